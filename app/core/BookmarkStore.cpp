@@ -1,0 +1,212 @@
+#include "app/core/BookmarkStore.h"
+
+#include "app/core/Databases.h"
+#include "app/core/Messages.h"
+#include "app/core/TestState.h"
+#include "app/core/TextHelpers.h"
+#include "platform/base/Error.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/Constants.h"
+#include "platform/forms/Screen.h"
+
+namespace velmora {
+
+using platform::dao::Recordset;
+using platform::dao::Value;
+using namespace platform::forms;
+
+namespace {
+
+Value text(const QString& value)
+{
+    return Value(value.toStdString());
+}
+
+QString fieldText(const Recordset& rs, const char* name)
+{
+    return QString::fromStdString(rs.Fields(name).text());
+}
+
+// Sets the screen's pointer to the hourglass for the life of the object.
+class Hourglass {
+public:
+    Hourglass() { Screen.setMousePointer(vbHourglass); }
+    ~Hourglass() { Screen.setMousePointer(vbDefault); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// The rows of one saved bookmark, read before anything of the state changes.
+struct SavedQuestion {
+    QString key;
+    QString answer;
+    QString correct;
+};
+
+void lookUp(const QString& sql, const char* field, TextArray& into)
+{
+    TestState& s = testState();
+    if (s.giCurQuestion < 1 || s.giCurQuestion >= static_cast<int>(s.gsQuestionKeys.size())
+        || s.giCurQuestion >= static_cast<int>(into.size()))
+        return;
+    try {
+        Recordset rs;
+        if (!OpenQuestionRecordset(sql, rs, { text(s.gsQuestionKeys[s.giCurQuestion]) }))
+            return;
+        if (!rs.Eof())
+            into[s.giCurQuestion] = fieldText(rs, field);
+        rs.Close();
+    } catch (const platform::base::Error& error) {
+        ShowFailure(error, AppTitle());
+    }
+}
+
+} // namespace
+
+bool SaveBookmark(const QString& password)
+{
+    TestState& s = testState();
+    if (IsBlank(password))
+        return false;
+    Hourglass hourglass;
+
+    TextArray answers = s.gsUserAnswers;
+    answers.resize(static_cast<std::size_t>(s.giNumQuestions) + 1);
+    for (int i = 1; i <= s.giNumQuestions; ++i) {
+        if (TrimBlanks(answers[i]).isEmpty())
+            answers[i] = QStringLiteral("N");
+    }
+
+    auto& db = gdbTest();
+    try {
+        db.BeginTrans();
+        platform::dao::ExecuteResult inserted;
+        ExecuteOnTestDb(
+            QStringLiteral("INSERT INTO BookmarkInfo "
+                           "(BookmarkNumQuestions,BookmarkCurQuestion,BookmarkPassword) "
+                           "VALUES (?,?,?)"),
+            { s.giNumQuestions, s.giCurQuestion, text(password) }, &inserted);
+        for (int i = 1; i <= s.giNumQuestions; ++i) {
+            ExecuteOnTestDb(QStringLiteral("INSERT INTO BookmarkQuestions "
+                                           "(BookmarkQuestion,BookmarkUserAnswer,BookTestID) "
+                                           "VALUES (?,?,?)"),
+                { text(s.gsQuestionKeys[i].left(6)), text(answers[i]), inserted.lastInsertId });
+        }
+        db.CommitTrans();
+    } catch (const platform::base::Error& error) {
+        if (db.TransactionLevel() > 0)
+            db.Rollback();
+        ShowFailure(error, AppTitle());
+        return false;
+    }
+    s.gsUserAnswers = answers;
+    return true;
+}
+
+bool LoadBookmark()
+{
+    TestState& s = testState();
+    const long id = s.glBookmarkTestID;
+    Recordset rs;
+    if (!OpenTestRecordset(QStringLiteral("SELECT BookmarkNumQuestions,BookmarkCurQuestion FROM "
+                                          "BookmarkInfo WHERE BookmarkTestID = ?"),
+            rs, { id }))
+        return false;
+    try {
+        if (rs.Eof()) {
+            ShowNotice(QStringLiteral("The bookmarked test could not be found."));
+            return false;
+        }
+        const int numQuestions = static_cast<int>(rs.Fields("BookmarkNumQuestions").toInteger());
+        const int position = static_cast<int>(rs.Fields("BookmarkCurQuestion").toInteger());
+        rs.Close();
+
+        ChDirToDatabase();
+        if (!OpenTestRecordset(
+                QStringLiteral(
+                    "SELECT DISTINCT BookmarkQuestions.BookmarkQuestion, v1questions.AnswerChar, "
+                    "BookmarkQuestions.BookmarkQuestionID, BookmarkQuestions.BookmarkUserAnswer "
+                    "FROM pravo5281.v1questions, BookmarkQuestions Where "
+                    "(((BookmarkQuestions.BookTestID) = ?) And ((v1questions.Key) = "
+                    "[BookmarkQuestions].[bookmarkquestion])) ORDER BY "
+                    "BookmarkQuestions.BookmarkQuestionID; "),
+                rs, { id }))
+            return false;
+        std::vector<SavedQuestion> saved;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            saved.push_back({ fieldText(rs, "BookmarkQuestion"),
+                fieldText(rs, "BookmarkUserAnswer"), fieldText(rs, "AnswerChar") });
+        }
+        rs.Close();
+        // A test with holes would end the question form; refuse it and keep the bookmark.
+        if (numQuestions < 1 || static_cast<int>(saved.size()) != numQuestions) {
+            ShowNotice(QStringLiteral("This bookmarked test cannot be restored: its questions no "
+                                      "longer match the question bank."));
+            return false;
+        }
+
+        s.giNumQuestions = numQuestions;
+        ReDim(s.gsQuestionKeys, numQuestions);
+        ReDim(s.gsUserAnswers, numQuestions);
+        ReDim(s.gsCorrectAnswers, numQuestions);
+        ReDim(s.gsQuestionProcess, numQuestions);
+        ReDim(s.gsQuestionNeeds, numQuestions);
+        for (int i = 1; i <= numQuestions; ++i) {
+            const SavedQuestion& q = saved[static_cast<std::size_t>(i) - 1];
+            s.giCurQuestion = i;
+            s.gsQuestionKeys[i] = q.key;
+            s.gsUserAnswers[i] = q.answer;
+            LookupProcess();
+            LookupNeeds();
+            s.gsCorrectAnswers[i] = q.correct;
+        }
+        s.giCurQuestion = qBound(1, position, numQuestions);
+        return true;
+    } catch (const platform::base::Error& error) {
+        ShowFailure(error, AppTitle());
+        return false;
+    }
+}
+
+void LookupProcess()
+{
+    TestState& s = testState();
+    lookUp(QStringLiteral("select process from v1process where key = ?"), "process",
+        s.gsQuestionProcess);
+}
+
+void LookupNeeds()
+{
+    TestState& s = testState();
+    lookUp(QStringLiteral("select needs from v1needs where key = ?"), "needs", s.gsQuestionNeeds);
+}
+
+bool BookmarksExist()
+{
+    Recordset rs;
+    if (!OpenTestRecordset(QStringLiteral("SELECT BookmarkPassword FROM BookmarkInfo"), rs))
+        return false;
+    const bool any = !rs.Eof();
+    rs.Close();
+    return any;
+}
+
+long FindBookmark(const QString& password)
+{
+    Recordset rs;
+    if (!OpenTestRecordset(
+            QStringLiteral("SELECT BookmarkTestID FROM BookmarkInfo WHERE BookmarkPassword = ?"),
+            rs, { text(password) }))
+        return 0;
+    try {
+        const long id = rs.Eof() ? 0 : static_cast<long>(rs.Fields("BookmarkTestID").toInteger());
+        rs.Close();
+        return id;
+    } catch (const platform::base::Error& error) {
+        ShowFailure(error, AppTitle());
+        return 0;
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Bookmarked tests in the user database: a test in progress saved under the user's password and
+// restored into the test state, and the per-question look-ups of step and category names.
+namespace velmora {
+
+// Saves the test of the test state under password in one transaction: its BookmarkInfo row and
+// one BookmarkQuestions row per question. Unanswered questions are stored, and then held in the
+// test state, as "N". On failure (shown to the user) nothing is written and the state is as it
+// was; returns false.
+bool SaveBookmark(const QString& password);
+
+// Restores the bookmark glBookmarkTestID into the test state. Fails, with a message and the
+// state untouched, when the bookmark is missing, a question of it is no longer in the question
+// bank or it holds more questions than it says.
+bool LoadBookmark();
+
+// The name of the nursing-process step, and of the client-needs category, of the question at
+// giCurQuestion into gsQuestionProcess / gsQuestionNeeds; unchanged when the bank has none.
+void LookupProcess();
+void LookupNeeds();
+
+// True when at least one bookmark is stored.
+bool BookmarksExist();
+
+// The id of the first bookmark whose password equals password as the database compares text
+// (without regard to case), or 0. The password is taken as typed.
+long FindBookmark(const QString& password);
+
+} // namespace velmora

@@ -1,0 +1,123 @@
+#include "app/core/FormHelpers.h"
+
+#include "app/core/TestState.h"
+#include "platform/base/Error.h"
+#include "platform/base/ProgramFolder.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/HelpLauncher.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/KeyState.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/Screen.h"
+
+namespace velmora {
+
+using namespace platform::forms;
+
+namespace {
+
+constexpr float kDesignWidth = 12090;
+constexpr float kDesignHeight = 8700;
+constexpr float kCentringWidth = 12000;
+constexpr long kRed = 255;
+constexpr long kBlack = 0;
+
+QString programFile(const char* name)
+{
+    return QString::fromStdString((platform::base::programFolder() / name).string());
+}
+
+bool isCommandButton(const Control& control)
+{
+    return control.Name().toLower().contains(QStringLiteral("cmd"));
+}
+
+} // namespace
+
+void FormSetup(Form& form)
+{
+    const float width = Screen.Width();
+    if (width > kCentringWidth) {
+        form.setLeft((width - kDesignWidth) / 2);
+        form.setTop((Screen.Height() - kDesignHeight) / 2);
+    } else {
+        form.setLeft(-40);
+        form.setTop(-40);
+    }
+    try {
+        form.setIcon(LoadPicture(programFile("pravo5281.ico")));
+    } catch (const platform::base::Error&) {
+        // A missing icon leaves the form with the default one.
+    }
+}
+
+void ShowLogo(Form& form)
+{
+    if (auto* logo = dynamic_cast<Image*>(form.FindControl(QStringLiteral("imgLogo"))))
+        logo->setPicture(LoadPicture(programFile("images/logo.bmp")));
+}
+
+void HighlightCommandButton(Form& form, const Control* control, bool clearAll)
+{
+    TestState& s = testState();
+    if (s.gbSkipHighlight) {
+        s.gbSkipHighlight = false;
+        return;
+    }
+    for (Control* each : form.Controls()) {
+        auto* button = dynamic_cast<CommandButton*>(each);
+        if (!button || !isCommandButton(*button))
+            continue;
+        const bool named = !clearAll && control && button->Name() == control->Name()
+            && button->Index() == control->Index();
+        button->setSelected(named);
+        button->setForeColor(named ? kRed : kBlack);
+        if (named && button->Enabled() && button->Visible())
+            button->SetFocus();
+    }
+}
+
+void SetHandCursor(const QString& state)
+{
+    if (state == QStringLiteral("on")) {
+        if (Screen.MousePointer() != vbCustom && testState().gbHandCursor) {
+            Screen.setMousePointer(vbCustom);
+            Screen.setMouseIcon(LoadPicture(programFile("images/hand.cur")));
+        }
+        return;
+    }
+    if (Screen.MousePointer() != vbDefault)
+        Screen.setMousePointer(vbDefault);
+}
+
+void ShowHelp(Form& form)
+{
+    HtmlHelp(&form, programFile("PRAVORN5281.chm"), 15, 1);
+}
+
+bool IsFormLoaded(const QString& name)
+{
+    for (int i = 0; i < Forms.Count(); ++i) {
+        if (Forms.Item(i)->Name() == name)
+            return true;
+    }
+    return false;
+}
+
+bool IsKeyDown(const QString& name)
+{
+    static const struct {
+        const char* name;
+        int key;
+    } keys[] = { { "tab", vbKeyTab }, { "shift", vbKeyShift }, { "down", vbKeyDown },
+        { "right", vbKeyRight }, { "up", vbKeyUp }, { "left", vbKeyLeft } };
+    for (const auto& k : keys) {
+        if (name == QLatin1String(k.name))
+            return KeyIsDown(k.key);
+    }
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::forms {
+class Control;
+class Form;
+} // namespace platform::forms
+
+// What every form does alike: its placement and icon, the logo, the highlight that follows the
+// focus over the command buttons, the pointer, help, and two look-ups forms use.
+namespace velmora {
+
+// Centres the form by its design size on a screen wider than 12000 twips, else puts it at
+// (-40, -40); gives it the program's icon when the icon file is there.
+void FormSetup(platform::forms::Form& form);
+
+// Puts "images/logo.bmp" into the form's image control imgLogo.
+void ShowLogo(platform::forms::Form& form);
+
+// Highlights the command button named like control (and gives it the focus when it can take it)
+// and makes every other command button normal; with clearAll, or for a control that is no command
+// button, all are normal. The first request after gbSkipHighlight was set is swallowed instead.
+void HighlightCommandButton(
+    platform::forms::Form& form, const platform::forms::Control* control, bool clearAll);
+
+// "on": the hand pointer, when the hand may be shown and is not shown already. Anything else:
+// the default pointer.
+void SetHandCursor(const QString& state);
+
+// Opens the program's help file at its first topic for the form.
+void ShowHelp(platform::forms::Form& form);
+
+// True when a form of that name (exact) is loaded.
+bool IsFormLoaded(const QString& name);
+
+// True while the named key is held: "tab", "shift", "down", "right", "up" or "left" (exactly so,
+// in lower case); any other name is false.
+bool IsKeyDown(const QString& name);
+
+} // namespace velmora

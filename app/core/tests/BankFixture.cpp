@@ -1,0 +1,103 @@
+#include "app/core/tests/BankFixture.h"
+
+#include "app/core/Databases.h"
+#include "app/core/TestState.h"
+#include "platform/base/ProgramFolder.h"
+#include "platform/dao/testing/TestDatabaseBuilder.h"
+
+#include <QStringList>
+
+using platform::dao::Value;
+using platform::dao::testing::TableRows;
+using platform::dao::testing::TestDatabaseBuilder;
+
+namespace {
+
+const char* const kQuestionSchema = R"(
+CREATE TABLE v1questions (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, StemText TEXT,
+  CorrectText TEXT, AnswerChar TEXT, RationalText TEXT);
+CREATE TABLE v1process (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, process TEXT,
+  expr1 TEXT COLLATE NOCASE);
+CREATE TABLE v1needs (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, needs TEXT,
+  expr1 TEXT COLLATE NOCASE);
+)";
+
+} // namespace
+
+const char* const kUserSchema = R"(
+CREATE TABLE BookmarkInfo (BookmarkTestID INTEGER PRIMARY KEY AUTOINCREMENT,
+  BookmarkNumQuestions INTEGER NOT NULL, BookmarkCurQuestion INTEGER NOT NULL,
+  BookmarkPassword TEXT NOT NULL COLLATE NOCASE);
+CREATE TABLE BookmarkQuestions (BookmarkQuestionID INTEGER PRIMARY KEY AUTOINCREMENT,
+  BookmarkQuestion TEXT NOT NULL COLLATE NOCASE, BookmarkUserAnswer TEXT NOT NULL,
+  BookTestID INTEGER NOT NULL);
+CREATE TABLE ProcessChapters (Id INTEGER NOT NULL PRIMARY KEY, Process TEXT);
+)";
+
+namespace {
+
+Value text(const QString& s)
+{
+    return Value(s.toStdString());
+}
+
+} // namespace
+
+void BankTest::SetUp()
+{
+    TempDirTest::SetUp();
+    platform::base::setProgramFolder(dir());
+    velmora::testState() = velmora::TestState {};
+    velmora::ClearSelections(velmora::testState());
+}
+
+void BankTest::TearDown()
+{
+    velmora::CloseDatabases();
+    platform::base::setProgramFolder({});
+    TempDirTest::TearDown();
+}
+
+void BankTest::writeDatabases(const std::vector<FixtureQuestion>& questions, const char* userSchema)
+{
+    TableRows v1questions { "v1questions",
+        { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
+    TableRows v1needs { "v1needs", { "key", "needs", "expr1" }, {} };
+    TableRows v1process { "v1process", { "key", "process", "expr1" }, {} };
+    for (const auto& q : questions) {
+        v1questions.rows.push_back(
+            { text(q.key), "Stem of " + q.key.toStdString(), q.alternate ? Value() : Value("A."),
+                q.alternate ? Value("N1:1") : Value("2"), "Because." });
+        if (!q.needs.isEmpty())
+            v1needs.rows.push_back({ text(q.key), text("Needs " + q.needs), text(q.needs) });
+        if (!q.process.isEmpty())
+            v1process.rows.push_back({ text(q.key), text("Step " + q.process), text(q.process) });
+    }
+    TestDatabaseBuilder builder(dir().string());
+    builder.build("pravo5281.mdb", kQuestionSchema, { v1questions, v1needs, v1process });
+    builder.build("prvoTest.mdb", userSchema ? userSchema : kUserSchema);
+}
+
+void BankTest::openBank(const std::vector<FixtureQuestion>& questions, const char* userSchema)
+{
+    writeDatabases(questions, userSchema);
+    ASSERT_TRUE(velmora::OpenDatabases());
+}
+
+std::vector<FixtureQuestion> pretestBank(int perCategory, int unlisted)
+{
+    const QStringList codes
+        = { "Man", "Saf", "Gro", "Pre", "Cop", "Psy", "Bas", "Pha", "Red", "Phy" };
+    const QStringList steps = { "Ass", "Ana", "Pla", "Imp", "Eva" };
+    std::vector<FixtureQuestion> bank;
+    for (int c = 0; c < codes.size(); ++c) {
+        for (int q = 1; q <= perCategory; ++q) {
+            const QString key
+                = QStringLiteral("%1%2").arg(c + 1, 3, 10, QChar(u'0')).arg(q, 3, 10, QChar(u'0'));
+            bank.push_back({ key, q % 4 == 0, codes[c], steps[q % steps.size()] });
+        }
+    }
+    for (int q = 1; q <= unlisted; ++q)
+        bank.push_back({ QStringLiteral("029%1").arg(q, 3, 10, QChar(u'0')), false, "", "Ass" });
+    return bank;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/core/tests/RecordingPresenter.h"
+#include "testsupport/TempDir.h"
+
+#include <QString>
+#include <vector>
+
+// One question of a fixture bank.
+struct FixtureQuestion {
+    QString key;
+    bool alternate = false;
+    QString needs; // client-needs code, "" for none
+    QString process; // process-step code, "" for none
+};
+
+// A test with a program folder of its own holding a fixture question bank and an empty user
+// database, a recording presenter and a fresh test state.
+class BankTest : public testsupport::TempDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes both databases into the program folder (without opening them); a user schema given
+    // replaces the usual one.
+    void writeDatabases(
+        const std::vector<FixtureQuestion>& questions, const char* userSchema = nullptr);
+    // Writes them and opens them as the program does; fails the test when that fails.
+    void openBank(const std::vector<FixtureQuestion>& questions, const char* userSchema = nullptr);
+
+    RecordingPresenter presenter;
+};
+
+// The usual user database schema: bookmark tables and process chapters.
+extern const char* const kUserSchema;
+
+// perCategory questions of each of the ten client-needs categories, every fourth an alternate
+// item, the category's number as chapter; plus unlisted questions of no category (chapter 29).
+std::vector<FixtureQuestion> pretestBank(int perCategory, int unlisted = 0);
