@@ -212,6 +212,9 @@ void Database::Attach(const std::string& path, const std::string& alias, const s
         try {
             attach.step();
         } catch (const DaoError& error) {
+            // The engine reads the file's first page while attaching it.
+            if (error.number() == DaoError::UnrecognizedFormat)
+                throw notValidPassword(path);
             if (std::string(sqlite3_errmsg(db)).find("already in use") != std::string::npos)
                 throw DaoError(DaoError::NameInUse,
                                "Cannot attach: the name '" + alias + "' is in use.");

@@ -42,6 +42,9 @@ DaoError engineError(int code, const std::string& message)
     if (startsWith(message, "no such column: "))
         return DaoError(DaoError::UnknownField,
                         "Unknown field name '" + after(message, "no such column: ") + "'.");
+    if (message.find(" has no column named ") != std::string::npos)
+        return DaoError(DaoError::UnknownField,
+                        "Unknown field name '" + message.substr(message.rfind(' ') + 1) + "'.");
     if (message == "Invalid pattern string")
         return DaoError(DaoError::InvalidPattern, "Invalid pattern string");
 

@@ -3,7 +3,39 @@
 #include "platform/dao/EngineError.h"
 #include "platform/dao/SqliteApi.h"
 
+#include <cctype>
+
 namespace platform::dao {
+namespace {
+
+// The field name of a column given as "table.field" (or "db"."table"."field"): the last part, as
+// Jet named it. The engine names a column so when the query reads a view. Anything else stays.
+std::string fieldName(const std::string& name)
+{
+    std::string part;
+    bool inQuotes = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '"') {
+            if (inQuotes && i + 1 < name.size() && name[i + 1] == '"') {
+                part += c;
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+            }
+        } else if (c == '.' && !inQuotes) {
+            part.clear();
+        } else if (inQuotes || std::isalnum(static_cast<unsigned char>(c)) || c == '_'
+                   || static_cast<unsigned char>(c) >= 0x80) {
+            part += c;
+        } else {
+            return name;
+        }
+    }
+    return part.empty() || inQuotes ? name : part;
+}
+
+} // namespace
 
 Statement::Statement(sqlite3* db, const std::string& sqliteText) : db_(db)
 {
@@ -82,7 +114,7 @@ int Statement::columnCount() const
 std::string Statement::columnName(int column) const
 {
     const char* name = sqlite3_column_name(statement_, column);
-    return name ? name : "";
+    return fieldName(name ? name : "");
 }
 
 Value Statement::column(int column) const
