@@ -26,13 +26,14 @@ void requireDatabaseFile(const std::string& path)
     if (!fs::is_regular_file(path, ec))
         throw DaoError(DaoError::FileNotFound, "Could not find file '" + path + "'.");
     if (fs::file_size(path, ec) == 0)
-        throw DaoError(DaoError::UnrecognizedFormat, "Unrecognized database format '" + path + "'.");
+        throw DaoError(
+            DaoError::UnrecognizedFormat, "Unrecognized database format '" + path + "'.");
 }
 
 DaoError notValidPassword(const std::string& path)
 {
-    return DaoError(DaoError::NotValidPassword,
-                    "Not a valid password, or '" + path + "' is not a database.");
+    return DaoError(
+        DaoError::NotValidPassword, "Not a valid password, or '" + path + "' is not a database.");
 }
 
 // The first read decrypts a page, so it tells whether the key fits.
@@ -110,7 +111,11 @@ std::string savepointName(int level)
 
 } // namespace
 
-Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) { }
+Database::Database(sqlite3* db, std::string path)
+    : db_(db)
+    , path_(std::move(path))
+{
+}
 
 Database::~Database()
 {
@@ -118,9 +123,9 @@ Database::~Database()
 }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)),
-      path_(std::move(other.path_)),
-      level_(std::exchange(other.level_, 0))
+    : db_(std::exchange(other.db_, nullptr))
+    , path_(std::move(other.path_))
+    , level_(std::exchange(other.level_, 0))
 {
 }
 
@@ -149,24 +154,25 @@ Database Database::Open(const std::string& path, const std::string& connect)
     return Database(db, path);
 }
 
-Database Database::Create(const std::string& path, const std::string& connect,
-                          const std::string& sqlScript)
+Database Database::Create(
+    const std::string& path, const std::string& connect, const std::string& sqlScript)
 {
     const ConnectText settings = ConnectText::parse(connect);
     std::error_code ec;
     if (fs::exists(path, ec))
         throw DaoError(DaoError::DatabaseExists, "Database already exists: '" + path + "'.");
-    Database database(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, settings.password),
-                      path);
+    Database database(
+        openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, settings.password), path);
     try {
         // Nothing needs to survive a crash while the file is made: a failure removes it anyway.
         // Setting the version writes the first page, so even an empty script leaves a database.
-        runScript(database.db_, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;"
-                                "PRAGMA user_version = 0;");
+        runScript(database.db_,
+            "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;"
+            "PRAGMA user_version = 0;");
         runScript(database.db_, sqlScript);
         if (!sqlite3_get_autocommit(database.db_))
             throw DaoError(DaoError::InvalidOperation,
-                           "Invalid operation: the script leaves a transaction open.");
+                "Invalid operation: the script leaves a transaction open.");
         runScript(database.db_, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;");
     } catch (...) {
         database.Close();
@@ -216,8 +222,8 @@ void Database::Attach(const std::string& path, const std::string& alias, const s
             if (error.number() == DaoError::UnrecognizedFormat)
                 throw notValidPassword(path);
             if (std::string(sqlite3_errmsg(db)).find("already in use") != std::string::npos)
-                throw DaoError(DaoError::NameInUse,
-                               "Cannot attach: the name '" + alias + "' is in use.");
+                throw DaoError(
+                    DaoError::NameInUse, "Cannot attach: the name '" + alias + "' is in use.");
             throw;
         }
     }
@@ -234,7 +240,8 @@ Recordset Database::OpenRecordset(const std::string& sql, const std::vector<Valu
     Statement statement(handle(), JetDialect::toSqlite(sql));
     const int columns = statement.columnCount();
     if (columns == 0)
-        throw DaoError(DaoError::InvalidOperation, "Invalid operation: the statement gives no rows.");
+        throw DaoError(
+            DaoError::InvalidOperation, "Invalid operation: the statement gives no rows.");
     statement.bind(parameters);
 
     std::vector<std::string> names;
@@ -274,12 +281,12 @@ void Database::CommitTrans()
 {
     if (level_ == 0)
         throw DaoError(DaoError::NoTransaction,
-                       "You tried to commit or roll back without first beginning a transaction.");
+            "You tried to commit or roll back without first beginning a transaction.");
     if (sqlite3_get_autocommit(handle())) {
         // The engine itself rolled everything back after a severe failure (a full disk, say).
         level_ = 0;
         throw DaoError(DaoError::NoTransaction,
-                       "The transaction was ended by an earlier failure; its changes are undone.");
+            "The transaction was ended by an earlier failure; its changes are undone.");
     }
     run(level_ == 1 ? std::string("COMMIT") : "RELEASE " + savepointName(level_));
     --level_;
@@ -289,11 +296,10 @@ void Database::Rollback()
 {
     if (level_ == 0)
         throw DaoError(DaoError::NoTransaction,
-                       "You tried to commit or roll back without first beginning a transaction.");
+            "You tried to commit or roll back without first beginning a transaction.");
     if (!sqlite3_get_autocommit(handle())) {
         const std::string name = savepointName(level_);
-        run(level_ == 1 ? std::string("ROLLBACK")
-                        : "ROLLBACK TO " + name + "; RELEASE " + name);
+        run(level_ == 1 ? std::string("ROLLBACK") : "ROLLBACK TO " + name + "; RELEASE " + name);
     }
     --level_;
 }

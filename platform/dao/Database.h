@@ -44,8 +44,8 @@ public:
     // schema and rows; declare compared text columns COLLATE NOCASE, as Jet compared text without
     // regard to case). Throws DatabaseExists when the file is there already; on any failure the
     // new file is removed. Returns the new database, open.
-    static Database Create(const std::string& path, const std::string& connect,
-                           const std::string& sqlScript);
+    static Database Create(
+        const std::string& path, const std::string& connect, const std::string& sqlScript);
 
     bool IsOpen() const { return db_ != nullptr; }
     // Rolls back an open transaction and closes the file. Closing a closed database does nothing.

@@ -21,13 +21,14 @@ DaoError constraintError(int code, const std::string& message)
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         return DaoError(DaoError::DuplicateValue,
-                        "The changes would create duplicate values in the index or primary key ("
-                            + message + ").");
+            "The changes would create duplicate values in the index or primary key (" + message
+                + ").");
     case SQLITE_CONSTRAINT_NOTNULL:
-        return DaoError(DaoError::RequiredValue, "A required field cannot hold Null (" + message + ").");
+        return DaoError(
+            DaoError::RequiredValue, "A required field cannot hold Null (" + message + ").");
     default:
         return DaoError(DaoError::ValidationRule,
-                        "One or more values are prohibited by a rule of the table (" + message + ").");
+            "One or more values are prohibited by a rule of the table (" + message + ").");
     }
 }
 
@@ -37,14 +38,13 @@ DaoError engineError(int code, const std::string& message)
 {
     if (startsWith(message, "no such table: "))
         return DaoError(DaoError::TableNotFound,
-                        "Cannot find the input table or query '" + after(message, "no such table: ")
-                            + "'.");
+            "Cannot find the input table or query '" + after(message, "no such table: ") + "'.");
     if (startsWith(message, "no such column: "))
         return DaoError(DaoError::UnknownField,
-                        "Unknown field name '" + after(message, "no such column: ") + "'.");
+            "Unknown field name '" + after(message, "no such column: ") + "'.");
     if (message.find(" has no column named ") != std::string::npos)
         return DaoError(DaoError::UnknownField,
-                        "Unknown field name '" + message.substr(message.rfind(' ') + 1) + "'.");
+            "Unknown field name '" + message.substr(message.rfind(' ') + 1) + "'.");
     if (message == "Invalid pattern string")
         return DaoError(DaoError::InvalidPattern, "Invalid pattern string");
 
@@ -52,7 +52,8 @@ DaoError engineError(int code, const std::string& message)
     case SQLITE_ERROR:
         if (message.find("syntax error") != std::string::npos
             || message.find("unrecognized token") != std::string::npos)
-            return DaoError(DaoError::SyntaxError, "Syntax error in the statement (" + message + ").");
+            return DaoError(
+                DaoError::SyntaxError, "Syntax error in the statement (" + message + ").");
         break;
     case SQLITE_CONSTRAINT:
         return constraintError(code, message);
@@ -64,7 +65,8 @@ DaoError engineError(int code, const std::string& message)
     case SQLITE_NOTADB:
         return DaoError(DaoError::UnrecognizedFormat, "Unrecognized database format.");
     case SQLITE_CORRUPT:
-        return DaoError(DaoError::CorruptDatabase, "The database file is damaged (" + message + ").");
+        return DaoError(
+            DaoError::CorruptDatabase, "The database file is damaged (" + message + ").");
     case SQLITE_FULL:
         return DaoError(DaoError::DiskFull, "Not enough space on disk.");
     case SQLITE_IOERR:
@@ -72,11 +74,13 @@ DaoError engineError(int code, const std::string& message)
     case SQLITE_NOMEM:
         return DaoError(DaoError::OutOfMemory, "Out of memory");
     case SQLITE_CANTOPEN:
-        return DaoError(DaoError::InvalidPath, "The database file cannot be opened (" + message + ").");
+        return DaoError(
+            DaoError::InvalidPath, "The database file cannot be opened (" + message + ").");
     default:
         break;
     }
-    return DaoError(DaoError::ReservedError, "Database engine error " + std::to_string(code) + ": " + message);
+    return DaoError(
+        DaoError::ReservedError, "Database engine error " + std::to_string(code) + ": " + message);
 }
 
 DaoError engineError(sqlite3* db)

@@ -66,7 +66,10 @@ std::string quoted(std::string_view text, char quote)
 
 class Rewriter {
 public:
-    explicit Rewriter(std::string_view sql) : sql_(sql) { }
+    explicit Rewriter(std::string_view sql)
+        : sql_(sql)
+    {
+    }
 
     std::string run()
     {
@@ -174,8 +177,8 @@ private:
     {
         for (size_t i = at_ + 1; i < sql_.size(); ++i) {
             if (!isBlank(sql_[i]) && sql_[i] != ';')
-                throw DaoError(DaoError::CharactersAfterEnd,
-                               "Characters found after end of SQL statement.");
+                throw DaoError(
+                    DaoError::CharactersAfterEnd, "Characters found after end of SQL statement.");
         }
         return false;
     }

@@ -19,8 +19,15 @@ std::u32string folded(std::string_view text)
     result.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        const int length = lead < 0x80 ? 1
+            : (lead >> 5) == 6         ? 2
+            : (lead >> 4) == 14        ? 3
+            : (lead >> 3) == 30        ? 4
+                                       : 0;
+        char32_t code = length == 1 ? lead
+            : length == 2           ? lead & 0x1f
+            : length == 3           ? lead & 0x0f
+                                    : lead & 0x07;
         bool valid = length > 0 && i + static_cast<size_t>(length) <= text.size();
         for (int k = 1; valid && k < length; ++k) {
             const auto part = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
@@ -42,7 +49,11 @@ std::u32string folded(std::string_view text)
 struct Element {
     enum class Kind { AnyRun, AnyOne, Digit, Literal, List };
 
-    explicit Element(Kind k, char32_t c = 0) : kind(k), literal(c) { }
+    explicit Element(Kind k, char32_t c = 0)
+        : kind(k)
+        , literal(c)
+    {
+    }
 
     Kind kind;
     char32_t literal;
@@ -128,7 +139,8 @@ void likeFunction(sqlite3_context* context, int, sqlite3_value** arguments)
     }
     auto textOf = [](sqlite3_value* value) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return std::string_view(bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(value)));
+        return std::string_view(
+            bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(value)));
     };
     try {
         sqlite3_result_int(context, JetLike::matches(textOf(arguments[1]), textOf(arguments[0])));
@@ -171,7 +183,7 @@ bool JetLike::matches(std::string_view text, std::string_view pattern)
 void JetLike::install(sqlite3* db)
 {
     if (sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                likeFunction, nullptr, nullptr)
+            likeFunction, nullptr, nullptr)
         != SQLITE_OK)
         throw engineError(db);
 }

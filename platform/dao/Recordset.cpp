@@ -87,16 +87,27 @@ const std::vector<Value>& Recordset::currentRow() const
     return data().rows[static_cast<size_t>(position_)];
 }
 
-const Value& Recordset::Fields(std::string_view name) const
+int Recordset::indexOf(std::string_view name) const
 {
     const auto& names = data().names;
     for (size_t i = 0; i < names.size(); ++i) {
         if (names[i].size() == name.size()
             && strncasecmp(names[i].data(), name.data(), name.size()) == 0)
-            return currentRow()[i];
+            return static_cast<int>(i);
     }
-    throw DaoError(DaoError::ItemNotFound,
-                   "Item not found in this collection: '" + std::string(name) + "'.");
+    return -1;
+}
+
+const Value& Recordset::Fields(std::string_view name) const
+{
+    int index = indexOf(name);
+    // "table.field" finds the field, which the engine names without its table.
+    if (index < 0 && name.find('.') != std::string_view::npos)
+        index = indexOf(name.substr(name.rfind('.') + 1));
+    if (index >= 0)
+        return currentRow()[static_cast<size_t>(index)];
+    throw DaoError(
+        DaoError::ItemNotFound, "Item not found in this collection: '" + std::string(name) + "'.");
 }
 
 const Value& Recordset::Fields(int index) const

@@ -11,10 +11,12 @@ namespace platform::dao {
 
 // A snapshot record set: the rows a query gave, copied when it was opened, in the engine's order.
 // Get one from Database::OpenRecordset; it stands on its first row (or at Eof when empty):
-//     for (; !rs.Eof(); rs.MoveNext()) use(rs.Fields("key").text(), rs.Fields("CorrectText").isNull());
+//     for (; !rs.Eof(); rs.MoveNext()) use(rs.Fields("key").text(),
+//     rs.Fields("CorrectText").isNull());
 // Fields are found by name without regard to case.
-// Reading a field at Bof or Eof throws DaoError NoCurrentRecord; an unknown name throws ItemNotFound.
-// Copies share the rows and keep positions of their own. A default-made record set is closed.
+// Reading a field at Bof or Eof throws DaoError NoCurrentRecord; an unknown name throws
+// ItemNotFound. Copies share the rows and keep positions of their own. A default-made record set is
+// closed.
 class Recordset {
 public:
     Recordset() = default;
@@ -39,6 +41,7 @@ public:
     // The 0-based position of the current row, -1 at Bof or Eof.
     long AbsolutePosition() const;
 
+    // A field of the current row by name ("key", or "v1process.key" for the same field).
     const Value& Fields(std::string_view name) const;
     const Value& Fields(int index) const;
     int FieldCount() const;
@@ -51,6 +54,7 @@ private:
     };
 
     const Data& data() const;
+    int indexOf(std::string_view name) const;
     const std::vector<Value>& currentRow() const;
 
     std::shared_ptr<const Data> data_;

@@ -26,7 +26,7 @@ std::string fieldName(const std::string& name)
         } else if (c == '.' && !inQuotes) {
             part.clear();
         } else if (inQuotes || std::isalnum(static_cast<unsigned char>(c)) || c == '_'
-                   || static_cast<unsigned char>(c) >= 0x80) {
+            || static_cast<unsigned char>(c) >= 0x80) {
             part += c;
         } else {
             return name;
@@ -37,21 +37,22 @@ std::string fieldName(const std::string& name)
 
 } // namespace
 
-Statement::Statement(sqlite3* db, const std::string& sqliteText) : db_(db)
+Statement::Statement(sqlite3* db, const std::string& sqliteText)
+    : db_(db)
 {
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sqliteText.c_str(), static_cast<int>(sqliteText.size()), &statement_,
-                           &tail)
+    if (sqlite3_prepare_v2(
+            db, sqliteText.c_str(), static_cast<int>(sqliteText.size()), &statement_, &tail)
         != SQLITE_OK)
         throw engineError(db);
     if (!statement_)
         throw DaoError(DaoError::InvalidStatement,
-                       "Invalid SQL statement; expected 'DELETE', 'INSERT', 'SELECT' or 'UPDATE'.");
+            "Invalid SQL statement; expected 'DELETE', 'INSERT', 'SELECT' or 'UPDATE'.");
     for (; tail && *tail; ++tail) {
         if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n') {
             sqlite3_finalize(statement_);
-            throw DaoError(DaoError::CharactersAfterEnd,
-                           "Characters found after end of SQL statement.");
+            throw DaoError(
+                DaoError::CharactersAfterEnd, "Characters found after end of SQL statement.");
         }
     }
 }
@@ -67,10 +68,10 @@ void Statement::bind(const std::vector<Value>& parameters)
     const int given = static_cast<int>(parameters.size());
     if (given < expected)
         throw DaoError(DaoError::TooFewParameters,
-                       "Too few parameters. Expected " + std::to_string(expected - given) + ".");
+            "Too few parameters. Expected " + std::to_string(expected - given) + ".");
     if (given > expected)
         throw DaoError(DaoError::TooFewParameters,
-                       "Too many parameters: the statement takes " + std::to_string(expected) + ".");
+            "Too many parameters: the statement takes " + std::to_string(expected) + ".");
     for (int i = 0; i < given; ++i) {
         const Value& value = parameters[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
@@ -86,8 +87,8 @@ void Statement::bind(const std::vector<Value>& parameters)
             break;
         case Value::Kind::Text: {
             const std::string text = value.text();
-            rc = sqlite3_bind_text(statement_, i + 1, text.data(), static_cast<int>(text.size()),
-                                   SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(
+                statement_, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             break;
         }
         }

@@ -79,7 +79,8 @@ long long Value::toInteger() const
         const std::string_view digits = trimmed(std::get<std::string>(data_));
         long long number = 0;
         auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (!digits.empty() && result.ec == std::errc() && result.ptr == digits.data() + digits.size())
+        if (!digits.empty() && result.ec == std::errc()
+            && result.ptr == digits.data() + digits.size())
             return number;
     }
     return rounded(toDouble());

@@ -18,14 +18,26 @@ public:
     Value() = default;
     Value(std::nullptr_t) { }
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T number) : data_(static_cast<long long>(number))
+    requires(!std::same_as<T, bool>) Value(T number)
+        : data_(static_cast<long long>(number))
     {
     }
-    Value(double number) : data_(number) { }
-    Value(std::string text) : data_(std::move(text)) { }
-    Value(std::string_view text) : data_(std::string(text)) { }
-    Value(const char* text) : data_(std::string(text)) { }
+    Value(double number)
+        : data_(number)
+    {
+    }
+    Value(std::string text)
+        : data_(std::move(text))
+    {
+    }
+    Value(std::string_view text)
+        : data_(std::string(text))
+    {
+    }
+    Value(const char* text)
+        : data_(std::string(text))
+    {
+    }
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool isNull() const { return kind() == Kind::Null; }

@@ -3,7 +3,8 @@
 namespace platform::dao::testing {
 
 TestDatabaseBuilder::TestDatabaseBuilder(std::string folder, std::string password)
-    : folder_(std::move(folder)), password_(std::move(password))
+    : folder_(std::move(folder))
+    , password_(std::move(password))
 {
 }
 
@@ -13,7 +14,7 @@ std::string TestDatabaseBuilder::connect() const
 }
 
 std::string TestDatabaseBuilder::build(const std::string& name, const std::string& schemaSql,
-                                       const std::vector<TableRows>& tables) const
+    const std::vector<TableRows>& tables) const
 {
     const std::string path = folder_ + "/" + name;
     Database db = Database::Create(path, connect(), schemaSql);
@@ -25,7 +26,8 @@ std::string TestDatabaseBuilder::build(const std::string& name, const std::strin
             columns += (columns.empty() ? "[" : ",[") + column + "]";
             marks += marks.empty() ? "?" : ",?";
         }
-        const std::string insert = "INSERT INTO [" + table.table + "] (" + columns + ") VALUES (" + marks + ")";
+        const std::string insert
+            = "INSERT INTO [" + table.table + "] (" + columns + ") VALUES (" + marks + ")";
         for (const std::vector<Value>& row : table.rows)
             db.Execute(insert, row);
     }

@@ -18,7 +18,8 @@ struct TableRows {
 // Builds keyed database files for tests in a folder the test owns (a TempDirTest's dir()):
 //     TestDatabaseBuilder builder(dir());
 //     std::string path = builder.build("prvoTest.mdb", schemaSql,
-//                                      {{"ProcessChapters", {"Id", "Process"}, {{1, "Assessment"}}}});
+//                                      {{"ProcessChapters", {"Id", "Process"}, {{1,
+//                                      "Assessment"}}}});
 //     Database db = Database::Open(path, builder.connect());
 class TestDatabaseBuilder {
 public:
@@ -29,7 +30,7 @@ public:
     // Creates folder/name from the schema script (SQLite's dialect), inserts the rows through
     // bound parameters and closes the file. Returns its path. Throws DaoError on failure.
     std::string build(const std::string& name, const std::string& schemaSql,
-                      const std::vector<TableRows>& tables = {}) const;
+        const std::vector<TableRows>& tables = {}) const;
 
 private:
     std::string folder_;

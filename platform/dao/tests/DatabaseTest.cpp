@@ -1,7 +1,8 @@
 // Opening, creating, attaching, executing and transactions, on real keyed files.
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/testing/TestDatabaseBuilder.h"
+#include "platform/dao/tests/ErrorNumber.h"
 #include "testsupport/TempDir.h"
 
 #include <fstream>
@@ -29,16 +30,6 @@ CREATE VIEW v1questions AS SELECT key, AnswerChar FROM questions;
 
 const std::string Connect = "MS Access;PWD=KORVASTEL";
 
-long errorNumber(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DaoError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class DatabaseTest : public testsupport::TempDirTest {
 protected:
     std::string path(const std::string& name) const { return (dir() / name).string(); }
@@ -51,14 +42,16 @@ protected:
 
     static long count(Database& db, const std::string& table)
     {
-        return static_cast<long>(db.OpenRecordset("SELECT count(*) FROM " + table).Fields(0).toInteger());
+        return static_cast<long>(
+            db.OpenRecordset("SELECT count(*) FROM " + table).Fields(0).toInteger());
     }
 
     static void insertBookmark(Database& db, const std::string& password)
     {
-        db.Execute("INSERT INTO BookmarkInfo (BookmarkNumQuestions,BookmarkCurQuestion,BookmarkPassword) "
-                   "VALUES (5,1,?)",
-                   { password });
+        db.Execute(
+            "INSERT INTO BookmarkInfo (BookmarkNumQuestions,BookmarkCurQuestion,BookmarkPassword) "
+            "VALUES (5,1,?)",
+            { password });
     }
 };
 
@@ -104,27 +97,33 @@ TEST_F(DatabaseTest, CreatedFilesAreEncrypted)
     // A file made without a password opens without one, and not with one.
     Database::Create(path("plain.mdb"), "MS Access;", "CREATE TABLE t (a);").Close();
     EXPECT_EQ(errorNumber([&] { Database::Open(path("plain.mdb"), ""); }), 0);
-    EXPECT_EQ(errorNumber([&] { Database::Open(path("plain.mdb"), Connect); }), DaoError::NotValidPassword);
+    EXPECT_EQ(errorNumber([&] { Database::Open(path("plain.mdb"), Connect); }),
+        DaoError::NotValidPassword);
 }
 
 TEST_F(DatabaseTest, CreateRefusesAnExistingFileAndRemovesAFailedOne)
 {
     const std::string existing = writeFile("existing.mdb", "keep me").string();
-    EXPECT_EQ(errorNumber([&] { Database::Create(existing, Connect, UserSchema); }), DaoError::DatabaseExists);
+    EXPECT_EQ(errorNumber([&] { Database::Create(existing, Connect, UserSchema); }),
+        DaoError::DatabaseExists);
     std::ifstream in(existing);
     std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, "keep me");
 
-    EXPECT_EQ(errorNumber([&] { Database::Create(path("bad.mdb"), Connect, "CREATE TABLE t (a); nonsense;"); }),
-              DaoError::SyntaxError);
+    EXPECT_EQ(errorNumber([&] {
+        Database::Create(path("bad.mdb"), Connect, "CREATE TABLE t (a); nonsense;");
+    }),
+        DaoError::SyntaxError);
     EXPECT_FALSE(std::filesystem::exists(path("bad.mdb")));
 
-    EXPECT_EQ(errorNumber([&] { Database::Create(path("open.mdb"), Connect, "BEGIN; CREATE TABLE t (a);"); }),
-              DaoError::InvalidOperation);
+    EXPECT_EQ(errorNumber([&] {
+        Database::Create(path("open.mdb"), Connect, "BEGIN; CREATE TABLE t (a);");
+    }),
+        DaoError::InvalidOperation);
     EXPECT_FALSE(std::filesystem::exists(path("open.mdb")));
 
     EXPECT_EQ(errorNumber([&] { Database::Create(path("no/such/folder.mdb"), Connect, ""); }),
-              DaoError::InvalidPath);
+        DaoError::InvalidPath);
 
     // An empty script still leaves a database that opens.
     Database::Create(path("empty.mdb"), Connect, "").Close();
@@ -137,21 +136,26 @@ TEST_F(DatabaseTest, ExecuteGivesChangedRowsAndTheInsertedId)
     insertBookmark(db, "first");
     insertBookmark(db, "second");
     ExecuteResult third = db.Execute(
-        "INSERT INTO BookmarkInfo (BookmarkNumQuestions,BookmarkCurQuestion,BookmarkPassword) VALUES (75,3,'third')");
+        "INSERT INTO BookmarkInfo (BookmarkNumQuestions,BookmarkCurQuestion,BookmarkPassword) "
+        "VALUES (75,3,'third')");
     EXPECT_EQ(third.recordsAffected, 1);
     EXPECT_EQ(third.lastInsertId, 3);
-    Recordset rs = db.OpenRecordset("SELECT BookmarkTestID FROM BookmarkInfo WHERE BookmarkPassword = ?", { "THIRD" });
+    Recordset rs = db.OpenRecordset(
+        "SELECT BookmarkTestID FROM BookmarkInfo WHERE BookmarkPassword = ?", { "THIRD" });
     EXPECT_EQ(rs.Fields("BookmarkTestID").toInteger(), third.lastInsertId);
 
-    ExecuteResult update = db.Execute("UPDATE BookmarkInfo SET BookmarkCurQuestion = 2 WHERE BookmarkTestID < 3");
+    ExecuteResult update
+        = db.Execute("UPDATE BookmarkInfo SET BookmarkCurQuestion = 2 WHERE BookmarkTestID < 3");
     EXPECT_EQ(update.recordsAffected, 2);
-    EXPECT_EQ(db.Execute("DELETE FROM BookmarkInfo WHERE BookmarkTestID = ?", { 99 }).recordsAffected, 0);
-    EXPECT_EQ(errorNumber([&] { db.Execute("SELECT * FROM BookmarkInfo"); }), DaoError::CannotExecuteSelect);
+    EXPECT_EQ(
+        db.Execute("DELETE FROM BookmarkInfo WHERE BookmarkTestID = ?", { 99 }).recordsAffected, 0);
+    EXPECT_EQ(errorNumber([&] { db.Execute("SELECT * FROM BookmarkInfo"); }),
+        DaoError::CannotExecuteSelect);
     EXPECT_EQ(errorNumber([&] { insertBookmark(db, "First"); }), DaoError::DuplicateValue);
     EXPECT_EQ(errorNumber([&] {
-                  db.Execute("INSERT INTO BookmarkQuestions (BookmarkQuestion) VALUES ('001001')");
-              }),
-              DaoError::RequiredValue);
+        db.Execute("INSERT INTO BookmarkQuestions (BookmarkQuestion) VALUES ('001001')");
+    }),
+        DaoError::RequiredValue);
 }
 
 TEST_F(DatabaseTest, FailedStatementInATransactionIsRolledBackAndTheNextWorks)
@@ -160,7 +164,7 @@ TEST_F(DatabaseTest, FailedStatementInATransactionIsRolledBackAndTheNextWorks)
     db.BeginTrans();
     insertBookmark(db, "kept until the failure");
     EXPECT_EQ(errorNumber([&] { db.Execute("INSERT INTO BookmarkInfo (NoSuchField) VALUES (1)"); }),
-              DaoError::UnknownField);
+        DaoError::UnknownField);
     db.Rollback();
     EXPECT_EQ(db.TransactionLevel(), 0);
     EXPECT_EQ(count(db, "BookmarkInfo"), 0);
@@ -211,32 +215,38 @@ TEST_F(DatabaseTest, ClosingRollsBackAnOpenTransaction)
     Database db = Database::Open(file, Connect);
     EXPECT_EQ(count(db, "BookmarkInfo"), 1);
     db.Close();
-    EXPECT_EQ(errorNumber([&] { db.OpenRecordset("SELECT * FROM BookmarkInfo"); }), DaoError::ObjectInvalid);
+    EXPECT_EQ(errorNumber([&] { db.OpenRecordset("SELECT * FROM BookmarkInfo"); }),
+        DaoError::ObjectInvalid);
 }
 
 TEST_F(DatabaseTest, AttachedQuestionDatabaseJoinsUnderItsName)
 {
     TestDatabaseBuilder builder(dir().string());
     const std::string questions = builder.build("pravo5281.mdb", QuestionSchema,
-                                                { TableRows { "questions", { "key", "AnswerChar" },
-                                                              { { "001001", "2" }, { "001002", "N1:1" } } } });
+        { TableRows {
+            "questions", { "key", "AnswerChar" }, { { "001001", "2" }, { "001002", "N1:1" } } } });
     Database db = userDatabase();
     insertBookmark(db, "pw");
     for (const char* key : { "001002", "999999", "001001" })
-        db.Execute("INSERT INTO BookmarkQuestions (BookmarkQuestion,BookmarkUserAnswer,BookTestID) VALUES (?,'N',1)",
-                   { key });
+        db.Execute("INSERT INTO BookmarkQuestions (BookmarkQuestion,BookmarkUserAnswer,BookTestID) "
+                   "VALUES (?,'N',1)",
+            { key });
 
     EXPECT_EQ(errorNumber([&] { db.Attach(questions, "pravo5281", "MS Access;PWD=wrong"); }),
-              DaoError::NotValidPassword);
-    EXPECT_EQ(errorNumber([&] { db.Attach(path("missing.mdb"), "pravo5281", Connect); }), DaoError::FileNotFound);
+        DaoError::NotValidPassword);
+    EXPECT_EQ(errorNumber([&] { db.Attach(path("missing.mdb"), "pravo5281", Connect); }),
+        DaoError::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(path("missing.mdb")));
-    EXPECT_EQ(errorNumber([&] { db.Attach(questions, "x; DROP TABLE y", Connect); }), DaoError::InvalidName);
+    EXPECT_EQ(errorNumber([&] { db.Attach(questions, "x; DROP TABLE y", Connect); }),
+        DaoError::InvalidName);
     db.Attach(questions, "pravo5281", Connect);
-    EXPECT_EQ(errorNumber([&] { db.Attach(questions, "pravo5281", Connect); }), DaoError::NameInUse);
+    EXPECT_EQ(
+        errorNumber([&] { db.Attach(questions, "pravo5281", Connect); }), DaoError::NameInUse);
 
     Recordset rs = db.OpenRecordset(
         "SELECT DISTINCT BookmarkQuestions.BookmarkQuestion, v1questions.AnswerChar, "
-        "BookmarkQuestions.BookmarkQuestionID, BookmarkQuestions.BookmarkUserAnswer FROM pravo5281.v1questions, "
+        "BookmarkQuestions.BookmarkQuestionID, BookmarkQuestions.BookmarkUserAnswer FROM "
+        "pravo5281.v1questions, "
         "BookmarkQuestions Where (((BookmarkQuestions.BookTestID) = 1) And ((v1questions.Key) = "
         "[BookmarkQuestions].[bookmarkquestion])) ORDER BY BookmarkQuestions.BookmarkQuestionID; ");
     ASSERT_EQ(rs.RecordCount(), 2);
