@@ -7,9 +7,14 @@
 namespace platform::dao {
 namespace {
 
-bool sameName(const std::string& a, const char* b)
+// Compares a name of the connect text, which may stand between blanks, with an expected one.
+bool sameName(const std::string& text, const char* name)
 {
-    return strcasecmp(a.c_str(), b) == 0;
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return strcasecmp(trimmed.c_str(), name) == 0;
 }
 
 } // namespace
@@ -19,7 +24,7 @@ ConnectText ConnectText::parse(const std::string& connect)
     ConnectText result;
     const auto firstSeparator = connect.find(';');
     const std::string type = connect.substr(0, firstSeparator);
-    if (!type.empty() && !sameName(type, "MS Access"))
+    if (type.find_first_not_of(' ') != std::string::npos && !sameName(type, "MS Access"))
         throw DaoError(DaoError::UnknownConnectType, "Could not find installable ISAM.");
     if (firstSeparator == std::string::npos)
         return result;

@@ -42,8 +42,9 @@ public:
 
     // Makes a new keyed file and runs a script of statements in SQLite's own dialect on it (the
     // schema and rows; declare compared text columns COLLATE NOCASE, as Jet compared text without
-    // regard to case). Throws DatabaseExists when the file is there already; on any failure the
-    // new file is removed. Returns the new database, open.
+    // regard to case; a like in a view follows Jet's wildcards once opened through this class).
+    // Throws DatabaseExists when the file is there already; on any failure the new file is
+    // removed. Returns the new database, open.
     static Database Create(
         const std::string& path, const std::string& connect, const std::string& sqlScript);
 

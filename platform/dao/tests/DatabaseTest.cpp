@@ -77,6 +77,7 @@ TEST_F(DatabaseTest, OpenFailsClearlyAndNeverCreatesAFile)
         { "file of no bytes", empty, Connect, DaoError::UnrecognizedFormat },
         { "other connect type", keyed, "Excel 8.0;PWD=KOR'VAS\"TEL", DaoError::UnknownConnectType },
         { "connect without type", keyed, ";pwd=KOR'VAS\"TEL", 0 },
+        { "blanks around names", keyed, " MS Access ; PWD =KOR'VAS\"TEL", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
