@@ -4,6 +4,7 @@
 #include "app/core/TestState.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/dao/testing/TestDatabaseBuilder.h"
+#include "platform/forms/MessagePresenter.h"
 
 #include <QStringList>
 
@@ -46,6 +47,7 @@ Value text(const QString& s)
 void BankTest::SetUp()
 {
     TempDirTest::SetUp();
+    platform::forms::setMessagePresenter(&presenter);
     platform::base::setProgramFolder(dir());
     velmora::testState() = velmora::TestState {};
     velmora::ClearSelections(velmora::testState());
@@ -55,10 +57,13 @@ void BankTest::TearDown()
 {
     velmora::CloseDatabases();
     platform::base::setProgramFolder({});
+    platform::forms::setMessagePresenter(nullptr);
+    EXPECT_EQ(presenter.unusedAnswers(), 0) << "answers were queued for boxes that never came";
     TempDirTest::TearDown();
 }
 
-void BankTest::writeDatabases(const std::vector<FixtureQuestion>& questions, const char* userSchema)
+void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
+    const char* userSchema)
 {
     TableRows v1questions { "v1questions",
         { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
@@ -73,9 +78,14 @@ void BankTest::writeDatabases(const std::vector<FixtureQuestion>& questions, con
         if (!q.process.isEmpty())
             v1process.rows.push_back({ text(q.key), text("Step " + q.process), text(q.process) });
     }
-    TestDatabaseBuilder builder(dir().string());
+    TestDatabaseBuilder builder(folder.string());
     builder.build("pravo5281.mdb", kQuestionSchema, { v1questions, v1needs, v1process });
     builder.build("prvoTest.mdb", userSchema ? userSchema : kUserSchema);
+}
+
+void BankTest::writeDatabases(const std::vector<FixtureQuestion>& questions, const char* userSchema)
+{
+    writeBank(dir(), questions, userSchema);
 }
 
 void BankTest::openBank(const std::vector<FixtureQuestion>& questions, const char* userSchema)

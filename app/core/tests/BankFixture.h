@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/core/tests/RecordingPresenter.h"
+#include "testsupport/ScriptedPresenter.h"
 #include "testsupport/TempDir.h"
 
 #include <QString>
+#include <filesystem>
 #include <vector>
 
 // One question of a fixture bank.
@@ -15,7 +16,7 @@ struct FixtureQuestion {
 };
 
 // A test with a program folder of its own holding a fixture question bank and an empty user
-// database, a recording presenter and a fresh test state.
+// database, a scripted presenter (a box nobody answered fails the test) and a fresh test state.
 class BankTest : public testsupport::TempDirTest {
 protected:
     void SetUp() override;
@@ -28,11 +29,15 @@ protected:
     // Writes them and opens them as the program does; fails the test when that fails.
     void openBank(const std::vector<FixtureQuestion>& questions, const char* userSchema = nullptr);
 
-    RecordingPresenter presenter;
+    testsupport::ScriptedPresenter presenter;
 };
 
 // The usual user database schema: bookmark tables and process chapters.
 extern const char* const kUserSchema;
+
+// Writes the question database and the user database of a bank into folder.
+void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
+    const char* userSchema = nullptr);
 
 // perCategory questions of each of the ten client-needs categories, every fourth an alternate
 // item, the category's number as chapter; plus unlisted questions of no category (chapter 29).

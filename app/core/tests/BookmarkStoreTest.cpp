@@ -5,10 +5,12 @@
 #include "app/core/tests/QtPrinters.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/Constants.h"
 
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using namespace platform::forms;
 using platform::dao::Recordset;
 
 namespace {
@@ -73,7 +75,7 @@ TEST_F(BookmarkStoreTest, RoundTrip)
     EXPECT_EQ(s.gsCorrectAnswers[4], "N1:1");
     EXPECT_EQ(s.gsQuestionNeeds[2], "Needs Man");
     EXPECT_EQ(s.gsQuestionProcess[2], "Step Pla");
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }
 
 TEST_F(BookmarkStoreTest, SaveFailingHalfwayLeavesNoRows)
@@ -89,10 +91,11 @@ CREATE TABLE BookmarkQuestions (BookmarkQuestionID INTEGER PRIMARY KEY AUTOINCRE
     openBank(pretestBank(12), refusingSchema);
     makeTest(6, 2);
     const TextArray before = testState().gsUserAnswers;
+    presenter.answer(vbOK);
     EXPECT_FALSE(SaveBookmark("pw"));
-    ASSERT_EQ(presenter.shown.size(), 1u);
-    EXPECT_TRUE(presenter.shown[0].text.startsWith("Error: "))
-        << presenter.shown[0].text.toStdString();
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_TRUE(presenter.boxes()[0].text.startsWith("Error: "))
+        << presenter.boxes()[0].text.toStdString();
     EXPECT_EQ(rows("BookmarkInfo"), 0);
     EXPECT_EQ(rows("BookmarkQuestions"), 0);
     EXPECT_EQ(gdbTest().TransactionLevel(), 0);
@@ -110,9 +113,10 @@ TEST_F(BookmarkStoreTest, BookmarkWithAQuestionGoneFailsAndStays)
 
     ResetSession();
     testState().glBookmarkTestID = FindBookmark("pw");
+    presenter.answer(vbOK);
     EXPECT_FALSE(LoadBookmark());
-    ASSERT_EQ(presenter.shown.size(), 1u);
-    EXPECT_TRUE(presenter.shown[0].text.contains("cannot be restored"));
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_TRUE(presenter.boxes()[0].text.contains("cannot be restored"));
     EXPECT_EQ(testState().giNumQuestions, 0);
     EXPECT_EQ(UBound(testState().gsQuestionKeys), 0);
     EXPECT_EQ(rows("BookmarkInfo"), 1) << "the bookmark stays";
@@ -129,8 +133,9 @@ TEST_F(BookmarkStoreTest, BookmarkWithExtraRowsFailsToLoad)
         "VALUES ('002001','N',?)",
         { id });
     testState().glBookmarkTestID = id;
+    presenter.answer(vbOK);
     EXPECT_FALSE(LoadBookmark());
-    EXPECT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.boxes().size(), 1u);
 }
 
 TEST_F(BookmarkStoreTest, LookupsLeaveTheEntryWithoutARow)

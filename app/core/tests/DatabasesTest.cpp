@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using namespace platform::forms;
 using platform::dao::Recordset;
 
 class DatabasesTest : public BankTest { };
@@ -20,13 +21,14 @@ TEST_F(DatabasesTest, EitherMissingFileGivesOneConnectingBox)
         SCOPED_TRACE(missing);
         writeDatabases(pretestBank(1));
         std::filesystem::remove(dir() / missing);
-        presenter.shown.clear();
+        presenter.clear();
+        presenter.answer(vbOK);
         EXPECT_FALSE(OpenDatabases());
-        ASSERT_EQ(presenter.shown.size(), 1u);
-        EXPECT_EQ(presenter.shown[0].title, "Connecting to database");
-        EXPECT_TRUE(presenter.shown[0].text.startsWith("Error: 3024, "))
-            << presenter.shown[0].text.toStdString();
-        EXPECT_EQ(presenter.shown[0].style, platform::forms::vbInformation);
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_EQ(presenter.boxes()[0].title, "Connecting to database");
+        EXPECT_TRUE(presenter.boxes()[0].text.startsWith("Error: 3024, "))
+            << presenter.boxes()[0].text.toStdString();
+        EXPECT_EQ(presenter.boxes()[0].style, platform::forms::vbInformation);
         CloseDatabases();
         std::filesystem::remove(dir() / "pravo5281.mdb");
         std::filesystem::remove(dir() / "prvoTest.mdb");
@@ -42,18 +44,20 @@ TEST_F(DatabasesTest, PathsAndAttachment)
     ASSERT_EQ(
         OpenTestRecordset("select key from pravo5281.v1questions where key = '001001'", rs), 1);
     EXPECT_FALSE(rs.Eof());
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }
 
 TEST_F(DatabasesTest, QueryErrorGivesOneQueryingBoxAndZero)
 {
     openBank(pretestBank(1));
     Recordset rs;
+    presenter.answer(vbOK);
+    presenter.answer(vbOK);
     EXPECT_EQ(OpenQuestionRecordset("select NoSuchField from v1questions", rs), 0);
     EXPECT_FALSE(rs.IsOpen()) << "the record set is unchanged";
     EXPECT_EQ(OpenTestRecordset("select * from NoSuchTable", rs), 0);
-    ASSERT_EQ(presenter.shown.size(), 2u);
-    for (const auto& box : presenter.shown) {
+    ASSERT_EQ(presenter.boxes().size(), 2u);
+    for (const auto& box : presenter.boxes()) {
         EXPECT_EQ(box.title, "Querying database");
         EXPECT_TRUE(box.text.startsWith("Error: ")) << box.text.toStdString();
     }
@@ -66,7 +70,7 @@ TEST_F(DatabasesTest, EmptyResultIsNoError)
     EXPECT_EQ(
         OpenQuestionRecordset("select key from v1questions where key = ?", rs, { "999999" }), 1);
     EXPECT_TRUE(rs.Eof());
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }
 
 TEST_F(DatabasesTest, FailingStatementIsRolledBackAndTheNextWorks)
@@ -82,5 +86,5 @@ TEST_F(DatabasesTest, FailingStatementIsRolledBackAndTheNextWorks)
     Recordset rs;
     ASSERT_EQ(OpenTestRecordset("select * from BookmarkInfo", rs), 1);
     EXPECT_EQ(rs.RecordCount(), 1);
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }

@@ -4,13 +4,16 @@
 #include "app/core/tests/BankFixture.h"
 #include "app/core/tests/QtPrinters.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/Constants.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
 
 using namespace velmora;
+using namespace platform::forms;
 
 namespace {
 
@@ -82,7 +85,7 @@ TEST_F(TestBuilderTest, CountsPerContentType)
         EXPECT_EQ(PrepareTest(c.type), c.expected);
         EXPECT_EQ(testState().giTestContentType, c.type);
     }
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }
 
 TEST_F(TestBuilderTest, FailedCountGivesMinusOne)
@@ -90,9 +93,10 @@ TEST_F(TestBuilderTest, FailedCountGivesMinusOne)
     openBank(pretestBank(1));
     select(1, { "Ass" });
     gdbQuestions().Execute("DROP TABLE v1process");
+    presenter.answer(vbOK);
     EXPECT_EQ(PrepareTest(1), -1);
-    ASSERT_EQ(presenter.shown.size(), 1u);
-    EXPECT_EQ(presenter.shown[0].title, "Querying database");
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_EQ(presenter.boxes()[0].title, "Querying database");
 }
 
 TEST_F(TestBuilderTest, BuildsATestIntoTheState)
@@ -120,7 +124,7 @@ TEST_F(TestBuilderTest, BuildsATestIntoTheState)
     for (int i = 1; i <= 25; ++i)
         EXPECT_EQ(s.gsDebugMarks[i - 1] == u'N', s.gsQuestionKeys[i].right(3).toInt() % 4 == 0)
             << i;
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_TRUE(presenter.boxes().empty());
 }
 
 TEST_F(TestBuilderTest, PretestKeepsTheQuotas)
@@ -165,12 +169,13 @@ TEST_F(TestBuilderTest, BrokenLimitsReturnZeroWithOneMessage)
         ClearSelections(testState());
         testState().giTestMode = c.mode;
         select(2, { "Saf" });
-        presenter.shown.clear();
+        presenter.clear();
+        presenter.answer(vbOK);
         EXPECT_EQ(BuildTest(c.type, c.numQuestions, false), 0);
-        ASSERT_EQ(presenter.shown.size(), 1u);
-        EXPECT_TRUE(presenter.shown[0].text.contains(c.text))
-            << presenter.shown[0].text.toStdString();
-        EXPECT_EQ(presenter.shown[0].title, "PRAVO-RN 5281 - Individual Version");
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_TRUE(presenter.boxes()[0].text.contains(c.text))
+            << presenter.boxes()[0].text.toStdString();
+        EXPECT_EQ(presenter.boxes()[0].title, "PRAVO-RN 5281 - Individual Version");
         EXPECT_EQ(testState().giNumQuestions, 0) << "the state keeps no half-built test";
     }
 }
@@ -181,7 +186,21 @@ TEST_F(TestBuilderTest, FailedSelectionQueryReturnsZeroAfterTheQueryBox)
     testState().giTestMode = kTest;
     select(1, { "Ass" });
     gdbQuestions().Execute("DROP TABLE v1process");
+    presenter.answer(vbOK);
     EXPECT_EQ(BuildTest(1, 3, false), 0);
-    ASSERT_EQ(presenter.shown.size(), 1u);
-    EXPECT_EQ(presenter.shown[0].title, "Querying database");
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_EQ(presenter.boxes()[0].title, "Querying database");
+}
+
+TEST_F(TestBuilderTest, NoSecondBuildWhileOneRuns)
+{
+    openBank(pretestBank(5));
+    testState().giTestMode = kTest;
+    select(2, { "Saf", "Man" });
+    int second = -1;
+    // Runs in the first build's pause for window events, as a second click on Next would.
+    QTimer::singleShot(0, [&] { second = BuildTest(2, 3, false); });
+    ASSERT_EQ(BuildTest(2, 10, false), 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(testState().giNumQuestions, 10);
 }

@@ -1,0 +1,231 @@
+#include "app/core/BookmarkStore.h"
+#include "app/core/Databases.h"
+#include "app/core/TestBuilder.h"
+#include "app/core/TestState.h"
+#include "app/core/frmGlossary.h"
+#include "app/core/frmMM.h"
+#include "app/core/frmQuestions.h"
+#include "app/core/frmSelectContent.h"
+#include "app/core/tests/ProgramFixture.h"
+#include "app/core/tests/QtPrinters.h"
+#include "platform/forms/Forms.h"
+#include "testsupport/FormDriver.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace velmora;
+using namespace platform::forms;
+namespace driver = testsupport::driver;
+
+namespace {
+
+class MainMenuTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        auto engine = std::make_shared<std::mt19937>(5);
+        SetBuilderRandomSource(
+            [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); });
+    }
+    void TearDown() override
+    {
+        SetBuilderRandomSource({});
+        ProgramTest::TearDown();
+    }
+
+    frmMM& openMenu(int perCategory)
+    {
+        writeBank(pretestBank(perCategory));
+        EXPECT_TRUE(OpenDatabases());
+        ShowForm<frmMM>();
+        return *LoadedForm<frmMM>();
+    }
+
+    // Ticks an option and clicks Next.
+    void next(int option)
+    {
+        frmMM& menu = *LoadedForm<frmMM>();
+        driver::click(menu.optTestOptions(option));
+        driver::click(menu.cmdNext);
+    }
+
+    void expectMenuStays(int option)
+    {
+        ASSERT_NE(LoadedForm<frmMM>(), nullptr);
+        EXPECT_TRUE(LoadedForm<frmMM>()->optTestOptions(option).Value());
+        EXPECT_EQ(LoadedForm<frmQuestions>(), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(MainMenuTest, PretestOpensTheQuestionForm)
+{
+    openMenu(15);
+    next(kPretest);
+    EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+    ASSERT_NE(LoadedForm<frmQuestions>(), nullptr);
+    EXPECT_EQ(testState().giNumQuestions, 75);
+    EXPECT_EQ(testState().giTestMode, kPretest);
+    EXPECT_TRUE(presenter.boxes().empty());
+}
+
+TEST_F(MainMenuTest, PretestThatCannotBeBuiltKeepsTheMenu)
+{
+    openMenu(8);
+    presenter.answer(vbOK);
+    next(kPretest);
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_TRUE(presenter.boxes()[0].text.contains("fewer than the 12 the pretest needs"));
+    expectMenuStays(kPretest);
+    EXPECT_EQ(LoadedForm<frmMM>()->MousePointer(), vbDefault);
+}
+
+TEST_F(MainMenuTest, DebugPretestLength)
+{
+    writeBank(pretestBank(15));
+    ASSERT_TRUE(OpenDatabases());
+    const struct {
+        const char* typed;
+        int expected;
+    } cases[] = { { "10", 10 }, { " 12 ", 12 }, { "", 75 }, { "abc", 75 }, { "0", 75 },
+        { "-3", 75 }, { "2.5", 75 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        UnloadForm<frmQuestions>();
+        testState().gbDebug = true;
+        ShowForm<frmMM>();
+        LoadedForm<frmMM>()->txtNumberOfQs.setText(c.typed);
+        next(kPretest);
+        EXPECT_EQ(testState().giNumQuestions, c.expected);
+        EXPECT_EQ(testState().gsDebugMarks.size(), c.expected);
+    }
+}
+
+TEST_F(MainMenuTest, ShiftClickOnPretestShowsTheDebugToolsInDebugModeOnly)
+{
+    for (bool debug : { false, true }) {
+        SCOPED_TRACE(debug);
+        testState().gbDebug = debug;
+        frmMM& menu = openMenu(1);
+        driver::pressMouse(menu.optTestOptions(1), Qt::LeftButton, Qt::ShiftModifier);
+        driver::pressMouse(
+            menu.optTestOptions(0), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(menu.frameDebug.Visible());
+        driver::pressMouse(menu.optTestOptions(0), Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(menu.frameDebug.Visible(), debug);
+        UnloadForm<frmMM>();
+        CloseDatabases();
+    }
+}
+
+TEST_F(MainMenuTest, BookmarkPasswordPrompt)
+{
+    openMenu(5);
+    // No bookmark stored yet.
+    presenter.answer(vbOK);
+    next(kBookmark);
+    ASSERT_EQ(presenter.boxes().size(), 1u);
+    EXPECT_EQ(presenter.boxes()[0].text, "No bookmarks currently exist.");
+    expectMenuStays(kBookmark);
+
+    TestState& s = testState();
+    s.giNumQuestions = 3;
+    s.giCurQuestion = 2;
+    s.gsQuestionKeys = { "", "001001", "002003", "003002" };
+    s.gsUserAnswers = { "", "4", "", "N2:7" };
+    ASSERT_TRUE(SaveBookmark("Blue Moon"));
+    ResetSession();
+
+    const struct {
+        const char* typed;
+        const char* message; // nullptr: no box
+        bool resumed;
+    } cases[] = {
+        { "red sun", "No bookmarks match the password: 'red sun'.", false },
+        { "   ", nullptr, false },
+        { "", nullptr, false }, // cancelled
+        { "blue moon ", "No bookmarks match the password: 'blue moon '.", false },
+        { "BLUE moon", nullptr, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        presenter.clear();
+        presenter.answerInput(c.typed);
+        if (c.message)
+            presenter.answer(vbOK);
+        next(kBookmark);
+        ASSERT_GE(presenter.boxes().size(), 1u);
+        EXPECT_TRUE(presenter.boxes()[0].input);
+        EXPECT_EQ(presenter.boxes()[0].text, "Please enter your bookmark password.");
+        EXPECT_EQ(presenter.boxes()[0].title, "PRAVO-RN 5281 - Individual Version");
+        if (c.message) {
+            ASSERT_EQ(presenter.boxes().size(), 2u);
+            EXPECT_EQ(presenter.boxes()[1].text, c.message);
+        } else {
+            EXPECT_EQ(presenter.boxes().size(), 1u);
+        }
+        if (!c.resumed)
+            expectMenuStays(kBookmark);
+    }
+    ASSERT_NE(LoadedForm<frmQuestions>(), nullptr);
+    EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+    EXPECT_EQ(s.giTestMode, kBookmark);
+    EXPECT_EQ(s.giNumQuestions, 3);
+    EXPECT_EQ(s.giCurQuestion, 2);
+    EXPECT_EQ(s.gsQuestionKeys, (TextArray { "", "001001", "002003", "003002" }));
+    EXPECT_EQ(s.gsUserAnswers, (TextArray { "", "4", "N", "N2:7" }));
+    EXPECT_EQ(s.gsBookmarkPassword, "BLUE moon");
+}
+
+TEST_F(MainMenuTest, ReviewTestAndGlossaryOpenTheirForms)
+{
+    openMenu(1);
+    next(kReview);
+    EXPECT_NE(LoadedForm<frmSelectContent>(), nullptr);
+    EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+    UnloadForm<frmSelectContent>();
+    ShowForm<frmMM>();
+    next(kGlossary);
+    EXPECT_NE(LoadedForm<frmGlossary>(), nullptr);
+    EXPECT_EQ(testState().giTestMode, kGlossary);
+}
+
+TEST_F(MainMenuTest, ExitAskedFromTheButtonAndTheCloseBox)
+{
+    frmMM& menu = openMenu(1);
+    presenter.answer(vbNo);
+    driver::click(menu.cmdExit);
+    presenter.answer(vbNo);
+    static_cast<QWidget&>(menu).close();
+    ASSERT_EQ(presenter.boxes().size(), 2u);
+    EXPECT_EQ(presenter.boxes()[1].text, "           Are you sure you want to exit?");
+    EXPECT_NE(LoadedForm<frmMM>(), nullptr);
+    EXPECT_FALSE(testState().gbExiting);
+    EXPECT_EQ(quitRequests, 0);
+
+    presenter.answer(vbYes);
+    driver::click(menu.cmdExit);
+    EXPECT_TRUE(testState().gbExiting);
+    EXPECT_EQ(Forms.Count(), 0);
+    EXPECT_GE(quitRequests, 1);
+}
+
+TEST_F(MainMenuTest, CloseBoxAnsweredYesEndsTheProgram)
+{
+    frmMM& menu = openMenu(1);
+    presenter.answer(vbYes);
+    static_cast<QWidget&>(menu).close();
+    EXPECT_EQ(Forms.Count(), 0);
+    EXPECT_GE(quitRequests, 1);
+}
+
+TEST_F(MainMenuTest, ActivationRemovesTheAlternateItemPage)
+{
+    std::ofstream(folder() / "temp.html") << "<html></html>";
+    openMenu(1);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "temp.html"));
+}

@@ -1,0 +1,175 @@
+#include "app/core/Databases.h"
+#include "app/core/TestState.h"
+#include "app/core/frmMM.h"
+#include "app/core/frmPleaseWait.h"
+#include "app/core/frmSplash.h"
+#include "app/core/modLibrary.h"
+#include "app/core/tests/ProgramFixture.h"
+#include "app/core/tests/QtPrinters.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Screen.h"
+#include "testsupport/FormDriver.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace platform::forms;
+
+namespace {
+
+class StartupTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        writeBank(pretestBank(2));
+    }
+
+    void writeDebugMarker() { std::ofstream(folder() / "debug.txt") << "anything"; }
+};
+
+// Counts the pixels of a colour in an image.
+int pixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(StartupTest, DebugMarkerSkipsTheSplashDelay)
+{
+    for (bool debug : { true, false }) {
+        SCOPED_TRACE(debug);
+        testState() = TestState {};
+        std::filesystem::remove(folder() / "debug.txt");
+        if (debug)
+            writeDebugMarker();
+        bool menuLoadedDuringSplash = false;
+        bool splashSurvivedClose = false;
+        if (!debug) {
+            // Half-way through the wait: no menu yet, and the close box changes nothing.
+            QTimer::singleShot(500, [&] {
+                menuLoadedDuringSplash = LoadedForm<frmMM>() != nullptr;
+                if (auto* splash = LoadedForm<frmSplash>()) {
+                    static_cast<QWidget*>(splash)->close();
+                    splashSurvivedClose = LoadedForm<frmSplash>() != nullptr;
+                }
+            });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(Main());
+        const qint64 elapsed = clock.elapsed();
+
+        EXPECT_EQ(testState().gbDebug, debug);
+        EXPECT_EQ(LoadedForm<frmSplash>(), nullptr);
+        ASSERT_NE(LoadedForm<frmMM>(), nullptr);
+        EXPECT_TRUE(LoadedForm<frmMM>()->Visible());
+        if (debug) {
+            EXPECT_LT(elapsed, 2000);
+        } else {
+            EXPECT_GE(elapsed, 2000) << "the menu came before the splash's time was up";
+            EXPECT_FALSE(menuLoadedDuringSplash);
+            EXPECT_TRUE(splashSurvivedClose);
+        }
+        EXPECT_TRUE(presenter.boxes().empty());
+        UnloadForm<frmMM>();
+    }
+}
+
+TEST_F(StartupTest, MissingDatabaseEndsBeforeAnyForm)
+{
+    for (const char* missing : { "pravo5281.mdb", "prvoTest.mdb" }) {
+        SCOPED_TRACE(missing);
+        presenter.clear();
+        presenter.answer(vbOK);
+        std::filesystem::remove(folder() / missing);
+        EXPECT_FALSE(Main());
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_EQ(presenter.boxes()[0].title, "Connecting to database");
+        EXPECT_EQ(Forms.Count(), 0) << "no form was shown";
+        CloseDatabases();
+        writeBank(pretestBank(2));
+    }
+}
+
+TEST_F(StartupTest, SplashAndMenuPaintTheLogo)
+{
+    writeDebugMarker();
+    testState().gbDebug = false;
+    auto& splash = LoadForm<frmSplash>();
+    const QImage splashImage = testsupport::driver::render(splash);
+    EXPECT_GT(pixelsOf(splashImage, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
+    UnloadForm<frmSplash>();
+
+    ASSERT_TRUE(OpenDatabases());
+    ShowForm<frmMM>();
+    const QImage menuImage = testsupport::driver::render(*LoadedForm<frmMM>());
+    const QString png = QString::fromStdString((folder() / "frmMM.png").string());
+    ASSERT_TRUE(menuImage.save(png, "PNG"));
+    const QImage reread(png);
+    EXPECT_GT(pixelsOf(reread, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
+    EXPECT_EQ(LoadedForm<frmMM>()->Caption(), "PRAVO-RN 5281 - Individual Version");
+}
+
+TEST_F(StartupTest, PleaseWaitCarriesTheTitle)
+{
+    ShowForm<frmPleaseWait>();
+    auto* form = LoadedForm<frmPleaseWait>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Caption(), "PRAVO-RN 5281 - Individual Version");
+    EXPECT_EQ(form->lblPleaseWait.Caption(), "Please Wait...");
+}
+
+TEST_F(StartupTest, ConfirmExit)
+{
+    for (int answer : { vbNo, vbYes }) {
+        SCOPED_TRACE(answer);
+        testState() = TestState {};
+        testState().giNumQuestions = 12;
+        presenter.clear();
+        presenter.answer(answer);
+        ConfirmExit();
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_EQ(presenter.boxes()[0].text, "           Are you sure you want to exit?");
+        EXPECT_EQ(presenter.boxes()[0].title, "PRAVO-RN 5281 - Individual Version");
+        EXPECT_EQ(presenter.boxes()[0].style, vbYesNo);
+        EXPECT_TRUE(testState().gbSkipHighlight);
+        EXPECT_EQ(testState().gbExiting, answer == vbYes);
+        EXPECT_EQ(testState().giNumQuestions, 12) << "the test is neither saved nor cleared";
+    }
+    // Yes showed the main menu, whose activation ended the program.
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_EQ(Forms.Count(), 0);
+}
+
+TEST_F(StartupTest, ConfirmMainMenu)
+{
+    ASSERT_TRUE(OpenDatabases());
+    for (int answer : { vbNo, vbYes }) {
+        SCOPED_TRACE(answer);
+        testState().giTestMode = kTest;
+        testState().giNumQuestions = 12;
+        ReDim(testState().gsQuestionKeys, 12);
+        presenter.clear();
+        presenter.answer(answer);
+        EXPECT_EQ(ConfirmMainMenu(), answer == vbYes);
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_EQ(presenter.boxes()[0].text, "Are you sure you want to return to the Main Menu?");
+        EXPECT_EQ(testState().giTestMode, answer == vbYes ? 0 : kTest);
+        EXPECT_EQ(testState().giNumQuestions, answer == vbYes ? 0 : 12);
+        EXPECT_EQ(UBound(testState().gsQuestionKeys), answer == vbYes ? 0 : 12);
+        EXPECT_EQ(LoadedForm<frmMM>() != nullptr, answer == vbYes);
+    }
+    ASSERT_NE(LoadedForm<frmMM>(), nullptr);
+    EXPECT_TRUE(LoadedForm<frmMM>()->optTestOptions(0).Value()) << "Pretest is ticked on return";
+}
