@@ -197,7 +197,7 @@ TEST(CDocumentStore, ElementTextRunsUpToTheNextElementInItsOwnStore)
     CDocumentStore store;
     // Text is Windows-1252: one byte is one character in every offset.
     fill(store,
-        { { "Caf\xE9 " }, { "" }, { "label", BreakNone, true }, { "world" },
+        { { "Se\xF1or " }, { "" }, { "label", BreakNone, true }, { "world" },
             { "opt", BreakNone, true }, { "!" } });
     struct Case {
         int index;
@@ -205,7 +205,7 @@ TEST(CDocumentStore, ElementTextRunsUpToTheNextElementInItsOwnStore)
         int textEnd;
     };
     const Case cases[] = {
-        { 0, "Caf\xE9 ", 5 },
+        { 0, "Se\xF1or ", 5 },
         { 1, "", 5 }, // followed directly by another element: no text
         { 2, "label", 5 }, // hidden text comes from the side store
         { 3, "world", 10 },
@@ -220,7 +220,7 @@ TEST(CDocumentStore, ElementTextRunsUpToTheNextElementInItsOwnStore)
     }
     EXPECT_EQ(store.GetTextLength(), 12);
     EXPECT_EQ(store.GetSideTextLength(), 8);
-    EXPECT_EQ(store.GetTextRange(0, 100), "Caf\xE9 world!");
+    EXPECT_EQ(store.GetTextRange(0, 100), "Se\xF1or world!");
 }
 
 TEST(CDocumentStore, NoAppendGrowsARunPast16384Bytes)
