@@ -305,7 +305,8 @@ std::string CDocumentStore::GetTextForCopy(int start, int length) const
     std::string out;
     if (start < 0 || length <= 0)
         return out;
-    const int end = std::min(start + length, static_cast<int>(mainText.size()));
+    const int storeLength = static_cast<int>(mainText.size());
+    const int end = length > storeLength - start ? storeLength : start + length;
     bool wroteText = false;
     bool afterEmptyParagraph = false;
     const int last = lastIndexLocked();

@@ -55,7 +55,7 @@ public:
     };
 
     CDocumentStore();
-    ~CDocumentStore();
+    virtual ~CDocumentStore();
     CDocumentStore(const CDocumentStore&) = delete;
     CDocumentStore& operator=(const CDocumentStore&) = delete;
 
@@ -64,11 +64,11 @@ public:
     std::recursive_mutex& GetLock() const { return lock; }
 
     // Element array. The append operations return the new element's index.
-    int AddElement(std::unique_ptr<CHtmlElement> element);
-    int NewElement(int fontClass, int kind, int breakCode);
+    virtual int NewElement(int fontClass, int kind, int breakCode);
+    virtual int AddElement(std::unique_ptr<CHtmlElement> element);
     int AddBreak(int breakCode);
     int AddCopy(const CHtmlElement& element, int breakCode);
-    CHtmlElement* GetAt(int index) const; // null outside the array
+    virtual CHtmlElement* GetAt(int index) const; // null outside the array
     CHtmlElement* GetLast() const; // parsing thread only
     int GetCount() const;
     // The last index readers may see: while frozen, the one before the element being built.

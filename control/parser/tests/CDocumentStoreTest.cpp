@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 using namespace marvik;
@@ -16,16 +17,16 @@ using namespace marvik::testing;
 namespace {
 
 // A store holding the texts given, one element per text; hidden texts go to the side store.
-struct Piece {
+struct TextRun {
     const char* text;
     int breakCode = BreakNone;
     bool hidden = false;
     int kind = KindText;
 };
 
-void fill(CDocumentStore& store, std::initializer_list<Piece> pieces)
+void fill(CDocumentStore& store, std::initializer_list<TextRun> runs)
 {
-    for (const Piece& p : pieces) {
+    for (const TextRun& p : runs) {
         const int index = store.NewElement(FontNormal, p.kind, p.breakCode);
         if (p.hidden)
             store.GetAt(index)->style |= StyleHiddenText;
@@ -284,7 +285,7 @@ TEST(CDocumentStore, TextRangesAreCutToTheStore)
         const char* text;
     };
     const Case cases[] = { { 0, 3, "012" }, { 7, 100, "789" }, { 10, 1, "" }, { -1, 2, "" },
-        { 3, 0, "" }, { 3, -2, "" }, { 9, 1, "9" } };
+        { 3, 0, "" }, { 3, -2, "" }, { 9, 1, "9" }, { 4, INT_MAX, "456789" } };
     for (const Case& c : cases)
         EXPECT_EQ(store.GetTextRange(c.start, c.length), c.text) << c.start << "," << c.length;
 }
@@ -332,6 +333,7 @@ TEST(CDocumentStore, TextForCopyWritesLineStructure)
         { 9, 8, "Next|line" },
         { 0, 0, "" },
         { 100, 5, "" },
+        { 5, INT_MAX, "Para||Next|line|cell tail" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(visible(store.GetTextForCopy(c.start, c.length)), c.text) << c.start;
