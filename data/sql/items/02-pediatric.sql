@@ -405,7 +405,7 @@ INSERT INTO AlternateItem VALUES ('009011', 'Ass', 'Pre',
 <p>The nurse is assessing the heart of a 10-year-old. Click the site where the nurse should listen for the apical pulse.</p>
 <IMG SRC="chest.gif">
 </font></body></html>',
-  'N3:180,146;218,184',
+  'N3:182,144;218,168',
   'After about age 7 the apical pulse is heard at the fifth intercostal space in the left midclavicular line, as in adults. In younger children it lies higher and more lateral, at the fourth intercostal space.');
 
 -- 010 Adolescent
