@@ -38,7 +38,7 @@ INSERT INTO ClassicItem VALUES ('001004', 'Imp', 'Red',
   'Side-lying on the affected side',
   'Upright at 90 degrees with the chin tucked slightly when swallowing',
   4,
-  'Sitting fully upright with the chin slightly tucked closes the airway during swallowing and directs food toward the esophagus. The client should remain upright for 30 minutes after the meal.');
+  'Sitting fully upright with the chin slightly tucked closes the airway during swallowing and directs food toward the esophagus. The client’s head stays raised for 30 minutes after the meal.');
 
 INSERT INTO ClassicItem VALUES ('001005', 'Ass', 'Red',
   'On inspecting the sacrum of a client, the nurse notes {!hint}a shallow open area with a pink wound bed and no slough{/!hint}. How should the nurse document this finding?',

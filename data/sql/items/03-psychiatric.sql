@@ -316,7 +316,7 @@ INSERT INTO ClassicItem VALUES ('014001', 'Imp', 'Psy',
   '"I don''t hear any voices, but you seem frightened. Tell me what they are saying to you."',
   '"Ignore the voices and they will go away."',
   3,
-  'The nurse does not support or argue with the {!gloss}hallucinations{/!gloss}, states reality, responds to the client''s feelings and asks about the content to assess for commands to harm self or others.');
+  'The nurse does not support or argue with the {!gloss}hallucinations{/!gloss}, states reality, responds to the client’s feelings and asks about the content to assess for commands to harm self or others.');
 
 INSERT INTO ClassicItem VALUES ('014002', 'Imp', 'Psy',
   'A client insists that {!hint}the hospital staff are poisoning his food{/!hint}. How should the nurse respond?',

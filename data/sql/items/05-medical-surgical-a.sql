@@ -107,7 +107,7 @@ INSERT INTO AlternateItem VALUES ('020011', 'Ana', 'Red',
 -- 021 Oncologic Disorders
 
 INSERT INTO ClassicItem VALUES ('021001', 'Imp', 'Saf',
-  'A client receiving chemotherapy has {!gloss}neutropenia{/!gloss}. Which measure should the nurse {!hint}include in the care{/!hint}?',
+  '{!gloss}Neutropenia{/!gloss} develops in a client receiving chemotherapy. Which measure should the nurse {!hint}include in the care{/!hint}?',
   'Place fresh flowers in the room to improve mood',
   'Encourage visits from family members with colds',
   'Perform strict hand hygiene and teach the client to report a temperature of 38 &deg;C or higher',
@@ -505,7 +505,7 @@ INSERT INTO ClassicItem VALUES ('024010', 'Ass', 'Phy',
 
 INSERT INTO AlternateItem VALUES ('024011', 'Imp', 'Red',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse is assisting with a bone marrow aspiration. The picture shows the pelvis from behind. Click the site most often used in adults.</p>
+<p>The nurse is assisting with a bone marrow aspiration. The picture shows the pelvis from behind. Click the site on the client''s right side that is most often used in adults.</p>
 <IMG SRC="pelvis.gif">
 </font></body></html>',
   'N3:196,52;244,100',

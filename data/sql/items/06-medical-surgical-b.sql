@@ -250,7 +250,7 @@ INSERT INTO ClassicItem VALUES ('027004', 'Imp', 'Saf',
 INSERT INTO ClassicItem VALUES ('027005', 'Imp', 'Pha',
   'A client has taken {!hint}phenytoin{/!hint} for a year. Which instruction is important?',
   'Take antacids with each dose',
-  'Stop the medication if a rash appears and see no one',
+  'Stop taking the medication if the gums become swollen',
   'Brush and floss carefully and see a dentist regularly',
   'Double the dose if a seizure occurs',
   3,
@@ -363,7 +363,8 @@ INSERT INTO ClassicItem VALUES ('028006', 'Ana', 'Phy',
   'Metabolic acidosis',
   'Metabolic alkalosis',
   2,
-  'A low pH with a high PaCO<sub>2</sub> and a normal bicarbonate is uncompensated respiratory acidosis, caused by hypoventilation.');
+  'A low pH with a high PaCO<sub>2</sub> and a normal bicarbonate is uncompensated respiratory acidosis, caused by hypoventilation.' || char(13) ||
+  'Over hours to days the kidneys retain bicarbonate to compensate.');
 
 INSERT INTO ClassicItem VALUES ('028007', 'Imp', 'Red',
   'Why does the nurse encourage a client to use an {!hint}incentive spirometer{/!hint} after abdominal surgery?',
