@@ -309,12 +309,17 @@ TEST_F(QuestionBank, StudyAidsExistForEveryContentsKeyAndTheTwoGeneralSections)
     auto contents = db.OpenRecordset(
         "SELECT DISTINCT ParentContent,StudyAid FROM Contents WHERE StudyAid Like 'H*'");
     EXPECT_EQ(contents.RecordCount(), count(db, "select * from Contents"));
+    std::vector<std::string> sections;
     for (; !contents.Eof(); contents.MoveNext()) {
         const std::string key = contents.Fields("StudyAid").text();
         EXPECT_TRUE(groups.count(contents.Fields("ParentContent").text())) << key;
+        if (sections.empty() || sections.back() != contents.Fields("ParentContent").text())
+            sections.push_back(contents.Fields("ParentContent").text());
         EXPECT_GT(count(db, "SELECT DISTINCT StudyAid FROM StudyAids WHERE Key = '" + key + "'"), 0)
             << key;
     }
+    // The complete list shows the groups in the order of the topic pickers.
+    EXPECT_EQ(sections, headings);
     EXPECT_GT(count(db, "SELECT StudyAid FROM StudyAids WHERE Key = 'N001'"), 0);
     EXPECT_GT(count(db, "SELECT StudyAid FROM StudyAids WHERE Key = 'P001'"), 0);
 }
