@@ -31,7 +31,7 @@ INSERT INTO StudyAids (Key, StudyAid) VALUES
   ('H005', '<i>Medical-Surgical Nursing Essentials</i>, Chapter 18: Endocrine Disorders and Diabetes Management'),
   ('H006', '<i>Fluids, Electrolytes and Acid-Base Balance</i>, a self-study workbook'),
   ('H006', '<i>Oncology Nursing Review</i>, Chapter 4: Chemotherapy, Neutropenia and Bleeding Precautions'),
-  ('N001', '<i>Test Plan Review for the PRAVO-RN</i>, Part 1: The Client Needs Categories'),
+  ('N001', '<i>Test Plan Review for the PRAVO-RN</i>, Section 1: The Client Needs Categories'),
   ('N001', '<i>Prioritisation, Delegation and Assignment</i>, practice exercises for the licensure examination'),
   ('N001', '<i>Safety and Infection Control</i>, a review of standard and transmission-based precautions'),
   ('P001', '<i>The Nursing Process in Practice</i>, Chapter 1: Assessment and Analysis of Client Data'),

@@ -35,12 +35,8 @@ TEST(ProgramFolder, EveryPictureAQuestionNamesExistsAndLoads)
     for (const auto& page : column(db, "select StemText from v1questions")) {
         const std::string upper = sample::upper(page);
         for (auto tag = upper.find("<IMG"); tag != std::string::npos;
-             tag = upper.find("<IMG", tag + 1)) {
-            const auto open = page.find('"', tag);
-            const auto close = page.find('"', open + 1);
-            ASSERT_NE(close, std::string::npos);
-            names.insert(page.substr(open + 1, close - open - 1));
-        }
+             tag = upper.find("<IMG", tag + 1))
+            names.insert(sample::quotedAfter(page, tag));
         if (page.find("&#956;l") != std::string::npos)
             names.insert("mu-l.gif");
     }

@@ -28,14 +28,6 @@ protected:
     Database db = sample::openQuestions();
 };
 
-// The text between the first two double quotes after pos, as the item page reads a file name.
-std::string quotedAfter(const std::string& text, std::size_t pos)
-{
-    const auto open = text.find('"', pos);
-    const auto close = text.find('"', open + 1);
-    return text.substr(open + 1, close - open - 1);
-}
-
 TEST_F(QuestionBank, EveryTableHasRows)
 {
     for (const char* table : { "v1questions", "v1answers", "v1chapters", "v1process", "v1needs",
@@ -168,7 +160,7 @@ TEST_F(QuestionBank, AlternateItemPagesMatchTheirAnswerKeys)
         } else {
             const auto tag = upperPage.find("<IMG");
             ASSERT_NE(tag, std::string::npos) << key;
-            const auto file = sample::programDir() / "images" / quotedAfter(page, tag);
+            const auto file = sample::programDir() / "images" / sample::quotedAfter(page, tag);
             const QSize size = QImageReader(QString::fromStdString(file.string())).size();
             ASSERT_TRUE(size.isValid()) << key << " " << file;
             const auto corners = QString::fromStdString(itemKey).split(';');

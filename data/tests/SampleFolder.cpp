@@ -44,6 +44,13 @@ long count(Database& db, const std::string& sql)
     return db.OpenRecordset(sql).RecordCount();
 }
 
+std::string quotedAfter(const std::string& text, std::size_t pos)
+{
+    const auto open = text.find('"', pos);
+    const auto close = text.find('"', open + 1);
+    return text.substr(open + 1, close - open - 1);
+}
+
 std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -20,6 +20,10 @@ platform::dao::Database openUser();
 std::vector<std::string> column(platform::dao::Database& db, const std::string& sql);
 long count(platform::dao::Database& db, const std::string& sql);
 
+// The text between the first two double quotes at or after pos, as the question form reads the
+// file name of a picture tag.
+std::string quotedAfter(const std::string& text, std::size_t pos);
+
 std::string readFile(const std::filesystem::path& path);
 std::string upper(std::string text);
 
