@@ -25,7 +25,7 @@ void PretestQuotas::addNeedsRow(const QString& key, const QString& code)
 {
     for (int c = 0; c < kCategories; ++c) {
         if (codes_[c] == code) {
-            keyLists_[c] += key + kComma;
+            keys_[c].insert(key);
             return;
         }
     }
@@ -42,7 +42,7 @@ int PretestQuotas::categoryOf(const QString& key) const
 
 bool PretestQuotas::listHolds(int category, const QString& key) const
 {
-    return keyLists_[category].contains(key);
+    return keys_[category].contains(key);
 }
 
 void PretestQuotas::take(int category, const QString& key)
@@ -53,7 +53,7 @@ void PretestQuotas::take(int category, const QString& key)
 
 void PretestQuotas::removeKey(int category, const QString& key)
 {
-    keyLists_[category] = ReplaceAll(keyLists_[category], key + kComma, QString());
+    keys_[category].remove(key);
 }
 
 } // namespace velmora

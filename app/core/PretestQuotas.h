@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <array>
 
 // The pretest's fixed quotas per client-needs category (75 questions in all) and, per category,
-// the keys of the questions that can still fill it ("key," after "key,").
+// the keys of the questions that can still fill it.
 namespace velmora {
 
 class PretestQuotas {
@@ -28,12 +29,13 @@ public:
 
     const QString& code(int category) const { return codes_[category]; }
     int quota(int category) const { return quotas_[category]; }
-    const QString& keyList(int category) const { return keyLists_[category]; }
+    int keysLeft(int category) const { return static_cast<int>(keys_[category].size()); }
 
 private:
     std::array<QString, kCategories> codes_;
     std::array<int, kCategories> quotas_ {};
-    std::array<QString, kCategories> keyLists_;
+    // A set per category rather than a text list: the pretest looks every drawn key up in each.
+    std::array<QSet<QString>, kCategories> keys_;
 };
 
 } // namespace velmora

@@ -199,12 +199,13 @@ TEST(TestDraw, QuotaTableSplitsItsTexts)
     EXPECT_EQ(total, 75);
     table.addNeedsRow("001001", "Saf");
     table.addNeedsRow("001002", "Nope");
-    EXPECT_EQ(table.keyList(1), "001001,");
+    EXPECT_EQ(table.keysLeft(1), 1);
     EXPECT_EQ(table.categoryOf("001001"), 1);
     EXPECT_EQ(table.categoryOf("001002"), -1);
     table.take(1, "001001");
     EXPECT_EQ(table.quota(1), 7);
-    EXPECT_EQ(table.keyList(1), "");
+    EXPECT_EQ(table.keysLeft(1), 0);
+    EXPECT_EQ(table.categoryOf("001001"), -1);
 }
 
 TEST(TestDraw, BrokenLimitsReturnAtOnce)
