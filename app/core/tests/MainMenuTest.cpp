@@ -8,12 +8,12 @@
 #include "app/core/frmSelectContent.h"
 #include "app/core/tests/ProgramFixture.h"
 #include "app/core/tests/QtPrinters.h"
+#include "app/core/tests/SeededRandom.h"
 #include "platform/forms/Forms.h"
 #include "testsupport/FormDriver.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 using namespace velmora;
 using namespace platform::forms;
@@ -26,9 +26,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        auto engine = std::make_shared<std::mt19937>(5);
-        SetBuilderRandomSource(
-            [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); });
+        SetBuilderRandomSource(seededRandom(5));
     }
     void TearDown() override
     {

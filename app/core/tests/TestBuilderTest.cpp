@@ -3,13 +3,13 @@
 #include "app/core/TestState.h"
 #include "app/core/tests/BankFixture.h"
 #include "app/core/tests/QtPrinters.h"
+#include "app/core/tests/SeededRandom.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Constants.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
 #include <set>
 
 using namespace velmora;
@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         BankTest::SetUp();
-        auto engine = std::make_shared<std::mt19937>(11);
-        SetBuilderRandomSource(
-            [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); });
+        SetBuilderRandomSource(seededRandom(11));
     }
     void TearDown() override
     {

@@ -1,11 +1,11 @@
 #include "app/core/TestDraw.h"
 #include "app/core/PretestQuotas.h"
 #include "app/core/tests/QtPrinters.h"
+#include "app/core/tests/SeededRandom.h"
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
 #include <set>
 
 using namespace velmora;
@@ -25,12 +25,6 @@ RandomSource scripted(std::deque<double> values)
         queue->pop_front();
         return r;
     };
-}
-
-RandomSource seeded(unsigned seed)
-{
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 QString key(int chapter, int number)
@@ -124,7 +118,7 @@ TEST(TestDraw, TestsHoldDistinctKeysAndAnAlternateInEveryBlock)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        TestDraw draw(seeded(seed));
+        TestDraw draw(seededRandom(seed));
         fillPool(draw, 300, 40);
         const int n = 95;
         ASSERT_EQ(draw.draw(n, nullptr), TestDraw::Outcome::Built);
@@ -160,7 +154,7 @@ TEST(TestDraw, TestsHoldDistinctKeysAndAnAlternateInEveryBlock)
 
 TEST(TestDraw, AlternatesOnlyWhileTheyLast)
 {
-    TestDraw draw(seeded(7));
+    TestDraw draw(seededRandom(7));
     fillPool(draw, 60, 1);
     ASSERT_EQ(draw.draw(40, nullptr), TestDraw::Outcome::Built);
     EXPECT_EQ(draw.marks().count(u'N'), 1);
@@ -171,7 +165,7 @@ TEST(TestDraw, PretestKeepsTheQuotasExactly)
     const int quotas[] = { 12, 8, 4, 3, 4, 4, 6, 12, 12, 10 };
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
-        TestDraw draw(seeded(seed));
+        TestDraw draw(seededRandom(seed));
         PretestQuotas table;
         load(draw, table, pretestBank(20, 30));
         ASSERT_EQ(draw.draw(75, &table), TestDraw::Outcome::Built);
