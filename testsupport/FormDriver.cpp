@@ -65,15 +65,15 @@ static QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return QString();
 }
 
-void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned scanCode)
 {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, textOf(key, modifiers));
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, textOf(key, modifiers));
     QApplication::sendEvent(target, &event);
 }
 
-void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned scanCode)
 {
-    QKeyEvent event(QEvent::KeyRelease, key, modifiers, textOf(key, modifiers));
+    QKeyEvent event(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, textOf(key, modifiers));
     QApplication::sendEvent(target, &event);
 }
 

@@ -20,9 +20,12 @@ void click(platform::forms::Control& control);
 // A key press and release at the control's widget (the form's when null).
 void pressKey(platform::forms::Form& form, platform::forms::Control* control, Qt::Key key,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Only the press, or only the release, of a key (for keys held down).
-void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Only the press, or only the release, of a key (for keys held down); the scan code tells apart
+// keys of one kind (the left and the right Shift key).
+void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    unsigned scanCode = 0);
+void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    unsigned scanCode = 0);
 // Pointer moves to a point of the control, or of the form's background.
 void moveMouse(platform::forms::Control& control, const QPoint& at);
 void moveMouse(platform::forms::Form& form, const QPoint& at);

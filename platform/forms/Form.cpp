@@ -584,6 +584,13 @@ void Form::handleMouse(QEvent* event, Control* control)
         // A click into another of the program's forms moves the activation there.
         if (runtime.active != this && isVisible() && !QApplication::activeModalWidget())
             runtime.activate(this);
+        // A click focuses what can take the focus before MouseDown, as Qt does in an active
+        // window; in an inactive one Qt waits, and the events must not.
+        if (control && control->canTakeFocus()
+            && (control->widget()->focusPolicy() & Qt::ClickFocus)) {
+            control->widget()->setFocus(Qt::MouseFocusReason);
+            controlTookFocus(control, false);
+        }
         const int button = mouseButton(mouse->button());
         if (control)
             raiseEvent([&] {

@@ -6,13 +6,16 @@
 #include <QKeyEvent>
 
 #include <set>
+#include <utility>
 
 namespace platform::forms {
 namespace {
 
-std::set<int>& keysDown()
+// Keys held, as virtual key and the physical key's scan code: either Shift key is vbKeyShift, and
+// releasing one of two held keeps it down.
+std::set<std::pair<int, quint32>>& keysDown()
 {
-    static std::set<int> keys;
+    static std::set<std::pair<int, quint32>> keys;
     return keys;
 }
 
@@ -34,10 +37,11 @@ protected:
             const int code = virtualKey(*key);
             if (code == 0)
                 break;
+            const std::pair<int, quint32> held(code, key->nativeScanCode());
             if (event->type() == QEvent::KeyPress)
-                keysDown().insert(code);
+                keysDown().insert(held);
             else
-                keysDown().erase(code);
+                keysDown().erase(held);
             break;
         }
         case QEvent::ApplicationDeactivate:
@@ -55,7 +59,8 @@ protected:
 
 bool KeyIsDown(int virtualKey)
 {
-    return keysDown().count(virtualKey) > 0;
+    const auto first = keysDown().lower_bound({ virtualKey, 0 });
+    return first != keysDown().end() && first->first == virtualKey;
 }
 
 void ResetKeyState()
