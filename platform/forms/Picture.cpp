@@ -48,6 +48,34 @@ bool readCursorHotSpot(const QByteArray& bytes, int& x, int& y)
     return true;
 }
 
+quint32 readLe32(const QByteArray& bytes, int at)
+{
+    return readLe16(bytes, at) | static_cast<quint32>(readLe16(bytes, at + 2)) << 16;
+}
+
+void writeLe16(QByteArray& bytes, int at, quint16 value)
+{
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+// The icon reader reads a cursor's images once its directory says icon: type 1, and planes and bit
+// count in each entry where the cursor keeps its hot spot (the bit count taken from the image).
+void asIconDirectory(QByteArray& bytes)
+{
+    writeLe16(bytes, 2, 1);
+    const int count = readLe16(bytes, 4);
+    for (int i = 0; i < count && 6 + 16 * i + 16 <= bytes.size(); ++i) {
+        const int entry = 6 + 16 * i;
+        const quint32 offset = readLe32(bytes, entry + 12);
+        quint16 bitCount = 0;
+        if (offset <= static_cast<quint32>(bytes.size() - 16))
+            bitCount = readLe16(bytes, static_cast<int>(offset) + 14);
+        writeLe16(bytes, entry + 4, 1);
+        writeLe16(bytes, entry + 6, bitCount);
+    }
+}
+
 } // namespace
 
 Picture::Picture() = default;
@@ -117,7 +145,7 @@ Picture LoadPicture(const QString& path)
     const bool isCursor = readCursorHotSpot(bytes, data->hotSpotX, data->hotSpotY);
     QByteArray decodable = bytes;
     if (isCursor)
-        decodable[2] = 1; // the icon reader reads a cursor's images as an icon's
+        asIconDirectory(decodable);
     QBuffer buffer(&decodable);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, isCursor ? QByteArray("ico") : QByteArray());
