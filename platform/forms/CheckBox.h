@@ -17,6 +17,9 @@ public:
     void setValue(int value);
 
     std::function<void()> Click;
+
+protected:
+    bool arrowsMoveFocus() const override { return true; }
 };
 
 } // namespace platform::forms

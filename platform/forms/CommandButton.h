@@ -23,6 +23,9 @@ public:
 
     std::function<void()> Click;
 
+protected:
+    bool arrowsMoveFocus() const override { return true; }
+
 private:
     bool default_ = false;
 };

@@ -95,6 +95,9 @@ protected:
     void raise(const std::function<void()>& handler) const;
     // Whether Tab may land here now; option buttons narrow it to their group's ticked one.
     virtual bool acceptsTab() const;
+    // Whether the arrow keys move the focus on from here (to the neighbours in tab order, tab
+    // stops or not), as on buttons and check boxes.
+    virtual bool arrowsMoveFocus() const { return false; }
     // A left click or double click of the mouse inside the control, for controls whose widget has
     // no click of its own (labels, images, frames).
     virtual void mouseClicked() { }

@@ -377,9 +377,18 @@ void Form::controlTookFocus(Control* control, bool always)
 // Tab order: the tab stops by TabIndex, then creation order, wrapping around.
 void Form::tabFrom(Control* from, bool backward)
 {
+    moveFocusFrom(from, backward, true);
+}
+
+// Arrow keys on buttons and check boxes step through the same order, tab stops or not.
+void Form::moveFocusFrom(Control* from, bool backward, bool tabStopsOnly)
+{
+    auto eligible = [tabStopsOnly](const Control* control) {
+        return tabStopsOnly ? control->acceptsTab() : control->canTakeFocus();
+    };
     std::vector<Control*> order;
     for (Control* control : controls_) {
-        if (control == from || control->acceptsTab())
+        if (control == from || eligible(control))
             order.push_back(control);
     }
     std::stable_sort(order.begin(), order.end(),
@@ -393,7 +402,7 @@ void Form::tabFrom(Control* from, bool backward)
     for (long step = 1; step <= count; ++step) {
         long next = ((at + (backward ? -step : step)) % count + count) % count;
         Control* candidate = order[static_cast<size_t>(next)];
-        if (candidate != from && candidate->acceptsTab()) {
+        if (candidate != from && eligible(candidate)) {
             candidate->widget()->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             controlTookFocus(candidate, false);
             return;
@@ -522,6 +531,11 @@ bool Form::handleKeyPress(QKeyEvent* event, Control* control)
         raiseEvent([&] { control->KeyDown(keyCode, shift); });
         if (keyCode == 0)
             return true;
+    }
+    const bool arrow = keyCode >= vbKeyLeft && keyCode <= vbKeyDown;
+    if (control && arrow && shift == 0 && control->arrowsMoveFocus()) {
+        moveFocusFrom(control, keyCode == vbKeyLeft || keyCode == vbKeyUp, false);
+        return true;
     }
     const int typed = keyAscii(*event);
     if (!typed)

@@ -142,6 +142,7 @@ private:
     void removeControl(Control* control);
     void controlTookFocus(Control* control, bool always);
     void tabFrom(Control* from, bool backward);
+    void moveFocusFrom(Control* from, bool backward, bool tabStopsOnly);
     bool handleKeyPress(QKeyEvent* event, Control* control);
     bool handleKeyRelease(QKeyEvent* event, Control* control);
     void handleMouse(QEvent* event, Control* control);

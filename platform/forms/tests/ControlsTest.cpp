@@ -265,3 +265,43 @@ TEST_F(ControlsTest, ControlsAreCollectedInCreationOrderWithTheirIndex)
 
 } // namespace
 } // namespace formstest
+
+namespace formstest {
+namespace {
+
+// Arrow keys on buttons and check boxes move the focus to the neighbours in tab order, tab stops or
+// not; the client-needs pickers' boxes are no tab stops and are still reached this way.
+TEST_F(ControlsTest, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusInTabOrder)
+{
+    frmControls& form = showForm();
+    for (Control* control : form.Controls())
+        control->setTabStop(false);
+    for (int i = 0; i < form.chkTopic.Count(); ++i)
+        form.chkTopic(i).setTabIndex(i);
+    form.cmdNext.setTabIndex(3);
+    form.cmdNext.setTabStop(true);
+    form.cmdHelp.setTabIndex(4);
+    form.cmdHelp.setTabStop(true);
+    // Out of the way: what cannot take the focus is passed over.
+    form.txtNumber.setEnabled(false);
+    form.lstKeys.setEnabled(false);
+    form.Frame1.setEnabled(false);
+    form.optCount(0).setVisible(false);
+    form.optCount(1).setVisible(false);
+    form.chkTopic(2).SetFocus();
+    form.log.clear();
+    auto press = [&](Qt::Key key) { driver::pressKey(form, form.ActiveControl(), key); };
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_EQ(
+        form.log, (Log { "cmdNext_GotFocus", "chkTopic_GotFocus(2)", "chkTopic_GotFocus(1)" }));
+    form.chkTopic(0).SetFocus();
+    form.log.clear();
+    press(Qt::Key_Up);
+    EXPECT_EQ(form.log, (Log { "cmdHelp_GotFocus" }))
+        << "Up on the first box wraps to the last control in tab order";
+}
+
+} // namespace
+} // namespace formstest
