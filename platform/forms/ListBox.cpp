@@ -26,7 +26,13 @@ void ListBox::AddItem(const QString& item, int index)
 {
     if (index < -1 || index > ListCount())
         throw base::Error(5, "Invalid procedure call or argument");
-    listOf(*this)->insertItem(index < 0 ? ListCount() : index, item);
+    int row = index < 0 ? ListCount() : index;
+    if (sorted_ && index < 0) {
+        row = 0;
+        while (row < ListCount() && List(row).compare(item, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    listOf(*this)->insertItem(row, item);
 }
 
 void ListBox::RemoveItem(int index)

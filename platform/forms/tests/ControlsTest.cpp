@@ -1,11 +1,14 @@
 #include "platform/base/Error.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/KeyState.h"
+#include "platform/forms/WidgetSite.h"
 #include "platform/forms/tests/frmControls.h"
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +247,32 @@ TEST_F(ControlsTest, AListBoxRaisesClickWhenItsSelectionChanges)
     EXPECT_EQ(form.lstKeys.Text(), "021202");
     form.lstKeys.Clear();
     EXPECT_EQ(form.lstKeys.ListIndex(), -1);
+
+    form.lstKeys.setSorted(true);
+    for (const char* key : { "021202  -  2", "004209  -  1", "021202  -  3", "Abc", "abd" })
+        form.lstKeys.AddItem(key);
+    std::vector<std::string> rows;
+    for (int i = 0; i < form.lstKeys.ListCount(); ++i)
+        rows.push_back(form.lstKeys.List(i).toStdString());
+    EXPECT_EQ(rows,
+        (std::vector<std::string> {
+            "004209  -  1", "021202  -  2", "021202  -  3", "Abc", "abd" }));
+}
+
+TEST_F(ControlsTest, ASitedWidgetTakesPartInFocusAndTabOrderLikeAnyControl)
+{
+    frmControls& form = showForm();
+    WidgetSite txtQuestion(form, "txtQuestion", new QTextEdit);
+    txtQuestion.Move(10, 250, 150, 60);
+    EXPECT_EQ(txtQuestion.widget()->geometry(), QRect(10, 250, 150, 60));
+    EXPECT_EQ(form.FindControl("txtQuestion"), &txtQuestion);
+    txtQuestion.GotFocus = [&] { form.log.push_back("txtQuestion_GotFocus"); };
+    form.lstKeys.SetFocus();
+    form.log.clear();
+    driver::pressKey(form, &form.lstKeys, Qt::Key_Tab);
+    EXPECT_EQ(form.log, (Log { "txtQuestion_GotFocus" })) << "created last, so next after the list";
+    txtQuestion.setVisible(false);
+    EXPECT_FALSE(txtQuestion.Visible());
 }
 
 TEST_F(ControlsTest, ControlsAreCollectedInCreationOrderWithTheirIndex)
