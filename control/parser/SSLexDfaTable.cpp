@@ -48,7 +48,8 @@ SSLexDfaTable::SSLexDfaTable(
     if (headerMagic != magic && headerMagic != 0)
         invalidTable(name);
     // Each list takes at least its header, which bounds the count before anything is reserved.
-    if (count > block.size() / SSLexRuleSet::headerSize)
+    // The lexer starts in list 0, so a set without lists is as unusable as a damaged one.
+    if (count == 0 || count > block.size() / SSLexRuleSet::headerSize)
         invalidTable(name);
     lists_.reserve(count);
     std::uint64_t offset = headerSize;
