@@ -1,6 +1,5 @@
 #include "control/parser/SSLexDfaTable.h"
 
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSErrorSlot.h"
 
 #include <string>
@@ -20,12 +19,8 @@ namespace {
 std::shared_ptr<const SSLexDfaTable> SSLexDfaTable::load(
     std::string_view name, std::string_view type)
 {
-    auto bytes = ResourceRegistry::find(type, name);
-    if (!bytes) {
-        SSErrorSlot errors;
-        errors.raise(ssmsg::lexResourceNotFound, std::string(name).c_str());
-    }
-    return std::shared_ptr<const SSLexDfaTable>(new SSLexDfaTable({}, *bytes, name));
+    auto bytes = SSTableBytes::resource(name, type, ssmsg::lexResourceNotFound);
+    return std::shared_ptr<const SSLexDfaTable>(new SSLexDfaTable({}, bytes, name));
 }
 
 std::shared_ptr<const SSLexDfaTable> SSLexDfaTable::fromBytes(
