@@ -1,9 +1,8 @@
 #include "platform/com/FontToQFont.h"
 #include "platform/com/IPropertyNotifySink.h"
 #include "platform/com/MemoryStream.h"
-#include "platform/com/ObjectCreation.h"
+#include "platform/com/ObjectStream.h"
 #include "platform/com/StdFont.h"
-#include "platform/com/StreamWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -111,22 +110,22 @@ TEST(FontTest, PersistedFormRoundTripsAndBadStreamsChangeNothing)
     // As a container persists an object: its class id, then its own data.
     auto stream = makeObject<MemoryStream>();
     ComPtr<IPersistStream> persist = font.as<IPersistStream>();
-    CLSID clsid;
-    ASSERT_EQ(persist->GetClassID(&clsid), S_OK);
-    ASSERT_EQ(StreamWriter(stream.get()).writeGuid(clsid), S_OK);
-    ASSERT_EQ(persist->Save(stream.get(), TRUE), S_OK);
+    ASSERT_EQ(OleSaveToStream(persist.get(), stream.get()), S_OK);
     EXPECT_EQ(persist->IsDirty(), S_FALSE);
+    ASSERT_EQ(OleSaveToStream(nullptr, stream.get()), S_OK);
+    EXPECT_EQ(std::vector<std::uint8_t>(stream->bytes().end() - 16, stream->bytes().end()),
+        std::vector<std::uint8_t>(16, 0));
 
-    stream->Seek(16, STREAM_SEEK_SET, nullptr);
-    ComPtr<IPersistStream> loaded;
-    ASSERT_EQ(CoCreateInstance(
-                  clsid, nullptr, CLSCTX_INPROC_SERVER, IPersistStream::iid, loaded.putVoid()),
-        S_OK);
-    ASSERT_EQ(loaded->Load(stream.get()), S_OK);
-    EXPECT_EQ(font->IsEqual(loaded.as<IFont>().get()), S_OK);
+    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    ComPtr<IFont> loaded;
+    ASSERT_EQ(OleLoadFromStream(stream.get(), IFont::iid, loaded.putVoid()), S_OK);
+    EXPECT_EQ(font->IsEqual(loaded.get()), S_OK);
+    ComPtr<IFont> none;
+    EXPECT_EQ(OleLoadFromStream(stream.get(), IFont::iid, none.putVoid()), S_FALSE);
+    EXPECT_FALSE(none);
 
     // Every truncation of the saved data fails and leaves the font as it was.
-    const std::vector<std::uint8_t> saved(stream->bytes().begin() + 16, stream->bytes().end());
+    const std::vector<std::uint8_t> saved(stream->bytes().begin() + 16, stream->bytes().end() - 16);
     for (std::size_t cut = 0; cut < saved.size(); ++cut) {
         ComPtr<IFont> target = makeFont(arial(90000, FW_NORMAL));
         auto partial = makeObject<MemoryStream>(
@@ -143,7 +142,7 @@ TEST(FontTest, PersistedFormRoundTripsAndBadStreamsChangeNothing)
     huge.push_back(0xFF);
     huge.resize(huge.size() + 200, 'a');
     auto hostile = makeObject<MemoryStream>(huge);
-    EXPECT_EQ(loaded->Load(hostile.get()), STG_E_READFAULT);
+    EXPECT_EQ(loaded.as<IPersistStream>()->Load(hostile.get()), STG_E_READFAULT);
 }
 
 TEST(FontTest, ConvertsToQFont)
