@@ -68,7 +68,7 @@ QJsonObject keyToJson(const RegistryKey& key)
     return json;
 }
 
-HRESULT parse(const QByteArray& bytes, RegistryKey& root)
+HRESULT parseDocument(const QByteArray& bytes, RegistryKey& root)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -123,7 +123,7 @@ HRESULT readFile(const std::filesystem::path& file, RegistryKey& root)
         bytes.append(buffer, static_cast<qsizetype>(n));
     }
     ::close(fd);
-    return parse(bytes, root);
+    return parseDocument(bytes, root);
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -210,6 +210,18 @@ std::filesystem::path Registry::defaultPath()
     else
         config = std::filesystem::temp_directory_path();
     return config / "velmora" / "com-registry.json";
+}
+
+HRESULT Registry::parse(std::string_view text, RegistryKey& root)
+{
+    root = RegistryKey();
+    if (text.size() > static_cast<std::size_t>(kMaxFileSize))
+        return REGDB_E_READREGDB;
+    try {
+        return parseDocument(QByteArray(text.data(), static_cast<qsizetype>(text.size())), root);
+    } catch (...) {
+        return REGDB_E_READREGDB;
+    }
 }
 
 HRESULT Registry::read(RegistryKey& root) const

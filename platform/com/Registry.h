@@ -32,6 +32,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     HRESULT read(RegistryKey& root) const;
+    // The tree in a file's text; REGDB_E_READREGDB (and an empty tree) when it is malformed.
+    static HRESULT parse(std::string_view text, RegistryKey& root);
     // Runs `change` on the current tree under the lock and writes the result when it succeeds;
     // its failure is returned and nothing is written. REGDB_E_WRITEREGDB when writing fails.
     HRESULT update(const std::function<HRESULT(RegistryKey& root)>& change);
