@@ -1,5 +1,6 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
+#include "platform/com/DispatchObject.h"
 #include "platform/com/SinkDispatch.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
@@ -161,6 +162,51 @@ TEST_F(DispatchTest, TheTableServesAsTypeInformation)
     EXPECT_EQ(adjust->retval()->baseType(), VT_I4);
     EXPECT_EQ(adjust->help, "Moves a counter on.");
     EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
+}
+
+// A member written with C++ BOOL still answers the automation True (-1), also by reference.
+class IFlag : public IDispatch {
+public:
+    using Base = IDispatch;
+    static constexpr IID iid { 0x3C1B7E23, 0x52A4, 0x4B8F,
+        { 0x8E, 0x11, 0x6A, 0x0D, 0x42, 0x9C, 0x5B, 0x71 } };
+    virtual HRESULT Toggle(BOOL* flag, BOOL* result) noexcept = 0;
+
+protected:
+    ~IFlag() = default;
+};
+
+class CFlag : public DispatchObject<IFlag> {
+public:
+    HRESULT Toggle(BOOL* flag, BOOL* result) noexcept override
+    {
+        *flag = !*flag;
+        *result = TRUE;
+        return S_OK;
+    }
+
+protected:
+    const DispatchTable& dispatchTable() const noexcept override
+    {
+        static const DispatchTable t("IFlag", IFlag::iid,
+            { { "Toggle", 1, DISPATCH_METHOD,
+                { { "flag", VT_BOOL | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
+                    { "result", VT_BOOL | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
+                memberThunk<&IFlag::Toggle>() } });
+        return t;
+    }
+};
+
+TEST(DispatchBooleanTest, CppBooleansBecomeAutomationBooleans)
+{
+    auto flag = makeObject<CFlag>();
+    VARIANT_BOOL value = VARIANT_FALSE;
+    Call call
+        = invoke(flag.as<IDispatch>().get(), 1, DISPATCH_METHOD, { Variant::ref(VT_BOOL, &value) });
+    ASSERT_EQ(call.hr, S_OK);
+    EXPECT_EQ(value, VARIANT_TRUE);
+    EXPECT_EQ(call.result.vt, VT_BOOL);
+    EXPECT_EQ(call.result.boolVal, VARIANT_TRUE);
 }
 
 // Two sinks hear every event in the order they connected; the first unadvises the second while the

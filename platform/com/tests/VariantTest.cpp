@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cmath>
 #include <string>
 
@@ -179,6 +181,9 @@ TEST(BstrTest, LengthPrefixNullAndCodePage)
     EXPECT_EQ(euro.view(), u"\u20AC 5");
     EXPECT_EQ(euro.toCp1252(), "\x80 5");
     EXPECT_EQ(utf8FromBstr(Bstr::attach(bstrFromUtf8("caf\xC3\xA9")).get()), "caf\xC3\xA9");
+    EXPECT_EQ(qstringFromBstr(Bstr::attach(bstrFromQString(QString("Pr\u00FCfung"))).get()),
+        QString("Pr\u00FCfung"));
+    EXPECT_TRUE(qstringFromBstr(nullptr).isEmpty());
 }
 
 TEST(GuidTest, ParsesAndFormatsTheBracedForm)
