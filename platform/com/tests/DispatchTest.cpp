@@ -1,6 +1,7 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/com/LateBound.h"
 #include "platform/com/SinkDispatch.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
@@ -162,6 +163,41 @@ TEST_F(DispatchTest, TheTableServesAsTypeInformation)
     EXPECT_EQ(adjust->retval()->baseType(), VT_I4);
     EXPECT_EQ(adjust->help, "Moves a counter on.");
     EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
+}
+
+// The helpers a container calls through: by name, by dispid, gets and puts, and event sinks.
+TEST_F(DispatchTest, LateBoundHelpersOfContainers)
+{
+    ASSERT_EQ(putProperty(dispatch.get(), 1, Variant::i4(5)), S_OK);
+    Variant value;
+    ASSERT_EQ(getProperty(dispatch.get(), 1, value), S_OK);
+    EXPECT_EQ(value.lVal, 5);
+    EXPECT_EQ(putProperty(dispatch.get(), 1, Variant::i4(-5)), E_INVALIDARG);
+
+    LONG counter = 1;
+    BSTR text = nullptr;
+    Variant result;
+    ASSERT_EQ(invokeMethodByName(dispatch.get(), u"adjust",
+                  { Variant::i4(2), Variant::ref(VT_I4, &counter), Variant::ref(VT_BSTR, &text) },
+                  &result),
+        S_OK);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(bstrView(text), u"+");
+    SysFreeString(text);
+    EXPECT_EQ(invokeMethodByName(dispatch.get(), u"Navigate", {}), DISP_E_UNKNOWNNAME);
+
+    auto sink = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+    int heard = 0;
+    sink->on(DISPID_PINGED, [&](EventArgs&) { ++heard; });
+    DWORD cookie = 0;
+    ASSERT_EQ(
+        adviseSink(object->identity(), DIID_ITestObjectEvents, sink->identity(), &cookie), S_OK);
+    invokeMethod(dispatch.get(), 3, { Variant::text(u"x") });
+    ASSERT_EQ(unadviseSink(object->identity(), DIID_ITestObjectEvents, cookie), S_OK);
+    invokeMethod(dispatch.get(), 3, { Variant::text(u"x") });
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(adviseSink(object->identity(), IDispatch::iid, sink->identity(), &cookie),
+        CONNECT_E_NOCONNECTION);
 }
 
 // A member written with C++ BOOL still answers the automation True (-1), also by reference.

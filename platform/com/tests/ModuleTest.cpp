@@ -1,6 +1,7 @@
 #include "platform/com/ClassRegistration.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/IClassFactory.h"
+#include "platform/com/LateBound.h"
 #include "platform/com/ModuleLoader.h"
 #include "platform/com/ObjectCreation.h"
 #include "platform/com/Registry.h"
@@ -90,20 +91,11 @@ TEST_F(ModuleTest, CreatesByProgIdThroughTheModuleAndCallsLateBound)
     ASSERT_EQ(
         CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IDispatch::iid, object.putVoid()),
         S_OK);
-    OLECHAR* names[] = { const_cast<OLECHAR*>(u"Value") };
     DISPID id = 0;
-    ASSERT_EQ(object->GetIDsOfNames(GUID_NULL, names, 1, 0, &id), S_OK);
-    Variant arg = Variant::text(u"12");
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS put { &arg, &named, 1, 1 };
-    ASSERT_EQ(
-        object->Invoke(id, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr, nullptr),
-        S_OK);
+    ASSERT_EQ(dispidOfName(object.get(), u"Value", &id), S_OK);
+    ASSERT_EQ(putProperty(object.get(), id, Variant::text(u"12")), S_OK);
     Variant result;
-    DISPPARAMS none;
-    ASSERT_EQ(
-        object->Invoke(id, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
-        S_OK);
+    ASSERT_EQ(getProperty(object.get(), id, result), S_OK);
     EXPECT_EQ(result.lVal, 12);
 
     // The module is loaded once, answers S_FALSE to DllCanUnloadNow while the object lives, and
