@@ -55,6 +55,16 @@ HRESULT dispidOfName(IDispatch* object, std::u16string_view name, DISPID* id) no
     }
 }
 
+HRESULT invokeDispatch(IDispatch* object, DISPID id, WORD flags, std::vector<Variant> arguments,
+    Variant* result, UINT* argError) noexcept
+{
+    try {
+        return invoke(object, id, flags, arguments, result, argError);
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
 HRESULT invokeMethod(IDispatch* object, DISPID id, std::vector<Variant> arguments, Variant* result,
     UINT* argError) noexcept
 {

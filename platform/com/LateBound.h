@@ -13,6 +13,9 @@ namespace platform::com {
 
 // The dispid of a member name (any case); DISP_E_UNKNOWNNAME when the object has none.
 HRESULT dispidOfName(IDispatch* object, std::u16string_view name, DISPID* id) noexcept;
+// Any call, with the flags given (a put names its value DISPID_PROPERTYPUT).
+HRESULT invokeDispatch(IDispatch* object, DISPID id, WORD flags, std::vector<Variant> arguments,
+    Variant* result = nullptr, UINT* argError = nullptr) noexcept;
 // A method call or a property get (METHOD|PROPERTYGET, as late-bound callers ask).
 HRESULT invokeMethod(IDispatch* object, DISPID id, std::vector<Variant> arguments,
     Variant* result = nullptr, UINT* argError = nullptr) noexcept;

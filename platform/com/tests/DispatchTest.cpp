@@ -23,18 +23,8 @@ struct Call {
 
 Call invoke(IDispatch* object, DISPID id, WORD flags, std::vector<Variant> args)
 {
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params;
-    params.rgvarg = reversed.data();
-    params.cArgs = static_cast<UINT>(reversed.size());
-    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        params.rgdispidNamedArgs = &named;
-        params.cNamedArgs = 1;
-    }
     Call call;
-    call.hr = object->Invoke(
-        id, GUID_NULL, LOCALE_USER_DEFAULT, flags, &params, &call.result, nullptr, &call.argError);
+    call.hr = invokeDispatch(object, id, flags, std::move(args), &call.result, &call.argError);
     return call;
 }
 
