@@ -160,6 +160,15 @@ TEST(VariantTest, CopiesOwnTheirStringsAndReferencesWriteThrough)
     EXPECT_EQ(bstrView(target), u"5");
     SysFreeString(target);
 
+    Variant self = Variant::text(u"mine");
+    ASSERT_EQ(VariantCopyInd(&self, &self), S_OK);
+    EXPECT_EQ(bstrView(self.bstrVal), u"mine");
+    SHORT small = 9;
+    Variant selfRef = Variant::ref(VT_I2, &small);
+    ASSERT_EQ(VariantCopyInd(&selfRef, &selfRef), S_OK);
+    EXPECT_EQ(selfRef.vt, VT_I2);
+    EXPECT_EQ(selfRef.iVal, 9);
+
     LONG number = 0;
     Variant numberRef = Variant::ref(VT_I4, &number);
     const Variant junk = Variant::text(u"zz");
