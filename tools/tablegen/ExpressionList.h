@@ -39,7 +39,7 @@ struct ExpressionList {
 
     void add(const Pattern& pattern, std::int32_t token, std::uint32_t flags, std::int32_t list = 0)
     {
-        rules.push_back({pattern, {token, list, flags | Accepting}});
+        rules.push_back({ pattern, { token, list, flags | Accepting } });
     }
 };
 

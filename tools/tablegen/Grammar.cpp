@@ -17,7 +17,7 @@ int Grammar::nonterminal(const std::string& name)
 
 void Grammar::setStart(int symbol)
 {
-    add(0, 0, {symbol, EndOfInput}, "start");
+    add(0, 0, { symbol, EndOfInput }, "start");
 }
 
 void Grammar::add(int number, int lhs, std::vector<int> rhs, const std::string& name)
@@ -29,7 +29,7 @@ void Grammar::add(int number, int lhs, std::vector<int> rhs, const std::string& 
     Production& p = productions_[number];
     if (p.defined)
         duplicates_.push_back("production " + std::to_string(number) + " is defined twice");
-    p = {lhs, std::move(rhs), name, true};
+    p = { lhs, std::move(rhs), name, true };
 }
 
 std::vector<std::string> Grammar::problems() const

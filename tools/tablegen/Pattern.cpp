@@ -69,7 +69,7 @@ Pattern Pattern::alternation(const std::vector<Pattern>& parts)
 
 Pattern Pattern::zeroOrMore() const
 {
-    return make(Kind::Repetition, {}, {*this});
+    return make(Kind::Repetition, {}, { *this });
 }
 
 } // namespace marvik::tablegen

@@ -24,8 +24,8 @@ public:
     static Pattern sequence(const std::vector<Pattern>& parts);
     static Pattern alternation(const std::vector<Pattern>& parts);
 
-    Pattern operator+(const Pattern& next) const { return sequence({*this, next}); }
-    Pattern operator|(const Pattern& other) const { return alternation({*this, other}); }
+    Pattern operator+(const Pattern& next) const { return sequence({ *this, next }); }
+    Pattern operator|(const Pattern& other) const { return alternation({ *this, other }); }
     Pattern zeroOrMore() const;
     Pattern oneOrMore() const { return *this + zeroOrMore(); }
     Pattern optional() const { return *this | empty(); }
@@ -40,7 +40,10 @@ private:
         SymbolBits symbols;
         std::vector<Pattern> parts;
     };
-    explicit Pattern(std::shared_ptr<const Node> node) : node_(std::move(node)) { }
+    explicit Pattern(std::shared_ptr<const Node> node)
+        : node_(std::move(node))
+    {
+    }
     static Pattern make(Kind kind, SymbolBits symbols, std::vector<Pattern> parts);
 
     std::shared_ptr<const Node> node_;

@@ -4,37 +4,37 @@
 
 namespace marvik::tablegen {
 namespace {
-    constexpr std::uint32_t TableHeaderSize = 88;
-    constexpr std::uint32_t RecordSize = 28;
+constexpr std::uint32_t TableHeaderSize = 88;
+constexpr std::uint32_t RecordSize = 28;
 
-    // Bytes with the same target in one run become one {low, high, next} triple; the triples come
-    // out sorted by low, the start-of-input pseudo-character last as the largest value.
-    void writeRow(ByteWriter& out, const std::array<int, AlphabetSize>& next)
-    {
-        ByteWriter triples;
-        std::uint32_t count = 0;
-        for (unsigned c = 0; c < 256;) {
-            const int target = next[c];
-            unsigned end = c;
-            while (end + 1 < 256 && next[end + 1] == target)
-                ++end;
-            if (target >= 0) {
-                triples.word(c);
-                triples.word(end);
-                triples.signedWord(target);
-                ++count;
-            }
-            c = end + 1;
-        }
-        if (next[StartOfInputSymbol] >= 0) {
-            triples.word(StartOfInputCode);
-            triples.word(StartOfInputCode);
-            triples.signedWord(next[StartOfInputSymbol]);
+// Bytes with the same target in one run become one {low, high, next} triple; the triples come
+// out sorted by low, the start-of-input pseudo-character last as the largest value.
+void writeRow(ByteWriter& out, const std::array<int, AlphabetSize>& next)
+{
+    ByteWriter triples;
+    std::uint32_t count = 0;
+    for (unsigned c = 0; c < 256;) {
+        const int target = next[c];
+        unsigned end = c;
+        while (end + 1 < 256 && next[end + 1] == target)
+            ++end;
+        if (target >= 0) {
+            triples.word(c);
+            triples.word(end);
+            triples.signedWord(target);
             ++count;
         }
-        out.word(count);
-        out.append(triples.bytes());
+        c = end + 1;
     }
+    if (next[StartOfInputSymbol] >= 0) {
+        triples.word(StartOfInputCode);
+        triples.word(StartOfInputCode);
+        triples.signedWord(next[StartOfInputSymbol]);
+        ++count;
+    }
+    out.word(count);
+    out.append(triples.bytes());
+}
 } // namespace
 
 std::string XlssWriter::writeList(const Dfa& dfa)

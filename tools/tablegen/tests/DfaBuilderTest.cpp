@@ -19,7 +19,7 @@ struct Match {
 Match longestMatch(const Dfa& dfa, const std::string& input, bool atStart = false)
 {
     int state = 0;
-    Match last {dfa.records[0].flags & Accepting ? dfa.records[0].token : 0, 0};
+    Match last { dfa.records[0].flags & Accepting ? dfa.records[0].token : 0, 0 };
     std::vector<unsigned> symbols;
     if (atStart)
         symbols.push_back(StartOfInputSymbol);
@@ -30,7 +30,7 @@ Match longestMatch(const Dfa& dfa, const std::string& input, bool atStart = fals
         if (state < 0)
             break;
         if (dfa.records[state].flags & Accepting)
-            last = {dfa.records[state].token, i + 1};
+            last = { dfa.records[state].token, i + 1 };
     }
     return last;
 }
@@ -60,15 +60,15 @@ TEST(DfaBuilder, MatchesLikeTheRuntime)
         std::size_t length;
     };
     const Case cases[] = {
-        {"if", 1, 2}, // equal length: the first-listed rule wins over the word rule
-        {"IF(", 1, 2}, // letters fold in either case
-        {"iffy", 2, 4}, // the longer match wins
-        {"<!--x", 3, 4},
-        {"<!-x", 3, 1}, // characters read past the last accept are given back
-        {"\xE9t\xE9", 5, 3}, // bytes above 0x7F match themselves only
-        {"\xC9T\xC9", 0, 0}, // no case folding outside ASCII
-        {"  \t", -1, 3},
-        {"(", 0, 0},
+        { "if", 1, 2 }, // equal length: the first-listed rule wins over the word rule
+        { "IF(", 1, 2 }, // letters fold in either case
+        { "iffy", 2, 4 }, // the longer match wins
+        { "<!--x", 3, 4 },
+        { "<!-x", 3, 1 }, // characters read past the last accept are given back
+        { "\xE9t\xE9", 5, 3 }, // bytes above 0x7F match themselves only
+        { "\xC9T\xC9", 0, 0 }, // no case folding outside ASCII
+        { "  \t", -1, 3 },
+        { "(", 0, 0 },
     };
     for (const Case& c : cases) {
         const Match m = longestMatch(dfa, c.input);
@@ -82,7 +82,7 @@ TEST(DfaBuilder, RecordsCarryTheRuleFlagsAndList)
     const Dfa dfa = DfaBuilder::build(wordsList());
     int state = dfa.next[0]['<'];
     ASSERT_GE(state, 0);
-    EXPECT_EQ(dfa.records[state], (AcceptRecord {3, 4, Accepting | PushList}));
+    EXPECT_EQ(dfa.records[state], (AcceptRecord { 3, 4, Accepting | PushList }));
     EXPECT_EQ(dfa.records[0], AcceptRecord {}) << "state 0 accepts nothing here";
 }
 
@@ -91,7 +91,7 @@ TEST(DfaBuilder, StartOfInputIsASymbolOfItsOwn)
     const Dfa dfa = DfaBuilder::build(wordsList());
     const int state = dfa.next[0][StartOfInputSymbol];
     ASSERT_GE(state, 0);
-    EXPECT_EQ(dfa.records[state], (AcceptRecord {-1, 0, Accepting | IgnoreMatch}));
+    EXPECT_EQ(dfa.records[state], (AcceptRecord { -1, 0, Accepting | IgnoreMatch }));
     // A negated class must not swallow the pseudo-character.
     ExpressionList list;
     list.add(Pattern::bytes(ByteClass::of("\"").negated()).oneOrMore(), 7, 0);
@@ -108,7 +108,7 @@ TEST(DfaBuilder, EmptyMatchGivesStateZeroARecord)
     list.add(Pattern::bytes(ByteClass::range('0', '9')).oneOrMore(), 9, PopList);
     list.add(Pattern::empty(), -1, IgnoreMatch | PopList);
     const Dfa dfa = DfaBuilder::build(list);
-    EXPECT_EQ(dfa.records[0], (AcceptRecord {-1, 0, Accepting | IgnoreMatch | PopList}));
+    EXPECT_EQ(dfa.records[0], (AcceptRecord { -1, 0, Accepting | IgnoreMatch | PopList }));
     EXPECT_EQ(longestMatch(dfa, ">").length, 0u);
     EXPECT_EQ(longestMatch(dfa, "42>").token, 9);
 }

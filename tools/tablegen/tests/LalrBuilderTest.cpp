@@ -15,11 +15,11 @@ Grammar assignmentGrammar()
     const int s = g.nonterminal("S"), l = g.nonterminal("L"), r = g.nonterminal("R");
     g.nameTerminal(Eq, "'='");
     g.setStart(s);
-    g.add(1, s, {l, Eq, r});
-    g.add(2, s, {r});
-    g.add(3, l, {Star, r});
-    g.add(4, l, {Id});
-    g.add(5, r, {l});
+    g.add(1, s, { l, Eq, r });
+    g.add(2, s, { r });
+    g.add(3, l, { Star, r });
+    g.add(4, l, { Id });
+    g.add(5, r, { l });
     return g;
 }
 
@@ -57,8 +57,8 @@ TEST(LalrBuilder, AcceptsOnEndOfInputAfterTheStartSymbol)
     const ParseTable table = LalrBuilder::build(assignmentGrammar());
     const int afterS = static_cast<int>(table.rows[0].gotos[0].second);
     EXPECT_EQ(actionOf(table.rows[afterS], Grammar::EndOfInput), AcceptAction);
-    EXPECT_EQ(table.productions[0], (std::pair<int, int> {2, 0}));
-    EXPECT_EQ(table.productions[3], (std::pair<int, int> {2, Grammar::FirstNonterminal + 1}));
+    EXPECT_EQ(table.productions[0], (std::pair<int, int> { 2, 0 }));
+    EXPECT_EQ(table.productions[3], (std::pair<int, int> { 2, Grammar::FirstNonterminal + 1 }));
 }
 
 TEST(LalrBuilder, EveryLookaheadIsListedWithoutDefaultReductions)
@@ -69,8 +69,9 @@ TEST(LalrBuilder, EveryLookaheadIsListedWithoutDefaultReductions)
     const int afterId = static_cast<int>(actionOf(table.rows[0], Id) & 0x7FFFFFF);
     const ParseRow& row = table.rows[afterId];
     ASSERT_EQ(row.actions.size(), 2u);
-    EXPECT_EQ(row.actions[0], (std::pair<int, std::uint32_t> {Grammar::EndOfInput, ReduceAction | 4}));
-    EXPECT_EQ(row.actions[1], (std::pair<int, std::uint32_t> {Eq, ReduceAction | 4}));
+    EXPECT_EQ(
+        row.actions[0], (std::pair<int, std::uint32_t> { Grammar::EndOfInput, ReduceAction | 4 }));
+    EXPECT_EQ(row.actions[1], (std::pair<int, std::uint32_t> { Eq, ReduceAction | 4 }));
 }
 
 TEST(LalrBuilder, AmbiguousGrammarIsReported)
@@ -79,11 +80,12 @@ TEST(LalrBuilder, AmbiguousGrammarIsReported)
     const int e = g.nonterminal("E");
     g.nameTerminal(Plus, "'+'");
     g.setStart(e);
-    g.add(1, e, {e, Plus, e});
-    g.add(2, e, {Num});
+    g.add(1, e, { e, Plus, e });
+    g.add(2, e, { Num });
     const ParseTable table = LalrBuilder::build(g);
     ASSERT_EQ(table.conflicts.size(), 1u);
-    EXPECT_NE(table.conflicts[0].find("on '+': [shift to state"), std::string::npos) << table.conflicts[0];
+    EXPECT_NE(table.conflicts[0].find("on '+': [shift to state"), std::string::npos)
+        << table.conflicts[0];
     EXPECT_NE(table.conflicts[0].find("[reduce E -> E '+' E (production 1)]"), std::string::npos)
         << table.conflicts[0];
 }
@@ -94,8 +96,8 @@ TEST(LalrBuilder, GrammarProblemsAreNamed)
     const int a = g.nonterminal("A");
     const int b = g.nonterminal("B");
     g.setStart(a);
-    g.add(2, a, {b});
-    g.add(2, a, {Num});
+    g.add(2, a, { b });
+    g.add(2, a, { Num });
     const auto problems = g.problems();
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0], "production 2 is defined twice");
@@ -109,7 +111,7 @@ TEST(LalrBuilder, EmptyProductionsReduceOnTheirFollowers)
     Grammar g;
     const int list = g.nonterminal("list");
     g.setStart(list);
-    g.add(1, list, {list, Num});
+    g.add(1, list, { list, Num });
     g.add(2, list, {});
     const ParseTable table = LalrBuilder::build(g);
     EXPECT_TRUE(table.conflicts.empty());

@@ -2,19 +2,13 @@
 #include "tools/tablegen/LalrBuilder.h"
 #include "tools/tablegen/XlssWriter.h"
 
+#include "tools/tablegen/tests/LittleEndian.h"
+
 #include <gtest/gtest.h>
 
 using namespace marvik::tablegen;
 
 namespace {
-
-std::uint32_t wordAt(const std::string& bytes, std::size_t offset)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(offset + i));
-    return value;
-}
 
 // The triples of one state's row as {low, high, next}.
 std::vector<std::array<std::uint32_t, 3>> rowOf(const std::string& table, std::uint32_t state)
@@ -23,7 +17,7 @@ std::vector<std::array<std::uint32_t, 3>> rowOf(const std::string& table, std::u
     std::vector<std::array<std::uint32_t, 3>> triples;
     for (std::uint32_t i = 0; i < wordAt(table, row); ++i) {
         const std::size_t at = row + 4 + 12 * i;
-        triples.push_back({wordAt(table, at), wordAt(table, at + 4), wordAt(table, at + 8)});
+        triples.push_back({ wordAt(table, at), wordAt(table, at + 4), wordAt(table, at + 8) });
     }
     return triples;
 }
@@ -34,11 +28,11 @@ TEST(XlssWriter, WritesHeaderRecordsAndMergedRows)
 {
     ExpressionList list;
     list.add(Pattern::bytes(ByteClass::range('a', 'z') | ByteClass::of("_")).oneOrMore(), 7,
-             PushList, 3);
+        PushList, 3);
     list.add(Pattern::literalNoCase("q") + Pattern::literal("!"), 8, PopList);
     list.add(Pattern::startOfInput(), -1, IgnoreMatch);
     const Dfa dfa = DfaBuilder::build(list);
-    const std::string file = XlssWriter::write({dfa, dfa});
+    const std::string file = XlssWriter::write({ dfa, dfa });
 
     EXPECT_EQ(wordAt(file, 0), 2u);
     EXPECT_EQ(wordAt(file, 4), XlssWriter::Magic);
@@ -58,11 +52,11 @@ TEST(XlssWriter, WritesHeaderRecordsAndMergedRows)
     ASSERT_EQ(row.size(), 6u);
     EXPECT_EQ(row[0][0], std::uint32_t('Q'));
     EXPECT_EQ(row[1][0], std::uint32_t('_'));
-    EXPECT_EQ(row[2], (std::array<std::uint32_t, 3> {'a', 'p', row[1][2]}));
+    EXPECT_EQ(row[2], (std::array<std::uint32_t, 3> { 'a', 'p', row[1][2] }));
     EXPECT_EQ(row[3][0], std::uint32_t('q'));
     EXPECT_NE(row[3][2], row[0][2]);
     EXPECT_NE(row[3][2], row[1][2]);
-    EXPECT_EQ(row[4], (std::array<std::uint32_t, 3> {'r', 'z', row[1][2]}));
+    EXPECT_EQ(row[4], (std::array<std::uint32_t, 3> { 'r', 'z', row[1][2] }));
     EXPECT_EQ(row[5][0], StartOfInputCode);
     EXPECT_EQ(row[5][1], StartOfInputCode);
 
@@ -78,7 +72,7 @@ TEST(CyssWriter, WritesHeaderProductionsAndRows)
     Grammar g;
     const int list = g.nonterminal("list");
     g.setStart(list);
-    g.add(1, list, {list, 5});
+    g.add(1, list, { list, 5 });
     g.add(2, list, {});
     const ParseTable table = LalrBuilder::build(g);
     const std::string bytes = CyssWriter::write(table);
@@ -101,7 +95,8 @@ TEST(CyssWriter, WritesHeaderProductionsAndRows)
         EXPECT_EQ(wordAt(bytes, row + 8), table.rows[s].actions.size());
         for (std::size_t a = 0; a < table.rows[s].actions.size(); ++a) {
             EXPECT_EQ(wordAt(bytes, row + 12 + 8 * a), table.rows[s].actions[a].second);
-            EXPECT_EQ(wordAt(bytes, row + 16 + 8 * a), std::uint32_t(table.rows[s].actions[a].first));
+            EXPECT_EQ(
+                wordAt(bytes, row + 16 + 8 * a), std::uint32_t(table.rows[s].actions[a].first));
         }
         expectedSize = row + 12 + 8 * (table.rows[s].actions.size() + table.rows[s].gotos.size());
     }
