@@ -1,0 +1,64 @@
+#pragma once
+
+#include "control/parser/SSTableBytes.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace marvik {
+
+// What a state of an automaton does when a match ends in it.
+struct SSLexAccept {
+    enum Flag : std::uint32_t {
+        LeadingNewline = 0x02, // the match begins with a newline kept out of the lexeme
+        Pop = 0x08, // pop the current expression list after the match
+        Accepting = 0x10, // a match ending here may be returned
+        Push = 0x20, // push the record's list after the match (with Pop: switch)
+        Ignore = 0x40, // consume the match and scan again
+        TrailingNewline = 0x80, // give the final newline back to the input
+        Production = 0x100, // in a parser's token automaton: the token names a production
+    };
+
+    std::int32_t token = 0;
+    std::uint32_t list = 0;
+    std::uint32_t flags = 0;
+};
+
+// One deterministic automaton ("expression list") in the "XLSS" table format, used in place: a
+// header, a state index of transition rows and one 28-byte accept record per state. Read()
+// checks every count, offset, row and next state against the table's own size, so the lookups
+// that follow stay inside it. The lexer runs these over characters, the parser's switch action
+// over token numbers.
+class SSLexRuleSet {
+public:
+    static constexpr std::uint32_t magic = 0x53534C58; // "XLSS"
+    static constexpr std::uint32_t headerSize = 88;
+    static constexpr std::uint32_t recordSize = 28;
+
+    // The table that starts at offset in block, or nothing when it is inconsistent.
+    static std::optional<SSLexRuleSet> read(SSTableBytes block, std::uint64_t offset);
+
+    // The table's size in bytes; the next table of a set starts this far on.
+    std::uint32_t size() const { return std::uint32_t(bytes_.size()); }
+    std::uint32_t stateCount() const { return states_; }
+    // The next state on a character (compared as unsigned), or -1 when there is no transition.
+    std::int32_t next(std::uint32_t state, std::uint32_t character) const;
+    SSLexAccept accept(std::uint32_t state) const;
+
+private:
+    SSLexRuleSet(
+        SSTableBytes bytes, std::uint32_t states, std::uint32_t index, std::uint32_t records)
+        : bytes_(bytes)
+        , states_(states)
+        , index_(index)
+        , records_(records)
+    {
+    }
+
+    SSTableBytes bytes_;
+    std::uint32_t states_;
+    std::uint32_t index_;
+    std::uint32_t records_;
+};
+
+} // namespace marvik

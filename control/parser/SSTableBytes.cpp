@@ -1,0 +1,33 @@
+#include "control/parser/SSTableBytes.h"
+
+#include "control/parser/SSErrorSlot.h"
+
+namespace marvik {
+
+namespace {
+
+[[noreturn]] void outside()
+{
+    SSErrorSlot slot;
+    slot.raise(ssmsg::parseInvalidTable);
+}
+
+} // namespace
+
+std::uint32_t SSTableBytes::word(std::uint64_t offset) const
+{
+    if (!has(offset, 4))
+        outside();
+    const std::uint8_t* p = bytes_.data() + offset;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+        | std::uint32_t(p[3]) << 24;
+}
+
+SSTableBytes SSTableBytes::slice(std::uint64_t offset, std::uint64_t length) const
+{
+    if (!has(offset, length))
+        outside();
+    return SSTableBytes(bytes_.subspan(offset, length));
+}
+
+} // namespace marvik

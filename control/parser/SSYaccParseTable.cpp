@@ -1,0 +1,204 @@
+#include "control/parser/SSYaccParseTable.h"
+
+#include "control/parser/ResourceRegistry.h"
+#include "control/parser/SSErrorSlot.h"
+
+#include <string>
+
+namespace marvik {
+
+namespace {
+
+constexpr std::uint32_t headerSize = 20;
+constexpr std::uint32_t rowHeaderSize = 12;
+constexpr std::uint32_t entrySize = 8;
+
+[[noreturn]] void readingFailed(std::string_view name)
+{
+    SSErrorSlot errors;
+    errors.raise(ssmsg::yaccReadingTable, std::string(name).c_str());
+}
+
+} // namespace
+
+std::shared_ptr<const SSYaccParseTable> SSYaccParseTable::load(
+    std::string_view name, std::string_view type)
+{
+    auto bytes = ResourceRegistry::find(type, name);
+    if (!bytes) {
+        SSErrorSlot errors;
+        errors.raise(ssmsg::yaccResourceNotFound, std::string(name).c_str());
+    }
+    return std::shared_ptr<const SSYaccParseTable>(new SSYaccParseTable({}, *bytes, name));
+}
+
+std::shared_ptr<const SSYaccParseTable> SSYaccParseTable::fromBytes(
+    std::span<const std::uint8_t> bytes, std::string_view name)
+{
+    std::vector<std::uint8_t> owned(bytes.begin(), bytes.end());
+    std::span<const std::uint8_t> view(owned);
+    return std::shared_ptr<const SSYaccParseTable>(
+        new SSYaccParseTable(std::move(owned), view, name));
+}
+
+SSYaccParseTable::SSYaccParseTable(
+    std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes, std::string_view name)
+    : owned_(std::move(owned))
+    , bytes_(bytes)
+{
+    if (!bytes_.has(0, headerSize))
+        readingFailed(name);
+    std::uint32_t tableMagic = bytes_.word(0);
+    if (tableMagic != magic && tableMagic != 1 && tableMagic != 0)
+        readingFailed(name);
+    std::uint32_t counts = bytes_.word(4);
+    std::uint32_t states = bytes_.word(8);
+    productions_ = counts & 0xFFFF;
+    std::uint32_t automata = counts >> 16;
+    productionOffset_ = bytes_.word(16);
+    std::uint64_t implied = headerSize + 4ull * states + 8ull * productions_;
+    if (implied > 0xFFFFFFFFull) {
+        SSErrorSlot errors;
+        errors.raise(ssmsg::tableTooBig);
+    }
+    if (states == 0 || implied > bytes_.size()
+        || !bytes_.has(productionOffset_, std::uint64_t(productions_) * 8))
+        readingFailed(name);
+    std::uint64_t end = 0;
+    if (!readRows(tableMagic, states, end) || !entriesValid())
+        readingFailed(name);
+    // Each automaton takes at least its header, which bounds the count before anything is reserved.
+    if (automata > bytes_.size() / SSLexRuleSet::headerSize)
+        readingFailed(name);
+    automata_.reserve(automata);
+    for (std::uint32_t i = 0; i < automata; ++i) {
+        auto automaton = SSLexRuleSet::read(bytes_, end);
+        if (!automaton)
+            readingFailed(name);
+        end += automaton->size();
+        automata_.push_back(*automaton);
+    }
+}
+
+// Finds and checks every row; end becomes the offset behind the rows, where the automata begin.
+bool SSYaccParseTable::readRows(std::uint32_t tableMagic, std::uint32_t states, std::uint64_t& end)
+{
+    std::uint64_t firstRow = bytes_.word(12);
+    std::uint64_t next = firstRow;
+    std::uint64_t total = 0;
+    rows_.reserve(states);
+    for (std::uint32_t s = 0; s < states; ++s) {
+        std::uint64_t offset = tableMagic == 0 ? next : bytes_.word(headerSize + 4ull * s);
+        if (!bytes_.has(offset, rowHeaderSize))
+            return false;
+        Row row { std::uint32_t(offset), bytes_.word(offset), 0, 0, false };
+        std::uint64_t size = rowHeaderSize;
+        if (!(row.flags & NoEntries)) {
+            row.actions = bytes_.word(offset + 8);
+            row.gotos = bytes_.word(offset + 4);
+            row.extra = row.flags & ErrorEntry;
+            size += entrySize * (std::uint64_t(row.actions) + row.gotos + (row.extra ? 1 : 0));
+            if (!bytes_.has(offset, size))
+                return false;
+        }
+        rows_.push_back(row);
+        next = offset + size;
+        total += size;
+    }
+    end = firstRow + total;
+    return true;
+}
+
+bool SSYaccParseTable::entriesValid() const
+{
+    std::uint32_t states = stateCount();
+    for (const Row& row : rows_) {
+        for (std::uint32_t i = 0; i < row.actions; ++i) {
+            Action a = decode(entry(row, i).word);
+            if ((a.kind == Kind::Shift && a.value >= states)
+                || (a.kind == Kind::Reduce && a.value >= productions_)
+                || (a.kind == Kind::Switch && a.value >= (bytes_.word(4) >> 16)))
+                return false;
+        }
+        for (std::uint32_t i = 0; i < row.gotos + (row.extra ? 1 : 0); ++i) {
+            if ((entry(row, row.actions + i).word & valueMask) >= states)
+                return false;
+        }
+    }
+    return true;
+}
+
+SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
+{
+    std::uint32_t value = word & valueMask;
+    if (word & 0x40000000)
+        return { Kind::Shift, value };
+    if (word & 0x20000000)
+        return { Kind::Reduce, value };
+    if (word & 0x10000000)
+        return { Kind::Accept, 0 };
+    if (word & 0x08000000)
+        return { Kind::Switch, value };
+    return { Kind::Error, 0 };
+}
+
+SSYaccParseTable::Entry SSYaccParseTable::entry(const Row& row, std::uint32_t index) const
+{
+    std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
+    return { bytes_.word(at), bytes_.signedWord(at + 4) };
+}
+
+SSYaccParseTable::Production SSYaccParseTable::production(std::uint32_t index) const
+{
+    std::uint64_t at = productionOffset_ + std::uint64_t(index) * 8;
+    return { bytes_.word(at), bytes_.signedWord(at + 4) };
+}
+
+SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
+    std::uint32_t state, std::uint32_t index) const
+{
+    return entry(rows_[state], index);
+}
+
+SSYaccParseTable::Action SSYaccParseTable::action(std::uint32_t state, std::int32_t token) const
+{
+    const Row& row = rows_[state];
+    for (std::uint32_t i = 0; i < row.actions; ++i) {
+        Entry e = entry(row, i);
+        if (e.symbol == token)
+            return decode(e.word);
+    }
+    return {};
+}
+
+bool SSYaccParseTable::hasActionSymbol(std::uint32_t state, std::int32_t token) const
+{
+    const Row& row = rows_[state];
+    for (std::uint32_t i = 0; i < row.actions; ++i) {
+        if (entry(row, i).symbol == token)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::uint32_t> SSYaccParseTable::gotoState(
+    std::uint32_t state, std::int32_t symbol) const
+{
+    const Row& row = rows_[state];
+    for (std::uint32_t i = 0; i < row.gotos; ++i) {
+        Entry e = entry(row, row.actions + i);
+        if (e.symbol == symbol)
+            return e.word & valueMask;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> SSYaccParseTable::errorState(std::uint32_t state) const
+{
+    const Row& row = rows_[state];
+    if (!row.extra)
+        return std::nullopt;
+    return entry(row, row.actions + row.gotos).word & valueMask;
+}
+
+} // namespace marvik

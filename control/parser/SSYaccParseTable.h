@@ -1,0 +1,96 @@
+#pragma once
+
+#include "control/parser/SSLexRuleSet.h"
+#include "control/parser/SSTableBytes.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace marvik {
+
+// The LALR parse table in the "CYSS" format: a header, the production table, one row of action and
+// goto entries per state (found through the offset table, or one after another when the magic is
+// 0), and the token automata of the switch action behind the last row. Loading checks every count,
+// offset, row, target state and production against the block, so lookups stay inside it; the
+// table is immutable afterwards and shared by reference between parses.
+class SSYaccParseTable {
+public:
+    static constexpr std::uint32_t magic = 0x53535943; // "CYSS"
+    static constexpr std::uint32_t valueMask = 0x07FFFFFF;
+    static constexpr std::uint32_t recoveryMark = 0x80000000;
+
+    enum RowFlag : std::uint32_t {
+        RecoverMarked = 0x01, // action symbols whose word has recoveryMark are recovery tokens
+        ErrorEntry = 0x02, // an extra entry after the gotos names the state after an error
+        RecoverAll = 0x04, // every action symbol is a recovery token
+        NoEntries = 0x08, // the row is just its 12-byte header
+    };
+    enum class Kind { Error, Shift, Reduce, Accept, Switch };
+    struct Action {
+        Kind kind = Kind::Error;
+        std::uint32_t value = 0; // state, production or automaton
+    };
+    struct Entry {
+        std::uint32_t word;
+        std::int32_t symbol;
+    };
+    struct Production {
+        std::uint32_t length;
+        std::int32_t lhs;
+    };
+
+    // The resource of the given type and name ("#335"), used in place. Raises
+    // "SSYacc0114e: Resource not found", "SSYacc0111e: Error reading table" or
+    // "SSYacc0112e: Table too big".
+    static std::shared_ptr<const SSYaccParseTable> load(
+        std::string_view name, std::string_view type = "PARSER_TABLES");
+    // A table held in memory (a generator's output); the bytes are copied.
+    static std::shared_ptr<const SSYaccParseTable> fromBytes(
+        std::span<const std::uint8_t> bytes, std::string_view name = "memory");
+
+    static Action decode(std::uint32_t word);
+
+    std::uint32_t productionCount() const { return productions_; }
+    std::uint32_t stateCount() const { return std::uint32_t(rows_.size()); }
+    std::uint32_t automatonCount() const { return std::uint32_t(automata_.size()); }
+
+    Production production(std::uint32_t index) const;
+    std::uint32_t rowFlags(std::uint32_t state) const { return rows_[state].flags; }
+    std::uint32_t actionCount(std::uint32_t state) const { return rows_[state].actions; }
+    Entry actionEntry(std::uint32_t state, std::uint32_t index) const;
+    // The first action entry for the token; an absent token is an error.
+    Action action(std::uint32_t state, std::int32_t token) const;
+    bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
+    std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const;
+    // The state named by the row's extra error entry, if it has one.
+    std::optional<std::uint32_t> errorState(std::uint32_t state) const;
+    const SSLexRuleSet& automaton(std::uint32_t index) const { return automata_[index]; }
+
+private:
+    struct Row {
+        std::uint32_t offset;
+        std::uint32_t flags;
+        std::uint32_t actions;
+        std::uint32_t gotos;
+        bool extra;
+    };
+
+    SSYaccParseTable(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes,
+        std::string_view name);
+    bool readRows(std::uint32_t tableMagic, std::uint32_t states, std::uint64_t& end);
+    bool entriesValid() const;
+    Entry entry(const Row& row, std::uint32_t index) const;
+
+    std::vector<std::uint8_t> owned_;
+    SSTableBytes bytes_;
+    std::uint32_t productions_ = 0;
+    std::uint32_t productionOffset_ = 0;
+    std::vector<Row> rows_;
+    std::vector<SSLexRuleSet> automata_;
+};
+
+} // namespace marvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "control/parser/SSLexMatch.h"
+#include "control/parser/SSRef.h"
+#include "control/parser/SSRefPtr.h"
+
+#include <cstdint>
+
+namespace marvik {
+
+// One entry of the parse stack: the lexeme that was shifted (or nothing, for the value a
+// reduction made) and the parser state it leads to. Subclasses carry the values of reductions.
+class SSYaccStackEntry : public SSRef {
+public:
+    // Handed out with count 0 (see SSRef).
+    static SSYaccStackEntry* create();
+
+    SSLexMatch* lexeme() const { return lexeme_.get(); }
+    void setLexeme(SSLexMatch* lexeme) { lexeme_.assign(lexeme); }
+    std::uint32_t state() const { return state_; }
+    void setState(std::uint32_t state) { state_ = state; }
+
+    void deleteThis() override { delete this; }
+
+protected:
+    SSYaccStackEntry() = default;
+
+private:
+    SSRefPtr<SSLexMatch> lexeme_;
+    std::uint32_t state_ = 0;
+};
+
+} // namespace marvik

@@ -1,0 +1,247 @@
+#include "platform/com/ComObject.h"
+#include "platform/com/ConnectionPoint.h"
+#include "platform/com/SinkDispatch.h"
+#include "platform/com/tests/testclass/CTestObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace comtest {
+namespace {
+
+// A late-bound call as a container makes it: arguments in declaration order, reversed into
+// DISPPARAMS, a put carrying the named DISPID_PROPERTYPUT.
+struct Call {
+    HRESULT hr = S_OK;
+    Variant result;
+    UINT argError = 0xFFFFFFFF;
+};
+
+Call invoke(IDispatch* object, DISPID id, WORD flags, std::vector<Variant> args)
+{
+    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params;
+    params.rgvarg = reversed.data();
+    params.cArgs = static_cast<UINT>(reversed.size());
+    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+        params.rgdispidNamedArgs = &named;
+        params.cNamedArgs = 1;
+    }
+    Call call;
+    call.hr = object->Invoke(
+        id, GUID_NULL, LOCALE_USER_DEFAULT, flags, &params, &call.result, nullptr, &call.argError);
+    return call;
+}
+
+DISPID idOf(IDispatch* object, const char16_t* name)
+{
+    OLECHAR* names[] = { const_cast<OLECHAR*>(name) };
+    DISPID id = 12345;
+    EXPECT_EQ(object->GetIDsOfNames(GUID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK) << "name";
+    return id;
+}
+
+class DispatchTest : public ::testing::Test {
+protected:
+    ComPtr<CTestObject> object = makeObject<CTestObject>();
+    ComPtr<IDispatch> dispatch = object.as<IDispatch>();
+};
+
+TEST_F(DispatchTest, NamesResolveWithoutRegardToCase)
+{
+    EXPECT_EQ(idOf(dispatch.get(), u"value"), 1);
+    EXPECT_EQ(idOf(dispatch.get(), u"ADJUST"), 2);
+    EXPECT_EQ(idOf(dispatch.get(), u"Ping"), 3);
+
+    OLECHAR* names[] = { const_cast<OLECHAR*>(u"Adjust"), const_cast<OLECHAR*>(u"TEXT"),
+        const_cast<OLECHAR*>(u"nothing") };
+    DISPID ids[3] = {};
+    EXPECT_EQ(dispatch->GetIDsOfNames(GUID_NULL, names, 3, 0, ids), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(ids[0], 2);
+    EXPECT_EQ(ids[1], 2) << "parameters are numbered by position";
+    EXPECT_EQ(ids[2], DISPID_UNKNOWN);
+
+    OLECHAR* unknown[] = { const_cast<OLECHAR*>(u"Navigate") };
+    DISPID id = 0;
+    EXPECT_EQ(dispatch->GetIDsOfNames(GUID_NULL, unknown, 1, 0, &id), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(id, DISPID_UNKNOWN);
+}
+
+TEST_F(DispatchTest, PropertyPutAndGetWithCoercion)
+{
+    const DISPID value = idOf(dispatch.get(), u"VALUE");
+    EXPECT_EQ(
+        invoke(dispatch.get(), value, DISPATCH_PROPERTYPUT, { Variant::text(u"41") }).hr, S_OK);
+    Call got = invoke(dispatch.get(), value, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {});
+    ASSERT_EQ(got.hr, S_OK);
+    EXPECT_EQ(got.result.vt, VT_I4);
+    EXPECT_EQ(got.result.lVal, 41);
+
+    // The member's own failure comes back unchanged and changes nothing.
+    EXPECT_EQ(
+        invoke(dispatch.get(), value, DISPATCH_PROPERTYPUT, { Variant::i2(-3) }).hr, E_INVALIDARG);
+    EXPECT_EQ(invoke(dispatch.get(), value, DISPATCH_PROPERTYGET, {}).result.lVal, 41);
+}
+
+TEST_F(DispatchTest, ByReferenceArgumentsAreWrittenBack)
+{
+    SHORT counter = 10; // a narrower type than declared: converted both ways
+    BSTR text = SysAllocString(u"go");
+    Call call = invoke(dispatch.get(), 2, DISPATCH_METHOD,
+        { Variant::text(u"5"), Variant::ref(VT_I2, &counter), Variant::ref(VT_BSTR, &text) });
+    ASSERT_EQ(call.hr, S_OK);
+    EXPECT_EQ(counter, 15);
+    EXPECT_EQ(bstrView(text), u"go+");
+    EXPECT_EQ(call.result.vt, VT_I4);
+    EXPECT_EQ(call.result.lVal, 15);
+    SysFreeString(text);
+
+    // Passed by value, the argument is used and nothing is written anywhere.
+    call
+        = invoke(dispatch.get(), 2, DISPATCH_METHOD, { Variant::i4(1), Variant::i4(1), Variant() });
+    ASSERT_EQ(call.hr, S_OK);
+    EXPECT_EQ(call.result.lVal, 2);
+}
+
+TEST_F(DispatchTest, ErrorCodesOfBadCalls)
+{
+    struct Case {
+        const char* name;
+        DISPID id;
+        WORD flags;
+        std::vector<Variant> args;
+        HRESULT hr;
+        UINT argError;
+    };
+    LONG counter = 0;
+    Case cases[] = {
+        { "too few", 2, DISPATCH_METHOD, { Variant::i4(1) }, DISP_E_BADPARAMCOUNT, 0xFFFFFFFF },
+        { "too many", 1, DISPATCH_PROPERTYGET, { Variant::i4(1) }, DISP_E_BADPARAMCOUNT,
+            0xFFFFFFFF },
+        { "bad type", 2, DISPATCH_METHOD,
+            { Variant::text(u"five"), Variant::ref(VT_I4, &counter), Variant::text(u"") },
+            DISP_E_TYPEMISMATCH, 2 },
+        { "overflow", 1, DISPATCH_PROPERTYPUT, { Variant::r8(1e12) }, DISP_E_OVERFLOW, 0 },
+        { "unknown dispid", 77, DISPATCH_METHOD, {}, DISP_E_MEMBERNOTFOUND, 0xFFFFFFFF },
+        { "put of a method", 3, DISPATCH_PROPERTYPUT, { Variant::i4(1) }, DISP_E_MEMBERNOTFOUND,
+            0xFFFFFFFF },
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Call call = invoke(dispatch.get(), c.id, c.flags, std::move(c.args));
+        EXPECT_EQ(call.hr, c.hr);
+        EXPECT_EQ(call.argError, c.argError);
+    }
+    EXPECT_EQ(counter, 0);
+
+    // A put must name its value DISPID_PROPERTYPUT; a method takes no named arguments.
+    Variant arg = Variant::i4(1);
+    DISPPARAMS params { &arg, nullptr, 1, 0 };
+    EXPECT_EQ(
+        dispatch->Invoke(1, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr),
+        DISP_E_PARAMNOTOPTIONAL);
+    DISPID named = 0;
+    DISPPARAMS namedParams { &arg, &named, 1, 1 };
+    EXPECT_EQ(
+        dispatch->Invoke(3, GUID_NULL, 0, DISPATCH_METHOD, &namedParams, nullptr, nullptr, nullptr),
+        DISP_E_NONAMEDARGS);
+}
+
+TEST_F(DispatchTest, TheTableServesAsTypeInformation)
+{
+    const DispatchTable& t = CTestObject::table();
+    EXPECT_EQ(t.iid(), ITestObject::iid);
+    const DispatchMember* adjust = t.find(2, DISPATCH_METHOD);
+    ASSERT_TRUE(adjust);
+    EXPECT_EQ(adjust->argumentCount(), 3u);
+    ASSERT_TRUE(adjust->retval());
+    EXPECT_EQ(adjust->retval()->baseType(), VT_I4);
+    EXPECT_EQ(adjust->help, "Moves a counter on.");
+    EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
+}
+
+// Two sinks hear every event in the order they connected; the first unadvises the second while the
+// event is being fired, so the second no longer hears it, and a sink's by-reference writes reach
+// the firing object.
+TEST_F(DispatchTest, EventsReachLiveSinksInConnectionOrder)
+{
+    ComPtr<IConnectionPointContainer> container = object.as<IConnectionPointContainer>();
+    ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(DIID_ITestObjectEvents, point.put()), S_OK);
+
+    std::vector<std::string> heard;
+    auto first = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+    auto second = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+    auto third = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+    DWORD cookies[3] = {};
+    ASSERT_EQ(point->Advise(first->identity(), &cookies[0]), S_OK);
+    ASSERT_EQ(point->Advise(second->identity(), &cookies[1]), S_OK);
+    ASSERT_EQ(point->Advise(third->identity(), &cookies[2]), S_OK);
+    EXPECT_LT(cookies[0], cookies[1]);
+    EXPECT_LT(cookies[1], cookies[2]);
+
+    bool dropSecond = false;
+    first->on(DISPID_PINGED, [&](EventArgs& e) {
+        heard.push_back("first:" + e.textCp1252(0) + ":" + std::to_string(e.i2(1)));
+        EXPECT_EQ(e.setI2(1, 7), S_OK);
+        if (dropSecond) {
+            EXPECT_EQ(point->Unadvise(cookies[1]), S_OK);
+        }
+    });
+    second->on(DISPID_PINGED, [&](EventArgs& e) {
+        heard.push_back("second:" + std::to_string(e.i2(1)));
+        e.setI2(1, static_cast<SHORT>(e.i2(1) + 1));
+    });
+    third->on(DISPID_PINGED, [&](EventArgs& e) {
+        heard.push_back("third:" + std::to_string(e.i2(1)));
+        EXPECT_EQ(e.setText(0, u"changed"), S_OK);
+        EXPECT_EQ(e.setI2(5, 1), E_INVALIDARG);
+    });
+
+    Call call = invoke(dispatch.get(), 3, DISPATCH_METHOD, { Variant::text(u"hi") });
+    ASSERT_EQ(call.hr, S_OK);
+    EXPECT_EQ(call.result.iVal, 8);
+    EXPECT_EQ(heard, (std::vector<std::string> { "first:hi:0", "second:7", "third:8" }));
+
+    heard.clear();
+    dropSecond = true;
+    call = invoke(dispatch.get(), 3, DISPATCH_METHOD, { Variant::text(u"again") });
+    EXPECT_EQ(call.result.iVal, 7);
+    EXPECT_EQ(heard, (std::vector<std::string> { "first:again:0", "third:7" }));
+    EXPECT_EQ(object->events().liveSinkCount(), 2u);
+}
+
+TEST_F(DispatchTest, AdviseAndUnadviseErrors)
+{
+    ComPtr<IConnectionPointContainer> container = object.as<IConnectionPointContainer>();
+    ComPtr<IConnectionPoint> point;
+    EXPECT_EQ(
+        container->FindConnectionPoint(ITestObject::iid, point.put()), CONNECT_E_NOCONNECTION);
+    ASSERT_EQ(container->FindConnectionPoint(DIID_ITestObjectEvents, point.put()), S_OK);
+
+    IID iid;
+    ASSERT_EQ(point->GetConnectionInterface(&iid), S_OK);
+    EXPECT_EQ(iid, DIID_ITestObjectEvents);
+    ComPtr<IConnectionPointContainer> back;
+    ASSERT_EQ(point->GetConnectionPointContainer(back.put()), S_OK);
+    EXPECT_EQ(back.get(), container.get());
+
+    // A sink that is neither the event interface nor IDispatch cannot connect.
+    auto notASink = makeObject<ConnectionPoint>(nullptr, DIID_ITestObjectEvents, true);
+    DWORD cookie = 99;
+    EXPECT_EQ(point->Advise(notASink->identity(), &cookie), CONNECT_E_CANNOTCONNECT);
+    EXPECT_EQ(cookie, 0u);
+
+    // A plain IDispatch of another interface is accepted on an event point.
+    auto plain = makeObject<SinkDispatch>(ITestObject::iid);
+    ASSERT_EQ(point->Advise(plain->identity(), &cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+    EXPECT_EQ(point->Unadvise(12345), CONNECT_E_NOCONNECTION);
+}
+
+} // namespace
+} // namespace comtest
