@@ -36,11 +36,15 @@ std::vector<std::string> Grammar::problems() const
 {
     std::vector<std::string> result = duplicates_;
     std::set<int> withProductions;
+    std::set<std::string> names;
     for (std::size_t i = 0; i < productions_.size(); ++i) {
-        if (!productions_[i].defined)
+        const Production& p = productions_[i];
+        if (!p.defined)
             result.push_back("production " + std::to_string(i) + " is missing");
         else
-            withProductions.insert(productions_[i].lhs);
+            withProductions.insert(p.lhs);
+        if (!p.name.empty() && !names.insert(p.name).second)
+            result.push_back("production name " + p.name + " is used twice");
     }
     if (productions_.empty() || !productions_[0].defined)
         result.push_back("no start production");

@@ -6,10 +6,17 @@
 namespace marvik::tablegen {
 namespace {
 
-void addAttribute(Grammar& g, const HtmlDescription& d, const std::string& tagName,
-    int attributeSymbol, const HtmlDescription::Attribute& a)
+void addAttribute(Grammar& g, const HtmlDescription& d, const HtmlDescription::Tag& tag,
+    const std::string& tagName, int attributeSymbol, const HtmlDescription::Attribute& a)
 {
-    const std::string name = tagName + HtmlNames::identifier(a.words.front());
+    std::string name = tagName + HtmlNames::identifier(a.words.front());
+    if (!a.takesEquals()) {
+        // TABLE's BORDER without a value beside its BORDER=.
+        for (const auto& other : tag.attributes) {
+            if (other.words.front() == a.words.front() + "=")
+                name += "Alone";
+        }
+    }
     if (a.valueList < 0) {
         g.add(a.production, attributeSymbol, { a.token }, "Prod" + name);
         return;
@@ -69,7 +76,7 @@ Grammar HtmlGrammar::build(const HtmlDescription& d)
         g.add(t.listProduction, list, { list, attribute }, "Prod" + name + "Attributes");
         g.add(t.emptyListProduction, list, {}, "Prod" + name + "NoAttributes");
         for (const auto& a : t.attributes)
-            addAttribute(g, d, name, attribute, a);
+            addAttribute(g, d, t, name, attribute, a);
     }
     return g;
 }
