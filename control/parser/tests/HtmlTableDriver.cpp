@@ -77,6 +77,16 @@ std::string htmlTokens(std::string_view html)
     return out;
 }
 
+std::size_t htmlTokenCount(std::string_view html)
+{
+    SSLexStringInput input(html);
+    DroppingLexer lexer(&input);
+    std::size_t count = 0;
+    while (lexer.nextToken())
+        ++count;
+    return count;
+}
+
 std::string htmlReductions(std::string_view html)
 {
     SSLexStringInput input(html);

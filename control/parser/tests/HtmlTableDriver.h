@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace marvik::testing {
 // Each token as number'lexeme', followed by >n when the current expression list after it is n and
 // differs from the one after the previous token.
 std::string htmlTokens(std::string_view html);
+
+std::size_t htmlTokenCount(std::string_view html);
 
 // The production numbers of every reduction except the item-list bookkeeping (1 to 4), then the
 // result ("=0"), or the error text after the reductions made before it.
