@@ -25,6 +25,10 @@ public:
     int nonterminal(const std::string& name);
     void nameTerminal(int token, const std::string& name) { terminalNames_[token] = name; }
     void setStart(int symbol);
+    // Terminals listed first in every row of the parse table, most frequent first, so that the
+    // runtime's linear walk finds them soonest; the order of a row changes nothing else.
+    void setFrequentSymbols(std::vector<int> symbols) { frequent_ = std::move(symbols); }
+    const std::vector<int>& frequentSymbols() const { return frequent_; }
     void add(int number, int lhs, std::vector<int> rhs, const std::string& name = {});
 
     // Missing or doubly defined production numbers and nonterminals without productions.
@@ -41,6 +45,7 @@ private:
     std::map<std::string, int> nonterminals_;
     std::map<int, std::string> terminalNames_;
     std::vector<std::string> duplicates_;
+    std::vector<int> frequent_;
 };
 
 } // namespace marvik::tablegen

@@ -77,7 +77,10 @@ HtmlDescription HtmlDescription::read(std::istream& in)
         if (w.empty() || w[0][0] == '#')
             continue;
         try {
-            if (w[0] == "values" && w.size() >= 3) {
+            if (w[0] == "frequent") {
+                for (std::size_t i = 1; i < w.size(); ++i)
+                    d.frequentTokens.push_back(number(w[i]));
+            } else if (w[0] == "values" && w.size() >= 3) {
                 ValueList list { number(w[1]), kindOf(w[2]), {} };
                 for (std::size_t i = 3; i < w.size(); ++i)
                     list.keywords.push_back(valueOf(w[i]));

@@ -51,6 +51,7 @@ public:
     // The tokens a value list returns, in the order of an attribute's value productions.
     std::vector<int> valueTokens(const ValueList& list) const;
 
+    std::vector<int> frequentTokens;
     std::vector<ValueList> valueLists;
     std::vector<Tag> tags;
 };

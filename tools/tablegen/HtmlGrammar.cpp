@@ -51,6 +51,7 @@ Grammar HtmlGrammar::build(const HtmlDescription& d)
     const int item = g.nonterminal("Item");
     const int tag = g.nonterminal("Tag");
     g.setStart(document);
+    g.setFrequentSymbols(d.frequentTokens);
     g.add(Document, document, { items }, "ProdDocument");
     g.add(MoreItems, items, { items, item }, "ProdMoreItems");
     g.add(FirstItem, items, { item }, "ProdFirstItem");

@@ -282,9 +282,23 @@ private:
                     text += " [" + describeAction(w) + "]";
                 table.conflicts.push_back(text);
             }
+            orderActions(row);
             table.rows.push_back(std::move(row));
         }
         return table;
+    }
+
+    // The runtime walks a row's actions in order: the symbols the grammar names as frequent come
+    // first, in its order, the others after them by number.
+    void orderActions(ParseRow& row) const
+    {
+        const auto& frequent = g_.frequentSymbols();
+        auto rank = [&](int symbol) {
+            const auto at = std::find(frequent.begin(), frequent.end(), symbol);
+            return at - frequent.begin();
+        };
+        std::stable_sort(row.actions.begin(), row.actions.end(),
+            [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
     }
 
     const Grammar& g_;
