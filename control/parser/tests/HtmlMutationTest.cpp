@@ -1,3 +1,4 @@
+#include "control/parser/tests/HtmlCases.h"
 #include "control/parser/tests/HtmlPageGenerator.h"
 #include "control/parser/tests/HtmlTableDriver.h"
 
@@ -9,19 +10,14 @@ using namespace marvik::testing;
 
 namespace {
 
-// Seeds: the shapes the case tables cover, and generated pages.
+// Seeds: the inputs of the case tables, and generated pages.
 std::vector<std::string> seeds()
 {
-    std::vector<std::string> s = {
-        "<a href = \"x\">t</a>",
-        "<form method=\"post\"><input name=\"1\" type=checkbox checked></form>",
-        "<td width=\"50%\" nowrap>x<a href=>text",
-        "<img width=50px alt='it's' loop=infinite start=mouseover>",
-        "<a href=\"unterminated>x<p",
-        "<!-- c\n-- --><!DOCTYPE x>&amp;&#169;& <blink>x</blink>",
-        "<ol type=a><li value=3>x</ol><table border><tr><td colspan=2>y</table>",
-        "<frameset rows=\"50%,*\"><frame src=a.htm scrolling=no noresize></frameset>",
-    };
+    std::vector<std::string> s;
+    for (const auto* cases : { &htmlTokenCases(), &htmlReductionCases() }) {
+        for (const HtmlCase& c : *cases)
+            s.push_back(c.html);
+    }
     HtmlPageGenerator pages(7);
     for (int i = 0; i < 4; ++i)
         s.push_back(pages.page(600 + 500 * i));
