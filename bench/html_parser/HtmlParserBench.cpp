@@ -1,12 +1,10 @@
 // Lexing alone, lexing plus parsing (reductions counted, no document built) and gumbo parsing the
 // same generated pages, side by side; each reports bytes per second.
-#include "control/parser/HtmlSymbols.h"
-#include "control/parser/HtmlTables.h"
-#include "control/parser/SSLex.h"
 #include "control/parser/SSLexStringInput.h"
 #include "control/parser/SSYacc.h"
 #include "control/parser/SSYaccStackEntry.h"
 #include "control/parser/tests/HtmlPageGenerator.h"
+#include "control/parser/tests/HtmlTableDriver.h"
 
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
@@ -38,33 +36,10 @@ std::int64_t corpusBytes()
     return total;
 }
 
-std::shared_ptr<const SSLexDfaTable> lexerTable()
-{
-    static const auto table = SSLexDfaTable::fromBytes(htmlLexerTableBytes());
-    return table;
-}
-
-std::shared_ptr<const SSYaccParseTable> parseTable()
-{
-    static const auto table = SSYaccParseTable::fromBytes(htmlParseTableBytes());
-    return table;
-}
-
-class HtmlLexer : public SSLex {
-public:
-    explicit HtmlLexer(SSLexInput* input)
-        : SSLex(input, lexerTable(), HtmlMaxScanLength)
-    {
-    }
-
-protected:
-    void reportInvalidToken(SSLexInput&) override { }
-};
-
 class CountingParser : public SSYacc {
 public:
     explicit CountingParser(SSLex* lexer)
-        : SSYacc(lexer, parseTable())
+        : SSYacc(lexer, testing::htmlParseTable())
     {
     }
     std::size_t reductions = 0;
@@ -83,7 +58,7 @@ void lexOnly(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& page : pages()) {
             SSLexStringInput input(page);
-            HtmlLexer lexer(&input);
+            testing::HtmlTestLexer lexer(&input);
             while (lexer.nextToken())
                 ++tokens;
         }
@@ -98,7 +73,7 @@ void lexAndParse(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& page : pages()) {
             SSLexStringInput input(page);
-            HtmlLexer lexer(&input);
+            testing::HtmlTestLexer lexer(&input);
             CountingParser parser(&lexer);
             parser.parse();
             reductions += parser.reductions;

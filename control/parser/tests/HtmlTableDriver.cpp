@@ -10,9 +10,8 @@
 #include "control/parser/SSYaccStackEntry.h"
 
 namespace marvik::testing {
-namespace {
 
-std::shared_ptr<const SSLexDfaTable> lexerTable()
+std::shared_ptr<const SSLexDfaTable> htmlLexerTable()
 {
     static const auto table = [] {
         registerHtmlTables();
@@ -21,7 +20,7 @@ std::shared_ptr<const SSLexDfaTable> lexerTable()
     return table;
 }
 
-std::shared_ptr<const SSYaccParseTable> parseTable()
+std::shared_ptr<const SSYaccParseTable> htmlParseTable()
 {
     static const auto table = [] {
         registerHtmlTables();
@@ -30,21 +29,17 @@ std::shared_ptr<const SSYaccParseTable> parseTable()
     return table;
 }
 
-class DroppingLexer : public SSLex {
-public:
-    explicit DroppingLexer(SSLexInput* input)
-        : SSLex(input, lexerTable(), HtmlMaxScanLength)
-    {
-    }
+HtmlTestLexer::HtmlTestLexer(SSLexInput* input)
+    : SSLex(input, htmlLexerTable(), HtmlMaxScanLength)
+{
+}
 
-protected:
-    void reportInvalidToken(SSLexInput&) override { }
-};
+namespace {
 
 class RecordingParser : public SSYacc {
 public:
     explicit RecordingParser(SSLex* lexer)
-        : SSYacc(lexer, parseTable())
+        : SSYacc(lexer, htmlParseTable())
     {
     }
     std::string reductions;
@@ -63,7 +58,7 @@ protected:
 std::string htmlTokens(std::string_view html)
 {
     SSLexStringInput input(html);
-    DroppingLexer lexer(&input);
+    HtmlTestLexer lexer(&input);
     std::string out;
     std::uint32_t list = lexer.currentList();
     while (SSRefPtr<SSLexMatch> m = lexer.nextToken()) {
@@ -80,7 +75,7 @@ std::string htmlTokens(std::string_view html)
 std::size_t htmlTokenCount(std::string_view html)
 {
     SSLexStringInput input(html);
-    DroppingLexer lexer(&input);
+    HtmlTestLexer lexer(&input);
     std::size_t count = 0;
     while (lexer.nextToken())
         ++count;
@@ -90,7 +85,7 @@ std::size_t htmlTokenCount(std::string_view html)
 std::string htmlReductions(std::string_view html)
 {
     SSLexStringInput input(html);
-    DroppingLexer lexer(&input);
+    HtmlTestLexer lexer(&input);
     RecordingParser parser(&lexer);
     try {
         const int result = parser.parse();

@@ -113,10 +113,11 @@ TEST(HtmlTables, LexerTableHas43ListsAllReachableFromContent)
 TEST(HtmlTables, HeaderNamesTokensAndProductions)
 {
     const std::string& h = generated().header;
-    for (const char* line : { "TokP = 92,", "TokTagEnd = 135,", "TokAttrHref = 150,",
-             "TokAttrMapName = 276,", "TokAttrTableBorder = 308,", "TokValueLowerA = 290,",
-             "ProdTableBorderAlone = 233,", "ProdTableBorder = 234,", "ProdOlTypeLowerA = 484,", "ProdFontSizeNone = 377,",
-             "ProdAreaAltText = 345,", "ProdUnknownEndTag = 11,", "HtmlProductionCount = 553;" })
+    for (const char* line :
+        { "TokP = 92,", "TokTagEnd = 135,", "TokAttrHref = 150,", "TokAttrMapName = 276,",
+            "TokAttrTableBorder = 308,", "TokValueLowerA = 290,", "ProdTableBorderAlone = 233,",
+            "ProdTableBorder = 234,", "ProdOlTypeLowerA = 484,", "ProdFontSizeNone = 377,",
+            "ProdAreaAltText = 345,", "ProdUnknownEndTag = 11,", "HtmlProductionCount = 553;" })
         EXPECT_NE(h.find(line), std::string::npos) << line;
 }
 

@@ -1,27 +1,14 @@
 #include "tools/tablegen/LalrBuilder.h"
+#include "tools/tablegen/tests/AssignmentGrammar.h"
 
 #include <gtest/gtest.h>
 
 using namespace marvik::tablegen;
+using namespace marvik::tablegen::testing;
 
 namespace {
 
-enum : int { Eq = 1, Star = 2, Id = 3, Plus = 4, Num = 5 };
-
-// S -> L = R | R; L -> * R | id; R -> L: LALR(1), but not SLR(1), since FOLLOW(R) holds "=".
-Grammar assignmentGrammar()
-{
-    Grammar g;
-    const int s = g.nonterminal("S"), l = g.nonterminal("L"), r = g.nonterminal("R");
-    g.nameTerminal(Eq, "'='");
-    g.setStart(s);
-    g.add(1, s, { l, Eq, r });
-    g.add(2, s, { r });
-    g.add(3, l, { Star, r });
-    g.add(4, l, { Id });
-    g.add(5, r, { l });
-    return g;
-}
+enum : int { Eq = AssignEq, Id = AssignId, Plus = 4, Num = 5 };
 
 std::uint32_t actionOf(const ParseRow& row, int symbol)
 {

@@ -1,6 +1,7 @@
 #include "tools/tablegen/CyssWriter.h"
 #include "tools/tablegen/LalrBuilder.h"
 #include "tools/tablegen/XlssWriter.h"
+#include "tools/tablegen/tests/AssignmentGrammar.h"
 
 #include "control/parser/SSException.h"
 #include "control/parser/SSLex.h"
@@ -12,10 +13,9 @@
 
 using namespace marvik;
 using namespace marvik::tablegen;
+using namespace marvik::tablegen::testing;
 
 namespace {
-
-enum : int { Eq = 1, Star = 2, Id = 3 };
 
 std::span<const std::uint8_t> asBytes(const std::string& s)
 {
@@ -30,9 +30,9 @@ std::shared_ptr<const SSLexDfaTable> lexerTable()
     main.add(Pattern::startOfInput(), -1, IgnoreMatch);
     main.add(Pattern::literalNoCase("if"), 9, 0);
     main.add(Pattern::bytes(ByteClass::range('a', 'z') | ByteClass::range(0x80, 0xFF)).oneOrMore(),
-        Id, 0);
-    main.add(Pattern::literal("*"), Star, 0);
-    main.add(Pattern::literal("="), Eq, 0);
+        AssignId, 0);
+    main.add(Pattern::literal("*"), AssignStar, 0);
+    main.add(Pattern::literal("="), AssignEq, 0);
     main.add(Pattern::bytes(ByteClass::of(" \n")).oneOrMore(), -1, IgnoreMatch);
     main.add(Pattern::literal("#"), -1, IgnoreMatch | PushList, 1);
     ExpressionList comment;
@@ -43,18 +43,11 @@ std::shared_ptr<const SSLexDfaTable> lexerTable()
         asBytes(XlssWriter::write({ DfaBuilder::build(main), DfaBuilder::build(comment) })));
 }
 
-// S -> L = R (1) | R (2); L -> * R (3) | id (4); R -> L (5).
+// The assignment grammar, whose identifiers, "*" and "=" the lexer above returns.
 std::shared_ptr<const SSYaccParseTable> parseTable()
 {
-    Grammar g;
-    const int s = g.nonterminal("S"), l = g.nonterminal("L"), r = g.nonterminal("R");
-    g.setStart(s);
-    g.add(1, s, { l, Eq, r });
-    g.add(2, s, { r });
-    g.add(3, l, { Star, r });
-    g.add(4, l, { Id });
-    g.add(5, r, { l });
-    return SSYaccParseTable::fromBytes(asBytes(CyssWriter::write(LalrBuilder::build(g))));
+    return SSYaccParseTable::fromBytes(
+        asBytes(CyssWriter::write(LalrBuilder::build(assignmentGrammar()))));
 }
 
 std::string tokens(const std::string& text)
