@@ -595,13 +595,18 @@ void Form::handleMouse(QEvent* event, Control* control)
     const float y = fromPixels(static_cast<int>(mouse->position().y()));
     auto& runtime = FormsRuntime::instance();
     if (event->type() == QEvent::MouseButtonPress) {
-        // A click into another of the program's forms moves the activation there.
-        if (runtime.active != this && isVisible() && !QApplication::activeModalWidget())
-            runtime.activate(this);
         // A click focuses what can take the focus before MouseDown, as Qt does in an active
         // window; in an inactive one Qt waits, and the events must not.
-        if (control && control->canTakeFocus()
-            && (control->widget()->focusPolicy() & Qt::ClickFocus)) {
+        const bool focuses = control && control->canTakeFocus()
+            && (control->widget()->focusPolicy() & Qt::ClickFocus);
+        // A click into another of the program's forms moves the activation there, and the focus
+        // to what was clicked rather than back to the control that had it.
+        if (runtime.active != this && isVisible() && !QApplication::activeModalWidget()) {
+            if (focuses)
+                focused_ = control;
+            runtime.activate(this);
+        }
+        if (focuses) {
             control->widget()->setFocus(Qt::MouseFocusReason);
             controlTookFocus(control, false);
         }

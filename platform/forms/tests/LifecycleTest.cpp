@@ -4,6 +4,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/tests/TestForms.h"
+#include "testsupport/FormDriver.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -86,6 +87,19 @@ TEST_F(LifecycleTest, LoadWithoutShowAndShowOfAHiddenForm)
     ASSERT_NE(LoadedForm<frmB>(), nullptr);
     EXPECT_TRUE(LoadedForm<frmB>()->isVisible());
     EXPECT_EQ(Forms.Count(), 2);
+}
+
+TEST_F(LifecycleTest, AClickIntoAnotherFormActivatesItAndFocusesWhatWasClicked)
+{
+    ShowForm<frmA>();
+    ShowForm<frmB>();
+    takeEvents();
+    testsupport::driver::pressMouse(LoadedForm<frmA>()->cmdTwo, Qt::LeftButton);
+    EXPECT_EQ(
+        takeEvents(), (Events { "frmB.Deactivate", "frmA.Activate", "frmA.cmdTwo_GotFocus" }));
+    EXPECT_EQ(Screen.ActiveForm(), LoadedForm<frmA>());
+    testsupport::driver::pressMouse(LoadedForm<frmA>()->cmdOne, Qt::LeftButton);
+    EXPECT_EQ(takeEvents(), (Events { "frmA.cmdOne_GotFocus", "frmA.cmdOne_Click" }));
 }
 
 TEST_F(LifecycleTest, AskingForAnUnloadedFormDoesNotLoadIt)
