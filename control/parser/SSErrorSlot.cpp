@@ -8,8 +8,6 @@
 #include <new>
 #include <utility>
 
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-
 namespace marvik {
 
 SSErrorSlot::~SSErrorSlot()

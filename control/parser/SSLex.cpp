@@ -3,7 +3,9 @@
 #include "control/parser/SSLexInput.h"
 #include "control/parser/SSLexMatch.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace marvik {
 

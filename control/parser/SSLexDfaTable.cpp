@@ -1,6 +1,5 @@
 #include "control/parser/SSLexDfaTable.h"
 
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSErrorSlot.h"
 
 #include <string>
@@ -20,12 +19,8 @@ namespace {
 std::shared_ptr<const SSLexDfaTable> SSLexDfaTable::load(
     std::string_view name, std::string_view type)
 {
-    auto bytes = ResourceRegistry::find(type, name);
-    if (!bytes) {
-        SSErrorSlot errors;
-        errors.raise(ssmsg::lexResourceNotFound, std::string(name).c_str());
-    }
-    return std::shared_ptr<const SSLexDfaTable>(new SSLexDfaTable({}, *bytes, name));
+    auto bytes = SSTableBytes::resource(name, type, ssmsg::lexResourceNotFound);
+    return std::shared_ptr<const SSLexDfaTable>(new SSLexDfaTable({}, bytes, name));
 }
 
 std::shared_ptr<const SSLexDfaTable> SSLexDfaTable::fromBytes(
@@ -48,7 +43,8 @@ SSLexDfaTable::SSLexDfaTable(
     if (headerMagic != magic && headerMagic != 0)
         invalidTable(name);
     // Each list takes at least its header, which bounds the count before anything is reserved.
-    if (count > block.size() / SSLexRuleSet::headerSize)
+    // The lexer starts in list 0, so a set without lists is as unusable as a damaged one.
+    if (count == 0 || count > block.size() / SSLexRuleSet::headerSize)
         invalidTable(name);
     lists_.reserve(count);
     std::uint64_t offset = headerSize;

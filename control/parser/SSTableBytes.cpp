@@ -1,6 +1,9 @@
 #include "control/parser/SSTableBytes.h"
 
+#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSErrorSlot.h"
+
+#include <string>
 
 namespace marvik {
 
@@ -13,6 +16,17 @@ namespace {
 }
 
 } // namespace
+
+std::span<const std::uint8_t> SSTableBytes::resource(
+    std::string_view name, std::string_view type, const SSMessage& notFound)
+{
+    auto bytes = ResourceRegistry::find(type, name);
+    if (!bytes) {
+        SSErrorSlot errors;
+        errors.raise(notFound, std::string(name).c_str());
+    }
+    return *bytes;
+}
 
 std::uint32_t SSTableBytes::word(std::uint64_t offset) const
 {

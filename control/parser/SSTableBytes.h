@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace marvik {
+
+struct SSMessage;
 
 // A view of a table block with bounds-checked little-endian loads. Loaders check every count,
 // offset and row with has() before use; a load outside the block after that would be a fault of
@@ -16,6 +19,10 @@ public:
         : bytes_(bytes)
     {
     }
+
+    // The registered resource's bytes; raises notFound with the name when there is none.
+    static std::span<const std::uint8_t> resource(
+        std::string_view name, std::string_view type, const SSMessage& notFound);
 
     std::size_t size() const { return bytes_.size(); }
     const std::uint8_t* data() const { return bytes_.data(); }

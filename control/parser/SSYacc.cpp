@@ -87,15 +87,20 @@ bool SSYacc::takeLookahead()
         queue_.pop_front();
         return queuedLexeme(lookahead_.get()) == 0;
     }
+    lookahead_ = readLexeme();
+    return true;
+}
+
+// The next lexeme past the queue; the end-of-input lexeme once the lexer has no more.
+SSRefPtr<SSLexMatch> SSYacc::readLexeme()
+{
     if (atEnd_)
         errors_.raise(ssmsg::readPastEof);
     SSRefPtr<SSLexMatch> next = nextLexeme();
-    if (!next) {
-        atEnd_ = true;
-        next = endOfInput_;
-    }
-    lookahead_ = std::move(next);
-    return true;
+    if (next)
+        return next;
+    atEnd_ = true;
+    return endOfInput_;
 }
 
 void SSYacc::lookupAction()
@@ -194,16 +199,8 @@ bool SSYacc::doSwitch(std::uint32_t index)
         SSLexAccept record = automaton.accept(std::uint32_t(state));
         if (record.flags & SSLexAccept::Accepting)
             break;
-        if (peek == queue_.size()) {
-            if (atEnd_)
-                errors_.raise(ssmsg::readPastEof);
-            SSRefPtr<SSLexMatch> next = nextLexeme();
-            if (!next) {
-                atEnd_ = true;
-                next = endOfInput_;
-            }
-            queue_.push_back(std::move(next));
-        }
+        if (peek == queue_.size())
+            queue_.push_back(readLexeme());
         underTest = queue_[peek++].get();
         state = automaton.next(std::uint32_t(state), std::uint32_t(underTest->token()));
     }

@@ -66,6 +66,7 @@ protected:
 
 private:
     bool takeLookahead();
+    SSRefPtr<SSLexMatch> readLexeme();
     bool readLookahead();
     void lookupAction();
     void pushEntry(SSYaccStackEntry* entry);

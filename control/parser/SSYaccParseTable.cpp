@@ -1,6 +1,5 @@
 #include "control/parser/SSYaccParseTable.h"
 
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSErrorSlot.h"
 
 #include <string>
@@ -24,12 +23,8 @@ constexpr std::uint32_t entrySize = 8;
 std::shared_ptr<const SSYaccParseTable> SSYaccParseTable::load(
     std::string_view name, std::string_view type)
 {
-    auto bytes = ResourceRegistry::find(type, name);
-    if (!bytes) {
-        SSErrorSlot errors;
-        errors.raise(ssmsg::yaccResourceNotFound, std::string(name).c_str());
-    }
-    return std::shared_ptr<const SSYaccParseTable>(new SSYaccParseTable({}, *bytes, name));
+    auto bytes = SSTableBytes::resource(name, type, ssmsg::yaccResourceNotFound);
+    return std::shared_ptr<const SSYaccParseTable>(new SSYaccParseTable({}, bytes, name));
 }
 
 std::shared_ptr<const SSYaccParseTable> SSYaccParseTable::fromBytes(

@@ -53,7 +53,7 @@ TEST(SSLex, TokenStreamsOfTheMainTable)
         { "leading newline at the first character", "\n#x", "13'#x'" },
         { "push and pop", "<a b>c", "7'<' 8'a' 8'b' 9'>' 1'c'" },
         { "switch replaces the list", "<a \"s t\"c", "7'<' 8'a' 10'\"' 11's t' 15'\"' 1'c'" },
-        { "state 0 record pops without a match", "<(x)>", "7'<' 14'(' 20'x' !')' 9'>'" },
+        { "state 0 record pops with an empty token", "<(x)>", "7'<' 14'(' 20'x' 0'' !')' 9'>'" },
         { "zero-length match without pop is invalid", "!yz", "16'!' 21'y' !'z'" },
         { "zero-length switches cannot loop", "%z%", "17'%' 22'z' !'%'" },
         { "unmatched character dropped", "@a", "!'@' 1'a'" },
@@ -65,8 +65,10 @@ TEST(SSLex, TokenStreamsOfTheMainTable)
         { "high bytes are unsigned characters", "a\xE9", "1'a' !'\\xE9'" },
     };
     Bytes table = mainLexTable();
-    for (const ScanCase& c : cases)
-        expectScans(table, c, 0);
+    for (int mode : { 0, 2 }) {
+        for (const ScanCase& c : cases)
+            expectScans(table, c, mode);
+    }
 }
 
 TEST(SSLex, WideInputWithByteOrderMarks)

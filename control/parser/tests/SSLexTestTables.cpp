@@ -68,7 +68,7 @@ Bytes mainLexTable()
     string.path(0, "\"", token(15, 0x10 | SSLexAccept::Pop));
 
     LexListBuilder popsAlone;
-    popsAlone.setAccept(0, { -1, 0, SSLexAccept::Ignore | SSLexAccept::Pop });
+    popsAlone.setAccept(0, { 0, 0, SSLexAccept::Accepting | SSLexAccept::Pop });
     popsAlone.path(0, "x", token(20));
 
     LexListBuilder staysAlone;
