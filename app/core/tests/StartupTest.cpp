@@ -68,16 +68,21 @@ TEST_F(StartupTest, DebugMarkerSkipsTheSplashDelay)
         QElapsedTimer clock;
         clock.start();
         ASSERT_TRUE(Main());
-        const qint64 elapsed = clock.elapsed();
+        const qint64 startTime = clock.elapsed();
 
         EXPECT_EQ(testState().gbDebug, debug);
         EXPECT_EQ(LoadedForm<frmSplash>(), nullptr);
         ASSERT_NE(LoadedForm<frmMM>(), nullptr);
         EXPECT_TRUE(LoadedForm<frmMM>()->Visible());
         if (debug) {
-            EXPECT_LT(elapsed, 2000);
+            // Opening the databases takes its time too; the splash alone must not wait.
+            UnloadForm<frmMM>();
+            clock.restart();
+            ShowForm<frmSplash>(vbModal);
+            EXPECT_LT(clock.elapsed(), 1500);
+            EXPECT_NE(LoadedForm<frmMM>(), nullptr);
         } else {
-            EXPECT_GE(elapsed, 2000) << "the menu came before the splash's time was up";
+            EXPECT_GE(startTime, 2000) << "the menu came before the splash's time was up";
             EXPECT_FALSE(menuLoadedDuringSplash);
             EXPECT_TRUE(splashSurvivedClose);
         }
