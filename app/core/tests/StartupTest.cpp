@@ -29,6 +29,15 @@ protected:
         writeBank(pretestBank(2));
     }
 
+    // The form rendered offscreen, saved as a PNG file and read back.
+    QImage renderedPng(Form& form)
+    {
+        const QString png
+            = QString::fromStdString((folder() / (form.Name() + ".png").toStdString()).string());
+        EXPECT_TRUE(testsupport::driver::render(form).save(png, "PNG"));
+        return QImage(png);
+    }
+
     void writeDebugMarker() { std::ofstream(folder() / "debug.txt") << "anything"; }
 };
 
@@ -112,17 +121,14 @@ TEST_F(StartupTest, SplashAndMenuPaintTheLogo)
     writeDebugMarker();
     testState().gbDebug = false;
     auto& splash = LoadForm<frmSplash>();
-    const QImage splashImage = testsupport::driver::render(splash);
+    const QImage splashImage = renderedPng(splash);
     EXPECT_GT(pixelsOf(splashImage, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
     UnloadForm<frmSplash>();
 
     ASSERT_TRUE(OpenDatabases());
     ShowForm<frmMM>();
-    const QImage menuImage = testsupport::driver::render(*LoadedForm<frmMM>());
-    const QString png = QString::fromStdString((folder() / "frmMM.png").string());
-    ASSERT_TRUE(menuImage.save(png, "PNG"));
-    const QImage reread(png);
-    EXPECT_GT(pixelsOf(reread, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
+    const QImage menuImage = renderedPng(*LoadedForm<frmMM>());
+    EXPECT_GT(pixelsOf(menuImage, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
     EXPECT_EQ(LoadedForm<frmMM>()->Caption(), "PRAVO-RN 5281 - Individual Version");
 }
 
