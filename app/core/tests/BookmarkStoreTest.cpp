@@ -153,3 +153,13 @@ TEST_F(BookmarkStoreTest, LookupsLeaveTheEntryWithoutARow)
     EXPECT_EQ(s.gsQuestionNeeds[1], "kept");
     EXPECT_EQ(s.gsQuestionProcess[1], "Step Ass");
 }
+
+TEST_F(BookmarkStoreTest, PasswordOfBlanksSavesNothing)
+{
+    openBank(pretestBank(12));
+    makeTest(3, 1);
+    EXPECT_FALSE(SaveBookmark("   "));
+    EXPECT_FALSE(SaveBookmark(""));
+    EXPECT_EQ(rows("BookmarkInfo"), 0);
+    EXPECT_FALSE(BookmarksExist());
+}
