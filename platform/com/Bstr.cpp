@@ -88,6 +88,18 @@ std::string cp1252FromBstr(BSTR text)
     return base::utf16ToCp1252(bstrView(text));
 }
 
+BSTR bstrFromQString(const QString& text) noexcept
+{
+    return SysAllocStringLen(
+        reinterpret_cast<const OLECHAR*>(text.utf16()), static_cast<UINT>(text.size()));
+}
+
+QString qstringFromBstr(BSTR text)
+{
+    const std::u16string_view v = bstrView(text);
+    return QString::fromUtf16(v.data(), static_cast<qsizetype>(v.size()));
+}
+
 BSTR bstrFromUtf8(std::string_view text) noexcept
 {
     try {
@@ -101,8 +113,7 @@ BSTR bstrFromUtf8(std::string_view text) noexcept
 
 std::string utf8FromBstr(BSTR text)
 {
-    const std::u16string_view v = bstrView(text);
-    return QString::fromUtf16(v.data(), static_cast<qsizetype>(v.size())).toStdString();
+    return qstringFromBstr(text).toStdString();
 }
 
 Bstr& Bstr::operator=(const Bstr& other)

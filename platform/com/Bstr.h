@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class QString;
+
 // Automation strings: UTF-16 (char16_t, since wchar_t is 32 bits here), preceded by their byte
 // length and followed by a NUL. The pointer points at the first character, so a BSTR reads as an
 // ordinary NUL-terminated string; a null BSTR counts as "" everywhere.
@@ -27,6 +29,9 @@ std::u16string_view bstrView(BSTR text) noexcept;
 // Conversion to and from the Windows-1252 text that the control keeps.
 BSTR bstrFromCp1252(std::string_view text) noexcept;
 std::string cp1252FromBstr(BSTR text);
+// Qt's strings, for the program's side.
+BSTR bstrFromQString(const QString& text) noexcept;
+QString qstringFromBstr(BSTR text);
 // UTF-8, for paths and registry data.
 BSTR bstrFromUtf8(std::string_view text) noexcept;
 std::string utf8FromBstr(BSTR text);

@@ -49,6 +49,18 @@ void ConnectionPoint::fire(DISPID id, std::span<const VARIANT> arguments)
     });
 }
 
+HRESULT ConnectionPoint::find(ConnectionPoint* point, REFIID riid, IConnectionPoint** out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!point || riid != point->iid_)
+        return CONNECT_E_NOCONNECTION;
+    point->AddRef();
+    *out = point;
+    return S_OK;
+}
+
 HRESULT ConnectionPoint::GetConnectionInterface(IID* iid) noexcept
 {
     if (!iid)

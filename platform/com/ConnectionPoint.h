@@ -32,6 +32,10 @@ public:
     // ignored, and a failing sink does not stop the others. The caller owns the arguments.
     void fire(DISPID id, std::span<const VARIANT> arguments);
 
+    // FindConnectionPoint of an owner with this one point: the point when `riid` is its interface,
+    // else CONNECT_E_NOCONNECTION.
+    static HRESULT find(ConnectionPoint* point, REFIID riid, IConnectionPoint** out) noexcept;
+
     HRESULT GetConnectionInterface(IID* iid) noexcept override;
     HRESULT GetConnectionPointContainer(IConnectionPointContainer** container) noexcept override;
     HRESULT Advise(IUnknown* sink, DWORD* cookie) noexcept override;

@@ -33,11 +33,14 @@ public:
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
         EXCEPINFO*, UINT* argError) noexcept override
     {
-        return dispatchTable().invoke(static_cast<I*>(this), id, flags, params, result, argError);
+        return dispatchTable().invoke(dispatchTarget(), id, flags, params, result, argError);
     }
 
 protected:
     virtual const DispatchTable& dispatchTable() const noexcept = 0;
+    // What the thunks are called on; an object whose dispinterface has no members of its own (a
+    // font's IFontDisp) points them at the interface that has them.
+    virtual void* dispatchTarget() noexcept { return static_cast<I*>(this); }
 };
 
 } // namespace platform::com

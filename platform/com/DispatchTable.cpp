@@ -142,10 +142,18 @@ HRESULT DispatchTable::call(const DispatchMember& member, void* object, DISPPARA
     const HRESULT hr = member.thunk(object, args);
     if (FAILED(hr))
         return hr;
+    // A member that wrote a C++ BOOL (1) where a VARIANT_BOOL (-1) belongs still answers True.
+    auto normaliseBoolean = [](VARIANT& v) {
+        if (v.vt == VT_BOOL)
+            v.boolVal = v.boolVal ? VARIANT_TRUE : VARIANT_FALSE;
+    };
+    normaliseBoolean(args.result());
 
     for (std::size_t i = 0; i < count; ++i) {
-        if ((member.params[i].type & VT_BYREF) && (given(i).vt & VT_BYREF))
+        if ((member.params[i].type & VT_BYREF) && (given(i).vt & VT_BYREF)) {
+            normaliseBoolean(args[i]);
             VariantStoreByRef(&given(i), &args[i]);
+        }
     }
     if (result && member.retval()) {
         VariantClear(result);

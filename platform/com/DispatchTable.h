@@ -52,6 +52,17 @@ private:
 using DispatchThunk = HRESULT (*)(void* object, DispatchArgs& args);
 
 struct DispatchMember {
+    DispatchMember(std::string name, DISPID dispid, WORD kind, std::vector<DispatchParam> params,
+        DispatchThunk thunk, std::string help = {})
+        : name(std::move(name))
+        , dispid(dispid)
+        , kind(kind)
+        , params(std::move(params))
+        , thunk(thunk)
+        , help(std::move(help))
+    {
+    }
+
     std::string name;
     DISPID dispid = 0;
     WORD kind = DISPATCH_METHOD; // exactly one of the DISPATCH_ flags

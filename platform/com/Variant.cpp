@@ -709,6 +709,8 @@ HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* src) noexcept
         return E_INVALIDARG;
     if (!knownType(src->vt))
         return DISP_E_BADVARTYPE;
+    if (dest == src && !(src->vt & VT_BYREF))
+        return S_OK; // already a value of its own
     VARIANT value;
     if (HRESULT hr = dereference(*src, value); FAILED(hr))
         return hr;

@@ -1,5 +1,7 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
+#include "platform/com/DispatchObject.h"
+#include "platform/com/LateBound.h"
 #include "platform/com/SinkDispatch.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
@@ -21,18 +23,8 @@ struct Call {
 
 Call invoke(IDispatch* object, DISPID id, WORD flags, std::vector<Variant> args)
 {
-    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params;
-    params.rgvarg = reversed.data();
-    params.cArgs = static_cast<UINT>(reversed.size());
-    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        params.rgdispidNamedArgs = &named;
-        params.cNamedArgs = 1;
-    }
     Call call;
-    call.hr = object->Invoke(
-        id, GUID_NULL, LOCALE_USER_DEFAULT, flags, &params, &call.result, nullptr, &call.argError);
+    call.hr = invokeDispatch(object, id, flags, std::move(args), &call.result, &call.argError);
     return call;
 }
 
@@ -161,6 +153,86 @@ TEST_F(DispatchTest, TheTableServesAsTypeInformation)
     EXPECT_EQ(adjust->retval()->baseType(), VT_I4);
     EXPECT_EQ(adjust->help, "Moves a counter on.");
     EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
+}
+
+// The helpers a container calls through: by name, by dispid, gets and puts, and event sinks.
+TEST_F(DispatchTest, LateBoundHelpersOfContainers)
+{
+    ASSERT_EQ(putProperty(dispatch.get(), 1, Variant::i4(5)), S_OK);
+    Variant value;
+    ASSERT_EQ(getProperty(dispatch.get(), 1, value), S_OK);
+    EXPECT_EQ(value.lVal, 5);
+    EXPECT_EQ(putProperty(dispatch.get(), 1, Variant::i4(-5)), E_INVALIDARG);
+
+    LONG counter = 1;
+    BSTR text = nullptr;
+    Variant result;
+    ASSERT_EQ(invokeMethodByName(dispatch.get(), u"adjust",
+                  { Variant::i4(2), Variant::ref(VT_I4, &counter), Variant::ref(VT_BSTR, &text) },
+                  &result),
+        S_OK);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(bstrView(text), u"+");
+    SysFreeString(text);
+    EXPECT_EQ(invokeMethodByName(dispatch.get(), u"Navigate", {}), DISP_E_UNKNOWNNAME);
+
+    auto sink = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+    int heard = 0;
+    sink->on(DISPID_PINGED, [&](EventArgs&) { ++heard; });
+    DWORD cookie = 0;
+    ASSERT_EQ(
+        adviseSink(object->identity(), DIID_ITestObjectEvents, sink->identity(), &cookie), S_OK);
+    invokeMethod(dispatch.get(), 3, { Variant::text(u"x") });
+    ASSERT_EQ(unadviseSink(object->identity(), DIID_ITestObjectEvents, cookie), S_OK);
+    invokeMethod(dispatch.get(), 3, { Variant::text(u"x") });
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(adviseSink(object->identity(), IDispatch::iid, sink->identity(), &cookie),
+        CONNECT_E_NOCONNECTION);
+}
+
+// A member written with C++ BOOL still answers the automation True (-1), also by reference.
+class IFlag : public IDispatch {
+public:
+    using Base = IDispatch;
+    static constexpr IID iid { 0x3C1B7E23, 0x52A4, 0x4B8F,
+        { 0x8E, 0x11, 0x6A, 0x0D, 0x42, 0x9C, 0x5B, 0x71 } };
+    virtual HRESULT Toggle(BOOL* flag, BOOL* result) noexcept = 0;
+
+protected:
+    ~IFlag() = default;
+};
+
+class CFlag : public DispatchObject<IFlag> {
+public:
+    HRESULT Toggle(BOOL* flag, BOOL* result) noexcept override
+    {
+        *flag = !*flag;
+        *result = TRUE;
+        return S_OK;
+    }
+
+protected:
+    const DispatchTable& dispatchTable() const noexcept override
+    {
+        static const DispatchTable t("IFlag", IFlag::iid,
+            { { "Toggle", 1, DISPATCH_METHOD,
+                { { "flag", VT_BOOL | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
+                    { "result", VT_BOOL | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
+                memberThunk<&IFlag::Toggle>() } });
+        return t;
+    }
+};
+
+TEST(DispatchBooleanTest, CppBooleansBecomeAutomationBooleans)
+{
+    auto flag = makeObject<CFlag>();
+    VARIANT_BOOL value = VARIANT_FALSE;
+    Call call
+        = invoke(flag.as<IDispatch>().get(), 1, DISPATCH_METHOD, { Variant::ref(VT_BOOL, &value) });
+    ASSERT_EQ(call.hr, S_OK);
+    EXPECT_EQ(value, VARIANT_TRUE);
+    EXPECT_EQ(call.result.vt, VT_BOOL);
+    EXPECT_EQ(call.result.boolVal, VARIANT_TRUE);
 }
 
 // Two sinks hear every event in the order they connected; the first unadvises the second while the

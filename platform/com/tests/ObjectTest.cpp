@@ -1,7 +1,9 @@
+#include "platform/com/AmbientClientSite.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IOleObject.h"
 #include "platform/com/IPersistStreamInit.h"
+#include "platform/com/StdFont.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,41 @@ TEST(ObjectTest, InPlaceWindowLivesInsideTheContainerWidget)
     EXPECT_EQ(inPlace->DestroyInPlaceWindow(), S_OK);
     EXPECT_TRUE(parent.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(inPlace->DestroyInPlaceWindow(), S_FALSE);
+}
+
+// What a control reads from its site: the ambient font and user mode, and nothing it was not given.
+TEST(ObjectTest, ClientSiteAnswersAmbientProperties)
+{
+    auto site = makeObject<AmbientClientSite>();
+    ComPtr<IDispatch> ambient = site.as<IDispatch>();
+    ASSERT_TRUE(site.as<IOleClientSite>());
+    auto get = [&](DISPID id, Variant& out) {
+        DISPPARAMS none;
+        return ambient->Invoke(
+            id, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &out, nullptr, nullptr);
+    };
+    Variant v;
+    EXPECT_EQ(get(DISPID_AMBIENT_FONT, v), DISP_E_MEMBERNOTFOUND);
+    ASSERT_EQ(get(DISPID_AMBIENT_USERMODE, v), S_OK);
+    EXPECT_EQ(v.boolVal, VARIANT_TRUE);
+
+    FONTDESC desc;
+    desc.name = u"Arial";
+    ComPtr<IDispatch> font;
+    ASSERT_EQ(OleCreateFontIndirect(desc, IFontDisp::iid, font.putVoid()), S_OK);
+    site->setFont(font.get());
+    site->setUserMode(false);
+    ASSERT_EQ(get(DISPID_AMBIENT_FONT, v), S_OK);
+    ASSERT_EQ(v.vt, VT_DISPATCH);
+    EXPECT_TRUE(ComPtr<IDispatch>(v.pdispVal).as<IFont>());
+    ASSERT_EQ(get(DISPID_AMBIENT_USERMODE, v), S_OK);
+    EXPECT_EQ(v.boolVal, VARIANT_FALSE);
+    EXPECT_EQ(get(DISPID_AMBIENT_BACKCOLOR, v), DISP_E_MEMBERNOTFOUND);
+    site->setBackColor(0x00FAFFFF);
+    ASSERT_EQ(get(DISPID_AMBIENT_BACKCOLOR, v), S_OK);
+    EXPECT_EQ(v.lVal, 0x00FAFFFF);
+    site.as<IOleClientSite>()->SaveObject();
+    EXPECT_EQ(site->saveRequests(), 1);
 }
 
 } // namespace

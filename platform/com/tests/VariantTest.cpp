@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cmath>
 #include <string>
 
@@ -158,6 +160,15 @@ TEST(VariantTest, CopiesOwnTheirStringsAndReferencesWriteThrough)
     EXPECT_EQ(bstrView(target), u"5");
     SysFreeString(target);
 
+    Variant self = Variant::text(u"mine");
+    ASSERT_EQ(VariantCopyInd(&self, &self), S_OK);
+    EXPECT_EQ(bstrView(self.bstrVal), u"mine");
+    SHORT small = 9;
+    Variant selfRef = Variant::ref(VT_I2, &small);
+    ASSERT_EQ(VariantCopyInd(&selfRef, &selfRef), S_OK);
+    EXPECT_EQ(selfRef.vt, VT_I2);
+    EXPECT_EQ(selfRef.iVal, 9);
+
     LONG number = 0;
     Variant numberRef = Variant::ref(VT_I4, &number);
     const Variant junk = Variant::text(u"zz");
@@ -179,6 +190,9 @@ TEST(BstrTest, LengthPrefixNullAndCodePage)
     EXPECT_EQ(euro.view(), u"\u20AC 5");
     EXPECT_EQ(euro.toCp1252(), "\x80 5");
     EXPECT_EQ(utf8FromBstr(Bstr::attach(bstrFromUtf8("caf\xC3\xA9")).get()), "caf\xC3\xA9");
+    EXPECT_EQ(qstringFromBstr(Bstr::attach(bstrFromQString(QString("Pr\u00FCfung"))).get()),
+        QString("Pr\u00FCfung"));
+    EXPECT_TRUE(qstringFromBstr(nullptr).isEmpty());
 }
 
 TEST(GuidTest, ParsesAndFormatsTheBracedForm)

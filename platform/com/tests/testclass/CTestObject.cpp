@@ -1,5 +1,7 @@
 #include "platform/com/tests/testclass/CTestObject.h"
 
+#include "platform/com/WindowHandles.h"
+
 #include <QWidget>
 
 namespace comtest {
@@ -90,12 +92,7 @@ HRESULT CTestObject::EnumConnectionPoints(IUnknown** enumerator) noexcept
 
 HRESULT CTestObject::FindConnectionPoint(REFIID riid, IConnectionPoint** point) noexcept
 {
-    if (!point)
-        return E_POINTER;
-    *point = nullptr;
-    if (riid != DIID_ITestObjectEvents || !events_)
-        return CONNECT_E_NOCONNECTION;
-    return ComPtr<IConnectionPoint>(events_.get()).copyTo(point);
+    return ConnectionPoint::find(events_.get(), riid, point);
 }
 
 HRESULT CTestObject::GetClassInfo(ITypeInfo** info) noexcept
@@ -164,8 +161,8 @@ HRESULT CTestObject::GetWindowHandle(OLE_HANDLE* handle) noexcept
 {
     if (!handle)
         return E_POINTER;
-    *handle = 0;
-    return E_NOTIMPL;
+    *handle = windowHandle(window_.data());
+    return window_ ? S_OK : S_FALSE;
 }
 
 } // namespace comtest

@@ -7,6 +7,7 @@
 #include "platform/com/IProvideClassInfo2.h"
 #include "platform/com/IQtInPlaceObject.h"
 #include "platform/com/ISupportErrorInfo.h"
+#include "platform/com/server/ModuleLock.h"
 #include "platform/com/tests/testclass/ITestObject.h"
 
 #include <QPointer>
@@ -48,6 +49,7 @@ protected:
     const DispatchTable& dispatchTable() const noexcept override { return table(); }
 
 private:
+    ModuleLock moduleLock_;
     LONG value_ = 0;
     ComPtr<ConnectionPoint> events_;
     QPointer<QWidget> window_;

@@ -1,0 +1,28 @@
+#include "platform/com/WindowHandles.h"
+
+#include "platform/com/HandleTable.h"
+
+#include <QWidget>
+
+namespace platform::com {
+
+OLE_HANDLE windowHandle(QWidget* widget)
+{
+    if (!widget)
+        return 0;
+    if (OLE_HANDLE known = HandleTable::find(HandleKind::Window, widget))
+        return known;
+    const OLE_HANDLE handle = HandleTable::add(HandleKind::Window, widget);
+    if (handle) {
+        QObject::connect(widget, &QObject::destroyed,
+            [handle] { HandleTable::remove(HandleKind::Window, handle); });
+    }
+    return handle;
+}
+
+QWidget* widgetFromHandle(OLE_HANDLE handle)
+{
+    return static_cast<QWidget*>(HandleTable::lookup(HandleKind::Window, handle));
+}
+
+} // namespace platform::com

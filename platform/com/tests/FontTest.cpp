@@ -1,0 +1,164 @@
+#include "platform/com/FontToQFont.h"
+#include "platform/com/IPropertyNotifySink.h"
+#include "platform/com/MemoryStream.h"
+#include "platform/com/ObjectStream.h"
+#include "platform/com/StdFont.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <vector>
+
+namespace platform::com {
+namespace {
+
+FONTDESC arial(std::int64_t tenThousandths, SHORT weight)
+{
+    FONTDESC d;
+    d.name = u"Arial";
+    d.size.int64 = tenThousandths;
+    d.weight = weight;
+    return d;
+}
+
+ComPtr<IFont> makeFont(const FONTDESC& desc)
+{
+    ComPtr<IFont> font;
+    EXPECT_EQ(OleCreateFontIndirect(desc, IFont::iid, font.putVoid()), S_OK);
+    return font;
+}
+
+class ChangeSink : public ComObject<IPropertyNotifySink> {
+public:
+    std::vector<DISPID> changed;
+    HRESULT OnChanged(DISPID id) noexcept override
+    {
+        changed.push_back(id);
+        return S_OK;
+    }
+    HRESULT OnRequestEdit(DISPID) noexcept override { return S_OK; }
+};
+
+TEST(FontTest, PropertiesThroughIFontAndLateBound)
+{
+    ComPtr<IFont> font = makeFont(arial(112500, 0));
+    ComPtr<IFontDisp> disp = font.as<IFontDisp>();
+    ASSERT_TRUE(disp);
+
+    OLECHAR* names[] = { const_cast<OLECHAR*>(u"bold") };
+    DISPID id = 0;
+    ASSERT_EQ(disp->GetIDsOfNames(GUID_NULL, names, 1, 0, &id), S_OK);
+    EXPECT_EQ(id, DISPID_FONT_BOLD);
+    Variant on = Variant::boolean(true);
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS put { &on, &named, 1, 1 };
+    ASSERT_EQ(disp->Invoke(id, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr, nullptr),
+        S_OK);
+    SHORT weight = 0;
+    font->get_Weight(&weight);
+    EXPECT_EQ(weight, FW_BOLD);
+
+    Variant size;
+    DISPPARAMS none;
+    ASSERT_EQ(disp->Invoke(DISPID_FONT_SIZE, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &size,
+                  nullptr, nullptr),
+        S_OK);
+    ASSERT_EQ(size.vt, VT_CY);
+    EXPECT_EQ(size.cyVal.int64, 112500);
+    Variant bold;
+    ASSERT_EQ(disp->Invoke(DISPID_FONT_BOLD, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &bold,
+                  nullptr, nullptr),
+        S_OK);
+    EXPECT_EQ(bold.vt, VT_BOOL);
+    EXPECT_EQ(bold.boolVal, VARIANT_TRUE);
+
+    Bstr tooLong(std::u16string(256, u'x'));
+    EXPECT_EQ(font->put_Name(tooLong.get()), E_INVALIDARG);
+}
+
+TEST(FontTest, ChangesReachPropertyNotifySinks)
+{
+    ComPtr<IFont> font = makeFont(arial(90000, FW_NORMAL));
+    ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(font.as<IConnectionPointContainer>()->FindConnectionPoint(
+                  IPropertyNotifySink::iid, point.put()),
+        S_OK);
+    auto sink = makeObject<ChangeSink>();
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(sink->identity(), &cookie), S_OK);
+
+    font->put_Size(CY { 120000 });
+    font->put_Size(CY { 120000 }); // unchanged: no notice
+    font->put_Italic(TRUE);
+    Bstr name(u"Courier New");
+    font->put_Name(name.get());
+    EXPECT_EQ(sink->changed,
+        (std::vector<DISPID> { DISPID_FONT_SIZE, DISPID_FONT_ITALIC, DISPID_FONT_NAME }));
+    EXPECT_EQ(font.as<IPersistStream>()->IsDirty(), S_OK);
+    ASSERT_EQ(point->Unadvise(cookie), S_OK);
+}
+
+TEST(FontTest, PersistedFormRoundTripsAndBadStreamsChangeNothing)
+{
+    FONTDESC desc = arial(157500, FW_BOLD);
+    desc.name = u"Times New Roman";
+    desc.italic = true;
+    desc.strikethrough = true;
+    desc.charset = 0;
+    ComPtr<IFont> font = makeFont(desc);
+
+    // As a container persists an object: its class id, then its own data.
+    auto stream = makeObject<MemoryStream>();
+    ComPtr<IPersistStream> persist = font.as<IPersistStream>();
+    ASSERT_EQ(OleSaveToStream(persist.get(), stream.get()), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_FALSE);
+    ASSERT_EQ(OleSaveToStream(nullptr, stream.get()), S_OK);
+    EXPECT_EQ(std::vector<std::uint8_t>(stream->bytes().end() - 16, stream->bytes().end()),
+        std::vector<std::uint8_t>(16, 0));
+
+    stream->Seek(0, STREAM_SEEK_SET, nullptr);
+    ComPtr<IFont> loaded;
+    ASSERT_EQ(OleLoadFromStream(stream.get(), IFont::iid, loaded.putVoid()), S_OK);
+    EXPECT_EQ(font->IsEqual(loaded.get()), S_OK);
+    ComPtr<IFont> none;
+    EXPECT_EQ(OleLoadFromStream(stream.get(), IFont::iid, none.putVoid()), S_FALSE);
+    EXPECT_FALSE(none);
+
+    // Every truncation of the saved data fails and leaves the font as it was.
+    const std::vector<std::uint8_t> saved(stream->bytes().begin() + 16, stream->bytes().end() - 16);
+    for (std::size_t cut = 0; cut < saved.size(); ++cut) {
+        ComPtr<IFont> target = makeFont(arial(90000, FW_NORMAL));
+        auto partial = makeObject<MemoryStream>(
+            std::vector<std::uint8_t>(saved.begin(), saved.begin() + cut));
+        EXPECT_EQ(target.as<IPersistStream>()->Load(partial.get()), STG_E_READFAULT) << cut;
+        Bstr name;
+        target->get_Name(name.out());
+        EXPECT_EQ(name.view(), u"Arial") << cut;
+    }
+
+    // A name length above the limit is refused.
+    std::vector<std::uint8_t> huge(saved.begin(), saved.begin() + 6);
+    huge.push_back(0xFF);
+    huge.push_back(0xFF);
+    huge.resize(huge.size() + 200, 'a');
+    auto hostile = makeObject<MemoryStream>(huge);
+    EXPECT_EQ(loaded.as<IPersistStream>()->Load(hostile.get()), STG_E_READFAULT);
+}
+
+TEST(FontTest, ConvertsToQFont)
+{
+    FONTDESC desc = arial(112500, FW_BOLD);
+    desc.italic = true;
+    desc.underline = true;
+    const QFont q = toQFont(makeFont(desc).get());
+    EXPECT_EQ(q.family(), QString("Arial"));
+    EXPECT_DOUBLE_EQ(q.pointSizeF(), 11.25);
+    EXPECT_EQ(q.weight(), QFont::Bold);
+    EXPECT_TRUE(q.italic());
+    EXPECT_TRUE(q.underline());
+    EXPECT_FALSE(q.strikeOut());
+    EXPECT_EQ(toQFont(makeFont(arial(90000, 0)).get()).weight(), QFont::Normal);
+}
+
+} // namespace
+} // namespace platform::com

@@ -1,0 +1,102 @@
+#include "testsupport/FormDriver.h"
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <QtTest/QTest>
+
+namespace testsupport::driver {
+
+using platform::forms::Control;
+using platform::forms::Form;
+
+namespace {
+
+QPoint clickPoint(const QWidget* widget)
+{
+    // Near the left edge: the box of a check box or option button, still inside any button.
+    return QPoint(std::min(8, widget->width() / 2), widget->height() / 2);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+    Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent event(
+        type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void click(Control& control)
+{
+    QTest::mouseClick(
+        control.widget(), Qt::LeftButton, Qt::NoModifier, clickPoint(control.widget()));
+}
+
+void pressKey(Form& form, Control* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = control ? control->widget() : &form;
+    keyDown(target, key, modifiers);
+    keyUp(target, key, modifiers);
+}
+
+static QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const char letter = static_cast<char>((modifiers & Qt::ShiftModifier) ? key : key + 32);
+        return QString(QChar(letter));
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+        return QString(QChar(static_cast<char>(key)));
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("\r");
+    if (key == Qt::Key_Backspace)
+        return QStringLiteral("\b");
+    if (key == Qt::Key_Escape)
+        return QString(QChar(27));
+    return QString();
+}
+
+void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned scanCode)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, textOf(key, modifiers));
+    QApplication::sendEvent(target, &event);
+}
+
+void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, unsigned scanCode)
+{
+    QKeyEvent event(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, textOf(key, modifiers));
+    QApplication::sendEvent(target, &event);
+}
+
+void moveMouse(Control& control, const QPoint& at)
+{
+    sendMouse(control.widget(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void moveMouse(Form& form, const QPoint& at)
+{
+    sendMouse(&form, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void pressMouse(Control& control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = clickPoint(control.widget());
+    sendMouse(control.widget(), QEvent::MouseButtonPress, at, button, button, modifiers);
+    sendMouse(control.widget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+}
+
+QImage render(Form& form)
+{
+    return form.grab().toImage();
+}
+
+} // namespace testsupport::driver

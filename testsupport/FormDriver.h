@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Qt>
+
+class QImage;
+class QPoint;
+class QWidget;
+
+namespace platform::forms {
+class Control;
+class Form;
+} // namespace platform::forms
+
+// Drives forms offscreen as a user would: clicks, keys and pointer moves go through Qt's event
+// delivery to the control's widget, so the runtime sees them as it sees the user's.
+namespace testsupport::driver {
+
+// A left click inside the control (on the box of a check box or option button).
+void click(platform::forms::Control& control);
+// A key press and release at the control's widget (the form's when null).
+void pressKey(platform::forms::Form& form, platform::forms::Control* control, Qt::Key key,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Only the press, or only the release, of a key (for keys held down); the scan code tells apart
+// keys of one kind (the left and the right Shift key).
+void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    unsigned scanCode = 0);
+void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+    unsigned scanCode = 0);
+// Pointer moves to a point of the control, or of the form's background.
+void moveMouse(platform::forms::Control& control, const QPoint& at);
+void moveMouse(platform::forms::Form& form, const QPoint& at);
+// A mouse button pressed on the control with the given keyboard modifiers.
+void pressMouse(platform::forms::Control& control, Qt::MouseButton button,
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The form as it paints itself.
+QImage render(platform::forms::Form& form);
+
+} // namespace testsupport::driver
