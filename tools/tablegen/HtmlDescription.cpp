@@ -117,6 +117,47 @@ HtmlDescription HtmlDescription::read(std::istream& in)
     return d;
 }
 
+std::vector<std::string> HtmlDescription::tokenProblems() const
+{
+    std::map<int, std::string> owner = {
+        { HtmlTokens::LineEnds, "content" },
+        { HtmlTokens::Characters, "content" },
+        { HtmlTokens::NumericReference, "content" },
+        { HtmlTokens::Ampersand, "content" },
+        { HtmlTokens::NamedReference, "content" },
+        { HtmlTokens::Declaration, "content" },
+        { HtmlTokens::Comment, "content" },
+        { HtmlTokens::UnknownTag, "content" },
+        { HtmlTokens::UnknownEndTag, "content" },
+        { HtmlTokens::TagEnd, "the end of a tag" },
+        { HtmlTokens::Number, "a number value" },
+        { HtmlTokens::Text, "a text value" },
+        { HtmlTokens::LoopNumber, "a number value" },
+    };
+    std::vector<std::string> problems;
+    auto claim = [&](int token, const std::string& what) {
+        auto [it, added] = owner.emplace(token, what);
+        if (!added && it->second != what)
+            problems.push_back("token " + std::to_string(token) + " is given to " + it->second
+                + " and to " + what);
+    };
+    for (const ValueList& list : valueLists) {
+        for (const Value& value : list.keywords)
+            claim(value.token, "the value " + value.words.front());
+    }
+    for (const Tag& tag : tags) {
+        claim(tag.token, "the tag " + tag.names.front());
+        for (const Attribute& a : tag.attributes) {
+            // Attribute words share one token across tags; a token means one word.
+            claim(a.token, "the attribute " + a.words.front());
+            if (a.token < 1 || a.token > MaxAttributeToken)
+                problems.push_back("token " + std::to_string(a.token) + " of " + a.words.front()
+                    + " is outside 1 to " + std::to_string(MaxAttributeToken));
+        }
+    }
+    return problems;
+}
+
 const HtmlDescription::ValueList* HtmlDescription::valueList(int list) const
 {
     for (const ValueList& v : valueLists) {

@@ -10,6 +10,8 @@ namespace marvik::tablegen {
 // and production numbers for both the lexer table and the parse table.
 class HtmlDescription {
 public:
+    static constexpr int MaxAttributeToken = 331;
+
     enum class ValueKind { Number, Text, QuotedTextOnly, Loop, Keywords, Exact };
 
     struct Value {
@@ -46,6 +48,10 @@ public:
 
     // Throws std::runtime_error naming the line of the first malformed entry.
     static HtmlDescription read(std::istream& in);
+
+    // Token numbers given to two different things (tags, attribute words, values, the fixed
+    // content tokens), or attribute tokens beyond the parser's range.
+    std::vector<std::string> tokenProblems() const;
 
     const ValueList* valueList(int list) const;
     // The tokens a value list returns, in the order of an attribute's value productions.

@@ -19,7 +19,9 @@ TableGenerator::Output TableGenerator::run(std::istream& in)
     try {
         const HtmlDescription description = HtmlDescription::read(in);
         const Grammar grammar = HtmlGrammar::build(description);
-        out.problems = grammar.problems();
+        out.problems = description.tokenProblems();
+        for (const std::string& problem : grammar.problems())
+            out.problems.push_back(problem);
         if (!out.problems.empty())
             return out;
         const ParseTable table = LalrBuilder::build(grammar);

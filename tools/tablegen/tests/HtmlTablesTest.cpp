@@ -151,6 +151,9 @@ TEST_F(HtmlTablesProgram, FailsOnABrokenDescription)
         // /P given the token of P: after it, ">" may end an empty attribute list or the tag.
         { "conflict", "tag 219 93 - /P", "tag 219 92 - /P" },
         { "missing list", "values 20 keywords", "values 44 keywords" },
+        { "token of a tag given to an attribute",
+            "attribute 17 151 NAME=", "attribute 17 92 NAME=" },
+        { "attribute token out of range", "attribute 17 151 NAME=", "attribute 17 332 NAME=" },
     };
     for (const Case& c : cases) {
         std::string broken = good;
