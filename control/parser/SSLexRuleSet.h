@@ -2,8 +2,10 @@
 
 #include "control/parser/SSTableBytes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace marvik {
 
@@ -29,6 +31,10 @@ struct SSLexAccept {
 // checks every count, offset, row and next state against the table's own size, so the lookups
 // that follow stay inside it. The lexer runs these over characters, the parser's switch action
 // over token numbers.
+//
+// Characters below 256 take nearly every transition, so read() also derives a dense transition
+// table for them: characters that every state treats alike share a column. It gives exactly the
+// rows' answers; larger characters walk the row in place.
 class SSLexRuleSet {
 public:
     static constexpr std::uint32_t magic = 0x53534C58; // "XLSS"
@@ -42,8 +48,18 @@ public:
     std::uint32_t size() const { return std::uint32_t(bytes_.size()); }
     std::uint32_t stateCount() const { return states_; }
     // The next state on a character (compared as unsigned), or -1 when there is no transition.
-    std::int32_t next(std::uint32_t state, std::uint32_t character) const;
-    SSLexAccept accept(std::uint32_t state) const;
+    std::int32_t next(std::uint32_t state, std::uint32_t character) const
+    {
+        if (state >= states_)
+            return -1;
+        if (character < classOf_.size())
+            return transitions_[std::size_t(state) * classCount_ + classOf_[character]];
+        return nextInRow(state, character);
+    }
+    SSLexAccept accept(std::uint32_t state) const
+    {
+        return state < states_ ? accepts_[state] : SSLexAccept {};
+    }
 
 private:
     SSLexRuleSet(
@@ -55,10 +71,17 @@ private:
     {
     }
 
+    std::int32_t nextInRow(std::uint32_t state, std::uint32_t character) const;
+    void buildLookups();
+
     SSTableBytes bytes_;
     std::uint32_t states_;
     std::uint32_t index_;
     std::uint32_t records_;
+    std::vector<SSLexAccept> accepts_;
+    std::array<std::uint8_t, 256> classOf_ {};
+    std::uint32_t classCount_ = 0;
+    std::vector<std::int32_t> transitions_; // states_ rows of classCount_ next states
 };
 
 } // namespace marvik

@@ -3,6 +3,7 @@
 #include "control/parser/SSErrorSlot.h"
 
 #include <string>
+#include <utility>
 
 namespace marvik {
 
@@ -71,7 +72,7 @@ SSYaccParseTable::SSYaccParseTable(
         if (!automaton)
             readingFailed(name);
         end += automaton->size();
-        automata_.push_back(*automaton);
+        automata_.push_back(std::move(*automaton));
     }
 }
 
@@ -137,16 +138,21 @@ SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
     return { Kind::Error, 0 };
 }
 
+// Loading found every row's entries inside the block; index stays below the row's entry count.
 SSYaccParseTable::Entry SSYaccParseTable::entry(const Row& row, std::uint32_t index) const
 {
     std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
-    return { bytes_.word(at), bytes_.signedWord(at + 4) };
+    return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
 }
 
 SSYaccParseTable::Production SSYaccParseTable::production(std::uint32_t index) const
 {
+    if (index >= productions_) {
+        SSErrorSlot errors;
+        errors.raise(ssmsg::parseInvalidTable);
+    }
     std::uint64_t at = productionOffset_ + std::uint64_t(index) * 8;
-    return { bytes_.word(at), bytes_.signedWord(at + 4) };
+    return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
 }
 
 SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
