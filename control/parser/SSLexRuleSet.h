@@ -60,6 +60,10 @@ public:
     {
         return state < states_ ? accepts_[state] : SSLexAccept {};
     }
+    bool isAccepting(std::uint32_t state) const
+    {
+        return state < states_ && (accepts_[state].flags & SSLexAccept::Accepting);
+    }
 
 private:
     SSLexRuleSet(

@@ -2,6 +2,9 @@
 
 #include "control/parser/SSErrorSlot.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -10,8 +13,6 @@ namespace marvik {
 namespace {
 
 constexpr std::uint32_t headerSize = 20;
-constexpr std::uint32_t rowHeaderSize = 12;
-constexpr std::uint32_t entrySize = 8;
 
 [[noreturn]] void readingFailed(std::string_view name)
 {
@@ -74,6 +75,7 @@ SSYaccParseTable::SSYaccParseTable(
         end += automaton->size();
         automata_.push_back(std::move(*automaton));
     }
+    buildActionLookup();
 }
 
 // Finds and checks every row; end becomes the offset behind the rows, where the automata begin.
@@ -124,6 +126,56 @@ bool SSYaccParseTable::entriesValid() const
     return true;
 }
 
+void SSYaccParseTable::buildActionLookup()
+{
+    std::int64_t lowest = INT64_MAX;
+    std::int64_t highest = INT64_MIN;
+    for (const Row& row : rows_) {
+        for (std::uint32_t i = 0; i < row.actions; ++i) {
+            std::int64_t symbol = entry(row, i).symbol;
+            lowest = std::min(lowest, symbol);
+            highest = std::max(highest, symbol);
+        }
+    }
+    if (lowest > highest)
+        return;
+    // A damaged or unusual table may name symbols far apart; the walk serves it instead.
+    constexpr std::uint64_t cellLimit = 1u << 20;
+    std::uint64_t width = std::uint64_t(highest - lowest) + 1;
+    if (width > cellLimit || width * rows_.size() > cellLimit)
+        return;
+
+    // The word of each row's first entry per symbol, then one column per distinct symbol column.
+    std::vector<std::uint32_t> cells(width * rows_.size(), 0);
+    std::vector<bool> seen(width);
+    for (std::size_t s = 0; s < rows_.size(); ++s) {
+        std::fill(seen.begin(), seen.end(), false);
+        for (std::uint32_t i = 0; i < rows_[s].actions; ++i) {
+            Entry e = entry(rows_[s], i);
+            std::uint64_t at = std::uint64_t(e.symbol - lowest);
+            if (!seen[at])
+                cells[s * width + at] = e.word;
+            seen[at] = true;
+        }
+    }
+    std::map<std::vector<std::uint32_t>, std::uint32_t> distinct;
+    std::vector<std::uint32_t> column(rows_.size());
+    columnOf_.resize(width);
+    for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
+        for (std::size_t s = 0; s < rows_.size(); ++s)
+            column[s] = cells[s * width + symbol];
+        auto [it, added] = distinct.try_emplace(column, std::uint32_t(distinct.size()));
+        columnOf_[symbol] = it->second;
+    }
+    columns_ = std::uint32_t(distinct.size());
+    actionWords_.resize(columns_ * rows_.size());
+    for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
+        for (std::size_t s = 0; s < rows_.size(); ++s)
+            actionWords_[s * columns_ + columnOf_[symbol]] = cells[s * width + symbol];
+    }
+    lowestSymbol_ = lowest;
+}
+
 SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
 {
     std::uint32_t value = word & valueMask;
@@ -136,13 +188,6 @@ SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
     if (word & 0x08000000)
         return { Kind::Switch, value };
     return { Kind::Error, 0 };
-}
-
-// Loading found every row's entries inside the block; index stays below the row's entry count.
-SSYaccParseTable::Entry SSYaccParseTable::entry(const Row& row, std::uint32_t index) const
-{
-    std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
-    return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
 }
 
 SSYaccParseTable::Production SSYaccParseTable::production(std::uint32_t index) const
@@ -163,6 +208,12 @@ SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
 
 SSYaccParseTable::Action SSYaccParseTable::action(std::uint32_t state, std::int32_t token) const
 {
+    if (!columnOf_.empty()) {
+        std::uint64_t at = std::uint64_t(std::int64_t(token) - lowestSymbol_);
+        if (at >= columnOf_.size())
+            return {};
+        return decode(actionWords_[std::size_t(state) * columns_ + columnOf_[at]]);
+    }
     const Row& row = rows_[state];
     for (std::uint32_t i = 0; i < row.actions; ++i) {
         Entry e = entry(row, i);

@@ -17,6 +17,11 @@ namespace marvik {
 // 0), and the token automata of the switch action behind the last row. Loading checks every count,
 // offset, row, target state and production against the block, so lookups stay inside it; the
 // table is immutable afterwards and shared by reference between parses.
+//
+// The action lookup runs for every lexeme and reduction, so loading also derives a dense action
+// table over the symbols the rows name: symbols that every row treats alike share a column, and
+// each cell holds the row's first entry for the symbol. Tables whose symbols are spread too wide
+// for that keep walking the rows in place.
 class SSYaccParseTable {
 public:
     static constexpr std::uint32_t magic = 0x53535943; // "CYSS"
@@ -71,6 +76,9 @@ public:
     const SSLexRuleSet& automaton(std::uint32_t index) const { return automata_[index]; }
 
 private:
+    static constexpr std::uint32_t rowHeaderSize = 12;
+    static constexpr std::uint32_t entrySize = 8;
+
     struct Row {
         std::uint32_t offset;
         std::uint32_t flags;
@@ -83,7 +91,13 @@ private:
         std::string_view name);
     bool readRows(std::uint32_t tableMagic, std::uint32_t states, std::uint64_t& end);
     bool entriesValid() const;
-    Entry entry(const Row& row, std::uint32_t index) const;
+    void buildActionLookup();
+    // Loading found every row's entries inside the block; index stays below the row's count.
+    Entry entry(const Row& row, std::uint32_t index) const
+    {
+        std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
+        return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
+    }
 
     std::vector<std::uint8_t> owned_;
     SSTableBytes bytes_;
@@ -91,6 +105,11 @@ private:
     std::uint32_t productionOffset_ = 0;
     std::vector<Row> rows_;
     std::vector<SSLexRuleSet> automata_;
+    // The dense action table: symbol - lowestSymbol_ gives the column, empty when not built.
+    std::int64_t lowestSymbol_ = 0;
+    std::vector<std::uint32_t> columnOf_;
+    std::uint32_t columns_ = 0;
+    std::vector<std::uint32_t> actionWords_; // one row of columns_ words per state; 0 = none
 };
 
 } // namespace marvik
