@@ -118,15 +118,18 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
     std::int64_t dropEnd = scan.dropEnd;
     int dropNewlines = scan.dropNewlines;
     int dropColumn = scan.dropColumn;
+    const SSLexRuleSet::Dense dense = list.dense();
     for (std::size_t read = 1;; ++read) {
-        std::int32_t next = list.next(state, in.current());
+        std::uint32_t character = in.current();
+        std::int32_t next = character < 256 ? dense.next(state, std::uint8_t(character))
+                                            : list.next(state, character);
         if (next < 0)
             break;
         state = std::uint32_t(next);
         dropEnd = in.position();
         dropNewlines = in.newlines();
         dropColumn = in.column();
-        if (list.isAccepting(state)) {
+        if (dense.accepts[state].flags & SSLexAccept::Accepting) {
             accepted = state;
             scan.end = dropEnd;
             scan.newlines = dropNewlines;

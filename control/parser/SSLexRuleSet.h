@@ -47,6 +47,25 @@ public:
     // The table's size in bytes; the next table of a set starts this far on.
     std::uint32_t size() const { return std::uint32_t(bytes_.size()); }
     std::uint32_t stateCount() const { return states_; }
+    // The dense tables as plain pointers, for a loop that keeps them in registers.
+    struct Dense {
+        const std::int32_t* transitions;
+        const std::uint8_t* classOf;
+        const SSLexAccept* accepts;
+        std::uint32_t classCount;
+        std::uint32_t states;
+
+        // Characters below 256 from a state below states only.
+        std::int32_t next(std::uint32_t state, std::uint8_t character) const
+        {
+            return transitions[std::size_t(state) * classCount + classOf[character]];
+        }
+    };
+    Dense dense() const
+    {
+        return { transitions_.data(), classOf_.data(), accepts_.data(), classCount_, states_ };
+    }
+
     // The next state on a character (compared as unsigned), or -1 when there is no transition.
     std::int32_t next(std::uint32_t state, std::uint32_t character) const
     {

@@ -75,7 +75,7 @@ SSYaccParseTable::SSYaccParseTable(
         end += automaton->size();
         automata_.push_back(std::move(*automaton));
     }
-    buildActionLookup();
+    buildLookups();
 }
 
 // Finds and checks every row; end becomes the offset behind the rows, where the automata begin.
@@ -126,6 +126,24 @@ bool SSYaccParseTable::entriesValid() const
     return true;
 }
 
+void SSYaccParseTable::buildLookups()
+{
+    productionList_.reserve(productions_);
+    for (std::uint32_t i = 0; i < productions_; ++i) {
+        std::uint64_t at = productionOffset_ + std::uint64_t(i) * 8;
+        productionList_.push_back(
+            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) });
+    }
+    for (Row& row : rows_) {
+        row.firstGoto = std::uint32_t(gotoEntries_.size());
+        for (std::uint32_t i = 0; i < row.gotos; ++i) {
+            Entry e = entry(row, row.actions + i);
+            gotoEntries_.push_back({ e.word & valueMask, e.symbol });
+        }
+    }
+    buildActionLookup();
+}
+
 void SSYaccParseTable::buildActionLookup()
 {
     std::int64_t lowest = INT64_MAX;
@@ -160,19 +178,33 @@ void SSYaccParseTable::buildActionLookup()
     }
     std::map<std::vector<std::uint32_t>, std::uint32_t> distinct;
     std::vector<std::uint32_t> column(rows_.size());
-    columnOf_.resize(width);
+    std::vector<std::uint32_t> columnOf(width);
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
         for (std::size_t s = 0; s < rows_.size(); ++s)
             column[s] = cells[s * width + symbol];
         auto [it, added] = distinct.try_emplace(column, std::uint32_t(distinct.size()));
-        columnOf_[symbol] = it->second;
+        columnOf[symbol] = it->second;
     }
-    columns_ = std::uint32_t(distinct.size());
-    actionWords_.resize(columns_ * rows_.size());
+    std::map<std::uint32_t, std::uint16_t> wordIndex { { 0, 0 } };
+    std::vector<Action> actions { decode(0) };
+    std::uint32_t columns = std::uint32_t(distinct.size());
+    std::vector<std::uint16_t> compact(columns * rows_.size());
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
-        for (std::size_t s = 0; s < rows_.size(); ++s)
-            actionWords_[s * columns_ + columnOf_[symbol]] = cells[s * width + symbol];
+        for (std::size_t s = 0; s < rows_.size(); ++s) {
+            std::uint32_t word = cells[s * width + symbol];
+            auto [it, added] = wordIndex.try_emplace(word, std::uint16_t(actions.size()));
+            if (added) {
+                if (actions.size() > UINT16_MAX)
+                    return;
+                actions.push_back(decode(word));
+            }
+            compact[s * columns + columnOf[symbol]] = it->second;
+        }
     }
+    columnOf_ = std::move(columnOf);
+    columns_ = columns;
+    actionCells_ = std::move(compact);
+    actions_ = std::move(actions);
     lowestSymbol_ = lowest;
 }
 
@@ -190,14 +222,10 @@ SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
     return { Kind::Error, 0 };
 }
 
-SSYaccParseTable::Production SSYaccParseTable::production(std::uint32_t index) const
+void SSYaccParseTable::invalidProduction()
 {
-    if (index >= productions_) {
-        SSErrorSlot errors;
-        errors.raise(ssmsg::parseInvalidTable);
-    }
-    std::uint64_t at = productionOffset_ + std::uint64_t(index) * 8;
-    return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
+    SSErrorSlot errors;
+    errors.raise(ssmsg::parseInvalidTable);
 }
 
 SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
@@ -206,14 +234,9 @@ SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
     return entry(rows_[state], index);
 }
 
-SSYaccParseTable::Action SSYaccParseTable::action(std::uint32_t state, std::int32_t token) const
+SSYaccParseTable::Action SSYaccParseTable::actionInRow(
+    std::uint32_t state, std::int32_t token) const
 {
-    if (!columnOf_.empty()) {
-        std::uint64_t at = std::uint64_t(std::int64_t(token) - lowestSymbol_);
-        if (at >= columnOf_.size())
-            return {};
-        return decode(actionWords_[std::size_t(state) * columns_ + columnOf_[at]]);
-    }
     const Row& row = rows_[state];
     for (std::uint32_t i = 0; i < row.actions; ++i) {
         Entry e = entry(row, i);
@@ -231,18 +254,6 @@ bool SSYaccParseTable::hasActionSymbol(std::uint32_t state, std::int32_t token) 
             return true;
     }
     return false;
-}
-
-std::optional<std::uint32_t> SSYaccParseTable::gotoState(
-    std::uint32_t state, std::int32_t symbol) const
-{
-    const Row& row = rows_[state];
-    for (std::uint32_t i = 0; i < row.gotos; ++i) {
-        Entry e = entry(row, row.actions + i);
-        if (e.symbol == symbol)
-            return e.word & valueMask;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::uint32_t> SSYaccParseTable::errorState(std::uint32_t state) const
