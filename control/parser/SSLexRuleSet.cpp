@@ -1,7 +1,6 @@
 #include "control/parser/SSLexRuleSet.h"
 
 #include <algorithm>
-#include <map>
 
 namespace marvik {
 
@@ -76,12 +75,38 @@ void SSLexRuleSet::buildLookups()
             bytes_.provenWord(at + 8) });
     }
 
-    // Every row as 256 next states, with the walk's answers: the characters already decided by
-    // earlier ranges always form a prefix, which a range can only extend.
+    // A row's walk only compares the character with the ranges' ends, so characters between two
+    // consecutive ends (over all rows) fare alike everywhere and share a class.
     constexpr std::uint64_t characters = 256;
-    std::vector<std::int32_t> rows(std::size_t(states_) * characters, -1);
+    std::array<bool, characters> startsClass {};
     for (std::uint32_t s = 0; s < states_; ++s) {
-        std::int32_t* out = rows.data() + std::size_t(s) * characters;
+        std::uint32_t row = bytes_.provenWord(index_ + 4ull * s);
+        std::uint32_t count = bytes_.provenWord(row);
+        for (std::uint64_t at = row + 4ull, end = at + 12ull * count; at < end; at += 12) {
+            std::uint64_t low = bytes_.provenWord(at);
+            std::uint64_t high = bytes_.provenWord(at + 4);
+            if (low < characters)
+                startsClass[low] = true;
+            if (high + 1 < characters)
+                startsClass[high + 1] = true;
+        }
+    }
+    std::array<std::uint8_t, characters> first {};
+    for (std::uint64_t c = 0; c < characters; ++c) {
+        if (c > 0 && startsClass[c])
+            ++classCount_;
+        classOf_[c] = std::uint8_t(classCount_);
+        if (c == 0 || startsClass[c])
+            first[classCount_] = std::uint8_t(c);
+    }
+    ++classCount_;
+
+    // Each row as the walk would answer: the characters decided by earlier ranges always form a
+    // prefix, which a range can only extend.
+    transitions_.resize(std::size_t(states_) * classCount_);
+    std::array<std::int32_t, characters> out;
+    for (std::uint32_t s = 0; s < states_; ++s) {
+        out.fill(-1);
         std::uint32_t row = bytes_.provenWord(index_ + 4ull * s);
         std::uint32_t count = bytes_.provenWord(row);
         std::uint64_t decided = 0;
@@ -95,23 +120,8 @@ void SSLexRuleSet::buildLookups()
             decided
                 = std::max({ decided, std::min(characters, low), std::min(characters, high + 1) });
         }
-    }
-
-    // Characters with the same column in every row share one class.
-    std::map<std::vector<std::int32_t>, std::uint8_t> classes;
-    std::vector<std::int32_t> column(states_);
-    for (std::uint64_t c = 0; c < characters; ++c) {
-        for (std::uint32_t s = 0; s < states_; ++s)
-            column[s] = rows[std::size_t(s) * characters + c];
-        auto [it, added] = classes.try_emplace(column, std::uint8_t(classes.size()));
-        classOf_[c] = it->second;
-    }
-    classCount_ = std::uint32_t(classes.size());
-    transitions_.resize(std::size_t(states_) * classCount_);
-    for (std::uint64_t c = 0; c < characters; ++c) {
-        for (std::uint32_t s = 0; s < states_; ++s)
-            transitions_[std::size_t(s) * classCount_ + classOf_[c]]
-                = rows[std::size_t(s) * characters + c];
+        for (std::uint32_t k = 0; k < classCount_; ++k)
+            transitions_[std::size_t(s) * classCount_ + k] = out[first[k]];
     }
 }
 

@@ -148,7 +148,9 @@ void SSYaccParseTable::buildActionLookup()
 {
     std::int64_t lowest = INT64_MAX;
     std::int64_t highest = INT64_MIN;
+    std::uint64_t entries = 0;
     for (const Row& row : rows_) {
+        entries += row.actions;
         for (std::uint32_t i = 0; i < row.actions; ++i) {
             std::int64_t symbol = entry(row, i).symbol;
             lowest = std::min(lowest, symbol);
@@ -157,10 +159,11 @@ void SSYaccParseTable::buildActionLookup()
     }
     if (lowest > highest)
         return;
-    // A damaged or unusual table may name symbols far apart; the walk serves it instead.
+    // A damaged or unusual table may name symbols far apart, which would make the dense table
+    // much larger than the rows; the walk serves it instead.
     constexpr std::uint64_t cellLimit = 1u << 20;
     std::uint64_t width = std::uint64_t(highest - lowest) + 1;
-    if (width > cellLimit || width * rows_.size() > cellLimit)
+    if (width > 256 + 4 * entries || width * rows_.size() > cellLimit)
         return;
 
     // The word of each row's first entry per symbol, then one column per distinct symbol column.
