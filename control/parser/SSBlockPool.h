@@ -43,9 +43,11 @@ public:
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
     // Reused blocks would hide a use after free from the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t keep = 0;
+#elif defined(__has_feature)
+    static constexpr std::size_t keep = __has_feature(address_sanitizer) ? 0 : 256;
 #else
     static constexpr std::size_t keep = 256;
 #endif
