@@ -4,7 +4,9 @@
 #include "control/parser/SSLexMatch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace marvik {
@@ -84,13 +86,16 @@ void SSLex::reportInvalidToken(SSLexInput& input)
 SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::int64_t end)
 {
     auto bytes = input.bytes(input.mark(), end);
-    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (input.swapped()) {
-        for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-            std::swap(text[i], text[i + 1]);
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!input.swapped()) {
+        return SSLexMatch::create(
+            accept.token, text, input.is8Bit(), input.line(), input.startColumn());
     }
+    std::string swapped(text);
+    for (std::size_t i = 0; i + 1 < swapped.size(); i += 2)
+        std::swap(swapped[i], swapped[i + 1]);
     return SSLexMatch::create(
-        accept.token, text, input.is8Bit(), input.line(), input.startColumn());
+        accept.token, swapped, input.is8Bit(), input.line(), input.startColumn());
 }
 
 bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
@@ -105,29 +110,43 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
     scan.dropEnd = in.position();
     scan.dropNewlines = in.newlines();
     scan.dropColumn = in.column();
+    // The loop keeps the last accepting state and where it ended in locals; the record is read
+    // once after.
+    std::size_t limit = maxScanLength_ ? maxScanLength_ : SIZE_MAX;
     std::uint32_t state = 0;
+    std::int64_t accepted = -1;
+    std::int64_t dropEnd = scan.dropEnd;
+    int dropNewlines = scan.dropNewlines;
+    int dropColumn = scan.dropColumn;
+    const SSLexRuleSet::Dense dense = list.dense();
     for (std::size_t read = 1;; ++read) {
-        std::int32_t next = list.next(state, in.current());
+        std::uint32_t character = in.current();
+        std::int32_t next = character < 256 ? dense.next(state, std::uint8_t(character))
+                                            : list.next(state, character);
         if (next < 0)
             break;
         state = std::uint32_t(next);
-        scan.dropEnd = in.position();
-        scan.dropNewlines = in.newlines();
-        scan.dropColumn = in.column();
-        SSLexAccept accept = list.accept(state);
-        if (accept.flags & SSLexAccept::Accepting) {
-            scan.accept = accept;
-            scan.end = in.position();
-            scan.newlines = in.newlines();
-            scan.column = in.column();
+        dropEnd = in.position();
+        dropNewlines = in.newlines();
+        dropColumn = in.column();
+        if (dense.accepts[state].flags & SSLexAccept::Accepting) {
+            accepted = state;
+            scan.end = dropEnd;
+            scan.newlines = dropNewlines;
+            scan.column = dropColumn;
             scan.previousColumn = in.previousColumn();
             scan.lastCharacter = in.current();
         }
-        if (maxScanLength_ && read >= maxScanLength_)
+        if (read >= limit)
             break;
         if (!in.readChar())
             break;
     }
+    scan.dropEnd = dropEnd;
+    scan.dropNewlines = dropNewlines;
+    scan.dropColumn = dropColumn;
+    if (accepted >= 0)
+        scan.accept = list.accept(std::uint32_t(accepted));
     scan.stop = in.position();
     return true;
 }

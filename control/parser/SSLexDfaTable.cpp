@@ -3,6 +3,7 @@
 #include "control/parser/SSErrorSlot.h"
 
 #include <string>
+#include <utility>
 
 namespace marvik {
 
@@ -53,7 +54,7 @@ SSLexDfaTable::SSLexDfaTable(
         if (!list)
             invalidTable(name);
         offset += list->size();
-        lists_.push_back(*list);
+        lists_.push_back(std::move(*list));
     }
 }
 

@@ -54,7 +54,7 @@ std::uint32_t SSLexInput::decode(std::int64_t at) const
     return swapped_ ? std::uint32_t(p[0]) << 8 | p[1] : std::uint32_t(p[1]) << 8 | p[0];
 }
 
-bool SSLexInput::readChar()
+bool SSLexInput::readCharSlow()
 {
     if (!markChecked_)
         checkByteOrderMark();

@@ -27,7 +27,23 @@ public:
     virtual ~SSLexInput();
 
     // Makes the next character current; false at the end of input.
-    bool readChar();
+    bool readChar()
+    {
+        // The common case, kept inline for the scanner's loop: a byte already in the buffer.
+        if (mode_ == 1 || position_ < 0 || position_ >= base_ + std::int64_t(end_))
+            return readCharSlow();
+        current_ = buffer_[position_ - base_];
+        ++position_;
+        ++charactersRead_;
+        previousColumn_ = column_;
+        if (current_ == '\n') {
+            ++newlines_;
+            column_ = 1;
+        } else {
+            ++column_;
+        }
+        return true;
+    }
     std::uint32_t current() const { return current_; }
 
     int mode() const { return mode_; }
@@ -80,6 +96,7 @@ protected:
 private:
     // Makes the bytes up to the absolute offset `until` present; false at the end of input.
     bool fill(std::int64_t until);
+    bool readCharSlow();
     std::uint32_t decode(std::int64_t at) const;
     void checkByteOrderMark();
 

@@ -1,5 +1,6 @@
 #include "control/parser/SSLexMatch.h"
 
+#include "control/parser/SSBlockPool.h"
 #include "control/parser/SSMemory.h"
 
 #include <cstring>
@@ -7,10 +8,20 @@
 
 namespace marvik {
 
+namespace {
+
+// Most lexemes are short: their blocks all have room for this much text and are reused.
+constexpr std::size_t shortText = 48;
+constexpr std::size_t shortBlock = sizeof(SSLexMatch) + shortText;
+
+} // namespace
+
 SSLexMatch* SSLexMatch::create(
     std::int32_t token, std::string_view text, bool eightBit, long line, long column)
 {
-    void* block = ssAllocate(sizeof(SSLexMatch) + text.size() + 2);
+    bool isShort = text.size() + 2 <= shortText;
+    void* block = isShort ? SSBlockPool::takeLocal<shortBlock>()
+                          : ssAllocate(sizeof(SSLexMatch) + text.size() + 2);
     auto* match = new (block) SSLexMatch(token, text.size(), eightBit, line, column);
     auto* place = reinterpret_cast<char*>(match + 1);
     if (!text.empty())
@@ -23,8 +34,12 @@ SSLexMatch* SSLexMatch::create(
 
 void SSLexMatch::deleteThis()
 {
+    bool isShort = length_ + 2 <= shortText;
     this->~SSLexMatch();
-    ssFree(this);
+    if (isShort)
+        SSBlockPool::giveLocal<shortBlock>(this);
+    else
+        ssFree(this);
 }
 
 } // namespace marvik

@@ -1,5 +1,7 @@
 #include "control/parser/SSLexRuleSet.h"
 
+#include <algorithm>
+
 namespace marvik {
 
 namespace {
@@ -44,30 +46,83 @@ std::optional<SSLexRuleSet> SSLexRuleSet::read(SSTableBytes block, std::uint64_t
         if (!rowIsValid(table, table.word(index + 4ull * s), states))
             return std::nullopt;
     }
-    return SSLexRuleSet(table, states, index, records);
+    SSLexRuleSet set(table, states, index, records);
+    set.buildLookups();
+    return set;
 }
 
-std::int32_t SSLexRuleSet::next(std::uint32_t state, std::uint32_t character) const
+// The row is walked in its own order: the first range that starts above the character ends the
+// search, the first that reaches it gives the next state.
+std::int32_t SSLexRuleSet::nextInRow(std::uint32_t state, std::uint32_t character) const
 {
-    if (state >= states_)
-        return -1;
-    std::uint32_t row = bytes_.word(index_ + 4ull * state);
-    std::uint32_t count = bytes_.word(row);
+    std::uint32_t row = bytes_.provenWord(index_ + 4ull * state);
+    std::uint32_t count = bytes_.provenWord(row);
     for (std::uint64_t at = row + 4ull, end = at + 12ull * count; at < end; at += 12) {
-        if (bytes_.word(at) > character)
+        if (bytes_.provenWord(at) > character)
             return -1;
-        if (bytes_.word(at + 4) >= character)
-            return bytes_.signedWord(at + 8);
+        if (bytes_.provenWord(at + 4) >= character)
+            return std::int32_t(bytes_.provenWord(at + 8));
     }
     return -1;
 }
 
-SSLexAccept SSLexRuleSet::accept(std::uint32_t state) const
+void SSLexRuleSet::buildLookups()
 {
-    if (state >= states_)
-        return {};
-    std::uint64_t at = records_ + std::uint64_t(state) * recordSize;
-    return { bytes_.signedWord(at), bytes_.word(at + 4), bytes_.word(at + 8) };
+    accepts_.reserve(states_);
+    for (std::uint32_t s = 0; s < states_; ++s) {
+        std::uint64_t at = records_ + std::uint64_t(s) * recordSize;
+        accepts_.push_back({ std::int32_t(bytes_.provenWord(at)), bytes_.provenWord(at + 4),
+            bytes_.provenWord(at + 8) });
+    }
+
+    // A row's walk only compares the character with the ranges' ends, so characters between two
+    // consecutive ends (over all rows) fare alike everywhere and share a class.
+    constexpr std::uint64_t characters = 256;
+    std::array<bool, characters> startsClass {};
+    for (std::uint32_t s = 0; s < states_; ++s) {
+        std::uint32_t row = bytes_.provenWord(index_ + 4ull * s);
+        std::uint32_t count = bytes_.provenWord(row);
+        for (std::uint64_t at = row + 4ull, end = at + 12ull * count; at < end; at += 12) {
+            std::uint64_t low = bytes_.provenWord(at);
+            std::uint64_t high = bytes_.provenWord(at + 4);
+            if (low < characters)
+                startsClass[low] = true;
+            if (high + 1 < characters)
+                startsClass[high + 1] = true;
+        }
+    }
+    std::array<std::uint8_t, characters> first {};
+    for (std::uint64_t c = 0; c < characters; ++c) {
+        if (c > 0 && startsClass[c])
+            ++classCount_;
+        classOf_[c] = std::uint8_t(classCount_);
+        if (c == 0 || startsClass[c])
+            first[classCount_] = std::uint8_t(c);
+    }
+    ++classCount_;
+
+    // Each row as the walk would answer: the characters decided by earlier ranges always form a
+    // prefix, which a range can only extend.
+    transitions_.resize(std::size_t(states_) * classCount_);
+    std::array<std::int32_t, characters> out;
+    for (std::uint32_t s = 0; s < states_; ++s) {
+        out.fill(-1);
+        std::uint32_t row = bytes_.provenWord(index_ + 4ull * s);
+        std::uint32_t count = bytes_.provenWord(row);
+        std::uint64_t decided = 0;
+        for (std::uint64_t at = row + 4ull, end = at + 12ull * count;
+             at < end && decided < characters; at += 12) {
+            std::uint64_t low = bytes_.provenWord(at);
+            std::uint64_t high = bytes_.provenWord(at + 4);
+            auto next = std::int32_t(bytes_.provenWord(at + 8));
+            for (std::uint64_t c = std::max(decided, low); c <= std::min(high, characters - 1); ++c)
+                out[c] = next;
+            decided
+                = std::max({ decided, std::min(characters, low), std::min(characters, high + 1) });
+        }
+        for (std::uint32_t k = 0; k < classCount_; ++k)
+            transitions_[std::size_t(s) * classCount_ + k] = out[first[k]];
+    }
 }
 
 } // namespace marvik

@@ -2,8 +2,10 @@
 
 #include "control/parser/SSTableBytes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace marvik {
 
@@ -29,6 +31,10 @@ struct SSLexAccept {
 // checks every count, offset, row and next state against the table's own size, so the lookups
 // that follow stay inside it. The lexer runs these over characters, the parser's switch action
 // over token numbers.
+//
+// Characters below 256 take nearly every transition, so read() also derives a dense transition
+// table for them: characters that every state treats alike share a column. It gives exactly the
+// rows' answers; larger characters walk the row in place.
 class SSLexRuleSet {
 public:
     static constexpr std::uint32_t magic = 0x53534C58; // "XLSS"
@@ -41,9 +47,42 @@ public:
     // The table's size in bytes; the next table of a set starts this far on.
     std::uint32_t size() const { return std::uint32_t(bytes_.size()); }
     std::uint32_t stateCount() const { return states_; }
+    // The dense tables as plain pointers, for a loop that keeps them in registers.
+    struct Dense {
+        const std::int32_t* transitions;
+        const std::uint8_t* classOf;
+        const SSLexAccept* accepts;
+        std::uint32_t classCount;
+        std::uint32_t states;
+
+        // Characters below 256 from a state below states only.
+        std::int32_t next(std::uint32_t state, std::uint8_t character) const
+        {
+            return transitions[std::size_t(state) * classCount + classOf[character]];
+        }
+    };
+    Dense dense() const
+    {
+        return { transitions_.data(), classOf_.data(), accepts_.data(), classCount_, states_ };
+    }
+
     // The next state on a character (compared as unsigned), or -1 when there is no transition.
-    std::int32_t next(std::uint32_t state, std::uint32_t character) const;
-    SSLexAccept accept(std::uint32_t state) const;
+    std::int32_t next(std::uint32_t state, std::uint32_t character) const
+    {
+        if (state >= states_)
+            return -1;
+        if (character < classOf_.size())
+            return transitions_[std::size_t(state) * classCount_ + classOf_[character]];
+        return nextInRow(state, character);
+    }
+    SSLexAccept accept(std::uint32_t state) const
+    {
+        return state < states_ ? accepts_[state] : SSLexAccept {};
+    }
+    bool isAccepting(std::uint32_t state) const
+    {
+        return state < states_ && (accepts_[state].flags & SSLexAccept::Accepting);
+    }
 
 private:
     SSLexRuleSet(
@@ -55,10 +94,17 @@ private:
     {
     }
 
+    std::int32_t nextInRow(std::uint32_t state, std::uint32_t character) const;
+    void buildLookups();
+
     SSTableBytes bytes_;
     std::uint32_t states_;
     std::uint32_t index_;
     std::uint32_t records_;
+    std::vector<SSLexAccept> accepts_;
+    std::array<std::uint8_t, 256> classOf_ {};
+    std::uint32_t classCount_ = 0;
+    std::vector<std::int32_t> transitions_; // states_ rows of classCount_ next states
 };
 
 } // namespace marvik

@@ -7,16 +7,6 @@
 
 namespace marvik {
 
-namespace {
-
-[[noreturn]] void outside()
-{
-    SSErrorSlot slot;
-    slot.raise(ssmsg::parseInvalidTable);
-}
-
-} // namespace
-
 std::span<const std::uint8_t> SSTableBytes::resource(
     std::string_view name, std::string_view type, const SSMessage& notFound)
 {
@@ -28,13 +18,10 @@ std::span<const std::uint8_t> SSTableBytes::resource(
     return *bytes;
 }
 
-std::uint32_t SSTableBytes::word(std::uint64_t offset) const
+void SSTableBytes::outside()
 {
-    if (!has(offset, 4))
-        outside();
-    const std::uint8_t* p = bytes_.data() + offset;
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    SSErrorSlot slot;
+    slot.raise(ssmsg::parseInvalidTable);
 }
 
 SSTableBytes SSTableBytes::slice(std::uint64_t offset, std::uint64_t length) const

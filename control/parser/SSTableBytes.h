@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -11,7 +12,9 @@ struct SSMessage;
 
 // A view of a table block with bounds-checked little-endian loads. Loaders check every count,
 // offset and row with has() before use; a load outside the block after that would be a fault of
-// the loader, so word() still refuses it by throwing rather than reading past the block.
+// the loader, so word() still refuses it by throwing rather than reading past the block. The
+// lookups that run per character or token read positions the loader has proven with
+// provenWord(), which skips the test (the loader robustness tests run it under a sanitizer).
 class SSTableBytes {
 public:
     SSTableBytes() = default;
@@ -31,14 +34,29 @@ public:
     {
         return offset <= bytes_.size() && length <= bytes_.size() - offset;
     }
-    std::uint32_t word(std::uint64_t offset) const;
+    std::uint32_t word(std::uint64_t offset) const
+    {
+        if (!has(offset, 4))
+            outside();
+        return provenWord(offset);
+    }
     std::int32_t signedWord(std::uint64_t offset) const
     {
         return static_cast<std::int32_t>(word(offset));
     }
+    // A word at an offset that loading has already found inside the block.
+    std::uint32_t provenWord(std::uint64_t offset) const
+    {
+        std::uint8_t p[4];
+        std::memcpy(p, bytes_.data() + offset, 4);
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
+            | std::uint32_t(p[3]) << 24;
+    }
     SSTableBytes slice(std::uint64_t offset, std::uint64_t length) const;
 
 private:
+    [[noreturn]] static void outside();
+
     std::span<const std::uint8_t> bytes_;
 };
 

@@ -2,15 +2,17 @@
 
 #include "control/parser/SSErrorSlot.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace marvik {
 
 namespace {
 
 constexpr std::uint32_t headerSize = 20;
-constexpr std::uint32_t rowHeaderSize = 12;
-constexpr std::uint32_t entrySize = 8;
 
 [[noreturn]] void readingFailed(std::string_view name)
 {
@@ -71,8 +73,9 @@ SSYaccParseTable::SSYaccParseTable(
         if (!automaton)
             readingFailed(name);
         end += automaton->size();
-        automata_.push_back(*automaton);
+        automata_.push_back(std::move(*automaton));
     }
+    buildLookups();
 }
 
 // Finds and checks every row; end becomes the offset behind the rows, where the automata begin.
@@ -123,6 +126,91 @@ bool SSYaccParseTable::entriesValid() const
     return true;
 }
 
+void SSYaccParseTable::buildLookups()
+{
+    productionList_.reserve(productions_);
+    for (std::uint32_t i = 0; i < productions_; ++i) {
+        std::uint64_t at = productionOffset_ + std::uint64_t(i) * 8;
+        productionList_.push_back(
+            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) });
+    }
+    for (Row& row : rows_) {
+        row.firstGoto = std::uint32_t(gotoEntries_.size());
+        for (std::uint32_t i = 0; i < row.gotos; ++i) {
+            Entry e = entry(row, row.actions + i);
+            gotoEntries_.push_back({ e.word & valueMask, e.symbol });
+        }
+    }
+    buildActionLookup();
+}
+
+void SSYaccParseTable::buildActionLookup()
+{
+    std::int64_t lowest = INT64_MAX;
+    std::int64_t highest = INT64_MIN;
+    std::uint64_t entries = 0;
+    for (const Row& row : rows_) {
+        entries += row.actions;
+        for (std::uint32_t i = 0; i < row.actions; ++i) {
+            std::int64_t symbol = entry(row, i).symbol;
+            lowest = std::min(lowest, symbol);
+            highest = std::max(highest, symbol);
+        }
+    }
+    if (lowest > highest)
+        return;
+    // A damaged or unusual table may name symbols far apart, which would make the dense table
+    // much larger than the rows; the walk serves it instead.
+    constexpr std::uint64_t cellLimit = 1u << 20;
+    std::uint64_t width = std::uint64_t(highest - lowest) + 1;
+    if (width > 256 + 4 * entries || width * rows_.size() > cellLimit)
+        return;
+
+    // The word of each row's first entry per symbol, then one column per distinct symbol column.
+    std::vector<std::uint32_t> cells(width * rows_.size(), 0);
+    std::vector<bool> seen(width);
+    for (std::size_t s = 0; s < rows_.size(); ++s) {
+        std::fill(seen.begin(), seen.end(), false);
+        for (std::uint32_t i = 0; i < rows_[s].actions; ++i) {
+            Entry e = entry(rows_[s], i);
+            std::uint64_t at = std::uint64_t(e.symbol - lowest);
+            if (!seen[at])
+                cells[s * width + at] = e.word;
+            seen[at] = true;
+        }
+    }
+    std::map<std::vector<std::uint32_t>, std::uint32_t> distinct;
+    std::vector<std::uint32_t> column(rows_.size());
+    std::vector<std::uint32_t> columnOf(width);
+    for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
+        for (std::size_t s = 0; s < rows_.size(); ++s)
+            column[s] = cells[s * width + symbol];
+        auto [it, added] = distinct.try_emplace(column, std::uint32_t(distinct.size()));
+        columnOf[symbol] = it->second;
+    }
+    std::map<std::uint32_t, std::uint16_t> wordIndex { { 0, 0 } };
+    std::vector<Action> actions { decode(0) };
+    std::uint32_t columns = std::uint32_t(distinct.size());
+    std::vector<std::uint16_t> compact(columns * rows_.size());
+    for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
+        for (std::size_t s = 0; s < rows_.size(); ++s) {
+            std::uint32_t word = cells[s * width + symbol];
+            auto [it, added] = wordIndex.try_emplace(word, std::uint16_t(actions.size()));
+            if (added) {
+                if (actions.size() > UINT16_MAX)
+                    return;
+                actions.push_back(decode(word));
+            }
+            compact[s * columns + columnOf[symbol]] = it->second;
+        }
+    }
+    columnOf_ = std::move(columnOf);
+    columns_ = columns;
+    actionCells_ = std::move(compact);
+    actions_ = std::move(actions);
+    lowestSymbol_ = lowest;
+}
+
 SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
 {
     std::uint32_t value = word & valueMask;
@@ -137,16 +225,10 @@ SSYaccParseTable::Action SSYaccParseTable::decode(std::uint32_t word)
     return { Kind::Error, 0 };
 }
 
-SSYaccParseTable::Entry SSYaccParseTable::entry(const Row& row, std::uint32_t index) const
+void SSYaccParseTable::invalidProduction()
 {
-    std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
-    return { bytes_.word(at), bytes_.signedWord(at + 4) };
-}
-
-SSYaccParseTable::Production SSYaccParseTable::production(std::uint32_t index) const
-{
-    std::uint64_t at = productionOffset_ + std::uint64_t(index) * 8;
-    return { bytes_.word(at), bytes_.signedWord(at + 4) };
+    SSErrorSlot errors;
+    errors.raise(ssmsg::parseInvalidTable);
 }
 
 SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
@@ -155,7 +237,8 @@ SSYaccParseTable::Entry SSYaccParseTable::actionEntry(
     return entry(rows_[state], index);
 }
 
-SSYaccParseTable::Action SSYaccParseTable::action(std::uint32_t state, std::int32_t token) const
+SSYaccParseTable::Action SSYaccParseTable::actionInRow(
+    std::uint32_t state, std::int32_t token) const
 {
     const Row& row = rows_[state];
     for (std::uint32_t i = 0; i < row.actions; ++i) {
@@ -174,18 +257,6 @@ bool SSYaccParseTable::hasActionSymbol(std::uint32_t state, std::int32_t token) 
             return true;
     }
     return false;
-}
-
-std::optional<std::uint32_t> SSYaccParseTable::gotoState(
-    std::uint32_t state, std::int32_t symbol) const
-{
-    const Row& row = rows_[state];
-    for (std::uint32_t i = 0; i < row.gotos; ++i) {
-        Entry e = entry(row, row.actions + i);
-        if (e.symbol == symbol)
-            return e.word & valueMask;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::uint32_t> SSYaccParseTable::errorState(std::uint32_t state) const

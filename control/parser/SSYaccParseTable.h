@@ -17,6 +17,11 @@ namespace marvik {
 // 0), and the token automata of the switch action behind the last row. Loading checks every count,
 // offset, row, target state and production against the block, so lookups stay inside it; the
 // table is immutable afterwards and shared by reference between parses.
+//
+// The action lookup runs for every lexeme and reduction, so loading also derives a dense action
+// table over the symbols the rows name: symbols that every row treats alike share a column, and
+// each cell holds the row's first entry for the symbol. Tables whose symbols are spread too wide
+// for that keep walking the rows in place.
 class SSYaccParseTable {
 public:
     static constexpr std::uint32_t magic = 0x53535943; // "CYSS"
@@ -58,32 +63,67 @@ public:
     std::uint32_t stateCount() const { return std::uint32_t(rows_.size()); }
     std::uint32_t automatonCount() const { return std::uint32_t(automata_.size()); }
 
-    Production production(std::uint32_t index) const;
+    Production production(std::uint32_t index) const
+    {
+        if (index >= productionList_.size())
+            invalidProduction();
+        return productionList_[index];
+    }
     std::uint32_t rowFlags(std::uint32_t state) const { return rows_[state].flags; }
     std::uint32_t actionCount(std::uint32_t state) const { return rows_[state].actions; }
     Entry actionEntry(std::uint32_t state, std::uint32_t index) const;
     // The first action entry for the token; an absent token is an error.
-    Action action(std::uint32_t state, std::int32_t token) const;
+    Action action(std::uint32_t state, std::int32_t token) const
+    {
+        if (columnOf_.empty())
+            return actionInRow(state, token);
+        std::uint64_t at = std::uint64_t(std::int64_t(token) - lowestSymbol_);
+        if (at >= columnOf_.size())
+            return {};
+        return actions_[actionCells_[std::size_t(state) * columns_ + columnOf_[at]]];
+    }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
-    std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const;
+    std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const
+    {
+        const Row& row = rows_[state];
+        const Entry* gotos = gotoEntries_.data() + row.firstGoto;
+        for (std::uint32_t i = 0; i < row.gotos; ++i) {
+            if (gotos[i].symbol == symbol)
+                return gotos[i].word;
+        }
+        return std::nullopt;
+    }
     // The state named by the row's extra error entry, if it has one.
     std::optional<std::uint32_t> errorState(std::uint32_t state) const;
     const SSLexRuleSet& automaton(std::uint32_t index) const { return automata_[index]; }
 
 private:
+    static constexpr std::uint32_t rowHeaderSize = 12;
+    static constexpr std::uint32_t entrySize = 8;
+
     struct Row {
         std::uint32_t offset;
         std::uint32_t flags;
         std::uint32_t actions;
         std::uint32_t gotos;
         bool extra;
+        std::uint32_t firstGoto = 0; // in gotoEntries_
     };
 
     SSYaccParseTable(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes,
         std::string_view name);
     bool readRows(std::uint32_t tableMagic, std::uint32_t states, std::uint64_t& end);
     bool entriesValid() const;
-    Entry entry(const Row& row, std::uint32_t index) const;
+    void buildLookups();
+    Action actionInRow(std::uint32_t state, std::int32_t token) const;
+    [[noreturn]] static void invalidProduction();
+    void buildActionLookup();
+    // Loading found every row's entries inside the block; index stays below the row's count.
+    Entry entry(const Row& row, std::uint32_t index) const
+    {
+        std::uint64_t at = row.offset + rowHeaderSize + std::uint64_t(index) * entrySize;
+        return { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) };
+    }
 
     std::vector<std::uint8_t> owned_;
     SSTableBytes bytes_;
@@ -91,6 +131,16 @@ private:
     std::uint32_t productionOffset_ = 0;
     std::vector<Row> rows_;
     std::vector<SSLexRuleSet> automata_;
+    // The dense action table: symbol - lowestSymbol_ gives the column, empty when not built.
+    // Cells index the distinct actions, so the table stays small enough for the caches.
+    std::int64_t lowestSymbol_ = 0;
+    std::vector<std::uint32_t> columnOf_;
+    std::uint32_t columns_ = 0;
+    std::vector<std::uint16_t> actionCells_; // one row of columns_ cells per state
+    std::vector<Action> actions_; // the error action (no entry) first
+    std::vector<Production> productionList_;
+    // Every row's gotos side by side (rows have few), with targets already masked.
+    std::vector<Entry> gotoEntries_;
 };
 
 } // namespace marvik

@@ -20,7 +20,7 @@ public:
     std::uint32_t state() const { return state_; }
     void setState(std::uint32_t state) { state_ = state; }
 
-    void deleteThis() override { delete this; }
+    void deleteThis() override;
 
 protected:
     SSYaccStackEntry() = default;

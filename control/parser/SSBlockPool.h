@@ -1,0 +1,71 @@
+#pragma once
+
+#include "control/parser/SSMemory.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace marvik {
+
+// Freed blocks of one size kept for reuse. A parse makes and drops a lexeme per token and a stack
+// entry per symbol; each thread keeps its own pools (takeLocal(), giveLocal()), so parses on
+// worker threads never share one. At most a bounded number of blocks is kept; the rest go back to
+// the heap.
+class SSBlockPool {
+public:
+    explicit SSBlockPool(std::size_t blockSize)
+        : blockSize_(blockSize)
+    {
+    }
+    SSBlockPool(const SSBlockPool&) = delete;
+    SSBlockPool& operator=(const SSBlockPool&) = delete;
+    ~SSBlockPool();
+
+    // A block of blockSize() bytes; throws SSExceptionOutOfStorage like ssAllocate.
+    void* take();
+    // A block of blockSize() bytes from any pool or ssAllocate, on any thread.
+    void give(void* block);
+
+    // The same through the calling thread's pool for blocks of Size bytes. Objects released while
+    // the thread ends, after its pool is gone, use the heap directly.
+    template <std::size_t Size> static void* takeLocal()
+    {
+        SSBlockPool* pool = local<Size>();
+        return pool ? pool->take() : ssAllocate(Size);
+    }
+    template <std::size_t Size> static void giveLocal(void* block)
+    {
+        SSBlockPool* pool = local<Size>();
+        if (pool)
+            pool->give(block);
+        else
+            ssFree(block);
+    }
+
+private:
+    // Reused blocks would hide a use after free from the address sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr std::size_t keep = 0;
+#elif defined(__has_feature)
+    static constexpr std::size_t keep = __has_feature(address_sanitizer) ? 0 : 256;
+#else
+    static constexpr std::size_t keep = 256;
+#endif
+
+    template <std::size_t Size> static SSBlockPool* local()
+    {
+        // The flag has no destructor, so it stays readable after the pool's has run.
+        thread_local bool ended = false;
+        struct Owner {
+            SSBlockPool pool { Size };
+            ~Owner() { ended = true; }
+        };
+        thread_local Owner owner;
+        return ended ? nullptr : &owner.pool;
+    }
+
+    std::size_t blockSize_;
+    std::vector<void*> blocks_;
+};
+
+} // namespace marvik
