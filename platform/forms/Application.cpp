@@ -5,6 +5,7 @@
 #include "platform/forms/FormsRuntime.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace platform::forms {
 
@@ -29,6 +30,8 @@ void Application::setTitle(const QString& title)
 int Application::Run(const std::function<void()>& startRoutine)
 {
     auto& runtime = FormsRuntime::instance();
+    // The program ends with its last loaded form, not with its last visible window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     try {
         startRoutine();
     } catch (const base::Error& error) {

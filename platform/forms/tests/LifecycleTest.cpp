@@ -6,6 +6,7 @@
 #include "platform/forms/tests/TestForms.h"
 #include "testsupport/FormDriver.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -261,6 +262,32 @@ TEST_F(LifecycleTest, RunLeavesTheEventLoopWhenTheLastFormIsUnloaded)
     EXPECT_EQ(Forms.Count(), 0);
     // A start routine that shows nothing does not enter the loop at all.
     EXPECT_EQ(App.Run([] {}), 0);
+}
+
+// Closing the last visible window (here a plain Qt window while the form is hidden) must not end
+// the program: the hidden form is still loaded.
+TEST_F(LifecycleTest, RunIgnoresTheLastVisibleWindowClosing)
+{
+    App.setQuitAction(nullptr);
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool unloadedByTimer = false;
+    App.Run([&unloadedByTimer] {
+        ShowForm<frmA>();
+        QTimer::singleShot(0, [&unloadedByTimer] {
+            QWidget other;
+            other.show();
+            LoadedForm<frmA>()->Hide();
+            other.close();
+            // Whatever the close asked of the event loop happens before the form is unloaded.
+            QCoreApplication::processEvents();
+            QTimer::singleShot(0, [&unloadedByTimer] {
+                unloadedByTimer = true;
+                UnloadForm<frmA>();
+            });
+        });
+    });
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_TRUE(unloadedByTimer) << "the event loop ended while a form was loaded";
 }
 
 TEST_F(LifecycleTest, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
