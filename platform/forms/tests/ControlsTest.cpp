@@ -90,6 +90,21 @@ TEST_F(ControlsTest, EveryChangeOfACheckBoxRaisesClickAndTheSameValueNothing)
     EXPECT_THROW(form.chkTopic(0).setValue(3), platform::base::Error);
 }
 
+// The forms set their initial values in Load and rely on the Click handlers running then too.
+TEST_F(ControlsTest, ValuesSetDuringLoadRaiseClick)
+{
+    frmControls::onLoad = [](frmControls& f) {
+        f.chkTopic(1).setValue(vbChecked);
+        f.optMode(0).setValue(true);
+    };
+    ShowForm<frmControls>();
+    frmControls::onLoad = nullptr;
+    const Log& log = LoadedForm<frmControls>()->log;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(Log(log.begin(), log.begin() + 3),
+        (Log { "Form_Load", "chkTopic_Click(1)=1", "optMode_Click(0)" }));
+}
+
 TEST_F(ControlsTest, KeyPressWithKeyAsciiZeroSwallowsTheKey)
 {
     frmControls& form = showForm();

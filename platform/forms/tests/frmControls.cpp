@@ -71,6 +71,8 @@ frmControls::frmControls()
 void frmControls::Form_Load()
 {
     note("Form_Load");
+    if (onLoad)
+        onLoad(*this);
 }
 
 void frmControls::Form_MouseMove(int, int, float, float)

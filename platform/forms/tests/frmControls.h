@@ -13,6 +13,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     std::vector<std::string> log;
     // chkTopic_Click sets this box's value, as the pickers' group rules do.
     int cascadeTo = -1;
+    // Runs at the end of Form_Load (tests reset it).
+    static inline std::function<void(frmControls&)> onLoad;
 
 protected:
     void Form_Load() override;
