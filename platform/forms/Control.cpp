@@ -121,8 +121,7 @@ void Control::SetFocus()
         widget_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    widget_->setFocus(Qt::OtherFocusReason);
-    form_.controlTookFocus(this, false);
+    form_.giveFocus(this, Qt::OtherFocusReason);
 }
 
 void Control::ZOrder(int position)

@@ -368,10 +368,21 @@ void Form::controlTookFocus(Control* control, bool always)
         return;
     Control* previous = focused_;
     focused_ = control;
+    ++focusMoves_;
     focusRaisedInActivation_ = true;
     if (previous && previous != control)
         raiseEvent(previous->LostFocus);
     raiseEvent(control->GotFocus);
+}
+
+// Gives a control the focus with one GotFocus, whether Qt's focus-in raised it (active window) or
+// not.
+void Form::giveFocus(Control* control, Qt::FocusReason reason)
+{
+    const unsigned moves = focusMoves_;
+    control->widget()->setFocus(reason);
+    if (focusMoves_ == moves)
+        controlTookFocus(control, false);
 }
 
 // Tab order: the tab stops by TabIndex, then creation order, wrapping around.
@@ -403,8 +414,7 @@ void Form::moveFocusFrom(Control* from, bool backward, bool tabStopsOnly)
         long next = ((at + (backward ? -step : step)) % count + count) % count;
         Control* candidate = order[static_cast<size_t>(next)];
         if (candidate != from && eligible(candidate)) {
-            candidate->widget()->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            controlTookFocus(candidate, false);
+            giveFocus(candidate, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
         }
     }
@@ -606,10 +616,9 @@ void Form::handleMouse(QEvent* event, Control* control)
                 focused_ = control;
             runtime.activate(this);
         }
-        if (focuses) {
-            control->widget()->setFocus(Qt::MouseFocusReason);
-            controlTookFocus(control, false);
-        }
+        // In an active window Qt has focused the control already, before this event reached it.
+        if (focuses && !isActiveWindow())
+            giveFocus(control, Qt::MouseFocusReason);
         const int button = mouseButton(mouse->button());
         if (control)
             raiseEvent([&] {

@@ -141,6 +141,7 @@ private:
     void addControl(Control* control);
     void removeControl(Control* control);
     void controlTookFocus(Control* control, bool always);
+    void giveFocus(Control* control, Qt::FocusReason reason);
     void tabFrom(Control* from, bool backward);
     void moveFocusFrom(Control* from, bool backward, bool tabStopsOnly);
     bool handleKeyPress(QKeyEvent* event, Control* control);
@@ -160,6 +161,9 @@ private:
     std::vector<Control*> controls_;
     int nextTabIndex_ = 0;
     Control* focused_ = nullptr;
+    // Counts the focus changes the form's events saw: Qt's focus-in may have raised GotFocus (and
+    // its handler moved the focus on) before the code that gave the focus looks again.
+    unsigned focusMoves_ = 0;
     bool focusRaisedInActivation_ = false;
     const QEvent* previewedEvent_ = nullptr;
 };

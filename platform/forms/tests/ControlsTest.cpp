@@ -6,6 +6,7 @@
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QTextEdit>
@@ -179,6 +180,47 @@ TEST_F(ControlsTest, SetFocusRaisesGotFocusOnceAndIsIgnoredOnHiddenOrDisabledCon
                 { "cmdHelp_GotFocus" } },
         });
     EXPECT_EQ(form.ActiveControl(), &form.cmdHelp);
+}
+
+// A GotFocus handler may pass the focus on; the control it passed it to keeps it.
+TEST_F(ControlsTest, AGotFocusHandlerThatMovesTheFocusOnHasTheLastWord)
+{
+    frmControls& form = showForm();
+    form.cmdNext.GotFocus = [&form] {
+        form.log.push_back("cmdNext_GotFocus");
+        form.cmdHelp.SetFocus();
+    };
+    // In an active window Qt's own focus-in raises GotFocus first.
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.isActiveWindow());
+    const Log passedOn { "cmdNext_GotFocus", "cmdHelp_GotFocus" };
+    runSteps(form,
+        {
+            { "SetFocus",
+                [](auto& f) {
+                    f.txtNumber.SetFocus();
+                    f.log.clear();
+                    f.cmdNext.SetFocus();
+                },
+                passedOn },
+            { "Tab",
+                [](auto& f) {
+                    f.txtNumber.SetFocus();
+                    f.log.clear();
+                    driver::pressKey(f, &f.txtNumber, Qt::Key_Tab);
+                },
+                passedOn },
+            { "click",
+                [](auto& f) {
+                    f.txtNumber.SetFocus();
+                    f.log.clear();
+                    driver::click(f.cmdNext);
+                },
+                { "cmdNext_GotFocus", "cmdHelp_GotFocus", "cmdNext_Click" } },
+        });
+    EXPECT_EQ(form.ActiveControl(), &form.cmdHelp);
+    EXPECT_TRUE(form.cmdHelp.widget()->hasFocus());
 }
 
 TEST_F(ControlsTest, TabMovesThroughTheTabStopsByTabIndex)
