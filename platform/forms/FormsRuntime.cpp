@@ -42,7 +42,8 @@ void FormsRuntime::activate(Form* form)
         return;
     if (Form* previous = active)
         previous->raiseDeactivate();
-    if (!form->IsLoaded())
+    // The Deactivate handler may have unloaded its form, which passed the activation on already.
+    if (!form->IsLoaded() || active == form)
         return;
     active = form;
     std::erase(activationOrder, form);

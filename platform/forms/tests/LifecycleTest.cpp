@@ -90,6 +90,20 @@ TEST_F(LifecycleTest, LoadWithoutShowAndShowOfAHiddenForm)
     EXPECT_EQ(Forms.Count(), 2);
 }
 
+// A form that unloads itself as it loses the activation passes it on once.
+TEST_F(LifecycleTest, AFormUnloadingItselfInDeactivateLeavesOneActivate)
+{
+    ShowForm<frmA>();
+    ShowForm<frmB>();
+    frmB::onDeactivate = [](frmB& self) { self.Unload(); };
+    takeEvents();
+    ShowForm<frmA>();
+    EXPECT_EQ(takeEvents(),
+        (Events { "frmB.Deactivate", "frmB.QueryUnload 1", "frmB.Unload", "frmA.Activate",
+            "frmA.cmdOne_GotFocus" }));
+    EXPECT_EQ(Screen.ActiveForm(), LoadedForm<frmA>());
+}
+
 TEST_F(LifecycleTest, AClickIntoAnotherFormActivatesItAndFocusesWhatWasClicked)
 {
     ShowForm<frmA>();
