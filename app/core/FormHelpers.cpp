@@ -53,6 +53,13 @@ void FormSetup(Form& form)
     }
 }
 
+void CentreAndRaise(Form& form)
+{
+    form.setLeft(Screen.Width() / 2 - form.Width() / 2);
+    form.setTop(Screen.Height() / 2 - form.Height() / 2);
+    form.ZOrder(0);
+}
+
 void ShowLogo(Form& form)
 {
     if (auto* logo = dynamic_cast<Image*>(form.FindControl(QStringLiteral("imgLogo"))))

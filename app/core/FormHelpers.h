@@ -11,9 +11,16 @@ class Form;
 // focus over the command buttons, the pointer, help, and two look-ups forms use.
 namespace velmora {
 
+// The colour of the band along the bottom of a form that carries its lower buttons.
+inline constexpr long kLowerMenuColour = 0x808000;
+
 // Centres the form by its design size on a screen wider than 12000 twips, else puts it at
 // (-40, -40); gives it the program's icon when the icon file is there.
 void FormSetup(platform::forms::Form& form);
+
+// Puts the form in the middle of the screen by its own size (not the design size, and whatever the
+// screen's width) and brings it to the front: what a form does when it stops being the active one.
+void CentreAndRaise(platform::forms::Form& form);
 
 // Puts "images/logo.bmp" into the form's image control imgLogo.
 void ShowLogo(platform::forms::Form& form);
