@@ -76,7 +76,7 @@ void frmSelectContent::layOut()
         optTestContent(i).setCaption(QString::fromLatin1(kOptionCaptions[i % kContents]));
         optTestContent(i).Move(2800, top, 3000, 400);
         lblDescription(i).setCaption(QString::fromLatin1(kDescriptions[i]));
-        lblDescription(i).Move(5900, top + 40, 5800, 400);
+        lblDescription(i).Move(5900, top + 100, 5800, 400);
     }
     lblInstructions2.Move(2400, 6800, 8400, 400);
 
