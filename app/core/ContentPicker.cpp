@@ -71,28 +71,18 @@ void ContentPicker::layOut()
     setHeight(8700);
     imgLogo.Move(240, 240);
     imgLogo.setVisible(showsLogo_);
-    Label3.setFontName(QStringLiteral("Arial"));
-    Label3.setFontSize(18);
-    Label3.setFontBold(true);
-    Label3.Move(3600, 480, 5400, 600);
-    lblTestMode.setAlignment(vbRightJustify);
-    lblTestMode.Move(9300, 600, 2400, 400);
+    PlaceHeading(Label3, lblTestMode);
     lblInstructions1.Move(2400, 1300, 8400, 700);
     lblLightYellow.setBackColor(kLightYellow);
     cmdSelectAll.setCaption(QStringLiteral("&Select All"));
     cmdClearAll.setCaption(QStringLiteral("&Clear All"));
     placePanel(2400, 2100, 7300, 5200);
 
-    lblLowerMenu.setBackColor(kLowerMenuColour);
-    lblLowerMenu.Move(0, 7600, 12090, 1100);
     cmdHelp.setCaption(QStringLiteral("&Help"));
-    cmdHelp.Move(600, 7800, 1600, 500);
     cmdPrevious.setCaption(QStringLiteral("< &Previous"));
-    cmdPrevious.Move(6400, 7800, 1600, 500);
     cmdNext.setCaption(QStringLiteral("&Next >"));
-    cmdNext.Move(8100, 7800, 1600, 500);
     cmdMainMenu.setCaption(QStringLiteral("&Main Menu"));
-    cmdMainMenu.Move(9800, 7800, 1600, 500);
+    PlaceLowerMenu(lblLowerMenu, { &cmdHelp }, { &cmdPrevious, &cmdNext, &cmdMainMenu });
 }
 
 void ContentPicker::placePanel(float left, float top, float width, float height)
@@ -148,10 +138,7 @@ void ContentPicker::Form_Deactivate()
 
 void ContentPicker::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode != vbFormControlMenu)
-        return;
-    ConfirmExit();
-    Cancel = 1;
+    AskExitOnClose(Cancel, UnloadMode);
 }
 
 void ContentPicker::Form_MouseMove(int Button, int Shift, float X, float Y)

@@ -55,12 +55,7 @@ void frmSelectContent::layOut()
     setHeight(8700);
     imgLogo.Move(240, 240);
     Label3.setCaption(QStringLiteral("Test Content"));
-    Label3.setFontName(QStringLiteral("Arial"));
-    Label3.setFontSize(18);
-    Label3.setFontBold(true);
-    Label3.Move(3600, 480, 5400, 600);
-    lblTestMode.setAlignment(vbRightJustify);
-    lblTestMode.Move(9300, 600, 2400, 400);
+    PlaceHeading(Label3, lblTestMode);
     Label2.setCaption(QStringLiteral("Please click on the desired selection."));
     Label2.Move(2400, 1300, 8400, 400);
 
@@ -80,14 +75,10 @@ void frmSelectContent::layOut()
     }
     lblInstructions2.Move(2400, 6800, 8400, 400);
 
-    lblLowerMenu.setBackColor(kLowerMenuColour);
-    lblLowerMenu.Move(0, 7600, 12090, 1100);
     cmdHelp.setCaption(QStringLiteral("&Help"));
-    cmdHelp.Move(600, 7800, 1600, 500);
     cmdNext.setCaption(QStringLiteral("&Next >"));
-    cmdNext.Move(8100, 7800, 1600, 500);
     cmdMainMenu.setCaption(QStringLiteral("&Main Menu"));
-    cmdMainMenu.Move(9800, 7800, 1600, 500);
+    PlaceLowerMenu(lblLowerMenu, { &cmdHelp }, { &cmdNext, &cmdMainMenu });
 }
 
 void frmSelectContent::Form_Load()
@@ -112,10 +103,7 @@ void frmSelectContent::Form_Activate()
 
 void frmSelectContent::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode != vbFormControlMenu)
-        return;
-    ConfirmExit();
-    Cancel = 1;
+    AskExitOnClose(Cancel, UnloadMode);
 }
 
 void frmSelectContent::Form_MouseMove(int, int, float, float)
