@@ -214,14 +214,16 @@ TEST_F(ContentPickerTest, MainMenuHelpAndCloseBox)
 {
     saveSelection({ 0, 1 }, { "", "Ana" });
     frmSelectProcess& form = open();
+    driver::click(form.chkNursingProcess(1));
     driver::click(form.chkNursingProcess(3));
 
-    // Answered No: nothing changes, and the button keeps its look.
+    // Answered No: nothing changes (the saved box is not ticked again), and the button keeps its
+    // look.
     presenter.answer(vbNo);
     driver::click(form.cmdMainMenu);
     ASSERT_EQ(presenter.boxes().size(), 1u);
     EXPECT_EQ(presenter.boxes()[0].text, "Are you sure you want to return to the Main Menu?");
-    EXPECT_EQ(ticked(form), (IntArray { 1, 3 }));
+    EXPECT_EQ(ticked(form), (IntArray { 3 }));
     EXPECT_TRUE(form.cmdNext.Enabled());
     EXPECT_EQ(highlightedButton(form), "cmdMainMenu");
     EXPECT_FALSE(testState().gbSkipHighlight);
