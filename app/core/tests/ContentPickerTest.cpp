@@ -298,6 +298,19 @@ TEST_F(ContentPickerTest, FocusBookkeeping)
         EXPECT_EQ(highlightedButton(form), row.highlighted);
     }
 
+    // Tab order: the boxes first, then the six buttons.
+    form.chkNursingProcess(1).SetFocus();
+    driver::pressKey(form, &form.chkNursingProcess(1), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.chkNursingProcess(2));
+    form.chkNursingProcess(4).SetFocus();
+    driver::pressKey(form, &form.chkNursingProcess(4), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.cmdSelectAll);
+    form.chkNursingProcess(0).SetFocus();
+    driver::pressKey(form, &form.chkNursingProcess(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form.ActiveControl(), &form.cmdMainMenu);
+    form.chkNursingProcess(1).SetFocus();
+    form.cmdNext.SetFocus();
+
     // Both are kept while the form is closed and loaded again.
     UnloadForm<frmSelectProcess>();
     auto& reloaded = LoadForm<frmSelectProcess>();
