@@ -9,6 +9,7 @@
 #include "platform/forms/HelpLauncher.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/KeyState.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/Screen.h"
 
@@ -21,6 +22,11 @@ namespace {
 constexpr float kDesignWidth = 12090;
 constexpr float kDesignHeight = 8700;
 constexpr float kCentringWidth = 12000;
+constexpr long kLowerMenuColour = 0x808000;
+constexpr float kBandTop = 7600;
+constexpr float kButtonTop = 7800;
+constexpr float kButtonWidth = 1600;
+constexpr float kButtonHeight = 500;
 constexpr long kRed = 255;
 constexpr long kBlack = 0;
 
@@ -50,6 +56,41 @@ void FormSetup(Form& form)
         form.setIcon(LoadPicture(programFile("pravo5281.ico")));
     } catch (const platform::base::Error&) {
         // A missing icon leaves the form with the default one.
+    }
+}
+
+void CentreAndRaise(Form& form)
+{
+    form.setLeft(Screen.Width() / 2 - form.Width() / 2);
+    form.setTop(Screen.Height() / 2 - form.Height() / 2);
+    form.ZOrder(0);
+}
+
+void PlaceHeading(Label& title, Label& testMode)
+{
+    title.setFontName(QStringLiteral("Arial"));
+    title.setFontSize(18);
+    title.setFontBold(true);
+    title.Move(3600, 480, 5400, 600);
+    testMode.setAlignment(vbRightJustify);
+    testMode.Move(9300, 600, 2400, 400);
+}
+
+void PlaceLowerMenu(Label& band, std::initializer_list<CommandButton*> left,
+    std::initializer_list<CommandButton*> right)
+{
+    band.setBackColor(kLowerMenuColour);
+    band.Move(0, kBandTop, kDesignWidth, kDesignHeight - kBandTop);
+    float x = 600;
+    for (CommandButton* button : left) {
+        button->Move(x, kButtonTop, kButtonWidth, kButtonHeight);
+        x += kButtonWidth + 200;
+    }
+    x = kDesignWidth - 690 - kButtonWidth * static_cast<float>(right.size())
+        - 100 * static_cast<float>(right.size() - 1);
+    for (CommandButton* button : right) {
+        button->Move(x, kButtonTop, kButtonWidth, kButtonHeight);
+        x += kButtonWidth + 100;
     }
 }
 

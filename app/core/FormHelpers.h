@@ -2,9 +2,13 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace platform::forms {
+class CommandButton;
 class Control;
 class Form;
+class Label;
 } // namespace platform::forms
 
 // What every form does alike: its placement and icon, the logo, the highlight that follows the
@@ -14,6 +18,20 @@ namespace velmora {
 // Centres the form by its design size on a screen wider than 12000 twips, else puts it at
 // (-40, -40); gives it the program's icon when the icon file is there.
 void FormSetup(platform::forms::Form& form);
+
+// Puts the form in the middle of the screen by its own size (not the design size, and whatever the
+// screen's width) and brings it to the front: what a form does when it stops being the active one.
+void CentreAndRaise(platform::forms::Form& form);
+
+// Lays out the heading of a selection form: its title in large bold Arial at the top, the test
+// mode right-aligned at the top right.
+void PlaceHeading(platform::forms::Label& title, platform::forms::Label& testMode);
+
+// Lays out the coloured band along the bottom of a design-size form and the buttons it carries:
+// left ones side by side from its left end, right ones side by side up to its right end.
+void PlaceLowerMenu(platform::forms::Label& band,
+    std::initializer_list<platform::forms::CommandButton*> left,
+    std::initializer_list<platform::forms::CommandButton*> right);
 
 // Puts "images/logo.bmp" into the form's image control imgLogo.
 void ShowLogo(platform::forms::Form& form);

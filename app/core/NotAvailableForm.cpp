@@ -30,10 +30,7 @@ void NotAvailableForm::Form_Load()
 
 void NotAvailableForm::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
-    if (UnloadMode != vbFormControlMenu)
-        return;
-    ConfirmExit();
-    Cancel = 1;
+    AskExitOnClose(Cancel, UnloadMode);
 }
 
 void NotAvailableForm::cmdMainMenu_Click()

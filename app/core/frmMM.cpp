@@ -78,14 +78,10 @@ void frmMM::layOut()
     lblDebugPrompt.Move(200, 400, 2600, 400);
     txtNumberOfQs.Move(2900, 360, 1000, 400);
     frameDebug.setVisible(false);
-    lblLowerMenu.setBackColor(0x808000);
-    lblLowerMenu.Move(0, 7600, 12090, 1100);
     cmdHelp.setCaption(QStringLiteral("&Help"));
-    cmdHelp.Move(600, 7800, 1600, 500);
     cmdExit.setCaption(QStringLiteral("E&xit"));
-    cmdExit.Move(2400, 7800, 1600, 500);
     cmdNext.setCaption(QStringLiteral("&Next >"));
-    cmdNext.Move(9800, 7800, 1600, 500);
+    PlaceLowerMenu(lblLowerMenu, { &cmdHelp, &cmdExit }, { &cmdNext });
 }
 
 void frmMM::Form_Load()

@@ -40,6 +40,14 @@ void ConfirmExit()
     ShowForm<frmMM>();
 }
 
+void AskExitOnClose(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode != vbFormControlMenu)
+        return;
+    ConfirmExit();
+    Cancel = 1;
+}
+
 bool ConfirmMainMenu()
 {
     testState().gbSkipHighlight = true;
