@@ -28,6 +28,15 @@ struct Client {
     ~Client() { closeSocket(fd); }
 };
 
+// Connects the client to the listener; the accepted peer, or -1.
+int connectPeer(LoopbackListener& listener, const Client& client)
+{
+    AbortSignal abort;
+    const ConnectOutcome outcome
+        = connectWithin(client.fd, loopback(listener.port()), abort.fd(), 30);
+    return outcome == ConnectOutcome::Connected ? listener.accept() : -1;
+}
+
 } // namespace
 
 TEST(StreamSocket, ConnectEndsAsThePeerAndTheAbortSay)
@@ -75,10 +84,7 @@ TEST(StreamSocket, ConnectedSocketBlocksAgainAndCarriesBytesBothWays)
 {
     LoopbackListener listener;
     Client client;
-    AbortSignal abort;
-    ASSERT_EQ(connectWithin(client.fd, loopback(listener.port()), abort.fd(), 30),
-        ConnectOutcome::Connected);
-    const int peer = listener.accept();
+    const int peer = connectPeer(listener, client);
     ASSERT_NE(peer, -1);
 
     // A block larger than the socket buffers needs several sends while the peer reads.
@@ -102,10 +108,7 @@ TEST(StreamSocket, ReceiveTellsAnOrderlyCloseFromAReset)
         SCOPED_TRACE(reset ? "reset" : "orderly");
         LoopbackListener listener;
         Client client;
-        AbortSignal abort;
-        ASSERT_EQ(connectWithin(client.fd, loopback(listener.port()), abort.fd(), 30),
-            ConnectOutcome::Connected);
-        const int peer = listener.accept();
+        const int peer = connectPeer(listener, client);
         ASSERT_NE(peer, -1);
         ASSERT_TRUE(sendAll(peer, "hi", 2));
         listener.closePeer(peer, reset);
