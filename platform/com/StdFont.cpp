@@ -72,14 +72,15 @@ const DispatchTable& StdFont::table()
 {
     static const DispatchTable t("IFontDisp", IFontDisp::iid,
         {
-            { "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYGET, { retval(VT_BSTR) },
-                memberThunk<&IFont::get_Name>(), "Face name." },
-            { "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYPUT, { value(VT_BSTR) },
-                memberThunk<&IFont::put_Name>(), "Face name." },
-            { "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYGET, { retval(VT_CY) },
-                memberThunk<&IFont::get_Size>(), "Size in points." },
-            { "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYPUT, { value(VT_CY) },
-                memberThunk<&IFont::put_Size>(), "Size in points." },
+            memberEntry<&IFont::get_Name>(
+                "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYGET, { "name" }, "Face name."),
+            memberEntry<&IFont::put_Name>(
+                "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYPUT, { "name" }, "Face name."),
+            memberEntry<&IFont::get_Size>(
+                "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYGET, { "size" }, "Size in points."),
+            memberEntry<&IFont::put_Size>(
+                "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYPUT, { "size" }, "Size in points."),
+            // IFont's booleans are C++ BOOLs; these thunks turn them into automation booleans.
             { "Bold", DISPID_FONT_BOLD, DISPATCH_PROPERTYGET, { retval(VT_BOOL) },
                 getBoolean<&IFont::get_Bold>, "Bold face." },
             { "Bold", DISPID_FONT_BOLD, DISPATCH_PROPERTYPUT, { value(VT_BOOL) },
@@ -96,14 +97,14 @@ const DispatchTable& StdFont::table()
                 getBoolean<&IFont::get_Strikethrough>, "Struck through." },
             { "Strikethrough", DISPID_FONT_STRIKE, DISPATCH_PROPERTYPUT, { value(VT_BOOL) },
                 putBoolean<&IFont::put_Strikethrough>, "Struck through." },
-            { "Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYGET, { retval(VT_I2) },
-                memberThunk<&IFont::get_Weight>(), "Weight, 100 to 900." },
-            { "Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYPUT, { value(VT_I2) },
-                memberThunk<&IFont::put_Weight>(), "Weight, 100 to 900." },
-            { "Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYGET, { retval(VT_I2) },
-                memberThunk<&IFont::get_Charset>(), "Character set." },
-            { "Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYPUT, { value(VT_I2) },
-                memberThunk<&IFont::put_Charset>(), "Character set." },
+            memberEntry<&IFont::get_Weight>("Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYGET,
+                { "weight" }, "Weight, 100 to 900."),
+            memberEntry<&IFont::put_Weight>("Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYPUT,
+                { "weight" }, "Weight, 100 to 900."),
+            memberEntry<&IFont::get_Charset>("Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYGET,
+                { "charset" }, "Character set."),
+            memberEntry<&IFont::put_Charset>("Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYPUT,
+                { "charset" }, "Character set."),
         });
     return t;
 }

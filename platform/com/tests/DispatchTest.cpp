@@ -190,7 +190,8 @@ TEST_F(DispatchTest, LateBoundHelpersOfContainers)
         CONNECT_E_NOCONNECTION);
 }
 
-// A member written with C++ BOOL still answers the automation True (-1), also by reference.
+// A hand-written thunk that passes C++ BOOLs (1 for true) through still answers the automation
+// True (-1), also by reference.
 class IFlag : public IDispatch {
 public:
     using Base = IDispatch;
@@ -212,13 +213,22 @@ public:
     }
 
 protected:
+    static HRESULT toggle(void* object, DispatchArgs& args)
+    {
+        BOOL flag = args[0].boolVal, result = FALSE;
+        const HRESULT hr = static_cast<IFlag*>(object)->Toggle(&flag, &result);
+        args[0].boolVal = static_cast<VARIANT_BOOL>(flag);
+        args.result().boolVal = static_cast<VARIANT_BOOL>(result);
+        return hr;
+    }
+
     const DispatchTable& dispatchTable() const noexcept override
     {
         static const DispatchTable t("IFlag", IFlag::iid,
             { { "Toggle", 1, DISPATCH_METHOD,
                 { { "flag", VT_BOOL | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
                     { "result", VT_BOOL | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
-                memberThunk<&IFlag::Toggle>() } });
+                toggle } });
         return t;
     }
 };
