@@ -3,6 +3,7 @@
 #include "platform/com/DispatchObject.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/SinkDispatch.h"
+#include "platform/com/TypeLibrary.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,45 @@ TEST_F(DispatchTest, TheTableServesAsTypeInformation)
     EXPECT_EQ(adjust->retval()->baseType(), VT_I4);
     EXPECT_EQ(adjust->help, "Moves a counter on.");
     EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
+}
+
+// A type library names its interfaces, enumerations (each value with its help) and aliases.
+TEST(TypeLibraryTest, EnumerationValuesAndAliasesCarryTheirHelp)
+{
+    const TypeLibrary library { "TestLib", GUID_NULL, 1, 0, "Test library",
+        { &CTestObject::table() },
+        { { "Stati",
+            { { "Loaded", 0, "Loaded." }, { "Failed", 5, "Failed." },
+                { "NotCached", -1, "Not in the cache." } },
+            "Load states." } },
+        { { "Handle", VT_I4, "A numeric identifier." }, { "Colour", VT_UI4, "A colour." } }, {} };
+    struct Case {
+        const char* enumName;
+        const char* valueName;
+        bool found;
+        LONG value;
+        const char* help;
+    };
+    const Case values[] = {
+        { "Stati", "Loaded", true, 0, "Loaded." },
+        { "Stati", "NotCached", true, -1, "Not in the cache." },
+        { "Stati", "notcached", false, 0, "" },
+        { "Stati", "Handle", false, 0, "" },
+    };
+    for (const Case& c : values) {
+        const TypeLibEnumValue* v = library.findEnum(c.enumName)->findValue(c.valueName);
+        ASSERT_EQ(v != nullptr, c.found) << c.valueName;
+        if (v) {
+            EXPECT_EQ(v->value, c.value) << c.valueName;
+            EXPECT_EQ(v->help, c.help) << c.valueName;
+        }
+    }
+    ASSERT_TRUE(library.findAlias("Colour"));
+    EXPECT_EQ(library.findAlias("Colour")->type, VT_UI4);
+    EXPECT_EQ(library.findAlias("Handle")->help, "A numeric identifier.");
+    EXPECT_FALSE(library.findAlias("Stati"));
+    EXPECT_FALSE(library.findEnum("Handle"));
+    EXPECT_EQ(library.findInterface(ITestObject::iid), &CTestObject::table());
 }
 
 // The helpers a container calls through: by name, by dispid, gets and puts, and event sinks.
