@@ -11,6 +11,11 @@ constexpr std::uint32_t kMagic = 0x544E4F46; // "FONT"
 constexpr std::uint16_t kVersion = 1;
 enum : std::uint8_t { kItalic = 1, kUnderline = 2, kStrikethrough = 4 };
 
+bool sizeInRange(CY size)
+{
+    return size.int64 >= 0 && size.int64 <= StdFont::kMaxSize;
+}
+
 bool isBold(SHORT weight)
 {
     return weight >= 600;
@@ -47,7 +52,7 @@ HRESULT OleCreateFontIndirect(const FONTDESC& desc, REFIID riid, void** object) 
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    if (desc.name.size() > StdFont::kMaxNameLength)
+    if (desc.name.size() > StdFont::kMaxNameLength || !sizeInRange(desc.size))
         return E_INVALIDARG;
     ComPtr<StdFont> font = makeObject<StdFont>(desc);
     if (!font)
@@ -161,7 +166,7 @@ HRESULT StdFont::get_Size(CY* size) noexcept
 
 HRESULT StdFont::put_Size(CY size) noexcept
 {
-    if (size.int64 < 0)
+    if (!sizeInRange(size))
         return E_INVALIDARG;
     return change(desc_.size.int64, size.int64, DISPID_FONT_SIZE);
 }
@@ -314,7 +319,7 @@ HRESULT StdFont::Load(IStream* stream) noexcept
         hr = in.readU8(style);
     if (FAILED(hr))
         return hr;
-    if (loaded.size.int64 < 0)
+    if (!sizeInRange(loaded.size))
         return STG_E_READFAULT;
     try {
         for (std::size_t i = 0; i + 1 < nameBytes.size(); i += 2)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -147,6 +148,56 @@ TEST(FontTest, PersistedFormRoundTripsAndBadStreamsChangeNothing)
     huge.resize(huge.size() + 200, 'a');
     auto hostile = makeObject<MemoryStream>(huge);
     EXPECT_EQ(loaded.as<IPersistStream>()->Load(hostile.get()), STG_E_READFAULT);
+}
+
+// Sizes above 16384 points are refused alike by the put, by a stored font (which then changes
+// nothing) and by a new font.
+TEST(FontTest, SizesAbove16384PointsAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::int64_t size; // points as currency: 10000 to the point
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "zero", 0, true },
+        { "16384 points", 163840000, true },
+        { "a ten-thousandth above", 163840001, false },
+        { "the largest currency", INT64_MAX, false },
+        { "negative", -10000, false },
+    };
+    ComPtr<IFont> source = makeFont(arial(90000, FW_NORMAL));
+    auto saved = makeObject<MemoryStream>();
+    ASSERT_EQ(source.as<IPersistStream>()->Save(saved.get(), FALSE), S_OK);
+    const std::size_t sizeAt = 4 + 2 + 2 + 2 * 5; // magic, version, name length, "Arial"
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t kept = 120000;
+        ComPtr<IFont> font = makeFont(arial(kept, FW_NORMAL));
+        EXPECT_EQ(font->put_Size(CY { c.size }), c.accepted ? S_OK : E_INVALIDARG);
+        CY size {};
+        font->get_Size(&size);
+        EXPECT_EQ(size.int64, c.accepted ? c.size : kept);
+
+        std::vector<std::uint8_t> bytes = saved->bytes();
+        for (int i = 0; i < 8; ++i)
+            bytes[sizeAt + i]
+                = static_cast<std::uint8_t>(static_cast<std::uint64_t>(c.size) >> 8 * i);
+        FONTDESC other = arial(kept, FW_BOLD);
+        other.name = u"Courier New";
+        ComPtr<IFont> target = makeFont(other);
+        EXPECT_EQ(target.as<IPersistStream>()->Load(makeObject<MemoryStream>(bytes).get()),
+            c.accepted ? S_OK : STG_E_READFAULT);
+        target->get_Size(&size);
+        EXPECT_EQ(size.int64, c.accepted ? c.size : kept);
+        Bstr name;
+        target->get_Name(name.out());
+        EXPECT_EQ(name.view(), c.accepted ? u"Arial" : u"Courier New");
+
+        ComPtr<IFont> made;
+        EXPECT_EQ(OleCreateFontIndirect(arial(c.size, FW_NORMAL), IFont::iid, made.putVoid()),
+            c.accepted ? S_OK : E_INVALIDARG);
+    }
 }
 
 // A stored object names its class; only the classes the reader allows are created. The other
