@@ -1,13 +1,16 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/com/IPropertyNotifySink.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/SinkDispatch.h"
+#include "platform/com/StdFont.h"
 #include "platform/com/TypeLibrary.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -334,6 +337,74 @@ TEST_F(DispatchTest, EventsReachLiveSinksInConnectionOrder)
     EXPECT_EQ(call.result.iVal, 7);
     EXPECT_EQ(heard, (std::vector<std::string> { "first:again:0", "third:7" }));
     EXPECT_EQ(object->events().liveSinkCount(), 2u);
+}
+
+class NotifySink : public ComObject<IPropertyNotifySink> {
+public:
+    explicit NotifySink(std::function<void()> changed)
+        : changed_(std::move(changed))
+    {
+    }
+    HRESULT OnChanged(DISPID) noexcept override
+    {
+        changed_();
+        return S_OK;
+    }
+    HRESULT OnRequestEdit(DISPID) noexcept override { return S_OK; }
+
+private:
+    std::function<void()> changed_;
+};
+
+// A sink drops the last reference to the object that fires (a container releasing its control in
+// an event handler, a font's last holder replacing it on a change): the walk over the sinks goes
+// on, and the sinks after it still hear the event.
+TEST(ConnectionPointTest, AWalkOutlivesTheReleaseOfItsOwner)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>& heard)> run;
+    };
+    const Case cases[] = {
+        { "event of an object",
+            [](std::vector<std::string>& heard) {
+                ComPtr<CTestObject> holder = makeObject<CTestObject>();
+                auto first = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+                auto second = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+                first->on(DISPID_PINGED, [&](EventArgs&) {
+                    heard.push_back("first");
+                    holder.reset();
+                });
+                second->on(DISPID_PINGED, [&](EventArgs&) { heard.push_back("second"); });
+                DWORD cookie = 0;
+                adviseSink(holder->identity(), DIID_ITestObjectEvents, first->identity(), &cookie);
+                adviseSink(holder->identity(), DIID_ITestObjectEvents, second->identity(), &cookie);
+                IDispatch* raw = holder.get();
+                EXPECT_EQ(invokeMethod(raw, 3, { Variant::text(u"x") }), S_OK);
+            } },
+        { "change of a font",
+            [](std::vector<std::string>& heard) {
+                ComPtr<IFont> holder;
+                FONTDESC desc;
+                ASSERT_EQ(OleCreateFontIndirect(desc, IFont::iid, holder.putVoid()), S_OK);
+                auto first = makeObject<NotifySink>([&] {
+                    heard.push_back("first");
+                    holder.reset();
+                });
+                auto second = makeObject<NotifySink>([&] { heard.push_back("second"); });
+                DWORD cookie = 0;
+                adviseSink(holder.get(), IPropertyNotifySink::iid, first->identity(), &cookie);
+                adviseSink(holder.get(), IPropertyNotifySink::iid, second->identity(), &cookie);
+                IFont* raw = holder.get();
+                EXPECT_EQ(raw->put_Size(CY { 120000 }), S_OK);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        c.run(heard);
+        EXPECT_EQ(heard, (std::vector<std::string> { "first", "second" }));
+    }
 }
 
 TEST_F(DispatchTest, AdviseAndUnadviseErrors)
