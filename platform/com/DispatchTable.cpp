@@ -36,7 +36,7 @@ void startEmpty(Variant& slot, VARTYPE type)
 
 } // namespace
 
-std::vector<DispatchParam> declaredParams(
+std::vector<DispatchParam> detail::declaredParams(
     const VARTYPE* types, const bool* out, const ParamName* names, std::size_t count)
 {
     std::vector<DispatchParam> params;

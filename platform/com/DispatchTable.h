@@ -225,22 +225,29 @@ inline ParamName inOut(const char* name)
     return p;
 }
 
-// Declared parameters from C++ parameter types: values are inputs of their variant type (LONG,
-// ULONG, SHORT, USHORT, BYTE, VARIANT_BOOL, float, double, CY, BSTR, IDispatch*, IUnknown*,
-// VARIANT); a trailing out pointer is the retval, earlier ones are out-only unless named inOut().
-// Throws std::invalid_argument for inOut() on a value parameter.
+namespace detail {
+
+// Declared parameters from C++ parameter types: values are inputs of their variant type; a
+// trailing out pointer is the retval, earlier ones are out-only unless named inOut(). Throws
+// std::invalid_argument for inOut() on a value parameter.
 std::vector<DispatchParam> declaredParams(
     const VARTYPE* types, const bool* out, const ParamName* names, std::size_t count);
 
+} // namespace detail
+
 // A table entry bound directly to an interface member, its declared types taken from the member's
 // signature, so that a table cannot declare one type and bind another. One name per C++
-// parameter, the retval's included.
+// parameter, the retval's included. Values are inputs of their variant type (LONG, ULONG, SHORT,
+// USHORT, BYTE, VARIANT_BOOL, float, double, CY, BSTR, IDispatch*, IUnknown*, VARIANT); a trailing
+// out pointer is the retval, earlier ones are out-only unless named inOut(); inOut() on a value
+// throws std::invalid_argument.
 template <auto Method, std::size_t N>
 requires(detail::arityOf<Method> == N) DispatchMember memberEntry(
     std::string name, DISPID dispid, WORD kind, const ParamName (&params)[N], std::string help = {})
 {
     using Traits = detail::MemberClass<decltype(Method)>;
-    return { std::move(name), dispid, kind, declaredParams(Traits::types, Traits::out, params, N),
+    return { std::move(name), dispid, kind,
+        detail::declaredParams(Traits::types, Traits::out, params, N),
         detail::memberThunk<Method>(), std::move(help) };
 }
 

@@ -25,6 +25,8 @@ public:
     virtual HRESULT put_Small(SHORT value) noexcept = 0;
     // counter += 1; no retval, the last pointer is read as well.
     virtual HRESULT Bump(LONG* counter) noexcept = 0;
+    // Small = 0.
+    virtual HRESULT Clear() noexcept = 0;
 
 protected:
     ~ITyped() = default;
@@ -41,6 +43,7 @@ public:
                 memberEntry<&ITyped::get_Small>("Small", 2, DISPATCH_PROPERTYGET, { "value" }),
                 memberEntry<&ITyped::put_Small>("Small", 2, DISPATCH_PROPERTYPUT, { "value" }),
                 memberEntry<&ITyped::Bump>("Bump", 3, DISPATCH_METHOD, { inOut("counter") }),
+                memberEntry<&ITyped::Clear>("Clear", 4, DISPATCH_METHOD),
             });
         return t;
     }
@@ -73,6 +76,11 @@ public:
     HRESULT Bump(LONG* counter) noexcept override
     {
         ++*counter;
+        return S_OK;
+    }
+    HRESULT Clear() noexcept override
+    {
+        small_ = 0;
         return S_OK;
     }
 
@@ -110,6 +118,7 @@ TEST(MemberEntryTest, DeclaredTypesComeFromTheSignature)
         { 2, DISPATCH_PROPERTYGET, { "value:" + byRef(VT_I2) + ":" + retval } },
         { 2, DISPATCH_PROPERTYPUT, { "value:2:" + in } },
         { 3, DISPATCH_METHOD, { "counter:" + byRef(VT_I4) + ":" + inOutFlags } },
+        { 4, DISPATCH_METHOD, {} },
     };
     for (const Case& c : cases) {
         const DispatchMember* member = CTyped::table().find(c.id, c.kind);
@@ -178,6 +187,9 @@ TEST(MemberEntryTest, ArgumentsArriveAsTheMemberTakesThem)
     ASSERT_EQ(getProperty(dispatch.get(), 2, small), S_OK);
     EXPECT_EQ(small.vt, VT_I2);
     EXPECT_EQ(small.iVal, -1);
+    ASSERT_EQ(invokeMethod(dispatch.get(), 4, {}), S_OK);
+    ASSERT_EQ(getProperty(dispatch.get(), 2, small), S_OK);
+    EXPECT_EQ(small.iVal, 0);
 }
 
 // The caller's strings in out-only arguments are replaced and freed, never copied into the member's
