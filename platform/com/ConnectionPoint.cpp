@@ -22,6 +22,8 @@ std::size_t ConnectionPoint::liveSinkCount() const
 
 void ConnectionPoint::forEachSink(const std::function<void(IUnknown*)>& call)
 {
+    // A sink may drop the owner's last reference, and with it the owner's reference to this point.
+    ComPtr<ConnectionPoint> self(this);
     ++walking_;
     const std::size_t end = connections_.size();
     for (std::size_t i = 0; i < end; ++i) {

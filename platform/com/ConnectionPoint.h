@@ -25,8 +25,9 @@ public:
 
     // Calls `call` for each sink live when it is reached, in connection order, from the first to
     // the last one connected before the walk began. A sink unadvised meanwhile is skipped; each
-    // call holds its own reference, so a sink may unadvise itself. The pointer is the sink's
-    // interface for this point (IDispatch for an event point).
+    // call holds its own reference, so a sink may unadvise itself; the point holds one to itself
+    // for the walk, so a sink may release the owner. The pointer is the sink's interface for this
+    // point (IDispatch for an event point).
     void forEachSink(const std::function<void(IUnknown*)>& call);
     // Invokes `id` as a method on every sink with the arguments in declaration order; results are
     // ignored, and a failing sink does not stop the others. The caller owns the arguments.

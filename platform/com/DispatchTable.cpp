@@ -1,6 +1,7 @@
 #include "platform/com/DispatchTable.h"
 
 #include <new>
+#include <stdexcept>
 
 namespace platform::com {
 namespace {
@@ -26,7 +27,36 @@ std::u16string_view nameOf(const OLECHAR* name)
     return name ? std::u16string_view(name) : std::u16string_view();
 }
 
+// What an empty slot of that declared type holds: the type with a zero value.
+void startEmpty(Variant& slot, VARTYPE type)
+{
+    VariantClear(&slot);
+    slot.vt = type == VT_VARIANT ? VARTYPE(VT_EMPTY) : type;
+}
+
 } // namespace
+
+std::vector<DispatchParam> detail::declaredParams(
+    const VARTYPE* types, const bool* out, const ParamName* names, std::size_t count)
+{
+    std::vector<DispatchParam> params;
+    params.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!out[i]) {
+            if (names[i].inOut)
+                throw std::invalid_argument("in-out parameter taken by value: " + names[i].name);
+            params.push_back({ names[i].name, types[i], PARAMFLAG_FIN });
+            continue;
+        }
+        std::uint8_t flags = PARAMFLAG_FOUT;
+        if (names[i].inOut)
+            flags |= PARAMFLAG_FIN;
+        else if (i + 1 == count)
+            flags |= PARAMFLAG_FRETVAL;
+        params.push_back({ names[i].name, static_cast<VARTYPE>(types[i] | VT_BYREF), flags });
+    }
+    return params;
+}
 
 DispatchTable::DispatchTable(
     std::string name, IID iid, std::vector<DispatchMember> members, std::string help)
@@ -128,6 +158,10 @@ HRESULT DispatchTable::call(const DispatchMember& member, void* object, DISPPARA
     DispatchArgs args(count);
     for (std::size_t i = 0; i < count; ++i) {
         const VARTYPE type = member.params[i].baseType();
+        if (member.params[i].isOutOnly()) {
+            startEmpty(args[i], type);
+            continue;
+        }
         const HRESULT hr = type == VT_VARIANT ? VariantCopyInd(&args[i], &given(i))
                                               : VariantChangeType(&args[i], &given(i), 0, type);
         if (FAILED(hr)) {
@@ -136,13 +170,14 @@ HRESULT DispatchTable::call(const DispatchMember& member, void* object, DISPPARA
             return hr;
         }
     }
-    if (const DispatchParam* retval = member.retval(); retval && retval->baseType() != VT_VARIANT)
-        args.result().vt = retval->baseType();
+    if (const DispatchParam* retval = member.retval())
+        startEmpty(args.result(), retval->baseType());
 
     const HRESULT hr = member.thunk(object, args);
     if (FAILED(hr))
         return hr;
-    // A member that wrote a C++ BOOL (1) where a VARIANT_BOOL (-1) belongs still answers True.
+    // A hand-written thunk that stored a C++ BOOL (1) where a VARIANT_BOOL (-1) belongs still
+    // answers True.
     auto normaliseBoolean = [](VARIANT& v) {
         if (v.vt == VT_BOOL)
             v.boolVal = v.boolVal ? VARIANT_TRUE : VARIANT_FALSE;

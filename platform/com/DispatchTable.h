@@ -3,6 +3,7 @@
 #include "platform/com/IDispatch.h"
 #include "platform/com/Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -18,19 +19,23 @@ enum : std::uint8_t {
 };
 
 // One parameter of a member: its type (with VT_BYREF when the member writes it back) and flags.
-// A retval parameter comes last and is what Invoke hands back as the result.
+// A retval parameter comes last and is what Invoke hands back as the result. An out-only
+// parameter (FOUT without FIN) is only written: what the caller passed in is never read.
 struct DispatchParam {
     std::string name;
     VARTYPE type = VT_I4;
     std::uint8_t flags = PARAMFLAG_FIN;
 
     bool isRetval() const { return flags & PARAMFLAG_FRETVAL; }
+    bool isOutOnly() const { return (flags & PARAMFLAG_FOUT) && !(flags & PARAMFLAG_FIN); }
     VARTYPE baseType() const { return type & ~VT_BYREF; }
 };
 
 // The arguments a member's thunk receives: already coerced to the declared types, in declaration
 // order. A by-reference parameter holds the value to read and to change; Invoke writes it back to
-// the caller afterwards. slot(count()) is the retval, preset to its declared type and zero.
+// the caller afterwards. An out-only slot and slot(count()), the retval, start empty: their
+// declared type with a zero value (a null string, no object), or VT_EMPTY for a VARIANT. A member
+// may so write a new string or object into them without freeing anything.
 class DispatchArgs {
 public:
     explicit DispatchArgs(std::size_t count)
@@ -95,7 +100,8 @@ public:
     // names[0] is a member name (any case), further names its parameters.
     HRESULT getIDsOfNames(OLECHAR** names, UINT count, DISPID* ids) const noexcept;
     // Finds the member (METHOD and PROPERTYGET may come together; puts need the named argument
-    // DISPID_PROPERTYPUT), checks the argument count, coerces every argument, calls the thunk,
+    // DISPID_PROPERTYPUT), checks the argument count, coerces every argument that the member
+    // reads (out-only ones start empty instead), calls the thunk,
     // writes by-reference arguments back and hands over the retval. The member's own HRESULT is
     // returned unchanged; `argError` names the argument (as an index into rgvarg) that failed.
     HRESULT invoke(void* object, DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result,
@@ -113,42 +119,73 @@ private:
 
 namespace detail {
 
+// The variant type that a C++ parameter type stands for, and the field of an argument slot that
+// holds it. Objects cross as IDispatch* or IUnknown*; a member queries for what it needs.
+template <class T> struct VariantField {
+    static_assert(sizeof(T) == 0,
+        "no variant type for this parameter type (objects: take IDispatch* or IUnknown*)");
+};
+template <class T, VARTYPE Type, T VARIANT::*Field> struct FieldOf {
+    static constexpr VARTYPE type = Type;
+    static T& of(VARIANT& v) { return v.*Field; }
+};
+// LONG is also INT and BOOL; ULONG is also UINT and OLE_COLOR.
+template <> struct VariantField<LONG> : FieldOf<LONG, VT_I4, &VARIANT::lVal> {
+};
+template <> struct VariantField<ULONG> : FieldOf<ULONG, VT_UI4, &VARIANT::ulVal> {
+};
+template <> struct VariantField<SHORT> : FieldOf<SHORT, VT_I2, &VARIANT::iVal> {
+};
+template <> struct VariantField<USHORT> : FieldOf<USHORT, VT_UI2, &VARIANT::uiVal> {
+};
+template <> struct VariantField<BYTE> : FieldOf<BYTE, VT_UI1, &VARIANT::bVal> {
+};
+template <> struct VariantField<VARIANT_BOOL> : FieldOf<VARIANT_BOOL, VT_BOOL, &VARIANT::boolVal> {
+};
+template <> struct VariantField<float> : FieldOf<float, VT_R4, &VARIANT::fltVal> {
+};
+template <> struct VariantField<double> : FieldOf<double, VT_R8, &VARIANT::dblVal> {
+};
+template <> struct VariantField<CY> : FieldOf<CY, VT_CY, &VARIANT::cyVal> {
+};
+template <> struct VariantField<BSTR> : FieldOf<BSTR, VT_BSTR, &VARIANT::bstrVal> {
+};
+template <> struct VariantField<IDispatch*> : FieldOf<IDispatch*, VT_DISPATCH, &VARIANT::pdispVal> {
+};
+template <> struct VariantField<IUnknown*> : FieldOf<IUnknown*, VT_UNKNOWN, &VARIANT::punkVal> {
+};
+template <> struct VariantField<VARIANT> {
+    static constexpr VARTYPE type = VT_VARIANT;
+    static VARIANT& of(VARIANT& v) { return v; }
+};
+
+// A pointer parameter is written by the member, except the pointers that are values themselves.
+template <class T>
+constexpr bool isValuePointer
+    = std::is_same_v<T, BSTR> || std::is_same_v<T, IDispatch*> || std::is_same_v<T, IUnknown*>;
+template <class T> constexpr bool isOutPointer = std::is_pointer_v<T> && !isValuePointer<T>;
+
+template <class T>
+using ValueType = std::conditional_t<isOutPointer<T>, std::remove_pointer_t<T>, T>;
+
+// The slot's field itself for a value, its address for an out pointer.
 template <class T> T argumentFrom(Variant& v)
 {
-    if constexpr (std::is_same_v<T, VARIANT*>)
-        return &v;
-    else if constexpr (std::is_same_v<T, VARIANT>)
-        return v;
-    else if constexpr (std::is_same_v<T, BSTR>)
-        return v.bstrVal;
-    else if constexpr (std::is_same_v<T, IDispatch*>)
-        return v.pdispVal;
-    else if constexpr (std::is_same_v<T, IUnknown*>)
-        return v.punkVal;
-    else if constexpr (std::is_pointer_v<
-                           T> && std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>)
-        static_assert(sizeof(T) == 0, "take IDispatch* or IUnknown* and query for the interface");
-    else if constexpr (std::is_pointer_v<T>)
-        return reinterpret_cast<T>(&v.llVal); // out storage: every union member starts there
-    else if constexpr (std::is_same_v<T, LONG> || std::is_same_v<T, INT>)
-        return v.lVal;
-    else if constexpr (std::is_same_v<T, ULONG> || std::is_same_v<T, UINT>)
-        return v.ulVal;
-    else if constexpr (std::is_same_v<T, SHORT>) // VARIANT_BOOL too: same storage
-        return v.iVal;
-    else if constexpr (std::is_same_v<T, USHORT>)
-        return v.uiVal;
-    else if constexpr (std::is_same_v<T, BYTE>)
-        return v.bVal;
-    else if constexpr (std::is_same_v<T, double>)
-        return v.dblVal;
-    else if constexpr (std::is_same_v<T, float>)
-        return v.fltVal;
-    else if constexpr (std::is_same_v<T, CY>)
-        return v.cyVal;
+    if constexpr (isOutPointer<T>)
+        return &VariantField<ValueType<T>>::of(v);
     else
-        static_assert(sizeof(T) == 0, "no argument conversion for this parameter type");
+        return VariantField<T>::of(v);
 }
+
+template <class M> struct MemberClass;
+template <class C, class... A> struct MemberClass<HRESULT (C::*)(A...) noexcept> {
+    using type = C;
+    static constexpr std::size_t arity = sizeof...(A);
+    static constexpr VARTYPE types[] = { VariantField<ValueType<A>>::type..., VT_EMPTY };
+    static constexpr bool out[] = { isOutPointer<A>..., false };
+};
+
+template <auto Method> constexpr std::size_t arityOf = MemberClass<decltype(Method)>::arity;
 
 template <class C, class... A, std::size_t... I>
 HRESULT callWith(
@@ -157,25 +194,69 @@ HRESULT callWith(
     return (object->*method)(argumentFrom<A>(args.slot(I))...);
 }
 
-template <class M> struct MemberClass;
-template <class C, class... A> struct MemberClass<HRESULT (C::*)(A...) noexcept> {
-    using type = C;
-    static constexpr std::size_t arity = sizeof...(A);
-};
+// Calls the member on `object` (a pointer to its interface), each C++ parameter read from its slot.
+template <auto Method> DispatchThunk memberThunk()
+{
+    using Traits = MemberClass<decltype(Method)>;
+    using C = typename Traits::type;
+    return [](void* object, DispatchArgs& args) -> HRESULT {
+        return callWith(
+            Method, static_cast<C*>(object), args, std::make_index_sequence<Traits::arity> {});
+    };
+}
 
 } // namespace detail
 
-// A thunk that calls an interface member function directly, reading each C++ parameter from its
-// argument slot: values by type, pointers as out or retval storage (the table's declared types must
-// match the signature). The object handed to invoke() must be a pointer to that interface.
-template <auto Method> DispatchThunk memberThunk()
+// A parameter's name for memberEntry. inOut() marks a pointer parameter that the member also
+// reads: its slot then starts with the caller's value, where an out-only slot starts empty.
+struct ParamName {
+    ParamName(const char* name)
+        : name(name)
+    {
+    }
+    std::string name;
+    bool inOut = false;
+};
+
+inline ParamName inOut(const char* name)
+{
+    ParamName p(name);
+    p.inOut = true;
+    return p;
+}
+
+namespace detail {
+
+// Declared parameters from C++ parameter types: values are inputs of their variant type; a
+// trailing out pointer is the retval, earlier ones are out-only unless named inOut(). Throws
+// std::invalid_argument for inOut() on a value parameter.
+std::vector<DispatchParam> declaredParams(
+    const VARTYPE* types, const bool* out, const ParamName* names, std::size_t count);
+
+} // namespace detail
+
+// A table entry bound directly to an interface member, its declared types taken from the member's
+// signature, so that a table cannot declare one type and bind another. One name per C++
+// parameter, the retval's included. Values are inputs of their variant type (LONG, ULONG, SHORT,
+// USHORT, BYTE, VARIANT_BOOL, float, double, CY, BSTR, IDispatch*, IUnknown*, VARIANT); a trailing
+// out pointer is the retval, earlier ones are out-only unless named inOut(); inOut() on a value
+// throws std::invalid_argument.
+template <auto Method, std::size_t N>
+requires(detail::arityOf<Method> == N) DispatchMember memberEntry(
+    std::string name, DISPID dispid, WORD kind, const ParamName (&params)[N], std::string help = {})
 {
     using Traits = detail::MemberClass<decltype(Method)>;
-    using C = typename Traits::type;
-    return [](void* object, DispatchArgs& args) -> HRESULT {
-        return detail::callWith(
-            Method, static_cast<C*>(object), args, std::make_index_sequence<Traits::arity> {});
-    };
+    return { std::move(name), dispid, kind,
+        detail::declaredParams(Traits::types, Traits::out, params, N),
+        detail::memberThunk<Method>(), std::move(help) };
+}
+
+// The same for a member without parameters.
+template <auto Method>
+requires(detail::arityOf<Method> == 0) DispatchMember
+    memberEntry(std::string name, DISPID dispid, WORD kind, std::string help = {})
+{
+    return { std::move(name), dispid, kind, {}, detail::memberThunk<Method>(), std::move(help) };
 }
 
 } // namespace platform::com

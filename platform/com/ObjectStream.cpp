@@ -3,8 +3,11 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/IPersistStream.h"
 #include "platform/com/ObjectCreation.h"
+#include "platform/com/StdFont.h"
 #include "platform/com/StreamReader.h"
 #include "platform/com/StreamWriter.h"
+
+#include <algorithm>
 
 namespace platform::com {
 
@@ -23,7 +26,8 @@ HRESULT OleSaveToStream(IPersistStream* object, IStream* stream) noexcept
     return object->Save(stream, TRUE);
 }
 
-HRESULT OleLoadFromStream(IStream* stream, REFIID riid, void** object) noexcept
+HRESULT OleLoadFromStream(
+    IStream* stream, std::span<const CLSID> allowed, REFIID riid, void** object) noexcept
 {
     if (!object)
         return E_POINTER;
@@ -35,6 +39,8 @@ HRESULT OleLoadFromStream(IStream* stream, REFIID riid, void** object) noexcept
         return hr;
     if (clsid == GUID_NULL)
         return S_FALSE;
+    if (std::find(allowed.begin(), allowed.end(), clsid) == allowed.end())
+        return CLASS_E_CLASSNOTAVAILABLE;
     ComPtr<IPersistStream> persist;
     if (HRESULT hr = CoCreateInstance(
             clsid, nullptr, CLSCTX_INPROC_SERVER, IPersistStream::iid, persist.putVoid());
@@ -43,6 +49,12 @@ HRESULT OleLoadFromStream(IStream* stream, REFIID riid, void** object) noexcept
     if (HRESULT hr = persist->Load(stream); FAILED(hr))
         return hr;
     return persist->QueryInterface(riid, object);
+}
+
+HRESULT loadFontFromStream(IStream* stream, REFIID riid, void** font) noexcept
+{
+    static constexpr CLSID fontClasses[] = { CLSID_StdFont };
+    return OleLoadFromStream(stream, fontClasses, riid, font);
 }
 
 } // namespace platform::com

@@ -11,6 +11,11 @@ constexpr std::uint32_t kMagic = 0x544E4F46; // "FONT"
 constexpr std::uint16_t kVersion = 1;
 enum : std::uint8_t { kItalic = 1, kUnderline = 2, kStrikethrough = 4 };
 
+bool sizeInRange(CY size)
+{
+    return size.int64 >= 0 && size.int64 <= StdFont::kMaxSize;
+}
+
 bool isBold(SHORT weight)
 {
     return weight >= 600;
@@ -47,7 +52,7 @@ HRESULT OleCreateFontIndirect(const FONTDESC& desc, REFIID riid, void** object) 
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    if (desc.name.size() > StdFont::kMaxNameLength)
+    if (desc.name.size() > StdFont::kMaxNameLength || !sizeInRange(desc.size))
         return E_INVALIDARG;
     ComPtr<StdFont> font = makeObject<StdFont>(desc);
     if (!font)
@@ -72,14 +77,15 @@ const DispatchTable& StdFont::table()
 {
     static const DispatchTable t("IFontDisp", IFontDisp::iid,
         {
-            { "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYGET, { retval(VT_BSTR) },
-                memberThunk<&IFont::get_Name>(), "Face name." },
-            { "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYPUT, { value(VT_BSTR) },
-                memberThunk<&IFont::put_Name>(), "Face name." },
-            { "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYGET, { retval(VT_CY) },
-                memberThunk<&IFont::get_Size>(), "Size in points." },
-            { "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYPUT, { value(VT_CY) },
-                memberThunk<&IFont::put_Size>(), "Size in points." },
+            memberEntry<&IFont::get_Name>(
+                "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYGET, { "name" }, "Face name."),
+            memberEntry<&IFont::put_Name>(
+                "Name", DISPID_FONT_NAME, DISPATCH_PROPERTYPUT, { "name" }, "Face name."),
+            memberEntry<&IFont::get_Size>(
+                "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYGET, { "size" }, "Size in points."),
+            memberEntry<&IFont::put_Size>(
+                "Size", DISPID_FONT_SIZE, DISPATCH_PROPERTYPUT, { "size" }, "Size in points."),
+            // IFont's booleans are C++ BOOLs; these thunks turn them into automation booleans.
             { "Bold", DISPID_FONT_BOLD, DISPATCH_PROPERTYGET, { retval(VT_BOOL) },
                 getBoolean<&IFont::get_Bold>, "Bold face." },
             { "Bold", DISPID_FONT_BOLD, DISPATCH_PROPERTYPUT, { value(VT_BOOL) },
@@ -96,14 +102,14 @@ const DispatchTable& StdFont::table()
                 getBoolean<&IFont::get_Strikethrough>, "Struck through." },
             { "Strikethrough", DISPID_FONT_STRIKE, DISPATCH_PROPERTYPUT, { value(VT_BOOL) },
                 putBoolean<&IFont::put_Strikethrough>, "Struck through." },
-            { "Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYGET, { retval(VT_I2) },
-                memberThunk<&IFont::get_Weight>(), "Weight, 100 to 900." },
-            { "Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYPUT, { value(VT_I2) },
-                memberThunk<&IFont::put_Weight>(), "Weight, 100 to 900." },
-            { "Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYGET, { retval(VT_I2) },
-                memberThunk<&IFont::get_Charset>(), "Character set." },
-            { "Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYPUT, { value(VT_I2) },
-                memberThunk<&IFont::put_Charset>(), "Character set." },
+            memberEntry<&IFont::get_Weight>("Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYGET,
+                { "weight" }, "Weight, 100 to 900."),
+            memberEntry<&IFont::put_Weight>("Weight", DISPID_FONT_WEIGHT, DISPATCH_PROPERTYPUT,
+                { "weight" }, "Weight, 100 to 900."),
+            memberEntry<&IFont::get_Charset>("Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYGET,
+                { "charset" }, "Character set."),
+            memberEntry<&IFont::put_Charset>("Charset", DISPID_FONT_CHARSET, DISPATCH_PROPERTYPUT,
+                { "charset" }, "Character set."),
         });
     return t;
 }
@@ -160,7 +166,7 @@ HRESULT StdFont::get_Size(CY* size) noexcept
 
 HRESULT StdFont::put_Size(CY size) noexcept
 {
-    if (size.int64 < 0)
+    if (!sizeInRange(size))
         return E_INVALIDARG;
     return change(desc_.size.int64, size.int64, DISPID_FONT_SIZE);
 }
@@ -313,7 +319,7 @@ HRESULT StdFont::Load(IStream* stream) noexcept
         hr = in.readU8(style);
     if (FAILED(hr))
         return hr;
-    if (loaded.size.int64 < 0)
+    if (!sizeInRange(loaded.size))
         return STG_E_READFAULT;
     try {
         for (std::size_t i = 0; i + 1 < nameBytes.size(); i += 2)

@@ -29,16 +29,19 @@ struct FONTDESC {
     bool strikethrough = false;
 };
 
-// A new font object, answering `riid` (IFont, IFontDisp, IPersistStream, ...).
+// A new font object, answering `riid` (IFont, IFontDisp, IPersistStream, ...). E_INVALIDARG for a
+// name or size out of range.
 HRESULT OleCreateFontIndirect(const FONTDESC& desc, REFIID riid, void** object) noexcept;
 
 // The stock font object: properties through IFont and IFontDisp, a property-notify connection point
 // told of every change (by the property's dispid), and persistence in a small bounded format:
 // "FONT", version 1, name length (at most 255 characters) and UTF-16LE name, size, weight, charset,
-// style bits. Bold means a weight of 600 or more; setting it gives 700 or 400.
+// style bits. Bold means a weight of 600 or more; setting it gives 700 or 400. Sizes run from 0 to
+// 16384 points: larger ones would overflow the pixel heights and zoom arithmetic of the callers.
 class StdFont : public DispatchObject<IFontDisp, IFont, IPersistStream, IConnectionPointContainer> {
 public:
     static constexpr std::size_t kMaxNameLength = 255;
+    static constexpr std::int64_t kMaxSize = 16384 * 10000LL; // points, as currency
 
     explicit StdFont(const FONTDESC& desc);
     ~StdFont() override;

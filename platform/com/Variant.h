@@ -39,9 +39,8 @@ enum : VARTYPE {
     VT_TYPEMASK = 0x0FFF,
 };
 
-using VARIANT_BOOL = std::int16_t;
-inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
-inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
+// A type of its own, not SHORT, so that a member's signature tells a boolean from a 16-bit number.
+enum VARIANT_BOOL : std::int16_t { VARIANT_FALSE = 0, VARIANT_TRUE = -1 };
 
 // VariantChangeType flag: booleans become "True"/"False" instead of "-1"/"0".
 inline constexpr USHORT VARIANT_ALPHABOOL = 0x2;

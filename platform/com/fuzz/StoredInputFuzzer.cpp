@@ -1,7 +1,10 @@
 // Feeds hostile bytes to every reader of stored input in the component layer: the registry file,
-// a persisted font, counted texts of persisted streams, and text converted by change-type.
+// a persisted font, counted texts of persisted streams, text converted by change-type, and a
+// stored font record (class id, then the font), whose class id may name any class. The first
+// byte picks the reader; the seeds in corpus/ start with it.
 
 #include "platform/com/MemoryStream.h"
+#include "platform/com/ObjectStream.h"
 #include "platform/com/Registry.h"
 #include "platform/com/StdFont.h"
 #include "platform/com/StreamReader.h"
@@ -19,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t selector = data[0];
     std::vector<std::uint8_t> bytes(data + 1, data + size);
-    switch (selector % 4) {
+    switch (selector % 5) {
     case 0: {
         RegistryKey root;
         Registry::parse(
@@ -39,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (SUCCEEDED(reader.readCountedUtf16(4096, text))) { }
         break;
     }
-    default: {
+    case 3: {
         std::u16string text;
         for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
             text.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
@@ -52,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 VariantChangeType(&back, &out, 0, VT_BSTR);
             }
         }
+        break;
+    }
+    default: {
+        auto stream = makeObject<MemoryStream>(bytes);
+        ComPtr<IFont> font;
+        loadFontFromStream(stream.get(), IFont::iid, font.putVoid());
         break;
     }
     }

@@ -1,12 +1,16 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/com/IPropertyNotifySink.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/SinkDispatch.h"
+#include "platform/com/StdFont.h"
+#include "platform/com/TypeLibrary.h"
 #include "platform/com/tests/testclass/CTestObject.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +159,45 @@ TEST_F(DispatchTest, TheTableServesAsTypeInformation)
     EXPECT_EQ(t.find(1, DISPATCH_PROPERTYPUT)->params.size(), 1u);
 }
 
+// A type library names its interfaces, enumerations (each value with its help) and aliases.
+TEST(TypeLibraryTest, EnumerationValuesAndAliasesCarryTheirHelp)
+{
+    const TypeLibrary library { "TestLib", GUID_NULL, 1, 0, "Test library",
+        { &CTestObject::table() },
+        { { "Stati",
+            { { "Loaded", 0, "Loaded." }, { "Failed", 5, "Failed." },
+                { "NotCached", -1, "Not in the cache." } },
+            "Load states." } },
+        { { "Handle", VT_I4, "A numeric identifier." }, { "Colour", VT_UI4, "A colour." } }, {} };
+    struct Case {
+        const char* enumName;
+        const char* valueName;
+        bool found;
+        LONG value;
+        const char* help;
+    };
+    const Case values[] = {
+        { "Stati", "Loaded", true, 0, "Loaded." },
+        { "Stati", "NotCached", true, -1, "Not in the cache." },
+        { "Stati", "notcached", false, 0, "" },
+        { "Stati", "Handle", false, 0, "" },
+    };
+    for (const Case& c : values) {
+        const TypeLibEnumValue* v = library.findEnum(c.enumName)->findValue(c.valueName);
+        ASSERT_EQ(v != nullptr, c.found) << c.valueName;
+        if (v) {
+            EXPECT_EQ(v->value, c.value) << c.valueName;
+            EXPECT_EQ(v->help, c.help) << c.valueName;
+        }
+    }
+    ASSERT_TRUE(library.findAlias("Colour"));
+    EXPECT_EQ(library.findAlias("Colour")->type, VT_UI4);
+    EXPECT_EQ(library.findAlias("Handle")->help, "A numeric identifier.");
+    EXPECT_FALSE(library.findAlias("Stati"));
+    EXPECT_FALSE(library.findEnum("Handle"));
+    EXPECT_EQ(library.findInterface(ITestObject::iid), &CTestObject::table());
+}
+
 // The helpers a container calls through: by name, by dispid, gets and puts, and event sinks.
 TEST_F(DispatchTest, LateBoundHelpersOfContainers)
 {
@@ -190,7 +233,8 @@ TEST_F(DispatchTest, LateBoundHelpersOfContainers)
         CONNECT_E_NOCONNECTION);
 }
 
-// A member written with C++ BOOL still answers the automation True (-1), also by reference.
+// A hand-written thunk that passes C++ BOOLs (1 for true) through still answers the automation
+// True (-1), also by reference.
 class IFlag : public IDispatch {
 public:
     using Base = IDispatch;
@@ -212,13 +256,22 @@ public:
     }
 
 protected:
+    static HRESULT toggle(void* object, DispatchArgs& args)
+    {
+        BOOL flag = args[0].boolVal, result = FALSE;
+        const HRESULT hr = static_cast<IFlag*>(object)->Toggle(&flag, &result);
+        args[0].boolVal = static_cast<VARIANT_BOOL>(flag);
+        args.result().boolVal = static_cast<VARIANT_BOOL>(result);
+        return hr;
+    }
+
     const DispatchTable& dispatchTable() const noexcept override
     {
         static const DispatchTable t("IFlag", IFlag::iid,
             { { "Toggle", 1, DISPATCH_METHOD,
                 { { "flag", VT_BOOL | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
                     { "result", VT_BOOL | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
-                memberThunk<&IFlag::Toggle>() } });
+                toggle } });
         return t;
     }
 };
@@ -284,6 +337,74 @@ TEST_F(DispatchTest, EventsReachLiveSinksInConnectionOrder)
     EXPECT_EQ(call.result.iVal, 7);
     EXPECT_EQ(heard, (std::vector<std::string> { "first:again:0", "third:7" }));
     EXPECT_EQ(object->events().liveSinkCount(), 2u);
+}
+
+class NotifySink : public ComObject<IPropertyNotifySink> {
+public:
+    explicit NotifySink(std::function<void()> changed)
+        : changed_(std::move(changed))
+    {
+    }
+    HRESULT OnChanged(DISPID) noexcept override
+    {
+        changed_();
+        return S_OK;
+    }
+    HRESULT OnRequestEdit(DISPID) noexcept override { return S_OK; }
+
+private:
+    std::function<void()> changed_;
+};
+
+// A sink drops the last reference to the object that fires (a container releasing its control in
+// an event handler, a font's last holder replacing it on a change): the walk over the sinks goes
+// on, and the sinks after it still hear the event.
+TEST(ConnectionPointTest, AWalkOutlivesTheReleaseOfItsOwner)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>& heard)> run;
+    };
+    const Case cases[] = {
+        { "event of an object",
+            [](std::vector<std::string>& heard) {
+                ComPtr<CTestObject> holder = makeObject<CTestObject>();
+                auto first = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+                auto second = makeObject<SinkDispatch>(DIID_ITestObjectEvents);
+                first->on(DISPID_PINGED, [&](EventArgs&) {
+                    heard.push_back("first");
+                    holder.reset();
+                });
+                second->on(DISPID_PINGED, [&](EventArgs&) { heard.push_back("second"); });
+                DWORD cookie = 0;
+                adviseSink(holder->identity(), DIID_ITestObjectEvents, first->identity(), &cookie);
+                adviseSink(holder->identity(), DIID_ITestObjectEvents, second->identity(), &cookie);
+                IDispatch* raw = holder.get();
+                EXPECT_EQ(invokeMethod(raw, 3, { Variant::text(u"x") }), S_OK);
+            } },
+        { "change of a font",
+            [](std::vector<std::string>& heard) {
+                ComPtr<IFont> holder;
+                FONTDESC desc;
+                ASSERT_EQ(OleCreateFontIndirect(desc, IFont::iid, holder.putVoid()), S_OK);
+                auto first = makeObject<NotifySink>([&] {
+                    heard.push_back("first");
+                    holder.reset();
+                });
+                auto second = makeObject<NotifySink>([&] { heard.push_back("second"); });
+                DWORD cookie = 0;
+                adviseSink(holder.get(), IPropertyNotifySink::iid, first->identity(), &cookie);
+                adviseSink(holder.get(), IPropertyNotifySink::iid, second->identity(), &cookie);
+                IFont* raw = holder.get();
+                EXPECT_EQ(raw->put_Size(CY { 120000 }), S_OK);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        c.run(heard);
+        EXPECT_EQ(heard, (std::vector<std::string> { "first", "second" }));
+    }
 }
 
 TEST_F(DispatchTest, AdviseAndUnadviseErrors)

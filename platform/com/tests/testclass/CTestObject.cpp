@@ -23,21 +23,14 @@ const DispatchTable& CTestObject::table()
 {
     static const DispatchTable t("ITestObject", ITestObject::iid,
         {
-            { "Value", 1, DISPATCH_PROPERTYGET,
-                { { "value", VT_I4 | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
-                memberThunk<&ITestObject::get_Value>(), "The stored number." },
-            { "Value", 1, DISPATCH_PROPERTYPUT, { { "value", VT_I4 } },
-                memberThunk<&ITestObject::put_Value>(), "The stored number." },
-            { "Adjust", 2, DISPATCH_METHOD,
-                { { "step", VT_I4 },
-                    { "counter", VT_I4 | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
-                    { "text", VT_BSTR | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT },
-                    { "result", VT_I4 | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
-                memberThunk<&ITestObject::Adjust>(), "Moves a counter on." },
-            { "Ping", 3, DISPATCH_METHOD,
-                { { "message", VT_BSTR },
-                    { "code", VT_I2 | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL } },
-                memberThunk<&ITestObject::Ping>(), "Fires Pinged." },
+            memberEntry<&ITestObject::get_Value>(
+                "Value", 1, DISPATCH_PROPERTYGET, { "value" }, "The stored number."),
+            memberEntry<&ITestObject::put_Value>(
+                "Value", 1, DISPATCH_PROPERTYPUT, { "value" }, "The stored number."),
+            memberEntry<&ITestObject::Adjust>("Adjust", 2, DISPATCH_METHOD,
+                { "step", inOut("counter"), inOut("text"), "result" }, "Moves a counter on."),
+            memberEntry<&ITestObject::Ping>(
+                "Ping", 3, DISPATCH_METHOD, { "message", "code" }, "Fires Pinged."),
         },
         "Test object interface");
     return t;
