@@ -60,8 +60,8 @@ TEST_F(ScaleTest, FormsPlaceThemselvesInTwipsAndControlsFollowTheFormsScale)
 
 // The code hands the positions of pictures and text views on in twips (to a hot spot, to a
 // character look-up), so those two report twips on a form that works in pixels; every other
-// control reports in the form's scale.
-TEST_F(ScaleTest, PicturesReportThePointerInTwipsAndOtherControlsInTheFormsScale)
+// control reports in the form's scale. A text view's events come from its viewport.
+TEST_F(ScaleTest, PicturesAndTextViewsReportThePointerInTwipsOtherControlsInTheFormsScale)
 {
     namespace driver = testsupport::driver;
     ShowForm<frmViews>();
@@ -85,6 +85,12 @@ TEST_F(ScaleTest, PicturesReportThePointerInTwipsAndOtherControlsInTheFormsScale
              { "the pointer over the picture", vbPixels,
                  [](auto& f) { driver::moveMouse(f.imgQuestion, QPoint(1, 2)); },
                  "imgQuestion_MouseMove 0 0 15,30" },
+             { "a press on a text view", vbPixels,
+                 [](auto& f) { driver::pressMouse(f.txtQuestion, QPoint(10, 20)); },
+                 "txtQuestion_MouseDown 1 0 150,300" },
+             { "the pointer over a text view", vbPixels,
+                 [](auto& f) { driver::moveMouse(f.txtQuestion, QPoint(4, 5)); },
+                 "txtQuestion_MouseMove 0 0 60,75" },
              { "a press on the label", vbPixels,
                  [](auto& f) { driver::pressMouse(f.lblInfo, QPoint(10, 20)); },
                  "lblInfo_MouseDown 1 0 10,20" },

@@ -1,12 +1,14 @@
 #pragma once
 
-// A form in pixels with pictures and a label, recording their mouse events, for the tests of
-// pointer units and pictures.
+// A form in pixels with pictures, a label and rich-text views, recording their events, for the
+// tests of pointer units, pictures and text views.
 
+#include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/RichTextView.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ public:
     Label lblInfo { *this, "lblInfo" };
     Image imgQuestion { *this, "imgQuestion" };
     PictureBox picECG { *this, "picECG" };
+    RichTextView txtQuestion { *this, "txtQuestion" };
+    // The option boxes: the user can select nothing in them.
+    ControlArray<RichTextView> txtAnswer { *this, "txtAnswer", 8 };
+    RichTextView txtResults { *this, "txtResults" };
 
     // "imgQuestion_MouseDown 1 0 150,300": button, shift, X and Y as whole numbers.
     std::vector<std::string> log;
