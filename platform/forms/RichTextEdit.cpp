@@ -62,6 +62,15 @@ void RichTextEdit::replaceWithText(const QString& text)
 void RichTextEdit::replaceWithHtml(const QString& html)
 {
     document()->setHtml(html);
+    fixRelativeFontSizes();
+    forgetSelection();
+    verticalScrollBar()->setValue(0);
+}
+
+// Qt's importer keeps <font size> and <small> as steps relative to the widget's font, whatever
+// that is; they become point sizes against size 3 at 12 points.
+void RichTextEdit::fixRelativeFontSizes()
+{
     struct Run {
         int start, length;
         QTextCharFormat format;
@@ -84,8 +93,6 @@ void RichTextEdit::replaceWithHtml(const QString& html)
     }
     for (const Run& run : relative)
         cursorOver(run.start, run.length).setCharFormat(run.format);
-    forgetSelection();
-    verticalScrollBar()->setValue(0);
 }
 
 void RichTextEdit::forgetSelection()
