@@ -33,6 +33,17 @@ void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
     QApplication::sendEvent(widget, &event);
 }
 
+// To the innermost child of the control's widget under the point, as the window system delivers.
+void sendToControl(Control& control, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+    Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* widget = control.widget();
+    QWidget* target = widget->childAt(at);
+    if (!target)
+        target = widget;
+    sendMouse(target, type, target->mapFrom(widget, at), button, buttons, modifiers);
+}
+
 } // namespace
 
 void click(Control& control)
@@ -79,7 +90,7 @@ void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, unsign
 
 void moveMouse(Control& control, const QPoint& at)
 {
-    sendMouse(control.widget(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
 void moveMouse(Form& form, const QPoint& at)
@@ -89,9 +100,23 @@ void moveMouse(Form& form, const QPoint& at)
 
 void pressMouse(Control& control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    const QPoint at = clickPoint(control.widget());
-    sendMouse(control.widget(), QEvent::MouseButtonPress, at, button, button, modifiers);
-    sendMouse(control.widget(), QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+    pressMouse(control, clickPoint(control.widget()), button, modifiers);
+}
+
+void pressMouse(
+    Control& control, const QPoint& at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    sendToControl(control, QEvent::MouseButtonPress, at, button, button, modifiers);
+    sendToControl(control, QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
+}
+
+void dragMouse(Control& control, const QPoint& from, const QPoint& to)
+{
+    const auto left = Qt::LeftButton;
+    sendToControl(control, QEvent::MouseButtonPress, from, left, left, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, left, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseMove, to, Qt::NoButton, left, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseButtonRelease, to, left, Qt::NoButton, Qt::NoModifier);
 }
 
 QImage render(Form& form)

@@ -26,12 +26,19 @@ void keyDown(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt:
     unsigned scanCode = 0);
 void keyUp(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
     unsigned scanCode = 0);
+// Points are relative to the control's widget; the events go to the widget's innermost child under
+// the point (a scroll area's viewport), as the window system delivers them.
 // Pointer moves to a point of the control, or of the form's background.
 void moveMouse(platform::forms::Control& control, const QPoint& at);
 void moveMouse(platform::forms::Form& form, const QPoint& at);
-// A mouse button pressed on the control with the given keyboard modifiers.
+// A mouse button pressed and released on the control with the given keyboard modifiers: near its
+// left edge, or at a point.
 void pressMouse(platform::forms::Control& control, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void pressMouse(platform::forms::Control& control, const QPoint& at,
+    Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The left button pressed at one point, held while the pointer moves to another, released there.
+void dragMouse(platform::forms::Control& control, const QPoint& from, const QPoint& to);
 // The form as it paints itself.
 QImage render(platform::forms::Form& form);
 

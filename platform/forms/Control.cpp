@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -135,6 +136,11 @@ void Control::ZOrder(int position)
 void Control::raise(const std::function<void()>& handler) const
 {
     form_.raiseEvent(handler);
+}
+
+void Control::raiseMouseEvent(QMouseEvent& event)
+{
+    form_.handleMouse(&event, this);
 }
 
 bool Control::acceptsTab() const

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QMouseEvent;
 class QWidget;
 
 namespace platform::forms {
@@ -102,6 +103,12 @@ protected:
     // no click of its own (labels, images, frames).
     virtual void mouseClicked() { }
     virtual void mouseDoubleClicked() { }
+    // Whether the mouse events report X and Y in twips whatever the form's scale (pictures and
+    // text views, whose positions the code hands on in twips); others use the form's scale.
+    virtual bool reportsMouseInTwips() const { return false; }
+    // Raises the mouse events of a child widget (a scroll area's viewport) as this control's own;
+    // the event's position is relative to the control's widget.
+    void raiseMouseEvent(QMouseEvent& event);
 
 private:
     friend class Form;

@@ -601,8 +601,13 @@ void Form::handleMouse(QEvent* event, Control* control)
     Busy busy(*this);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const int shift = shiftState(mouse->modifiers());
-    const float x = fromPixels(static_cast<int>(mouse->position().x()));
-    const float y = fromPixels(static_cast<int>(mouse->position().y()));
+    const bool twips = control && control->reportsMouseInTwips();
+    auto scaled = [&](qreal position) {
+        const int pixels = static_cast<int>(position);
+        return twips ? static_cast<float>(pixels * TwipsPerPixel) : fromPixels(pixels);
+    };
+    const float x = scaled(mouse->position().x());
+    const float y = scaled(mouse->position().y());
     auto& runtime = FormsRuntime::instance();
     if (event->type() == QEvent::MouseButtonPress) {
         // A click focuses what can take the focus before MouseDown, as Qt does in an active

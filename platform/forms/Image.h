@@ -6,7 +6,8 @@
 namespace platform::forms {
 
 // A picture on the form (imgLogo): Picture from LoadPicture; with Stretch the picture fills the
-// control, else the control takes the picture's size. Raises Click and MouseMove.
+// control, else the control takes the picture's size. Raises Click, MouseDown and MouseMove, with
+// X and Y in twips relative to the picture whatever the form's scale.
 class Image : public Control {
 public:
     Image(Form& form, const QString& name, Control* container = nullptr);
@@ -20,6 +21,7 @@ public:
 
 protected:
     void mouseClicked() override { raise(Click); }
+    bool reportsMouseInTwips() const override { return true; }
 
 private:
     Picture picture_;

@@ -1,12 +1,16 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/tests/frmControls.h"
+#include "platform/forms/tests/frmViews.h"
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QRect>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,33 @@ bool isRed(const QColor& c)
 bool isDark(const QColor& c)
 {
     return c.red() + c.green() + c.blue() < 200;
+}
+
+bool isBlue(const QColor& c)
+{
+    return c.blue() >= 150 && c.red() <= 100 && c.green() <= 100;
+}
+
+// The form rendered to a PNG file and read back, as a reviewer would look at it.
+QImage renderedPng(Form& form, const char* name)
+{
+    const QString file = QDir::temp().filePath(name);
+    EXPECT_TRUE(testsupport::driver::render(form).save(file, "PNG"));
+    return QImage(file);
+}
+
+// The box of the characters from one position to another on one line, in form coordinates, as Qt
+// places the caret at both ends.
+QRect boxOf(RichTextView& view, int from, int to)
+{
+    auto& edit = *static_cast<QTextEdit*>(view.widget());
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(from);
+    const QRect start = edit.cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect end = edit.cursorRect(cursor);
+    const QPoint offset = edit.geometry().topLeft() + edit.viewport()->pos();
+    return QRect(start.topLeft(), QPoint(end.left() - 1, start.bottom())).translated(offset);
 }
 
 class PaintTest : public testsupport::FormsTest { };
@@ -73,6 +104,67 @@ TEST_F(PaintTest, ALabelsTextIsPaintedAndTheHighlightedButtonsTextIsRed)
     const QRect helpRow(help.left() + 3, help.top() + 3, help.width() - 7, 1);
     EXPECT_LT(countPixels(image, helpRow, [](const QColor& c) { return c == QColor(64, 64, 64); }),
         helpRow.width());
+}
+
+// A glossary word of a stem, formatted as the question form does it, shows blue and underlined;
+// the rest of the stem stays black.
+TEST_F(PaintTest, AGlossaryWordIsBlueAndUnderlinedAndTheRestBlack)
+{
+    ShowForm<frmViews>();
+    RichTextView& view = LoadedForm<frmViews>()->txtQuestion;
+    view.LoadHtml("<html><head></head><body><font face=\"Arial\" size=\"3\">Assess the "
+                  "{!gloss}edema{/!gloss} daily</font></body></html>");
+    view.setSelStart(11);
+    view.setSelLength(22);
+    view.setSelText("");
+    view.setSelStyleFlag(true);
+    view.setSelUnderline(true);
+    view.setSelBold(false);
+    view.setSelColor(0xFF0000);
+    view.setSelText("edema");
+    ASSERT_EQ(view.Text(), "Assess the edema daily");
+
+    const QImage image = renderedPng(*LoadedForm<frmViews>(), "glossary.png");
+    const QRect word = boxOf(view, 11, 16);
+    EXPECT_GT(countPixels(image, word, isBlue), 20) << "the word's glyphs";
+    EXPECT_EQ(countPixels(image, word, isDark), 0);
+    int longestBlueRow = 0;
+    for (int y = word.top(); y <= word.bottom() + 2; ++y)
+        longestBlueRow = std::max(
+            longestBlueRow, countPixels(image, QRect(word.left(), y, word.width(), 1), isBlue));
+    EXPECT_GE(longestBlueRow, word.width() * 9 / 10) << "an underline the width of the word";
+    for (const QRect& plain : { boxOf(view, 0, 10), boxOf(view, 17, 22) }) {
+        EXPECT_GT(countPixels(image, plain, isDark), 20);
+        EXPECT_EQ(countPixels(image, plain, isBlue), 0);
+    }
+}
+
+// The results report lines up columns in "Courier New" and emphasises a heading by selecting it.
+TEST_F(PaintTest, AReportInCourierNewKeepsItsColumnsAndShowsTheSelectedHeadingBold)
+{
+    ShowForm<frmViews>();
+    RichTextView& view = LoadedForm<frmViews>()->txtResults;
+    view.setFontName("Courier New");
+    view.setFontSize(10);
+    EXPECT_TRUE(QFontInfo(view.widget()->font()).fixedPitch());
+    const QString line = "Nursing Topics         Questions Correct   %";
+    view.setText(line + "\r\n" + line + "\r\n   Basic Care                   12     9  75");
+    view.setSelStart(0);
+    view.setSelLength(line.size() + 1);
+    view.setSelBold(true);
+    view.setSelStart(0);
+
+    const int second = line.size() + 1;
+    const int third = 2 * second;
+    EXPECT_EQ(boxOf(view, 23, 24).left(), boxOf(view, second + 23, second + 24).left());
+    EXPECT_EQ(boxOf(view, 23, 24).left(), boxOf(view, third + 23, third + 24).left())
+        << "the same column on every line";
+
+    const QImage image = renderedPng(*LoadedForm<frmViews>(), "results.png");
+    const int bold = countPixels(image, boxOf(view, 0, line.size()), isDark);
+    const int plain = countPixels(image, boxOf(view, second, second + line.size()), isDark);
+    EXPECT_GT(plain, 50);
+    EXPECT_GT(bold, plain * 5 / 4) << "the heading's strokes are heavier";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/tests/frmControls.h"
+#include "platform/forms/tests/frmViews.h"
+#include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
 #include <QColor>
@@ -70,6 +72,50 @@ std::string iconFile(int type, const std::vector<int>& sizes, int hotX = 0, int 
     return head + images;
 }
 
+// A GIF of two colours (index 0 black, 1 red) whose pixel (x, y) has index (x + y) % 2. Each
+// pixel is written as a clear code and its index, so every code stays three bits wide.
+std::string checkerGif(int width, int height)
+{
+    std::string bytes = "GIF89a";
+    putLe16(bytes, width);
+    putLe16(bytes, height);
+    bytes += std::string("\x80\0\0", 3); // a global table of two colours
+    bytes += std::string("\0\0\0\xFF\0\0", 6);
+    bytes += ',';
+    putLe16(bytes, 0);
+    putLe16(bytes, 0);
+    putLe16(bytes, width);
+    putLe16(bytes, height);
+    bytes += '\0';
+    bytes += '\2'; // the smallest code size: clear is 4, end 5
+
+    std::string data;
+    unsigned buffer = 0;
+    int bits = 0;
+    auto put = [&](unsigned code) {
+        buffer |= code << bits;
+        for (bits += 3; bits >= 8; bits -= 8, buffer >>= 8)
+            data += static_cast<char>(buffer & 0xFF);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            put(4);
+            put(static_cast<unsigned>((x + y) % 2));
+        }
+    }
+    put(5);
+    if (bits > 0)
+        data += static_cast<char>(buffer & 0xFF);
+    for (size_t at = 0; at < data.size(); at += 255) {
+        const std::string block = data.substr(at, 255);
+        bytes += static_cast<char>(block.size());
+        bytes += block;
+    }
+    bytes += '\0';
+    bytes += ';';
+    return bytes;
+}
+
 class PictureTest : public testsupport::FormsTest {
 protected:
     QString write(const std::string& name, const std::string& bytes)
@@ -97,6 +143,59 @@ TEST_F(PictureTest, ABitmapGoesIntoAnImageControlAtItsOwnSize)
     form.imgLogo.setPicture(picture);
     EXPECT_EQ(form.imgLogo.widget()->size(), QSize(20, 10));
     EXPECT_FALSE(form.imgLogo.picture().isNull());
+}
+
+TEST_F(PictureTest, GifAndJpegPicturesLoadAtTheirOwnSize)
+{
+    QImage photo(21, 13, QImage::Format_RGB32);
+    photo.fill(QColor(0, 200, 0));
+    const QString jpeg = write("question.jpg", "");
+    ASSERT_TRUE(photo.save(jpeg, "JPEG"));
+    struct Case {
+        const char* what;
+        QString path;
+        QSize size;
+    };
+    for (const Case& c :
+        std::vector<Case> { { "gif", write("ecg.gif", checkerGif(7, 3)), { 7, 3 } },
+            { "jpeg", jpeg, { 21, 13 } } }) {
+        const Picture picture = LoadPicture(c.path);
+        EXPECT_EQ(QSize(picture.widthPixels(), picture.heightPixels()), c.size) << c.what;
+    }
+    const QImage gif = LoadPicture(write("ecg.gif", checkerGif(7, 3))).image();
+    EXPECT_EQ(gif.pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(gif.pixelColor(1, 0), QColor(255, 0, 0));
+    EXPECT_EQ(gif.pixelColor(6, 1), QColor(255, 0, 0));
+    EXPECT_EQ(gif.pixelColor(6, 2), QColor(0, 0, 0));
+}
+
+// The strip is wider and higher than its box: the box keeps its size and shows the strip's
+// top-left part; what a smaller picture leaves uncovered shows the box's colour.
+TEST_F(PictureTest, APictureBoxDrawsItsPictureAtTheTopLeftClippedToTheBox)
+{
+    QImage strip(60, 40, QImage::Format_RGB32);
+    strip.fill(QColor(255, 0, 0));
+    strip.setPixelColor(0, 0, QColor(0, 255, 0));
+    const QString path = write("strip.png", "");
+    ASSERT_TRUE(strip.save(path, "PNG"));
+    ShowForm<frmViews>();
+    frmViews& form = *LoadedForm<frmViews>();
+    form.picECG.setPicture(LoadPicture(path));
+    const QRect box = form.picECG.widget()->geometry();
+    EXPECT_EQ(box, QRect(100, 60, 40, 20));
+
+    QImage image = testsupport::driver::render(form);
+    EXPECT_EQ(image.pixelColor(box.topLeft()), QColor(0, 255, 0)) << "the strip's first pixel";
+    EXPECT_EQ(image.pixelColor(box.bottomRight()), QColor(255, 0, 0));
+    EXPECT_NE(image.pixelColor(box.right() + 1, box.top() + 5), QColor(255, 0, 0)) << "right";
+    EXPECT_NE(image.pixelColor(box.left() + 5, box.bottom() + 1), QColor(255, 0, 0)) << "bottom";
+
+    form.picECG.setBackColor(0xFFFFFF);
+    form.picECG.setPicture(LoadPicture(write("small.gif", checkerGif(7, 3))));
+    image = testsupport::driver::render(form);
+    EXPECT_EQ(image.pixelColor(box.left() + 1, box.top()), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(box.left() + 7, box.top()), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(box.bottomRight()), QColor(255, 255, 255));
 }
 
 TEST_F(PictureTest, AnIconGivesTheFormEverySizeItHolds)

@@ -2,6 +2,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/tests/TestForms.h"
+#include "platform/forms/tests/frmViews.h"
+#include "testsupport/FormDriver.h"
 
 #include <QRect>
 
@@ -54,6 +56,59 @@ TEST_F(ScaleTest, FormsPlaceThemselvesInTwipsAndControlsFollowTheFormsScale)
     EXPECT_FLOAT_EQ(form.ScaleWidth(), 400);
     EXPECT_FLOAT_EQ(form.Left(), 1500);
     EXPECT_THROW(form.setScaleMode(7), platform::base::Error);
+}
+
+// The code hands the positions of pictures and text views on in twips (to a hot spot, to a
+// character look-up), so those two report twips on a form that works in pixels; every other
+// control reports in the form's scale. A text view's events come from its viewport.
+TEST_F(ScaleTest, PicturesAndTextViewsReportThePointerInTwipsOtherControlsInTheFormsScale)
+{
+    namespace driver = testsupport::driver;
+    ShowForm<frmViews>();
+    frmViews& form = *LoadedForm<frmViews>();
+    struct Case {
+        const char* what;
+        int scale;
+        std::function<void(frmViews&)> action;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case> {
+             { "a press on the picture", vbPixels,
+                 [](auto& f) { driver::pressMouse(f.imgQuestion, QPoint(10, 20)); },
+                 "imgQuestion_MouseDown 1 0 150,300" },
+             { "a shifted right press on the picture", vbPixels,
+                 [](auto& f) {
+                     driver::pressMouse(
+                         f.imgQuestion, QPoint(3, 4), Qt::RightButton, Qt::ShiftModifier);
+                 },
+                 "imgQuestion_MouseDown 2 1 45,60" },
+             { "the pointer over the picture", vbPixels,
+                 [](auto& f) { driver::moveMouse(f.imgQuestion, QPoint(1, 2)); },
+                 "imgQuestion_MouseMove 0 0 15,30" },
+             { "a press on a text view", vbPixels,
+                 [](auto& f) { driver::pressMouse(f.txtQuestion, QPoint(10, 20)); },
+                 "txtQuestion_MouseDown 1 0 150,300" },
+             { "the pointer over a text view", vbPixels,
+                 [](auto& f) { driver::moveMouse(f.txtQuestion, QPoint(4, 5)); },
+                 "txtQuestion_MouseMove 0 0 60,75" },
+             { "a press on the label", vbPixels,
+                 [](auto& f) { driver::pressMouse(f.lblInfo, QPoint(10, 20)); },
+                 "lblInfo_MouseDown 1 0 10,20" },
+             { "a press on the picture box", vbPixels,
+                 [](auto& f) { driver::pressMouse(f.picECG, QPoint(10, 5)); },
+                 "picECG_MouseDown 1 0 10,5" },
+             { "the picture on a form in twips", vbTwips,
+                 [](auto& f) { driver::pressMouse(f.imgQuestion, QPoint(10, 20)); },
+                 "imgQuestion_MouseDown 1 0 150,300" },
+             { "the label on a form in twips", vbTwips,
+                 [](auto& f) { driver::pressMouse(f.lblInfo, QPoint(10, 20)); },
+                 "lblInfo_MouseDown 1 0 150,300" },
+         }) {
+        form.setScaleMode(c.scale);
+        form.log.clear();
+        c.action(form);
+        EXPECT_EQ(form.log, std::vector<std::string> { c.expected }) << c.what;
+    }
 }
 
 } // namespace
