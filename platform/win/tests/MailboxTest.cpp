@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace platform::win::test {
 namespace {
 
@@ -189,46 +187,23 @@ TEST(MailboxTest, FourThreadsPostThroughQtWhileTheWindowIsDestroyed)
 {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        std::atomic<int> made { 0 };
-        std::atomic<int> released { 0 };
-        std::atomic<int> accepted { 0 };
-        std::atomic<int> refused { 0 };
         int handled = 0;
         auto* w = new TestWindow(nullptr, "control");
         w->whenMessage = [&](PrivateEvent& event) {
             ++handled;
             EXPECT_TRUE(event.hasPayload());
         };
-        const std::shared_ptr<Mailbox> mailbox = w->mailbox();
-
-        std::vector<std::thread> posters;
-        for (int t = 0; t < 4; ++t) {
-            posters.emplace_back([&, t] {
-                // Posts until the mailbox has turned it away a few times.
-                for (int i = 0, turnedAway = 0; turnedAway < 20; ++i) {
-                    auto event = std::make_unique<PrivateEvent>(WM_USER + 0xE2, t, i);
-                    attach(*event, i % 2 ? Payload::Record : Payload::Reference, released);
-                    ++made;
-                    if (mailbox->post(std::move(event))) {
-                        ++accepted;
-                    } else {
-                        ++refused;
-                        ++turnedAway;
-                    }
-                }
-            });
-        }
+        Posters posters(w->mailbox(), 4);
         processUntil([&] { return handled >= 50; });
         w->destroyWindow();
-        for (std::thread& poster : posters)
-            poster.join();
+        posters.join();
         QCoreApplication::sendPostedEvents();
 
-        EXPECT_EQ(released, made);
-        EXPECT_EQ(accepted + refused, made);
-        EXPECT_EQ(refused, 80);
+        EXPECT_EQ(posters.released, posters.made);
+        EXPECT_EQ(posters.accepted + posters.refused, posters.made);
+        EXPECT_EQ(posters.refused, 4 * Posters::kTurnedAway);
         EXPECT_GE(handled, 50);
-        EXPECT_LE(handled, accepted);
+        EXPECT_LE(handled, posters.accepted);
     }
 }
 

@@ -44,31 +44,13 @@ TEST(MailboxThreadTest, FourThreadsPostWhileTheWindowIsDestroyed)
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         seam.receiverGone = false;
-        std::atomic<int> made { 0 };
-        std::atomic<int> released { 0 };
-        std::atomic<int> refused { 0 };
         int handled = 0;
         auto* w = new TestWindow(nullptr, "control");
         w->whenMessage = [&](PrivateEvent& event) {
             ++handled;
-            EXPECT_NE(event.payload<CountedRecord>(), nullptr);
+            EXPECT_TRUE(event.hasPayload());
         };
-        const std::shared_ptr<Mailbox> mailbox = w->mailbox();
-
-        std::vector<std::thread> posters;
-        for (int t = 0; t < 4; ++t) {
-            posters.emplace_back([&, t] {
-                for (int i = 0, turnedAway = 0; turnedAway < 20; ++i) {
-                    auto event = std::make_unique<PrivateEvent>(
-                        WM_USER + 0xE0, t, i, std::make_unique<CountedRecord>(released, i));
-                    ++made;
-                    if (!mailbox->post(std::move(event))) {
-                        ++refused;
-                        ++turnedAway;
-                    }
-                }
-            });
-        }
+        Posters posters(w->mailbox(), 4);
         // The window thread handles what arrives while the posters go on, then destroys the window.
         while (handled < 200) {
             for (auto& [receiver, event] : seam.take()) {
@@ -79,14 +61,13 @@ TEST(MailboxThreadTest, FourThreadsPostWhileTheWindowIsDestroyed)
         }
         w->destroyWindow();
         seam.receiverGone = true;
-        for (std::thread& poster : posters)
-            poster.join();
+        posters.join();
         // What the queue still holds goes with the receiver, as Qt drops it.
         seam.take().clear();
 
         EXPECT_EQ(seam.lateArrivals, 0) << "a post reached the queue after the window was gone";
-        EXPECT_EQ(refused, 80);
-        EXPECT_EQ(released, made);
+        EXPECT_EQ(posters.refused, 4 * Posters::kTurnedAway);
+        EXPECT_EQ(posters.released, posters.made);
     }
     setPostSeam(previous);
 }

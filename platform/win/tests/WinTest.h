@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win/Mailbox.h"
 #include "platform/win/PrivateEvent.h"
 #include "platform/win/Window.h"
 
@@ -10,8 +11,10 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::base {
@@ -160,6 +163,56 @@ private:
 
     std::atomic<int> count_ { 1 };
     std::atomic<int>& released_;
+};
+
+// Load jobs posting to one mailbox from threads of their own, each until the mailbox has turned it
+// away a few times; the events carry counted records and references by turns.
+class Posters {
+public:
+    static constexpr int kTurnedAway = 20;
+
+    Posters(const std::shared_ptr<Mailbox>& mailbox, int threads)
+    {
+        for (int t = 0; t < threads; ++t)
+            threads_.emplace_back([this, mailbox, t] { post(*mailbox, t); });
+    }
+    ~Posters() { join(); }
+    Posters(const Posters&) = delete;
+    Posters& operator=(const Posters&) = delete;
+
+    void join()
+    {
+        for (std::thread& thread : threads_) {
+            if (thread.joinable())
+                thread.join();
+        }
+    }
+
+    std::atomic<int> made { 0 };
+    std::atomic<int> released { 0 };
+    std::atomic<int> accepted { 0 };
+    std::atomic<int> refused { 0 };
+
+private:
+    void post(Mailbox& mailbox, int t)
+    {
+        for (int i = 0, turnedAway = 0; turnedAway < kTurnedAway; ++i) {
+            auto event = std::make_unique<PrivateEvent>(WM_USER + 0xE2, t, i);
+            if (i % 2)
+                event->setRecord(std::make_unique<CountedRecord>(released, i));
+            else
+                event->setReference(new CountedReference(released));
+            ++made;
+            if (mailbox.post(std::move(event))) {
+                ++accepted;
+            } else {
+                ++refused;
+                ++turnedAway;
+            }
+        }
+    }
+
+    std::vector<std::thread> threads_;
 };
 
 } // namespace platform::win::test
