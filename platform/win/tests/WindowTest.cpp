@@ -152,6 +152,31 @@ TEST_F(WindowTest, DestroyRunsHandlersParentFirstThenDropsEveryHandleThenDeletes
     }
 }
 
+// A container's form deleted by Qt takes the control window with it, without destroyWindow.
+TEST_F(WindowTest, AWindowDeletedWithAPlainParentClosesItsMailboxAndDropsItsHandles)
+{
+    std::vector<std::string> journal;
+    auto* form = new QWidget(top);
+    auto* control = new TestWindow(form, "control", 1, { 0, 0, 50, 50 }, &journal);
+    auto* button = new QWidget(control);
+    const OLE_HANDLE controlHandle = control->handle();
+    const OLE_HANDLE buttonHandle = com::windowHandle(button);
+    const std::shared_ptr<Mailbox> mailbox = control->mailbox();
+    bool handlesGoneFirst = false;
+    QObject::connect(button, &QObject::destroyed, [&] {
+        handlesGoneFirst
+            = !com::widgetFromHandle(controlHandle) && !com::widgetFromHandle(buttonHandle);
+    });
+
+    delete form;
+    EXPECT_TRUE(handlesGoneFirst);
+    std::atomic<int> released { 0 };
+    EXPECT_FALSE(mailbox->post(std::make_unique<PrivateEvent>(
+        WM_USER + 0xE8, 0, 0, std::make_unique<CountedRecord>(released))));
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(journal.empty()) << "no handler runs on a window taken apart";
+}
+
 // The tool tip destroys itself when its hide timer runs out.
 TEST_F(WindowTest, AWindowDestroyedFromItsOwnHandlerGoesOnceTheHandlerReturned)
 {
