@@ -14,8 +14,12 @@ OLE_HANDLE windowHandle(QWidget* widget)
         return known;
     const OLE_HANDLE handle = HandleTable::add(HandleKind::Window, widget);
     if (handle) {
-        QObject::connect(widget, &QObject::destroyed,
-            [handle] { HandleTable::remove(HandleKind::Window, handle); });
+        // A window layer may drop the handle earlier, while the widget is taken apart; by now the
+        // number may name another widget, which keeps it.
+        QObject::connect(widget, &QObject::destroyed, [handle, widget] {
+            if (HandleTable::lookup(HandleKind::Window, handle) == widget)
+                HandleTable::remove(HandleKind::Window, handle);
+        });
     }
     return handle;
 }
