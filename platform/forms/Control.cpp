@@ -137,6 +137,16 @@ void Control::raise(const std::function<void()>& handler) const
     form_.raiseEvent(handler);
 }
 
+void Control::focusEntered()
+{
+    form_.controlTookFocus(this, false);
+}
+
+bool Control::previewKey(QKeyEvent* event)
+{
+    return form_.previewKey(event);
+}
+
 bool Control::acceptsTab() const
 {
     return tabStop_ && canTakeFocus();

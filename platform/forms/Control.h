@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace platform::forms {
@@ -102,6 +103,13 @@ protected:
     // no click of its own (labels, images, frames).
     virtual void mouseClicked() { }
     virtual void mouseDoubleClicked() { }
+    // Runs for each control, in creation order, when its form starts loading, before Form_Load.
+    virtual void formLoading() { }
+    // For a control whose widget holds windows of another component, which the form does not
+    // watch: the focus entered one of them; a key was pressed or released in one of them (the form
+    // sees it first when it previews keys; true when its handler consumed it).
+    void focusEntered();
+    bool previewKey(QKeyEvent* event);
 
 private:
     friend class Form;
