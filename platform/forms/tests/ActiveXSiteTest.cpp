@@ -1,5 +1,6 @@
 #include "platform/base/Error.h"
 #include "platform/com/ClassRegistration.h"
+#include "platform/com/IEnumVARIANT.h"
 #include "platform/com/StdFont.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/SendKeys.h"
@@ -316,6 +317,127 @@ INSTANTIATE_TEST_SUITE_P(Handlers, BeforeNavigateTest,
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// Each event reaches the handler of its dispid with its arguments in declaration order; one whose
+// bit of EventEnableMask is clear reaches none.
+TEST_F(ActiveXSiteTest, EventsReachTheirHandlersWithTheirArguments)
+{
+    using Fire = std::function<void(IFakeControlScript&)>;
+    struct Case {
+        const char* what;
+        long mask;
+        Fire fire;
+        Lines handled;
+    };
+    const com::Bstr link(u"file:///defs.htm#a");
+    const Case cases[] = {
+        { "link entered", 16383,
+            [&](IFakeControlScript& s) {
+                s.FireHyperlinkTransition(link.get(), com::VARIANT_TRUE);
+            },
+            { "HyperlinkTransition file:///defs.htm#a True" } },
+        { "link left", 16383,
+            [&](IFakeControlScript& s) {
+                s.FireHyperlinkTransition(link.get(), com::VARIANT_FALSE);
+            },
+            { "HyperlinkTransition file:///defs.htm#a False" } },
+        { "mouse move", 16383,
+            [](IFakeControlScript& s) { s.FireMouse(DISPID_MOUSEMOVE, 1, 2, 30, 40); },
+            { "MouseMove 1 2 30 40" } },
+        { "mouse up", 16383,
+            [](IFakeControlScript& s) { s.FireMouse(DISPID_MOUSEUP, 2, 0, -1, 7); },
+            { "MouseUp 2 0 -1 7" } },
+        { "object status", 16383,
+            [&](IFakeControlScript& s) { s.FireObjectStatusChange(link.get(), 4); },
+            { "ObjectStatusChange file:///defs.htm#a 4" } },
+        { "mouse events off", 16383 & ~0x0300,
+            [](IFakeControlScript& s) {
+                s.FireMouse(DISPID_MOUSEMOVE, 1, 0, 1, 1);
+                s.FireMouse(DISPID_MOUSEUP, 1, 0, 1, 1);
+            },
+            {} },
+    };
+    for (const Case& c : cases) {
+        frmSited::reset();
+        frmSited::saved = { { u"EventEnableMask", Variant::i4(c.mask) } };
+        frmSited& form = showSited();
+        ActiveXSite& site = form.QuillonQuestion;
+        auto record = [](std::string line) { frmSited::log.push_back(std::move(line)); };
+        site.on(DISPID_HYPERLINKTRANSITION, [record](EventArgs& a) {
+            record("HyperlinkTransition " + a.textCp1252(0) + (a.boolean(1) ? " True" : " False"));
+        });
+        for (auto [id, name] : { std::pair { DISPID_MOUSEMOVE, "MouseMove " },
+                 std::pair { DISPID_MOUSEUP, "MouseUp " } })
+            site.on(id, [record, name](EventArgs& a) {
+                record(name + std::to_string(a.i2(0)) + " " + std::to_string(a.i2(1)) + " "
+                    + std::to_string(a.i4(2)) + " " + std::to_string(a.i4(3)));
+            });
+        site.on(DISPID_OBJECTSTATUSCHANGE, [record](EventArgs& a) {
+            record("ObjectStatusChange " + a.textCp1252(0) + " " + std::to_string(a.i2(1)));
+        });
+        takeFormLog();
+        c.fire(*testsupport::fakeScript(site.Object()));
+        EXPECT_EQ(takeFormLog(), c.handled) << c.what;
+        form.Unload();
+        destroyUnloaded();
+    }
+}
+
+// What the program reads from a page comes from the fake's script, through the calls it makes.
+TEST_F(ActiveXSiteTest, TheFakeAnswersFromItsScriptLateBound)
+{
+    frmSited::saved = { { u"PageURL", Variant::text(u"Quillon://Internal/315") } };
+    frmSited& form = showSited();
+    com::ComPtr<IFakeControlScript> script = testsupport::fakeScript(form.QuillonQuestion.Object());
+    script->ScriptLoadStatus(com::Bstr(u"3,4,0").get());
+    script->ScriptPageText(com::Bstr(u"Which dose is safe?").get());
+    script->ScriptFormString(com::Bstr(u"1=On&3=On").get());
+    script->ScriptCachedPages(com::Bstr(u"file:///a.htm\nfile:///b.htm").get());
+
+    auto value = [&form](std::u16string_view member, std::vector<Variant> arguments) {
+        Variant result;
+        EXPECT_EQ(form.call(member, std::move(arguments), &result), com::S_OK) << "member";
+        Variant asText;
+        com::VariantChangeType(&asText, &result, 0, com::VT_BSTR);
+        return com::utf8FromBstr(asText.bstrVal);
+    };
+    Lines statuses;
+    for (int poll = 0; poll < 4; ++poll)
+        statuses.push_back(value(u"LoadStatus", {}));
+    EXPECT_EQ(statuses, (Lines { "3", "4", "0", "0" }));
+    EXPECT_EQ(value(u"GetTextSize", { Variant::text(u"") }), "19");
+    EXPECT_EQ(value(u"GetText", { Variant::text(u""), Variant::i4(6), Variant::i4(100) }),
+        "dose is safe?");
+    EXPECT_EQ(value(u"GetText",
+                  { Variant::text(u"file:///elsewhere.htm"), Variant::i4(0), Variant::i4(5) }),
+        "");
+    EXPECT_EQ(value(u"GetFormString", { Variant::i4(0), Variant::i4(0), Variant::text(u"") }),
+        "1=On&3=On");
+    EXPECT_EQ(value(u"GetFormString", { Variant::i4(0), Variant::i4(1), Variant::text(u"") }), "");
+
+    // The cache as the study-aids form clears it: each item of an enumeration dismissed; the
+    // enumeration walks its own copy.
+    Variant pages;
+    ASSERT_EQ(form.call(u"CachedPages", {}, &pages), com::S_OK);
+    ASSERT_EQ(pages.vt, com::VT_DISPATCH);
+    Variant enumerator;
+    ASSERT_EQ(com::getProperty(pages.pdispVal, com::DISPID_NEWENUM, enumerator), com::S_OK);
+    com::ComPtr<com::IEnumVARIANT> items;
+    ASSERT_EQ(
+        enumerator.punkVal->QueryInterface(com::IEnumVARIANT::iid, items.putVoid()), com::S_OK);
+    Lines dismissed;
+    Variant item;
+    com::ULONG fetched = 0;
+    while (items->Next(1, item.out(), &fetched) == com::S_OK && fetched == 1) {
+        dismissed.push_back(
+            com::utf8FromBstr(item.bstrVal) + " " + value(u"DismissPage", { Variant(item) }));
+    }
+    EXPECT_EQ(dismissed, (Lines { "file:///a.htm 0", "file:///b.htm 0" }));
+    EXPECT_EQ(value(u"DismissPage", { Variant::text(u"file:///a.htm") }), "1");
+    Variant count;
+    ASSERT_EQ(com::getProperty(pages.pdispVal, 1, count), com::S_OK);
+    EXPECT_EQ(count.lVal, 2) << "the collection is a copy";
+}
 
 // The error boundary shows what escapes a handler; what the handler wrote back before stands.
 TEST_F(ActiveXSiteTest, AnErrorInAHandlerIsShownAndTheControlGoesOn)
