@@ -143,6 +143,16 @@ void Control::raiseMouseEvent(QMouseEvent& event)
     form_.handleMouse(&event, this);
 }
 
+void Control::focusEntered()
+{
+    form_.controlTookFocus(this, false);
+}
+
+bool Control::previewKey(QKeyEvent* event)
+{
+    return form_.previewKey(event);
+}
+
 bool Control::acceptsTab() const
 {
     return tabStop_ && canTakeFocus();

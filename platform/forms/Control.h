@@ -5,6 +5,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::forms {
@@ -109,6 +110,13 @@ protected:
     // Raises the mouse events of a child widget (a scroll area's viewport) as this control's own;
     // the event's position is relative to the control's widget.
     void raiseMouseEvent(QMouseEvent& event);
+    // Runs for each control, in creation order, when its form starts loading, before Form_Load.
+    virtual void formLoading() { }
+    // For a control whose widget holds windows of another component, which the form does not
+    // watch: the focus entered one of them; a key was pressed or released in one of them (the form
+    // sees it first when it previews keys; true when its handler consumed it).
+    void focusEntered();
+    bool previewKey(QKeyEvent* event);
 
 private:
     friend class Form;

@@ -78,6 +78,8 @@ void Form::Load()
     Busy busy(*this);
     state_ = State::Loading;
     runtime.formLoading(this);
+    for (Control* control : std::vector<Control*>(controls_))
+        control->formLoading();
     raiseEvent([this] { Form_Load(); });
     if (state_ == State::Loading)
         state_ = State::Loaded;
@@ -592,6 +594,35 @@ bool Form::handleKeyRelease(QKeyEvent* event, Control* control)
             return true;
     }
     return false;
+}
+
+// Keys of a component's own windows, which the component handles: the form sees them first when it
+// previews keys (KeyDown, then KeyPress for a typed character; KeyUp on release). A handler that
+// sets the code to 0 consumes the key.
+bool Form::previewKey(QKeyEvent* event)
+{
+    if (!IsLoaded() || !keyPreview_)
+        return false;
+    Busy busy(*this);
+    const int shift = shiftState(event->modifiers());
+    int keyCode = virtualKey(*event);
+    if (event->type() == QEvent::KeyRelease) {
+        if (keyCode == 0)
+            return false;
+        raiseEvent([&] { Form_KeyUp(keyCode, shift); });
+        return keyCode == 0;
+    }
+    if (keyCode) {
+        raiseEvent([&] { Form_KeyDown(keyCode, shift); });
+        if (keyCode == 0)
+            return true;
+    }
+    // A changed character is not typed in its place: the component reads its own key events.
+    int ascii = keyAscii(*event);
+    if (ascii == 0)
+        return false;
+    raiseEvent([&] { Form_KeyPress(ascii); });
+    return ascii == 0;
 }
 
 void Form::handleMouse(QEvent* event, Control* control)

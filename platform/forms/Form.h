@@ -146,6 +146,7 @@ private:
     void moveFocusFrom(Control* from, bool backward, bool tabStopsOnly);
     bool handleKeyPress(QKeyEvent* event, Control* control);
     bool handleKeyRelease(QKeyEvent* event, Control* control);
+    bool previewKey(QKeyEvent* event);
     void handleMouse(QEvent* event, Control* control);
 
     QString name_;

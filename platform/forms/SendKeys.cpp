@@ -85,6 +85,10 @@ QWidget* focusTarget()
         return focus;
     if (focus && form->isAncestorOf(focus))
         return focus;
+    // The form's window is not the active one: what has the focus inside it, which may be a window
+    // of a sited component rather than a control's own widget.
+    if (QWidget* inside = form->focusWidget(); inside && inside != form)
+        return inside;
     Control* control = form->ActiveControl();
     return control ? control->widget() : form;
 }
