@@ -67,7 +67,9 @@ int CDocumentStore::AddElement(std::unique_ptr<CHtmlElement> element)
     Guard guard(lock);
     if (needsImplicitCell(*element))
         builder->OpenImplicitCell();
-    element->style = OpenTop()->style;
+    // A complete cell start belongs to the cell alone: a table or FRAMESET born inside it must
+    // still take its own attributes.
+    element->style = OpenTop()->style & ~StyleClosed;
     element->colour = GetColour(element->HasStyle(StyleInLink));
     return appendLocked(std::move(element));
 }
@@ -140,8 +142,9 @@ int CDocumentStore::GetLastIndex() const
 void CDocumentStore::Freeze(int index)
 {
     Guard guard(lock);
+    // The readers walk up to the frozen index without checking it against the array.
     if (freezeCount++ == 0)
-        frozenLastIndex = index - 1;
+        frozenLastIndex = std::clamp(index, 0, static_cast<int>(elements.size())) - 1;
 }
 
 int CDocumentStore::Unfreeze()
@@ -619,10 +622,11 @@ void CDocumentStore::NotifyScroll(bool hidden)
 void CDocumentStore::SetMediaRunning(bool run)
 {
     Guard guard(lock);
-    for (const auto& element : elements) {
-        if (!element->IsMedia())
+    const int last = lastIndexLocked();
+    for (int i = 0; i <= last; ++i) {
+        if (!elements[i]->IsMedia())
             continue;
-        auto* media = dynamic_cast<CObjectElement*>(element.get());
+        auto* media = dynamic_cast<CObjectElement*>(elements[i].get());
         if (!media)
             continue;
         if (run)

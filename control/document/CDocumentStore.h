@@ -26,6 +26,10 @@ class IDocumentBuilder;
 // slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
 // reads (document colours, base target, background index, frameset flag) are written and read
 // under the lock.
+//
+// While a table is built the store is frozen: GetLastIndex() is the last element readers may see.
+// GetAt and GetCount ignore the freeze, so every walk of the window thread over the elements
+// (layout, find, copy, scroll and media notices) stops at GetLastIndex().
 class CDocumentStore {
 public:
     enum DocumentColour {

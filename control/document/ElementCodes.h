@@ -33,7 +33,7 @@ enum ElementKind : std::int32_t {
     KindSound = 25,
     KindMeta = 26,
     KindIsIndex = 27,
-    KindBackgroundImage = 28, // BODY BACKGROUND: only its picture is loaded, it is never laid out
+    KindBackgroundImage = 28, // BODY BACKGROUND: no display item; layout registers its URL
     KindForm = 34,
     KindInput = 37,
     KindSelect = 38,

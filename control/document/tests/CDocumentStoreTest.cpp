@@ -103,12 +103,15 @@ TEST(CDocumentStore, AddElementStampsTheOpenStyleAndItsColour)
         int colour;
         bool colourSetInLink;
         int expectedColour;
+        StyleWord expectedStyle;
     };
     const Case cases[] = {
-        { 0x0000, 0x00FF00, false, 0x00FF00 },
-        { StyleInLink, 0x00FF00, false, -1 }, // a colour from outside the link: the link colour
-        { StyleInLink, 0x00FF00, true, 0x00FF00 },
-        { StyleClosed | 0x21, -1, false, -1 },
+        { 0x0000, 0x00FF00, false, 0x00FF00, 0x0000 },
+        // a colour from outside the link: the link colour
+        { StyleInLink, 0x00FF00, false, -1, StyleInLink },
+        { StyleInLink, 0x00FF00, true, 0x00FF00, StyleInLink },
+        // a complete cell start is never inherited: a table or FRAMESET in the cell starts open
+        { StyleClosed | 0x21, -1, false, -1, 0x21 },
     };
     for (const Case& c : cases) {
         CDocumentStore store;
@@ -116,7 +119,7 @@ TEST(CDocumentStore, AddElementStampsTheOpenStyleAndItsColour)
         store.SetCurrentColour(c.colour, c.colourSetInLink);
         const int index = store.AddElement(
             std::make_unique<CHtmlElement>(ElementArgs { .style = StyleSubscript }));
-        EXPECT_EQ(store.GetAt(index)->style, c.openStyle) << std::hex << c.openStyle;
+        EXPECT_EQ(store.GetAt(index)->style, c.expectedStyle) << std::hex << c.openStyle;
         EXPECT_EQ(store.GetAt(index)->colour, c.expectedColour) << std::hex << c.openStyle;
         EXPECT_EQ(store.GetColour(c.openStyle & StyleInLink), c.expectedColour);
     }
@@ -378,6 +381,20 @@ TEST(CDocumentStore, FindElementByKindSearchesWhatReadersMaySee)
         EXPECT_EQ(store.FindElementByKind(c.kind, c.start), c.found) << c.kind << "@" << c.start;
     store.Freeze(3);
     EXPECT_EQ(store.FindElementByKind(KindAnchor, 1), 0);
+}
+
+TEST(CDocumentStore, FreezeBeyondTheArrayShowsNoMoreThanTheArray)
+{
+    CDocumentStore store;
+    fill(store,
+        { { "one " }, { "two", BreakLine }, { "three", BreakParagraph, false, KindAnchor } });
+    store.Freeze(10);
+    // The readers walk up to the frozen index and trust it.
+    ASSERT_EQ(store.GetLastIndex(), 2);
+    EXPECT_EQ(store.FindElementByKind(KindAnchor, 0), 2);
+    EXPECT_EQ(store.FindElementByKind(KindImage, 0), 0);
+    EXPECT_EQ(store.GetTextRangeWithBreaks(0, 100), "one\ntwothree");
+    EXPECT_EQ(visible(store.GetTextForCopy(0, 100)), "one |two||three");
 }
 
 TEST(CDocumentStore, AlignmentSettersWorkOnTheOpenStyle)
@@ -678,9 +695,10 @@ TEST(CDocumentStore, MediaAndScrollNoticesReachTheElements)
     EXPECT_EQ(log, (Log { "video Pause", "video Resume" }));
 
     log.clear();
-    store.Freeze(videoIndex); // a frozen element hears no scroll notice
+    store.Freeze(videoIndex); // a frozen element hears no scroll notice, nor a media one
     store.NotifyScroll(true);
-    EXPECT_TRUE(log.empty());
+    store.SetMediaRunning(false);
+    EXPECT_EQ(log, (Log { "sound Pause" }));
     store.Unfreeze();
 
     log.clear();
