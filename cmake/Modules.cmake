@@ -7,11 +7,45 @@
 # module_test(name [QT] [SOURCES files...] [DEPS targets...] [SANITIZE address|thread])
 #   A GoogleTest binary (default sources: tests/*.cpp) registered with CTest. QT gives it a
 #   QApplication; otherwise a plain main. Both give each test process its own temporary folder.
-#   With PROJECT_SANITIZERS on, SANITIZE also builds <name>_asan or <name>_tsan: the same tests and the
-#   sources of the static module libraries in DEPS (and theirs), compiled with the sanitizer.
-#   Sources a module adds later with target_sources must be added to the sanitized target too.
+#   With PROJECT_SANITIZERS on, SANITIZE also builds <name>_asan or <name>_tsan: the same tests
+#   compiled with the sanitizer and linked against the sanitized copies of the module libraries.
+#
+# module_fuzzer(name SOURCES files... DEPS targets...)
+# module_benchmark(name SOURCES files... DEPS targets...)
+#   See below.
+#
+# Sanitized copies. Once every folder has been read (a call deferred to the end of the top-level
+# configure), each module library gets one copy per sanitizer in use, <library>_asan (Address and
+# UndefinedBehavior), <library>_tsan (Thread) with PROJECT_SANITIZERS, <library>_fuzz (Address,
+# UndefinedBehavior and libFuzzer's coverage) with PROJECT_FUZZERS. A copy has the library's final
+# sources, compile settings and dependencies, with the module libraries among those replaced by
+# their copies, so a sanitized binary holds no code built without its sanitizer, whatever order
+# the folders are read in. A copy is built only when a sanitized test or a fuzzer links it. The
+# copy of a shared module is a static library: a sanitized binary holds the one copy of its state,
+# as long as it loads no module built without the sanitizer.
+# A library, test, fuzzer or benchmark that names a library which neither the project nor the
+# system has fails the configure.
 
 set(MODULE_ROOT ${CMAKE_SOURCE_DIR})
+
+set(MODULE_SANITIZERS)
+if(PROJECT_SANITIZERS)
+  list(APPEND MODULE_SANITIZERS asan tsan)
+endif()
+if(PROJECT_FUZZERS)
+  list(APPEND MODULE_SANITIZERS fuzz)
+endif()
+set(MODULE_FLAGS_asan -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+set(MODULE_FLAGS_tsan -fsanitize=thread -fno-omit-frame-pointer)
+# The fuzzer itself links libFuzzer's main; the libraries only carry its coverage.
+set(MODULE_FLAGS_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+
+# Records the libraries a target names, for the check at the end of the configure.
+function(_module_names_deps target)
+  set_property(TARGET ${target} PROPERTY MODULE_NAMED_DEPS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MODULE_NAMING_TARGETS ${target})
+endfunction()
 
 function(module_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
@@ -24,61 +58,17 @@ function(module_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${MODULE_ROOT})
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
-    return()
-  endif()
-  if(ARG_SHARED)
-    add_library(${name} SHARED ${ARG_SOURCES})
   else()
-    add_library(${name} STATIC ${ARG_SOURCES})
-  endif()
-  target_include_directories(${name} PUBLIC ${MODULE_ROOT})
-  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
-  set_property(GLOBAL PROPERTY MODULE_DEPS_${name} "${ARG_PUBLIC_DEPS};${ARG_DEPS}")
-  # Shared modules stay one copy per process, so only static ones are recompiled for sanitizers.
-  if(NOT ARG_SHARED)
-    set_property(GLOBAL PROPERTY MODULE_SOURCES_${name} "${ARG_SOURCES}")
-  endif()
-endfunction()
-
-# The static module libraries among deps, followed transitively, for the sanitized copies.
-function(_module_closure out)
-  set(result)
-  set(queue ${ARGN})
-  while(queue)
-    list(POP_FRONT queue item)
-    get_property(is_static GLOBAL PROPERTY MODULE_SOURCES_${item} SET)
-    if(is_static AND NOT item IN_LIST result)
-      list(APPEND result ${item})
-      get_property(more GLOBAL PROPERTY MODULE_DEPS_${item})
-      list(APPEND queue ${more})
+    if(ARG_SHARED)
+      add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+      add_library(${name} STATIC ${ARG_SOURCES})
     endif()
-  endwhile()
-  set(${out} ${result} PARENT_SCOPE)
-endfunction()
-
-# For a build under a sanitizer: the given sources plus those of the static module libraries among
-# deps (recompiled with the sanitizer), and everything else to link as it was built.
-function(_sanitized_parts sources_out deps_out sources deps)
-  _module_closure(modules ${deps})
-  set(other_deps)
-  foreach(d ${deps})
-    if(NOT d IN_LIST modules)
-      list(APPEND other_deps ${d})
-    endif()
-  endforeach()
-  foreach(m ${modules})
-    get_property(ms GLOBAL PROPERTY MODULE_SOURCES_${m})
-    list(APPEND sources ${ms})
-    get_property(md GLOBAL PROPERTY MODULE_DEPS_${m})
-    foreach(d ${md})
-      _module_closure(is_module ${d})
-      if(NOT is_module AND NOT d IN_LIST other_deps)
-        list(APPEND other_deps ${d})
-      endif()
-    endforeach()
-  endforeach()
-  set(${sources_out} ${sources} PARENT_SCOPE)
-  set(${deps_out} ${other_deps} PARENT_SCOPE)
+    target_include_directories(${name} PUBLIC ${MODULE_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MODULE_LIBRARIES ${name})
+  _module_names_deps(${name} ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
 endfunction()
 
 function(_module_test_target target kind sources deps prefix)
@@ -92,6 +82,29 @@ function(_module_test_target target kind sources deps prefix)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TEST_OUTPUT_DIR})
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}" DISCOVERY_TIMEOUT 120
                        PROPERTIES LABELS "${target}")
+endfunction()
+
+# Links a sanitized binary against deps. Imported targets, paths and flags are linked now; plain
+# names wait for the end of the configure, when the module libraries among them are known and
+# replaced by their copies.
+function(_module_link_sanitized target sanitizer)
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^[A-Za-z0-9_.+-]+$")
+      set_property(TARGET ${target} APPEND PROPERTY MODULE_SANITIZED_DEPS ${dep})
+    else()
+      target_link_libraries(${target} PRIVATE ${dep})
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY MODULE_SANITIZER ${sanitizer})
+  set_property(GLOBAL APPEND PROPERTY MODULE_SANITIZED_TARGETS ${target})
+endfunction()
+
+# A test binary built with a sanitizer (asan or tsan) against the sanitized copies.
+function(_module_sanitized_test target kind sources deps sanitizer)
+  _module_test_target(${target} ${kind} "${sources}" "" "${sanitizer}:")
+  target_compile_options(${target} PRIVATE ${MODULE_FLAGS_${sanitizer}})
+  target_link_options(${target} PRIVATE ${MODULE_FLAGS_${sanitizer}})
+  _module_link_sanitized(${target} ${sanitizer} ${deps})
 endfunction()
 
 function(module_test name)
@@ -108,41 +121,39 @@ function(module_test name)
     set(kind QT)
   endif()
   _module_test_target(${name} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" "")
+  _module_names_deps(${name} ${ARG_DEPS})
 
   if(NOT PROJECT_SANITIZERS OR NOT ARG_SANITIZE)
     return()
   endif()
   if(ARG_SANITIZE STREQUAL "thread")
-    set(suffix tsan)
-    set(flags -fsanitize=thread -fno-omit-frame-pointer)
+    set(sanitizer tsan)
+  elseif(ARG_SANITIZE STREQUAL "address")
+    set(sanitizer asan)
   else()
-    set(suffix asan)
-    set(flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    message(FATAL_ERROR "module_test(${name}): SANITIZE takes address or thread, not ${ARG_SANITIZE}")
   endif()
-  _sanitized_parts(sources other_deps "${ARG_SOURCES}" "${ARG_DEPS}")
-  set(target ${name}_${suffix})
-  _module_test_target(${target} ${kind} "${sources}" "${other_deps}" "${suffix}:")
-  target_compile_options(${target} PRIVATE ${flags})
-  target_link_options(${target} PRIVATE ${flags})
+  _module_sanitized_test(${name}_${sanitizer} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" ${sanitizer})
 endfunction()
 
 # module_fuzzer(name SOURCES files... DEPS targets...)
 #   A libFuzzer target, built only with PROJECT_FUZZERS on (the "fuzz" preset, clang), with
-#   AddressSanitizer and UndefinedBehaviorSanitizer. Not registered with CTest.
+#   AddressSanitizer and UndefinedBehaviorSanitizer, linked against the libraries' fuzz copies.
+#   Not registered with CTest.
 function(module_fuzzer name)
   if(NOT PROJECT_FUZZERS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
-  _sanitized_parts(sources other_deps "${ARG_SOURCES}" "${ARG_DEPS}")
-  add_executable(${name} ${sources})
+  add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${MODULE_ROOT})
-  target_link_libraries(${name} PRIVATE ${other_deps})
   set(flags -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
   target_compile_options(${name} PRIVATE ${flags})
   target_link_options(${name} PRIVATE ${flags})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  _module_link_sanitized(${name} fuzz ${ARG_DEPS})
+  _module_names_deps(${name} ${ARG_DEPS})
 endfunction()
 
 # module_benchmark(name SOURCES files... DEPS targets...)
@@ -158,4 +169,128 @@ function(module_benchmark name)
   target_include_directories(${name} PRIVATE ${MODULE_ROOT})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  _module_names_deps(${name} ${ARG_DEPS})
 endfunction()
+
+# --- At the end of the configure --------------------------------------------------------------
+
+# Fails when target names a plain library that is neither a target nor found on the system: a
+# misspelt or missing module would otherwise surface only at link time, or not at all.
+function(_module_check_named_deps target)
+  get_property(deps TARGET ${target} PROPERTY MODULE_NAMED_DEPS)
+  foreach(dep ${deps})
+    if(TARGET ${dep} OR NOT dep MATCHES "^[A-Za-z0-9_.+-]+$")
+      continue()
+    endif()
+    unset(found)
+    find_library(found NAMES ${dep} NO_CACHE)
+    if(NOT found)
+      message(FATAL_ERROR "${target} names ${dep}, which is no library of this project")
+    endif()
+  endforeach()
+endfunction()
+
+# The sanitized names of items: module libraries become their copies, also inside $<LINK_ONLY:>.
+function(_module_sanitized_names out sanitizer)
+  get_property(libraries GLOBAL PROPERTY MODULE_LIBRARIES)
+  set(result)
+  foreach(item ${ARGN})
+    if(item IN_LIST libraries)
+      set(item ${item}_${sanitizer})
+    elseif(item MATCHES "^\\$<LINK_ONLY:(.+)>$" AND CMAKE_MATCH_1 IN_LIST libraries)
+      set(item "$<LINK_ONLY:${CMAKE_MATCH_1}_${sanitizer}>")
+    endif()
+    list(APPEND result ${item})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(_module_copy_property copy library property sanitizer)
+  get_target_property(value ${library} ${property})
+  if(value STREQUAL "value-NOTFOUND")
+    return()
+  endif()
+  if(property MATCHES "LINK_LIBRARIES$")
+    # The copies are made in the top folder: an imported target must be seen from there.
+    foreach(item ${value})
+      if(item MATCHES "^[A-Za-z0-9_]+::[A-Za-z0-9_:]+$" AND NOT TARGET ${item})
+        message(FATAL_ERROR "${library} links ${item}, which only its own folder sees: find it "
+                            "in the top-level CMakeLists.txt or import it GLOBAL")
+      endif()
+    endforeach()
+    _module_sanitized_names(value ${sanitizer} ${value})
+  endif()
+  set_property(TARGET ${copy} PROPERTY ${property} ${value})
+endfunction()
+
+# <library>_<sanitizer>: the library's sources and settings, built with the sanitizer.
+function(_module_sanitized_copy library sanitizer)
+  set(copy ${library}_${sanitizer})
+  get_target_property(type ${library} TYPE)
+  set(properties INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES
+      INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_FEATURES
+      INTERFACE_LINK_OPTIONS INTERFACE_LINK_LIBRARIES)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    add_library(${copy} INTERFACE)
+  else()
+    # Sources given relative to the library's folder, or generated in its build folder.
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(source_dir ${library} SOURCE_DIR)
+    get_target_property(binary_dir ${library} BINARY_DIR)
+    set(absolute)
+    set(generated FALSE)
+    foreach(source ${sources})
+      if(NOT IS_ABSOLUTE "${source}" AND NOT source MATCHES "^\\$<")
+        if(EXISTS ${source_dir}/${source})
+          set(source ${source_dir}/${source})
+        else()
+          set(source ${binary_dir}/${source})
+        endif()
+      endif()
+      get_source_file_property(is_generated ${source} TARGET_DIRECTORY ${library} GENERATED)
+      if(is_generated)
+        set(generated TRUE)
+      endif()
+      list(APPEND absolute ${source})
+    endforeach()
+    add_library(${copy} STATIC EXCLUDE_FROM_ALL ${absolute})
+    # The rules that generate sources belong to the library's folder; building the library first
+    # makes sure the generated headers exist before the copy and its users compile.
+    if(generated)
+      add_dependencies(${copy} ${library})
+    endif()
+    set_target_properties(${copy} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sanitized)
+    list(APPEND properties INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES
+         LINK_LIBRARIES)
+  endif()
+  foreach(property ${properties})
+    _module_copy_property(${copy} ${library} ${property} ${sanitizer})
+  endforeach()
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    target_compile_options(${copy} PRIVATE ${MODULE_FLAGS_${sanitizer}})
+  endif()
+endfunction()
+
+function(_module_finish)
+  get_property(naming GLOBAL PROPERTY MODULE_NAMING_TARGETS)
+  foreach(target ${naming})
+    _module_check_named_deps(${target})
+  endforeach()
+
+  get_property(libraries GLOBAL PROPERTY MODULE_LIBRARIES)
+  foreach(sanitizer ${MODULE_SANITIZERS})
+    foreach(library ${libraries})
+      _module_sanitized_copy(${library} ${sanitizer})
+    endforeach()
+  endforeach()
+
+  get_property(sanitized GLOBAL PROPERTY MODULE_SANITIZED_TARGETS)
+  foreach(target ${sanitized})
+    get_property(sanitizer TARGET ${target} PROPERTY MODULE_SANITIZER)
+    get_property(deps TARGET ${target} PROPERTY MODULE_SANITIZED_DEPS)
+    _module_sanitized_names(deps ${sanitizer} ${deps})
+    target_link_libraries(${target} PRIVATE ${deps})
+  endforeach()
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _module_finish)

@@ -1,7 +1,7 @@
 #include "control/parser/SSTableBytes.h"
 
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSErrorSlot.h"
+#include "platform/base/ResourceRegistry.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace marvik {
 std::span<const std::uint8_t> SSTableBytes::resource(
     std::string_view name, std::string_view type, const SSMessage& notFound)
 {
-    auto bytes = ResourceRegistry::find(type, name);
+    auto bytes = platform::base::ResourceRegistry::find(type, name);
     if (!bytes) {
         SSErrorSlot errors;
         errors.raise(notFound, std::string(name).c_str());

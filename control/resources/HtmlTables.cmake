@@ -11,5 +11,3 @@ add_custom_command(
   COMMENT "Generating the HTML lexer and parse tables"
   VERBATIM)
 target_sources(marvik_parser PRIVATE ${html_tables_dir}/HtmlTables.cpp ${html_tables_dir}/HtmlSymbols.h)
-# The sanitized test copies recompile the module's sources; the generated one is among them.
-set_property(GLOBAL APPEND PROPERTY MODULE_SOURCES_marvik_parser ${html_tables_dir}/HtmlTables.cpp)

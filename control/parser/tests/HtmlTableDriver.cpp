@@ -2,14 +2,16 @@
 
 #include "control/parser/HtmlSymbols.h"
 #include "control/parser/HtmlTables.h"
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSException.h"
 #include "control/parser/SSLex.h"
 #include "control/parser/SSLexStringInput.h"
 #include "control/parser/SSYacc.h"
 #include "control/parser/SSYaccStackEntry.h"
+#include "platform/base/ResourceRegistry.h"
 
 namespace marvik::testing {
+
+using platform::base::ResourceRegistry;
 
 std::shared_ptr<const SSLexDfaTable> htmlLexerTable()
 {

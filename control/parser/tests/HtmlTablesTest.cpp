@@ -1,6 +1,5 @@
 #include "control/parser/HtmlTables.h"
 #include "control/parser/HtmlSymbols.h"
-#include "control/parser/ResourceRegistry.h"
 #include "control/parser/SSLexDfaTable.h"
 #include "control/parser/SSYaccParseTable.h"
 #include "control/parser/tests/HtmlCases.h"

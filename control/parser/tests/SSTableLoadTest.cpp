@@ -1,8 +1,11 @@
 #include "control/parser/SSException.h"
+#include "control/parser/SSLexDfaTable.h"
 #include "control/parser/SSLexMatch.h"
 #include "control/parser/SSLexStringInput.h"
+#include "control/parser/SSYaccParseTable.h"
 #include "control/parser/tests/SSLexTestTables.h"
 #include "control/parser/tests/SSYaccTestTables.h"
+#include "platform/base/ResourceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 // fails the test run, and a table that made an engine loop would hang it.
 using namespace marvik;
 using namespace marvik::testing;
+using platform::base::ResourceRegistry;
 
 namespace {
 
@@ -124,4 +128,24 @@ TEST(SSTableLoad, EverySingleByteCorruptionOfAParseTableWithAnAutomaton)
         parseDamaged(t, "n + n");
         parseDamaged(t, "n ! n ;");
     });
+}
+
+TEST(SSTableLoad, TablesLoadInPlaceFromNumberedResources)
+{
+    static const Bytes lexBytes = mainLexTable();
+    static const Bytes parseBytes = exprGrammar().bytes();
+    ResourceRegistry::add("TEST_TABLES", 334, lexBytes);
+    ResourceRegistry::add("TEST_TABLES", 335, parseBytes);
+    auto lex = SSLexDfaTable::load("#334", "TEST_TABLES");
+    auto parse = SSYaccParseTable::load("#335", "TEST_TABLES");
+    EXPECT_EQ(lex->listCount(), 7u);
+    EXPECT_EQ(parse->stateCount(), 5u);
+    try {
+        SSLexDfaTable::load("#335", "TEST_TABLES");
+        FAIL();
+    } catch (const SSException& e) {
+        EXPECT_STREQ(e.what(), "SSLex0104e: Invalid table, #335");
+    }
+    ResourceRegistry::remove("TEST_TABLES", "#334");
+    ResourceRegistry::remove("TEST_TABLES", "#335");
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "control/document/CHtmlElement.h"
+
+namespace marvik {
+
+// An aligned block (DIV).
+class CBlockElement : public CHtmlElement {
+public:
+    using CHtmlElement::CHtmlElement;
+};
+
+} // namespace marvik

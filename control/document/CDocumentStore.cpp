@@ -1,0 +1,639 @@
+#include "control/document/CDocumentStore.h"
+
+#include "control/document/CObjectElement.h"
+#include "control/document/IDocumentBuilder.h"
+#include "control/document/IFormField.h"
+
+#include <algorithm>
+
+namespace marvik {
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+// No element's main-text run grows past this by appends; a longer run continues in a new element.
+constexpr std::size_t MaxRunLength = 0x4000;
+constexpr std::size_t ElementGrowStep = 512;
+
+std::unique_ptr<CHtmlElement> makeBaseEntry()
+{
+    return std::make_unique<CHtmlElement>(ElementArgs { FontNormal, KindText });
+}
+
+const IFormField* asFormField(const CHtmlElement& element)
+{
+    return element.IsFormField() ? dynamic_cast<const IFormField*>(&element) : nullptr;
+}
+
+} // namespace
+
+CDocumentStore::CDocumentStore()
+    : root(std::make_unique<CHtmlElement>(ElementArgs { FontNormal, KindRoot }))
+{
+    Reset();
+}
+
+CDocumentStore::~CDocumentStore()
+{
+    Reset();
+}
+
+// Element array ---------------------------------------------------------------------------------
+
+bool CDocumentStore::needsImplicitCell(const CHtmlElement& element) const
+{
+    if (!inTable || !builder)
+        return false;
+    if (element.kind == KindTableRow || element.kind == KindCaption || element.kind == KindForm
+        || element.IsTableCell())
+        return false;
+    const IFormField* field = asFormField(element);
+    return !(field && field->GetTypeCode() == IFormField::TypeHidden);
+}
+
+int CDocumentStore::appendLocked(std::unique_ptr<CHtmlElement> element)
+{
+    if (elements.size() == elements.capacity())
+        elements.reserve(elements.size() + ElementGrowStep);
+    elements.push_back(std::move(element));
+    return static_cast<int>(elements.size()) - 1;
+}
+
+int CDocumentStore::AddElement(std::unique_ptr<CHtmlElement> element)
+{
+    if (!element)
+        return -1;
+    Guard guard(lock);
+    if (needsImplicitCell(*element))
+        builder->OpenImplicitCell();
+    // A complete cell start belongs to the cell alone: a table or FRAMESET born inside it must
+    // still take its own attributes.
+    element->style = OpenTop()->style & ~StyleClosed;
+    element->colour = GetColour(element->HasStyle(StyleInLink));
+    return appendLocked(std::move(element));
+}
+
+int CDocumentStore::NewElement(int fontClass, int kind, int breakCode)
+{
+    Guard guard(lock);
+    auto element = std::make_unique<CHtmlElement>(
+        ElementArgs { fontClass, kind, 0, static_cast<int>(mainText.size()),
+            static_cast<int>(sideText.size()), static_cast<int>(IndentTop()), breakCode });
+    element->CopyStyle(OpenTop()->style);
+    return AddElement(std::move(element));
+}
+
+int CDocumentStore::appendStyleCopy(const CHtmlElement& source, int kind, int breakCode)
+{
+    Guard guard(lock);
+    auto element = std::make_unique<CHtmlElement>(source);
+    element->kind = kind;
+    element->breakCode = breakCode;
+    element->indentLevel = static_cast<int>(IndentTop());
+    element->CopyStyle(OpenTop()->style);
+    element->colour = GetColour(element->HasStyle(StyleInLink));
+    element->mainOffset = static_cast<int>(mainText.size());
+    element->sideOffset = static_cast<int>(sideText.size());
+    return appendLocked(std::move(element));
+}
+
+int CDocumentStore::AddBreak(int breakCode)
+{
+    const CHtmlElement* source = templateElement ? templateElement : blockStack.front().get();
+    return appendStyleCopy(*source, KindText, breakCode);
+}
+
+int CDocumentStore::AddCopy(const CHtmlElement& element, int breakCode)
+{
+    return appendStyleCopy(element, element.kind, breakCode);
+}
+
+CHtmlElement* CDocumentStore::GetAt(int index) const
+{
+    Guard guard(lock);
+    if (index < 0 || index >= static_cast<int>(elements.size()))
+        return nullptr;
+    return elements[index].get();
+}
+
+CHtmlElement* CDocumentStore::GetLast() const
+{
+    return elements.empty() ? nullptr : elements.back().get();
+}
+
+int CDocumentStore::GetCount() const
+{
+    Guard guard(lock);
+    return static_cast<int>(elements.size());
+}
+
+int CDocumentStore::lastIndexLocked() const
+{
+    return freezeCount > 0 ? frozenLastIndex : static_cast<int>(elements.size()) - 1;
+}
+
+int CDocumentStore::GetLastIndex() const
+{
+    Guard guard(lock);
+    return lastIndexLocked();
+}
+
+void CDocumentStore::Freeze(int index)
+{
+    Guard guard(lock);
+    // The readers walk up to the frozen index without checking it against the array.
+    if (freezeCount++ == 0)
+        frozenLastIndex = std::clamp(index, 0, static_cast<int>(elements.size())) - 1;
+}
+
+int CDocumentStore::Unfreeze()
+{
+    Guard guard(lock);
+    if (freezeCount > 0)
+        --freezeCount;
+    return freezeCount;
+}
+
+int CDocumentStore::FindElementByKind(int kind, int start) const
+{
+    Guard guard(lock);
+    const int last = lastIndexLocked();
+    for (int i = std::max(start, 0); i <= last; ++i) {
+        if (elements[i]->kind == kind)
+            return i;
+    }
+    return 0;
+}
+
+StyleWord& CDocumentStore::GetCurrentStyle()
+{
+    return OpenTop()->style;
+}
+
+void CDocumentStore::SetAlignment(int alignment)
+{
+    StyleWord& style = GetCurrentStyle();
+    if (alignment != AlignUnchanged)
+        setBlockAlignment(style, alignment);
+    SetCellAlignment(blockAlignment(style));
+}
+
+void CDocumentStore::SetCellAlignment(int alignment)
+{
+    if (alignment != AlignUnchanged)
+        setCurrentAlignment(GetCurrentStyle(), alignment);
+    textSuppressed = false;
+}
+
+int CDocumentStore::GetColour(bool inLink) const
+{
+    return inLink && !colourSet ? -1 : currentColour;
+}
+
+void CDocumentStore::SetCurrentColour(int colour, bool setInLink)
+{
+    currentColour = colour;
+    colourSet = setInLink;
+}
+
+// Text ------------------------------------------------------------------------------------------
+
+void CDocumentStore::AppendText(std::string_view text, int length)
+{
+    if (length > 0 && static_cast<std::size_t>(length) < text.size())
+        text = text.substr(0, length);
+    Guard guard(lock);
+    if (inTable && builder && !text.empty() && text.front() != ' ')
+        builder->OpenImplicitCell();
+    const CHtmlElement* last = GetLast();
+    if (last && last->UsesSideText()) {
+        sideText.append(text);
+        return;
+    }
+    blankSuppress = false;
+    if (text.empty())
+        return;
+    const std::size_t runStart = last ? static_cast<std::size_t>(last->mainOffset) : 0;
+    if (mainText.size() + text.size() - std::min(runStart, mainText.size()) > MaxRunLength)
+        AddBreak(BreakNone);
+    mainText.append(text);
+}
+
+void CDocumentStore::AppendSpace()
+{
+    if (blankSuppress)
+        return;
+    AppendText(" ");
+    blankSuppress = true;
+}
+
+int CDocumentStore::GetTextLength() const
+{
+    Guard guard(lock);
+    return static_cast<int>(mainText.size());
+}
+
+int CDocumentStore::GetSideTextLength() const
+{
+    Guard guard(lock);
+    return static_cast<int>(sideText.size());
+}
+
+int CDocumentStore::nextMainOffset(std::size_t index) const
+{
+    if (index + 1 < elements.size())
+        return elements[index + 1]->mainOffset;
+    return static_cast<int>(mainText.size());
+}
+
+int CDocumentStore::GetTextEnd(int index) const
+{
+    Guard guard(lock);
+    if (index < 0 || index >= static_cast<int>(elements.size()))
+        return -1;
+    return nextMainOffset(index) - 1;
+}
+
+std::string CDocumentStore::GetElementText(int index) const
+{
+    Guard guard(lock);
+    if (index < 0 || index >= static_cast<int>(elements.size()))
+        return {};
+    const CHtmlElement& element = *elements[index];
+    const bool side = element.UsesSideText();
+    const std::string& store = side ? sideText : mainText;
+    const bool isLast = static_cast<std::size_t>(index) + 1 == elements.size();
+    const CHtmlElement* next = isLast ? nullptr : elements[index + 1].get();
+    const int begin = side ? element.sideOffset : element.mainOffset;
+    const int end
+        = next ? (side ? next->sideOffset : next->mainOffset) : static_cast<int>(store.size());
+    const int from = std::clamp(begin, 0, static_cast<int>(store.size()));
+    const int to = std::clamp(end, 0, static_cast<int>(store.size()));
+    if (to <= from)
+        return {};
+    return store.substr(from, to - from);
+}
+
+std::string CDocumentStore::GetTextRange(int start, int length) const
+{
+    Guard guard(lock);
+    if (start < 0 || length <= 0 || start >= static_cast<int>(mainText.size()))
+        return {};
+    return mainText.substr(start, length);
+}
+
+std::string CDocumentStore::GetTextRangeWithBreaks(int start, int length) const
+{
+    Guard guard(lock);
+    std::string text = GetTextRange(start, length);
+    const int end = start + static_cast<int>(text.size());
+    const int last = lastIndexLocked();
+    for (int i = 0; i <= last; ++i) {
+        const CHtmlElement& element = *elements[i];
+        if (element.mainOffset < start || element.mainOffset >= end || element.breakCode == 0)
+            continue;
+        const std::size_t pos = element.mainOffset - start;
+        if (text[pos] == ' ')
+            text[pos] = '\n';
+        else if (pos > 0 && text[pos - 1] == ' ')
+            text[pos - 1] = '\n';
+    }
+    return text;
+}
+
+std::string CDocumentStore::GetTextForCopy(int start, int length) const
+{
+    Guard guard(lock);
+    std::string out;
+    if (start < 0 || length <= 0)
+        return out;
+    const int storeLength = static_cast<int>(mainText.size());
+    const int end = length > storeLength - start ? storeLength : start + length;
+    bool wroteText = false;
+    bool afterEmptyParagraph = false;
+    const int last = lastIndexLocked();
+    for (int i = 0; i <= last; ++i) {
+        const CHtmlElement& element = *elements[i];
+        const int begin = element.mainOffset;
+        if (begin >= end)
+            break;
+        const int next = nextMainOffset(i);
+        if (next <= start && begin < start)
+            continue;
+        const int from = std::max(begin, start);
+        const int to = std::min(next, end);
+        const bool empty = to <= from;
+        // Breaks only separate copied text: none before the first, and a paragraph break after
+        // an empty one would only stack blank lines.
+        if (wroteText) {
+            if (element.breakCode == BreakParagraph) {
+                if (!afterEmptyParagraph)
+                    out += "\r\n\r\n";
+            } else if (element.breakCode == BreakLine || element.IsTableCell()) {
+                out += "\r\n";
+            }
+        }
+        afterEmptyParagraph = element.breakCode == BreakParagraph && empty;
+        if (!empty) {
+            out.append(mainText, from, to - from);
+            wroteText = true;
+        }
+    }
+    return out;
+}
+
+// Stacks ----------------------------------------------------------------------------------------
+
+void CDocumentStore::EnsureBlockBase()
+{
+    if (blockStack.empty())
+        blockStack.push_back(makeBaseEntry());
+    if (!templateElement)
+        templateElement = blockStack.back().get();
+}
+
+void CDocumentStore::removeBlockAt(std::size_t index)
+{
+    if (index == 0 || index >= blockStack.size())
+        return;
+    if (templateElement == blockStack[index].get())
+        templateElement = nullptr;
+    blockStack.erase(blockStack.begin() + index);
+    // A template that went with its entry would leave breaks copying freed memory.
+    if (!templateElement)
+        templateElement = blockStack.back().get();
+}
+
+void CDocumentStore::ClearBlockStack()
+{
+    while (blockStack.size() > 1)
+        removeBlockAt(blockStack.size() - 1);
+    EnsureBlockBase();
+}
+
+int CDocumentStore::FindBlockKind(int kind) const
+{
+    for (std::size_t i = blockStack.size(); i-- > 1;) {
+        if (blockStack[i]->kind == kind)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+CHtmlElement* CDocumentStore::PushBlockCopy(const CHtmlElement& element)
+{
+    blockStack.push_back(std::make_unique<CHtmlElement>(element));
+    return blockStack.back().get();
+}
+
+void CDocumentStore::PopBlockTop()
+{
+    removeBlockAt(blockStack.size() - 1);
+}
+
+void CDocumentStore::PopFont(int fontClass)
+{
+    const std::size_t top = blockStack.size() - 1;
+    if (top == 0 || blockStack[top]->kind == KindAlignedBlock)
+        return;
+    if (blockStack[top]->fontClass == fontClass) {
+        removeBlockAt(top);
+        return;
+    }
+    const CHtmlElement& below = *blockStack[top - 1];
+    if (below.kind == KindAlignedBlock)
+        return;
+    // The base entry is never removed: a match there pops the top instead.
+    if (top - 1 > 0 && below.fontClass == fontClass)
+        removeBlockAt(top - 1);
+    else
+        removeBlockAt(top);
+}
+
+void CDocumentStore::PopKind(int kind)
+{
+    const std::size_t top = blockStack.size() - 1;
+    if (top == 0)
+        return;
+    if (blockStack[top]->kind == kind) {
+        removeBlockAt(top);
+        return;
+    }
+    if (blockStack.size() <= 2 || kind == KindAlignedBlock)
+        return;
+    if (blockStack[top - 1]->kind != kind) {
+        removeBlockAt(top);
+        return;
+    }
+    // A centred block closed under an open style: the style continues without the centring.
+    if (kind == KindCentredBlock)
+        blockStack[top]->style = blockStack[top - 2]->style;
+    removeBlockAt(top - 1);
+}
+
+void CDocumentStore::updateInTable()
+{
+    const CHtmlElement* top = openStack.back();
+    inTable = openStack.size() > 1 && !top->IsTableCell() && top->kind != KindCaption;
+}
+
+void CDocumentStore::PushOpen(CHtmlElement* element)
+{
+    if (!element)
+        return;
+    openStack.push_back(element);
+    updateInTable();
+}
+
+CHtmlElement* CDocumentStore::PopOpen()
+{
+    if (openStack.size() <= 1)
+        return nullptr;
+    CHtmlElement* popped = openStack.back();
+    openStack.pop_back();
+    updateInTable();
+    return popped;
+}
+
+CHtmlElement* CDocumentStore::FindOpen(int kind) const
+{
+    for (std::size_t i = openStack.size(); i-- > 0;) {
+        if (openStack[i]->kind == kind)
+            return openStack[i];
+    }
+    return nullptr;
+}
+
+void CDocumentStore::PopList()
+{
+    if (!listStack.empty())
+        listStack.pop_back();
+}
+
+void CDocumentStore::PopFrameSet()
+{
+    if (!frameSetStack.empty())
+        frameSetStack.pop_back();
+}
+
+CHtmlElement* CDocumentStore::FrameSetTop() const
+{
+    return frameSetStack.empty() ? nullptr : frameSetStack.back();
+}
+
+void CDocumentStore::PopIndent()
+{
+    if (!indentStack.empty())
+        indentStack.pop_back();
+}
+
+void CDocumentStore::SetIndentTop(unsigned level)
+{
+    if (indentStack.empty())
+        indentStack.push_back(level);
+    else
+        indentStack.back() = level;
+}
+
+void CDocumentStore::DecreaseIndent()
+{
+    if (IndentTop() > 0)
+        SetIndentTop(IndentTop() - 1);
+}
+
+// Document state --------------------------------------------------------------------------------
+
+int CDocumentStore::GetDocumentColour(DocumentColour which) const
+{
+    Guard guard(lock);
+    return documentColours[which];
+}
+
+void CDocumentStore::SetDocumentColour(DocumentColour which, int colour)
+{
+    Guard guard(lock);
+    documentColours[which] = colour;
+}
+
+std::string CDocumentStore::GetBaseTarget() const
+{
+    Guard guard(lock);
+    return baseTarget;
+}
+
+void CDocumentStore::SetBaseTarget(std::string_view target)
+{
+    Guard guard(lock);
+    baseTarget = target;
+}
+
+int CDocumentStore::GetBackgroundElementIndex() const
+{
+    Guard guard(lock);
+    return backgroundElementIndex;
+}
+
+void CDocumentStore::SetBackgroundElementIndex(int index)
+{
+    Guard guard(lock);
+    backgroundElementIndex = index;
+}
+
+bool CDocumentStore::IsFramesetDocument() const
+{
+    Guard guard(lock);
+    return framesetDocument;
+}
+
+void CDocumentStore::SetFramesetDocument(bool on)
+{
+    Guard guard(lock);
+    framesetDocument = on;
+}
+
+void CDocumentStore::SetMapName(const std::string& name, CMapElement* map)
+{
+    Guard guard(lock);
+    mapsByName[name] = map;
+}
+
+CMapElement* CDocumentStore::FindMap(const std::string& name) const
+{
+    Guard guard(lock);
+    auto it = mapsByName.find(name);
+    return it == mapsByName.end() ? nullptr : it->second;
+}
+
+// Lifecycle -------------------------------------------------------------------------------------
+
+void CDocumentStore::Reset()
+{
+    Guard guard(lock);
+    pending = PendingElements {};
+    textSuppressed = skipToEnd = skipToFramesEnd = blankSuppress = false;
+    // The root carries the style at the top level; a style left open by the last parse must not
+    // leak into the next one.
+    root->style = 0;
+    openStack.assign(1, root.get());
+    inTable = false;
+    frameSetStack.clear();
+    // The list stack points into the array, which is about to be emptied.
+    listStack.clear();
+    indentStack.assign(1, 0);
+    currentColour = -1;
+    colourSet = false;
+    freezeCount = 0;
+    frozenLastIndex = 0;
+    framesetDocument = false;
+    backgroundElementIndex = 0;
+    documentColours.fill(-1);
+    baseTarget.clear();
+    elements.clear();
+    limit = 1000;
+    ClearBlockStack();
+    templateElement = blockStack.front().get();
+    mapsByName.clear();
+    mainText.clear();
+    sideText.clear();
+}
+
+CHtmlElement* CDocumentStore::FlushPending()
+{
+    return builder ? builder->FlushPending() : nullptr;
+}
+
+QWidget* CDocumentStore::GetFormFieldWindow(int index) const
+{
+    Guard guard(lock);
+    const CHtmlElement* element = GetAt(index);
+    const IFormField* field = element ? asFormField(*element) : nullptr;
+    return field ? field->GetFieldWindow() : nullptr;
+}
+
+void CDocumentStore::NotifyScroll(bool hidden)
+{
+    Guard guard(lock);
+    const int last = lastIndexLocked();
+    for (int i = 0; i <= last; ++i)
+        elements[i]->OnVisibilityChange(hidden);
+}
+
+void CDocumentStore::SetMediaRunning(bool run)
+{
+    Guard guard(lock);
+    const int last = lastIndexLocked();
+    for (int i = 0; i <= last; ++i) {
+        if (!elements[i]->IsMedia())
+            continue;
+        auto* media = dynamic_cast<CObjectElement*>(elements[i].get());
+        if (!media)
+            continue;
+        if (run)
+            media->Resume();
+        else
+            media->Pause();
+    }
+}
+
+} // namespace marvik

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "control/document/CHtmlElement.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QWidget;
+
+namespace marvik {
+
+class CMapElement;
+class IDocumentBuilder;
+
+// The parsed document: the flat element array, the main and side text stores the elements index
+// into, and the stacks and pending slots the builder needs while a parse runs.
+//
+// The parsing thread appends while the window thread lays out and reads. Every operation on the
+// element array and the text stores takes the store's re-entrant lock; the lock is re-entrant so
+// that an append may call the builder, which appends again. The stacks, the template, the pending
+// slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
+// reads (document colours, base target, background index, frameset flag) are written and read
+// under the lock.
+//
+// While a table is built the store is frozen: GetLastIndex() is the last element readers may see.
+// GetAt and GetCount ignore the freeze, so every walk of the window thread over the elements
+// (layout, find, copy, scroll and media notices) stops at GetLastIndex().
+class CDocumentStore {
+public:
+    enum DocumentColour {
+        ColourBackground,
+        ColourText,
+        ColourLink,
+        ColourActiveLink,
+        ColourVisitedLink,
+        DocumentColourCount,
+    };
+
+    // The elements the builder keeps while their tag is being parsed. An INPUT is appended only
+    // when its attributes are complete, so until then this slot owns it.
+    struct PendingElements {
+        CHtmlElement* isIndex = nullptr;
+        std::unique_ptr<CHtmlElement> input;
+        CHtmlElement* select = nullptr;
+        CHtmlElement* textArea = nullptr;
+        CHtmlElement* form = nullptr;
+        CHtmlElement* anchor = nullptr;
+        CHtmlElement* image = nullptr;
+        CHtmlElement* sound = nullptr;
+        CHtmlElement* font = nullptr;
+        CHtmlElement* meta = nullptr;
+        CHtmlElement* map = nullptr;
+        std::array<CHtmlElement*, 13> byKind {}; // paragraph-level entries by kind 0-12
+    };
+
+    CDocumentStore();
+    virtual ~CDocumentStore();
+    CDocumentStore(const CDocumentStore&) = delete;
+    CDocumentStore& operator=(const CDocumentStore&) = delete;
+
+    // The builder that opens implicit cells and flushes pending fields; not owned.
+    void SetBuilder(IDocumentBuilder* builder) { this->builder = builder; }
+    std::recursive_mutex& GetLock() const { return lock; }
+
+    // Element array. The append operations return the new element's index.
+    virtual int NewElement(int fontClass, int kind, int breakCode);
+    virtual int AddElement(std::unique_ptr<CHtmlElement> element);
+    int AddBreak(int breakCode);
+    int AddCopy(const CHtmlElement& element, int breakCode);
+    virtual CHtmlElement* GetAt(int index) const; // null outside the array
+    CHtmlElement* GetLast() const; // parsing thread only
+    int GetCount() const;
+    // The last index readers may see: while frozen, the one before the element being built.
+    int GetLastIndex() const;
+    void Freeze(int index);
+    int Unfreeze();
+    // The first element of the kind at or after start that readers may see; 0 when none.
+    int FindElementByKind(int kind, int start) const;
+    StyleWord& GetCurrentStyle();
+    void SetAlignment(int alignment);
+    void SetCellAlignment(int alignment);
+    int GetColour(bool inLink) const;
+
+    // Text.
+    void AppendText(std::string_view text, int length = 0);
+    void AppendSpace();
+    int GetTextLength() const;
+    int GetSideTextLength() const;
+    int GetTextEnd(int index) const;
+    std::string GetElementText(int index) const;
+    std::string GetTextRange(int start, int length) const;
+    // The range with the blank at (or just before) each break turned into a newline.
+    std::string GetTextRangeWithBreaks(int start, int length) const;
+    // The range with CR LF for line breaks and cells and two for paragraph breaks.
+    std::string GetTextForCopy(int start, int length) const;
+
+    // Block stack of style contexts; its base entry is never popped.
+    void EnsureBlockBase();
+    void ClearBlockStack();
+    int FindBlockKind(int kind) const;
+    CHtmlElement* PushBlockCopy(const CHtmlElement& element);
+    void PopBlockTop();
+    void PopFont(int fontClass);
+    void PopKind(int kind);
+    CHtmlElement* BlockTop() const { return blockStack.back().get(); }
+    int BlockDepth() const { return static_cast<int>(blockStack.size()); }
+    CHtmlElement* BlockAt(int i) const { return blockStack[i].get(); }
+    // The style context new text is created in; taken from the block stack's top.
+    CHtmlElement* GetTemplate() const { return templateElement; }
+    void SetTemplate(CHtmlElement* element) { templateElement = element; }
+
+    // Open-element stack: the root, then open tables, rows, cells and captions.
+    void PushOpen(CHtmlElement* element);
+    CHtmlElement* PopOpen(); // never the root; null when only the root is left
+    CHtmlElement* FindOpen(int kind) const;
+    CHtmlElement* OpenTop() const { return openStack.back(); }
+    int OpenDepth() const { return static_cast<int>(openStack.size()); }
+    bool IsInTable() const { return inTable; }
+
+    void PushList(CHtmlElement* list) { listStack.push_back(list); }
+    void PopList();
+    CHtmlElement* ListTop() const { return listStack.empty() ? nullptr : listStack.back(); }
+
+    void PushFrameSet(CHtmlElement* frameSet) { frameSetStack.push_back(frameSet); }
+    void PopFrameSet();
+    CHtmlElement* FrameSetTop() const;
+    int FrameSetDepth() const { return static_cast<int>(frameSetStack.size()); }
+
+    void PushIndent(unsigned level) { indentStack.push_back(level); }
+    void PopIndent();
+    unsigned IndentTop() const { return indentStack.empty() ? 0 : indentStack.back(); }
+    void SetIndentTop(unsigned level);
+    void IncreaseIndent() { SetIndentTop(IndentTop() + 1); }
+    void DecreaseIndent();
+
+    // Parse state of the parsing thread.
+    PendingElements& Pending() { return pending; }
+    bool IsTextSuppressed() const { return textSuppressed; }
+    void SetTextSuppressed(bool on) { textSuppressed = on; }
+    bool IsSkipToEnd() const { return skipToEnd; }
+    void SetSkipToEnd(bool on) { skipToEnd = on; }
+    bool IsSkipToFramesEnd() const { return skipToFramesEnd; }
+    void SetSkipToFramesEnd(bool on) { skipToFramesEnd = on; }
+    bool IsBlankSuppressed() const { return blankSuppress; }
+    int GetCurrentColour() const { return currentColour; }
+    bool IsColourSet() const { return colourSet; }
+    void SetCurrentColour(int colour, bool setInLink);
+    int GetLimit() const { return limit; }
+
+    // Document state the window thread reads.
+    int GetDocumentColour(DocumentColour which) const;
+    void SetDocumentColour(DocumentColour which, int colour);
+    std::string GetBaseTarget() const;
+    void SetBaseTarget(std::string_view target);
+    int GetBackgroundElementIndex() const;
+    void SetBackgroundElementIndex(int index);
+    bool IsFramesetDocument() const;
+    void SetFramesetDocument(bool on);
+
+    // MAP elements by NAME; a later map of the same name replaces the entry.
+    void SetMapName(const std::string& name, CMapElement* map);
+    CMapElement* FindMap(const std::string& name) const;
+
+    // Lifecycle.
+    void Reset();
+    CHtmlElement* FlushPending();
+    QWidget* GetFormFieldWindow(int index) const;
+    // Tells every visible element that painting or scrolling begins (hidden) or ends.
+    void NotifyScroll(bool hidden);
+    void SetMediaRunning(bool run);
+
+private:
+    int appendLocked(std::unique_ptr<CHtmlElement> element);
+    int appendStyleCopy(const CHtmlElement& source, int kind, int breakCode);
+    bool needsImplicitCell(const CHtmlElement& element) const;
+    int lastIndexLocked() const;
+    int nextMainOffset(std::size_t index) const;
+    void removeBlockAt(std::size_t index);
+    void updateInTable();
+
+    std::vector<std::unique_ptr<CHtmlElement>> elements;
+    std::array<int, DocumentColourCount> documentColours;
+    std::string baseTarget;
+    std::string mainText;
+    std::string sideText;
+    bool textSuppressed = false;
+    bool skipToEnd = false;
+    bool skipToFramesEnd = false;
+    bool blankSuppress = false;
+    CHtmlElement* templateElement = nullptr;
+    int currentColour = -1;
+    bool colourSet = false;
+    PendingElements pending;
+    std::vector<std::unique_ptr<CHtmlElement>> blockStack;
+    std::vector<CHtmlElement*> listStack;
+    std::unique_ptr<CHtmlElement> root;
+    std::vector<CHtmlElement*> openStack;
+    bool inTable = false;
+    std::vector<CHtmlElement*> frameSetStack;
+    int freezeCount = 0;
+    int frozenLastIndex = 0;
+    int backgroundElementIndex = 0;
+    bool framesetDocument = false;
+    int limit = 1000;
+    std::vector<unsigned> indentStack;
+    std::unordered_map<std::string, CMapElement*> mapsByName;
+    IDocumentBuilder* builder = nullptr;
+    mutable std::recursive_mutex lock;
+};
+
+} // namespace marvik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "control/document/CContainerElement.h"
+
+#include <cstdint>
+
+namespace marvik {
+
+// A table row (TR), explicit or implicit.
+class CTableRowElement : public CContainerElement {
+public:
+    using CContainerElement::CContainerElement;
+
+    std::int32_t rowNumber = 0;
+    std::int32_t cellCount = 0;
+};
+
+} // namespace marvik

@@ -1,0 +1,87 @@
+// A parsing thread appends elements and text while this thread reads, as the window thread does
+// while a page loads. Built also under ThreadSanitizer.
+#include "control/document/CDocumentStore.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace marvik;
+
+namespace {
+
+constexpr int Groups = 2000;
+constexpr int CellsPerTable = 3;
+
+std::string textOf(int index)
+{
+    return "e" + std::to_string(index) + ";";
+}
+
+// Each group is a text element, then a TABLE whose cells readers may only see all together.
+void writeDocument(CDocumentStore& store)
+{
+    for (int g = 0; g < Groups; ++g) {
+        int index = store.NewElement(FontNormal, KindText, BreakLine);
+        store.AppendText(textOf(index));
+        {
+            // Appended and frozen under one hold of the lock, so no reader sees the bare TABLE.
+            std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+            store.Freeze(store.NewElement(FontNormal, KindTable, BreakNone));
+        }
+        for (int c = 0; c < CellsPerTable; ++c) {
+            index = store.NewElement(FontNormal, KindTableCell, BreakNone);
+            store.AppendText(textOf(index));
+        }
+        store.Unfreeze();
+    }
+}
+
+} // namespace
+
+TEST(CDocumentStoreThreads, ReadersNeverSeeATornElementOrAHalfBuiltTable)
+{
+    CDocumentStore store;
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        writeDocument(store);
+        done = true;
+    });
+
+    int failures = 0;
+    int lastSeen = -1;
+    while (!done || lastSeen < store.GetLastIndex()) {
+        const int last = store.GetLastIndex();
+        if (last < lastSeen)
+            ++failures; // readers never see the document shrink
+        lastSeen = last;
+        for (int i = std::max(0, last - 8); i <= last; ++i) {
+            const CHtmlElement* element = store.GetAt(i);
+            if (!element) {
+                ++failures;
+                continue;
+            }
+            if (element->kind == KindTable && i + CellsPerTable > last)
+                ++failures; // a table shows only once its cells are complete
+            if (element->kind == KindTable)
+                continue;
+            // Every element but the newest has its whole text; the newest all or nothing.
+            const int count = store.GetCount();
+            const std::string text = store.GetElementText(i);
+            if (text != textOf(i) && !(i == count - 1 && text.empty()))
+                ++failures;
+        }
+        const int length = store.GetTextLength();
+        if (static_cast<int>(store.GetTextRange(0, length).size()) != length)
+            ++failures;
+    }
+    writer.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store.GetLastIndex(), Groups * (CellsPerTable + 2) - 1);
+    std::string expected;
+    for (int i = 0; i < store.GetCount(); ++i)
+        expected += store.GetAt(i)->kind == KindTable ? "" : textOf(i);
+    EXPECT_EQ(store.GetTextRange(0, store.GetTextLength()), expected);
+}
