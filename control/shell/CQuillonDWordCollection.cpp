@@ -1,7 +1,7 @@
 #include "control/shell/CQuillonDWordCollection.h"
 
 #include "control/shell/CQuillonEnumVariant.h"
-#include "control/shell/ReadOnlyMember.h"
+#include "control/shell/CollectionMembers.h"
 
 namespace marvik {
 
@@ -9,31 +9,8 @@ using namespace platform::com;
 
 std::vector<DispatchMember> CQuillonDWordCollection::members(bool readOnly)
 {
-    using C = CQuillonDWordCollection;
-    return {
-        memberEntry<&C::get_Count>("Count", DISPID_COLLECTION_COUNT, DISPATCH_PROPERTYGET,
-            { "count" }, "Number of longwords in the collection."),
-        memberEntry<&C::put_Count>("Count", DISPID_COLLECTION_COUNT, DISPATCH_PROPERTYPUT,
-            { "count" }, "Number of longwords in the collection."),
-        readOnlyMember(memberEntry<&C::Add>("Add", DISPID_COLLECTION_ADD, DISPATCH_METHOD,
-                           { "item", "count" }, "Add a longword to the collection."),
-            readOnly),
-        memberEntry<&C::Find>("Find", DISPID_COLLECTION_FIND, DISPATCH_METHOD, { "item", "index" },
-            "Return the index for the longword or -1 if not found."),
-        readOnlyMember(memberEntry<&C::Remove>("Remove", DISPID_COLLECTION_REMOVE, DISPATCH_METHOD,
-                           { "index", "count" }, "Remove a longword from the collection by index."),
-            readOnly),
-        readOnlyMember(memberEntry<&C::RemoveAll>("RemoveAll", DISPID_COLLECTION_REMOVEALL,
-                           DISPATCH_METHOD, "Remove all longwords from the collection."),
-            readOnly),
-        memberEntry<&C::get_Item>("Item", DISPID_COLLECTION_ITEM, DISPATCH_PROPERTYGET,
-            { "index", "item" }, "Get the longword by index."),
-        readOnlyMember(memberEntry<&C::put_Item>("Item", DISPID_COLLECTION_ITEM,
-                           DISPATCH_PROPERTYPUT, { "index", "item" }, "Set the longword by index."),
-            readOnly),
-        memberEntry<&C::get__NewEnum>("_NewEnum", DISPID_COLLECTION_NEWENUM, DISPATCH_PROPERTYGET,
-            { "enumerator" }, "Return an IEnumerator pointer."),
-    };
+    return collectionMembers<CQuillonDWordCollection>(
+        { "longword", "index", "Remove a longword from the collection by index." }, readOnly);
 }
 
 const DispatchTable& CQuillonDWordCollection::table()

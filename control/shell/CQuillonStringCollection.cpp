@@ -1,7 +1,7 @@
 #include "control/shell/CQuillonStringCollection.h"
 
 #include "control/shell/CQuillonEnumVariant.h"
-#include "control/shell/ReadOnlyMember.h"
+#include "control/shell/CollectionMembers.h"
 
 #include <new>
 
@@ -25,32 +25,8 @@ HRESULT textOf(BSTR text, std::string& out) noexcept
 
 std::vector<DispatchMember> CQuillonStringCollection::members(bool readOnly)
 {
-    using C = CQuillonStringCollection;
-    return {
-        memberEntry<&C::get_Count>("Count", DISPID_COLLECTION_COUNT, DISPATCH_PROPERTYGET,
-            { "count" }, "Number of strings in the collection."),
-        memberEntry<&C::put_Count>("Count", DISPID_COLLECTION_COUNT, DISPATCH_PROPERTYPUT,
-            { "count" }, "Number of strings in the collection."),
-        readOnlyMember(memberEntry<&C::Add>("Add", DISPID_COLLECTION_ADD, DISPATCH_METHOD,
-                           { "item", "count" }, "Add a string to the collection."),
-            readOnly),
-        memberEntry<&C::Find>("Find", DISPID_COLLECTION_FIND, DISPATCH_METHOD, { "item", "index" },
-            "Return the index for the string or -1 if not found."),
-        readOnlyMember(
-            memberEntry<&C::Remove>("Remove", DISPID_COLLECTION_REMOVE, DISPATCH_METHOD,
-                { "item", "count" }, "Remove a string from the collection by index or value."),
-            readOnly),
-        readOnlyMember(memberEntry<&C::RemoveAll>("RemoveAll", DISPID_COLLECTION_REMOVEALL,
-                           DISPATCH_METHOD, "Remove all strings from the collection."),
-            readOnly),
-        memberEntry<&C::get_Item>("Item", DISPID_COLLECTION_ITEM, DISPATCH_PROPERTYGET,
-            { "index", "item" }, "Get the string by index."),
-        readOnlyMember(memberEntry<&C::put_Item>("Item", DISPID_COLLECTION_ITEM,
-                           DISPATCH_PROPERTYPUT, { "index", "item" }, "Set the string by index."),
-            readOnly),
-        memberEntry<&C::get__NewEnum>("_NewEnum", DISPID_COLLECTION_NEWENUM, DISPATCH_PROPERTYGET,
-            { "enumerator" }, "Return an IEnumerator pointer."),
-    };
+    return collectionMembers<CQuillonStringCollection>(
+        { "string", "item", "Remove a string from the collection by index or value." }, readOnly);
 }
 
 const DispatchTable& CQuillonStringCollection::table()

@@ -1,5 +1,6 @@
 // Every member of the collections through IDispatch, as a late-bound host calls them.
-#include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/CQuillonHandleCollection.h"
+#include "control/shell/CQuillonPageListCollection.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/tests/CollectionFixture.h"
 #include "platform/com/LateBound.h"
@@ -155,5 +156,35 @@ TEST(CollectionCases, MembersThroughIDispatch)
         EXPECT_EQ(c.hr, invokeDispatch(collection.get(), c.id, c.flags, c.args, &result));
         EXPECT_EQ(c.result, render(result));
         EXPECT_EQ(c.after, itemsOf(collection.get()));
+    }
+}
+
+// The type library shows each row's help string; the read-only variants keep the same rows.
+TEST(CollectionCases, HelpStrings)
+{
+    const std::vector<std::string> strings = { "Number of strings in the collection.",
+        "Number of strings in the collection.", "Add a string to the collection.",
+        "Return the index for the string or -1 if not found.",
+        "Remove a string from the collection by index or value.",
+        "Remove all strings from the collection.", "Get the string by index.",
+        "Set the string by index.", "Return an IEnumerator pointer." };
+    const std::vector<std::string> longwords = { "Number of longwords in the collection.",
+        "Number of longwords in the collection.", "Add a longword to the collection.",
+        "Return the index for the longword or -1 if not found.",
+        "Remove a longword from the collection by index.",
+        "Remove all longwords from the collection.", "Get the longword by index.",
+        "Set the longword by index.", "Return an IEnumerator pointer." };
+    const std::pair<const DispatchTable*, const std::vector<std::string>*> tables[] = {
+        { &CQuillonStringCollection::table(), &strings },
+        { &CQuillonPageListCollection::table(), &strings },
+        { &CQuillonDWordCollection::table(), &longwords },
+        { &CQuillonHandleCollection::table(), &longwords },
+    };
+    for (const auto& [table, helps] : tables) {
+        SCOPED_TRACE(table->name());
+        std::vector<std::string> found;
+        for (const DispatchMember& member : table->members())
+            found.push_back(member.help);
+        EXPECT_EQ(*helps, found);
     }
 }
