@@ -11,6 +11,7 @@ using namespace platform::com;
 
 namespace {
 
+// The control's text of an automation string: a character outside Windows-1252 becomes "?".
 HRESULT textOf(BSTR text, std::string& out) noexcept
 {
     try {
