@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/com/IDispatch.h"
+
+// The fixed identifiers of the control's interfaces and their members: the same values in the
+// interfaces, the member tables and the type library.
+namespace marvik {
+
+using platform::com::DISPID;
+using platform::com::IID;
+
+// The string collection's dispinterface.
+inline constexpr IID IID_IStringCollectQuillonPro3 { 0xF69C0261, 0x9CD8, 0x45F3,
+    { 0x93, 0xE7, 0xBA, 0x0D, 0xA5, 0x85, 0xD4, 0xB8 } };
+// The longword collection's dispinterface.
+inline constexpr IID IID_IDWordCollectQuillonPro3 { 0x260E7B90, 0xE057, 0x4F0C,
+    { 0x8B, 0x4F, 0xA5, 0x7F, 0x1C, 0x93, 0x43, 0xF0 } };
+
+// Members of both collection dispinterfaces.
+inline constexpr DISPID DISPID_COLLECTION_COUNT = 1;
+inline constexpr DISPID DISPID_COLLECTION_ADD = 2;
+inline constexpr DISPID DISPID_COLLECTION_FIND = 3;
+inline constexpr DISPID DISPID_COLLECTION_REMOVE = 4;
+inline constexpr DISPID DISPID_COLLECTION_REMOVEALL = 5;
+inline constexpr DISPID DISPID_COLLECTION_ITEM = 6;
+inline constexpr DISPID DISPID_COLLECTION_NEWENUM = platform::com::DISPID_NEWENUM;
+
+} // namespace marvik
