@@ -1,7 +1,6 @@
 #include "app/core/frmNursingTopicsInn.h"
 
 #include "app/core/SelectionQuery.h"
-#include "app/core/TextHelpers.h"
 
 namespace velmora {
 
@@ -55,8 +54,7 @@ void frmNursingTopicsInn::saveSelection()
     for (int g = 0; g < chkTopic.Count(); ++g) {
         if (chkTopic(g).Value() != vbChecked)
             continue;
-        for (int f = kGroups[g].firstField; f <= kGroups[g].lastField; ++f)
-            appendEntry(f - 1, GetField(f, kTopicCodes, QStringLiteral(",")));
+        appendFields(kTopicCodes, kGroups[g].firstField, kGroups[g].lastField);
     }
 }
 

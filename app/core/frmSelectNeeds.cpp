@@ -101,8 +101,7 @@ void frmSelectNeeds::saveSelection()
             setBoxes(1, 2, vbUnchecked);
         else if (i == kPhysiological)
             setBoxes(kPhysiological + 1, chkClientNeeds.Count() - 1, vbUnchecked);
-        for (int f = kBoxes[i].firstField; f <= kBoxes[i].lastField; ++f)
-            appendEntry(f - 1, NeedsCode(f));
+        appendFields(NeedsCodes(), kBoxes[i].firstField, kBoxes[i].lastField);
     }
 }
 

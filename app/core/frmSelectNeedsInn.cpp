@@ -52,8 +52,7 @@ void frmSelectNeedsInn::saveSelection()
     for (int i = 0; i < chkClientNeeds.Count(); ++i) {
         if (chkClientNeeds(i).Value() != vbChecked)
             continue;
-        for (int f = kCategories[i].firstField; f <= kCategories[i].lastField; ++f)
-            appendEntry(f - 1, NeedsCode(f));
+        appendFields(NeedsCodes(), kCategories[i].firstField, kCategories[i].lastField);
     }
 }
 

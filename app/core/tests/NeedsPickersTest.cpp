@@ -72,37 +72,26 @@ TEST_F(NeedsPickersTest, HeadingsSetTheirGroupAndSubCategoriesUntickTheirHeading
     ShowForm<frmSelectNeeds>();
     frmSelectNeeds& form = *LoadedForm<frmSelectNeeds>();
     EXPECT_FALSE(form.cmdNext.Enabled());
-    // Each step, the boxes ticked after it and Next.
-    const struct {
-        int step;
-        IntArray ticked;
-        bool next;
-    } steps[] = {
-        { 5, range(5, 9), true },
-        { 8, { 6, 7, 9 }, true },
-        { 8, range(6, 9), true }, // every sub-category ticked again: the heading stays unticked
-        { 5, range(5, 9), true },
-        { 5, {}, false },
-        { 1, { 1 }, true },
-        { 2, { 1, 2 }, true },
-        { 0, { 0, 1, 2 }, true },
-        { 2, { 1 }, true },
-        { 3, { 1, 3 }, true }, // boxes 3 and 4 stand alone
-        { 4, { 1, 3, 4 }, true },
-        { 6, { 1, 3, 4, 6 }, true },
-        { 3, { 1, 4, 6 }, true },
-        { kSelectAll, range(0, 9), true },
-        { 9, joined(range(0, 4), range(6, 8)), true },
-        { 0, joined(range(3, 4), range(6, 8)), true },
-        { kClearAll, {}, false },
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.step);
-        perform(form, form.chkClientNeeds, { s.step });
-        EXPECT_EQ(ticked(form.chkClientNeeds), s.ticked);
-        EXPECT_EQ(form.cmdNext.Enabled(), s.next);
-        EXPECT_TRUE(form.cmdNext.Default()) << "set with the first tick, never cleared";
-    }
+    runSteps(form, form.chkClientNeeds,
+        {
+            { 5, range(5, 9), true },
+            { 8, { 6, 7, 9 }, true },
+            { 8, range(6, 9), true }, // every sub-category ticked again: the heading stays unticked
+            { 5, range(5, 9), true },
+            { 5, {}, false },
+            { 1, { 1 }, true },
+            { 2, { 1, 2 }, true },
+            { 0, { 0, 1, 2 }, true },
+            { 2, { 1 }, true },
+            { 3, { 1, 3 }, true }, // boxes 3 and 4 stand alone
+            { 4, { 1, 3, 4 }, true },
+            { 6, { 1, 3, 4, 6 }, true },
+            { 3, { 1, 4, 6 }, true },
+            { kSelectAll, range(0, 9), true },
+            { 9, joined(range(0, 4), range(6, 8)), true },
+            { 0, joined(range(3, 4), range(6, 8)), true },
+            { kClearAll, {}, false },
+        });
 }
 
 // A heading saves its whole group once, whether or not its sub-categories are ticked too.

@@ -39,6 +39,17 @@ void PickerTest::perform(ContentPicker& form, Boxes& boxes, const IntArray& step
     }
 }
 
+void PickerTest::runSteps(ContentPicker& form, Boxes& boxes, const std::vector<Step>& steps)
+{
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.step);
+        perform(form, boxes, { s.step });
+        EXPECT_EQ(ticked(boxes), s.ticked);
+        EXPECT_EQ(form.cmdNext.Enabled(), s.next);
+        EXPECT_TRUE(form.cmdNext.Default()) << "set with the first tick, never cleared";
+    }
+}
+
 IntArray PickerTest::ticked(const Boxes& boxes)
 {
     IntArray result;

@@ -26,6 +26,13 @@ protected:
     static constexpr int kSelectAll = -1;
     static constexpr int kClearAll = -2;
 
+    // A click (box or button), the boxes ticked after it, and Next.
+    struct Step {
+        int step;
+        velmora::IntArray ticked;
+        bool next;
+    };
+
     // What a script of clicks and a button save, and the boxes ticked when the form opens again.
     struct SaveCase {
         const char* name;
@@ -47,6 +54,9 @@ protected:
 
     // Clicks as a user would, in order.
     static void perform(velmora::ContentPicker& form, Boxes& boxes, const velmora::IntArray& steps);
+    // Clicks step by step on a picker that sets Next's Default flag, checking each step.
+    static void runSteps(
+        velmora::ContentPicker& form, Boxes& boxes, const std::vector<Step>& steps);
     // The boxes ticked, in ascending order.
     static velmora::IntArray ticked(const Boxes& boxes);
     // A selection list: element 0 unused, then the values given.

@@ -65,42 +65,31 @@ TEST_F(TopicPickersTest, HeadingsSetTheirGroupAndChaptersUntickTheirHeading)
     ShowForm<frmNursingTopics>();
     frmNursingTopics& form = *LoadedForm<frmNursingTopics>();
     EXPECT_FALSE(form.cmdNext.Enabled());
-    // Each step, the boxes ticked after it and Next.
-    const struct {
-        int step;
-        IntArray ticked;
-        bool next;
-    } steps[] = {
-        { 6, range(6, 11), true },
-        { 6, {}, false },
-        { 6, range(6, 11), true },
-        { 8, { 7, 9, 10, 11 }, true },
-        { 8, range(7, 11), true }, // every chapter ticked again: the heading stays unticked
-        { 23, joined(range(7, 11), range(23, 33)), true },
-        { 33, joined(range(7, 11), range(24, 32)), true },
-        { kClearAll, {}, false },
-        { 1, { 1 }, true },
-        { 2, { 1, 2 }, true },
-        { 3, { 1, 2, 3 }, true },
-        { 4, { 1, 2, 3, 4 }, true },
-        { 5, range(1, 5), true },
-        { 1, range(2, 5), true },
-        { 2, range(3, 5), true },
-        { 3, { 4, 5 }, true },
-        { 4, { 5 }, true },
-        { 5, {}, false },
-        { kSelectAll, range(0, 33), true },
-        { 0, range(6, 33), true },
-        { 18, joined(range(6, 17), range(23, 33)), true },
-        { kClearAll, {}, false },
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.step);
-        perform(form, form.chkTopic, { s.step });
-        EXPECT_EQ(ticked(form.chkTopic), s.ticked);
-        EXPECT_EQ(form.cmdNext.Enabled(), s.next);
-        EXPECT_TRUE(form.cmdNext.Default()) << "set with the first tick, never cleared";
-    }
+    runSteps(form, form.chkTopic,
+        {
+            { 6, range(6, 11), true },
+            { 6, {}, false },
+            { 6, range(6, 11), true },
+            { 8, { 7, 9, 10, 11 }, true },
+            { 8, range(7, 11), true }, // every chapter ticked again: the heading stays unticked
+            { 23, joined(range(7, 11), range(23, 33)), true },
+            { 33, joined(range(7, 11), range(24, 32)), true },
+            { kClearAll, {}, false },
+            { 1, { 1 }, true },
+            { 2, { 1, 2 }, true },
+            { 3, { 1, 2, 3 }, true },
+            { 4, { 1, 2, 3, 4 }, true },
+            { 5, range(1, 5), true },
+            { 1, range(2, 5), true },
+            { 2, range(3, 5), true },
+            { 3, { 4, 5 }, true },
+            { 4, { 5 }, true },
+            { 5, {}, false },
+            { kSelectAll, range(0, 33), true },
+            { 0, range(6, 33), true },
+            { 18, joined(range(6, 17), range(23, 33)), true },
+            { kClearAll, {}, false },
+        });
 }
 
 TEST_F(TopicPickersTest, FullListSavesBoxesAndComesBackWithThem)
