@@ -241,7 +241,8 @@ void frmNumQuest::forceQuestion()
         return;
     bool whole = false;
     const int q = txtQNum.Text().toInt(&whole);
-    if (!whole || q < 1 || q > s.giNumQuestions || txtQID.Text().size() != kKeyLength)
+    if (!whole || q < 1 || q > s.giNumQuestions || q > UBound(s.gsQuestionKeys)
+        || txtQID.Text().size() != kKeyLength)
         return;
     s.gsQuestionKeys[static_cast<std::size_t>(q)] = txtQID.Text();
 }
