@@ -65,7 +65,8 @@ static QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
         const char letter = static_cast<char>((modifiers & Qt::ShiftModifier) ? key : key + 32);
         return QString(QChar(letter));
     }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+    // Digits, the blank and the unshifted punctuation type the character their key code names.
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
         return QString(QChar(static_cast<char>(key)));
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return QStringLiteral("\r");

@@ -4,6 +4,7 @@
 #include "app/core/Messages.h"
 #include "app/core/SelectionQuery.h"
 #include "app/core/TestBuilder.h"
+#include "app/core/TextHelpers.h"
 #include "app/core/frmNumQuest.h"
 #include "app/core/frmNursingTopics.h"
 #include "app/core/frmNursingTopicsInn.h"
@@ -230,6 +231,12 @@ void ContentPicker::appendEntry(int value, const QString& code)
 {
     selectedIndexes().push_back(value);
     selectedCodes().push_back(code.leftJustified(kCodeLength, u' ', true));
+}
+
+void ContentPicker::appendFields(const QString& codeList, int first, int last)
+{
+    for (int f = first; f <= last; ++f)
+        appendEntry(f - 1, GetField(f, codeList, QStringLiteral(",")));
 }
 
 void ContentPicker::cmdSelectAll_Click()

@@ -86,6 +86,9 @@ protected:
     // fixed three characters the lists hold.
     void clearSelection();
     void appendEntry(int value, const QString& code);
+    // Appends the entries of fields first to last (from 1) of a comma-separated code list: field f
+    // is the code of entry value f - 1.
+    void appendFields(const QString& codeList, int first, int last);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -356,7 +356,9 @@ namespace formstest {
 namespace {
 
 // Arrow keys on buttons and check boxes move the focus to the neighbours in tab order, tab stops or
-// not; the client-needs pickers' boxes are no tab stops and are still reached this way.
+// not, wrapping at both ends; the client-needs pickers' boxes are no tab stops and are still
+// reached this way. The GotFocus handler the key reaches sees the key held, as the pickers' focus
+// rules read it.
 TEST_F(ControlsTest, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusInTabOrder)
 {
     frmControls& form = showForm();
@@ -374,19 +376,49 @@ TEST_F(ControlsTest, ArrowKeysOnButtonsAndCheckBoxesMoveTheFocusInTabOrder)
     form.Frame1.setEnabled(false);
     form.optCount(0).setVisible(false);
     form.optCount(1).setVisible(false);
-    form.chkTopic(2).SetFocus();
-    form.log.clear();
-    auto press = [&](Qt::Key key) { driver::pressKey(form, form.ActiveControl(), key); };
-    press(Qt::Key_Down);
-    press(Qt::Key_Up);
-    press(Qt::Key_Left);
-    EXPECT_EQ(
-        form.log, (Log { "cmdNext_GotFocus", "chkTopic_GotFocus(2)", "chkTopic_GotFocus(1)" }));
-    form.chkTopic(0).SetFocus();
-    form.log.clear();
-    press(Qt::Key_Up);
-    EXPECT_EQ(form.log, (Log { "cmdHelp_GotFocus" }))
-        << "Up on the first box wraps to the last control in tab order";
+
+    // Each GotFocus notes whether the key pressed was down as it ran.
+    int key = 0;
+    auto noteKey = [&](const std::string& name) {
+        form.log.push_back(name + (KeyIsDown(key) ? " down" : " up"));
+    };
+    form.chkTopic.GotFocus = [&](int index) { noteKey("chkTopic(" + std::to_string(index) + ")"); };
+    form.cmdNext.GotFocus = [&] { noteKey("cmdNext"); };
+    form.cmdHelp.GotFocus = [&] { noteKey("cmdHelp"); };
+
+    const struct {
+        Control* from;
+        Qt::Key pressed;
+        bool shift;
+        int held; // the key that GotFocus finds down
+        const char* reached;
+    } cases[] = {
+        { &form.chkTopic(2), Qt::Key_Down, false, vbKeyDown, "cmdNext down" },
+        { &form.cmdNext, Qt::Key_Up, false, vbKeyUp, "chkTopic(2) down" },
+        { &form.chkTopic(2), Qt::Key_Left, false, vbKeyLeft, "chkTopic(1) down" },
+        { &form.chkTopic(1), Qt::Key_Right, false, vbKeyRight, "chkTopic(2) down" },
+        { &form.chkTopic(0), Qt::Key_Up, false, vbKeyUp, "cmdHelp down" },
+        { &form.cmdHelp, Qt::Key_Down, false, vbKeyDown, "chkTopic(0) down" },
+        { &form.cmdHelp, Qt::Key_Right, false, vbKeyRight, "chkTopic(0) down" },
+        // Tab goes by the tab stops only.
+        { &form.chkTopic(1), Qt::Key_Tab, false, vbKeyTab, "cmdNext down" },
+        { &form.cmdNext, Qt::Key_Backtab, true, vbKeyTab, "cmdHelp down" },
+        { &form.cmdNext, Qt::Key_Backtab, true, vbKeyShift, "cmdHelp down" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->Name().toStdString() + std::to_string(c.from->Index()) + " key "
+            + std::to_string(c.pressed) + " held " + std::to_string(c.held));
+        c.from->SetFocus();
+        key = c.held;
+        form.log.clear();
+        if (c.shift)
+            driver::keyDown(c.from->widget(), Qt::Key_Shift, Qt::ShiftModifier);
+        driver::pressKey(form, c.from, c.pressed, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        if (c.shift)
+            driver::keyUp(c.from->widget(), Qt::Key_Shift);
+        EXPECT_EQ(form.log, (Log { c.reached }));
+        EXPECT_FALSE(KeyIsDown(key)) << "released after the press";
+    }
 }
 
 } // namespace
