@@ -43,21 +43,39 @@ ComPtr<fake::IFakeControlScript> fakeScript(IUnknown* control)
     return script;
 }
 
-std::vector<std::string> takeFakeLog(IUnknown* control)
+namespace {
+
+std::vector<std::string> lines(const Bstr& joined)
 {
-    std::vector<std::string> lines;
-    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
-    Bstr joined;
-    if (!script || FAILED(script->TakeLog(joined.out())))
-        return lines;
+    std::vector<std::string> taken;
     const std::string text = utf8FromBstr(joined.get());
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
+        taken.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    return lines;
+    return taken;
+}
+
+} // namespace
+
+std::vector<std::string> takeFakeLog(IUnknown* control)
+{
+    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
+    Bstr joined;
+    if (!script || FAILED(script->TakeLog(joined.out())))
+        return {};
+    return lines(joined);
+}
+
+std::vector<std::string> takeFakeNameLookups(IUnknown* control)
+{
+    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
+    Bstr joined;
+    if (!script || FAILED(script->TakeNameLookups(joined.out())))
+        return {};
+    return lines(joined);
 }
 
 } // namespace testsupport

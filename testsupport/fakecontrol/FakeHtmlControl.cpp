@@ -145,7 +145,8 @@ std::string decimal(CY value)
     return out;
 }
 
-// A value as the log shows it: texts as they are, numbers in decimal, a font by face and size.
+// A value as the log shows it: texts as they are, numbers in decimal, a font by face, size and
+// style.
 std::string describe(const VARIANT& value)
 {
     if (value.vt == VT_DISPATCH) {
@@ -154,11 +155,13 @@ std::string describe(const VARIANT& value)
             return "(object)";
         Bstr name;
         CY size {};
-        BOOL bold = FALSE;
+        BOOL bold = FALSE, italic = FALSE;
         font->get_Name(name.out());
         font->get_Size(&size);
         font->get_Bold(&bold);
-        return utf8(name.view()) + " " + decimal(size) + (bold ? " bold" : "");
+        font->get_Italic(&italic);
+        return utf8(name.view()) + " " + decimal(size) + (bold ? " bold" : "")
+            + (italic ? " italic" : "");
     }
     Variant asText;
     if (FAILED(VariantChangeType(&asText, &value, VARIANT_ALPHABOOL, VT_BSTR)))
@@ -253,6 +256,18 @@ const DispatchTable& FakeHtmlControl::table()
 {
     static const DispatchTable t("IQuillonPro", IFakeHtmlControl::iid, members());
     return t;
+}
+
+HRESULT FakeHtmlControl::GetIDsOfNames(
+    REFIID riid, OLECHAR** names, UINT count, LCID lcid, DISPID* ids) noexcept
+{
+    try {
+        for (UINT i = 0; names && i < count; ++i)
+            nameLookups_.push_back(utf8(names[i] ? std::u16string_view(names[i]) : u""));
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+    return DispatchObject::GetIDsOfNames(riid, names, count, lcid, ids);
 }
 
 HRESULT FakeHtmlControl::readStored(DISPID id, VARIANT& value)
@@ -455,6 +470,18 @@ HRESULT FakeHtmlControl::TakeLog(BSTR* lines) noexcept
     return S_OK;
 }
 
+HRESULT FakeHtmlControl::TakeNameLookups(BSTR* names) noexcept
+{
+    if (!names)
+        return E_POINTER;
+    std::string joined;
+    for (const std::string& name : nameLookups_)
+        joined += (joined.empty() ? "" : "\n") + name;
+    nameLookups_.clear();
+    *names = bstrFromUtf8(joined);
+    return S_OK;
+}
+
 HRESULT FakeHtmlControl::ScriptLoadStatus(BSTR values) noexcept
 {
     loadStatusScript_.clear();
@@ -510,8 +537,7 @@ HRESULT FakeHtmlControl::FireKeyDown(SHORT keyCode, SHORT shift, SHORT* keyCodeA
 HRESULT FakeHtmlControl::FireHyperlinkTransition(BSTR url, VARIANT_BOOL isOverLink) noexcept
 {
     BSTR u = SysAllocStringLen(url, SysStringLen(url));
-    const VARIANT args[]
-        = { Variant::ref(VT_BSTR, &u), Variant::i2(isOverLink ? VARIANT_TRUE : VARIANT_FALSE) };
+    const VARIANT args[] = { Variant::ref(VT_BSTR, &u), Variant::i2(isOverLink) };
     fire(DISPID_HYPERLINKTRANSITION, kEnableHyperlinkTransition, args);
     SysFreeString(u);
     return S_OK;
