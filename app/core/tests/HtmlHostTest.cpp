@@ -1,5 +1,6 @@
 #include "app/core/tests/HtmlHostTest.h"
 
+#include "app/core/modLibrary.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/forms/Forms.h"
 
@@ -22,6 +23,7 @@ void HtmlHostTest::TearDown()
 {
     FormsTest::TearDown();
     frmHtmlHost::reset();
+    velmora::SetPageLoadTimeLimit({});
     platform::base::setProgramFolder({});
     std::filesystem::remove_all(folder_);
 }
