@@ -45,9 +45,15 @@ ComPtr<fake::IFakeControlScript> fakeScript(IUnknown* control)
 
 namespace {
 
-std::vector<std::string> lines(const Bstr& joined)
+// The lines a member of the fake's test interface hands over.
+std::vector<std::string> take(
+    IUnknown* control, HRESULT (fake::IFakeControlScript::*member)(BSTR*) noexcept)
 {
     std::vector<std::string> taken;
+    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
+    Bstr joined;
+    if (!script || FAILED(((*script).*member)(joined.out())))
+        return taken;
     const std::string text = utf8FromBstr(joined.get());
     std::size_t start = 0;
     while (start < text.size()) {
@@ -62,20 +68,12 @@ std::vector<std::string> lines(const Bstr& joined)
 
 std::vector<std::string> takeFakeLog(IUnknown* control)
 {
-    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
-    Bstr joined;
-    if (!script || FAILED(script->TakeLog(joined.out())))
-        return {};
-    return lines(joined);
+    return take(control, &fake::IFakeControlScript::TakeLog);
 }
 
 std::vector<std::string> takeFakeNameLookups(IUnknown* control)
 {
-    ComPtr<fake::IFakeControlScript> script = fakeScript(control);
-    Bstr joined;
-    if (!script || FAILED(script->TakeNameLookups(joined.out())))
-        return {};
-    return lines(joined);
+    return take(control, &fake::IFakeControlScript::TakeNameLookups);
 }
 
 } // namespace testsupport

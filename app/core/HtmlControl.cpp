@@ -267,18 +267,19 @@ void HtmlControl::onHyperlinkTransition(HyperlinkTransitionHandler handler)
 
 void HtmlControl::onMouseMove(MouseHandler handler)
 {
-    if (!handler)
-        return on(kMouseMove, nullptr);
-    on(kMouseMove, [handler = std::move(handler)](EventArgs& args) {
-        handler(args.i2(0), args.i2(1), args.i4(2), args.i4(3));
-    });
+    onMouse(kMouseMove, std::move(handler));
 }
 
 void HtmlControl::onMouseUp(MouseHandler handler)
 {
+    onMouse(kMouseUp, std::move(handler));
+}
+
+void HtmlControl::onMouse(DISPID id, MouseHandler handler)
+{
     if (!handler)
-        return on(kMouseUp, nullptr);
-    on(kMouseUp, [handler = std::move(handler)](EventArgs& args) {
+        return on(id, nullptr);
+    on(id, [handler = std::move(handler)](EventArgs& args) {
         handler(args.i2(0), args.i2(1), args.i4(2), args.i4(3));
     });
 }

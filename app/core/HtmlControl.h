@@ -74,6 +74,7 @@ private:
     platform::com::Variant call(platform::com::DISPID id, std::string_view member,
         std::vector<platform::com::Variant> arguments);
     void put(platform::com::DISPID id, std::string_view member, platform::com::Variant value);
+    void onMouse(platform::com::DISPID id, MouseHandler handler);
 };
 
 } // namespace velmora

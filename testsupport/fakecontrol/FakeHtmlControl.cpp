@@ -181,6 +181,23 @@ std::string ambient(IOleClientSite* site, DISPID id)
     return describe(value);
 }
 
+// Hands over the lines joined by line feeds and forgets them.
+HRESULT takeLines(std::vector<std::string>& lines, BSTR* joined) noexcept
+{
+    if (!joined)
+        return E_POINTER;
+    try {
+        std::string text;
+        for (const std::string& line : lines)
+            text += (text.empty() ? "" : "\n") + line;
+        lines.clear();
+        *joined = bstrFromUtf8(text);
+        return S_OK;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
 std::vector<std::u16string> split(std::u16string_view list, char16_t separator)
 {
     std::vector<std::u16string> parts;
@@ -460,26 +477,12 @@ HRESULT FakeHtmlControl::DoPrint(
 
 HRESULT FakeHtmlControl::TakeLog(BSTR* lines) noexcept
 {
-    if (!lines)
-        return E_POINTER;
-    std::string joined;
-    for (const std::string& line : log_)
-        joined += (joined.empty() ? "" : "\n") + line;
-    log_.clear();
-    *lines = bstrFromUtf8(joined);
-    return S_OK;
+    return takeLines(log_, lines);
 }
 
 HRESULT FakeHtmlControl::TakeNameLookups(BSTR* names) noexcept
 {
-    if (!names)
-        return E_POINTER;
-    std::string joined;
-    for (const std::string& name : nameLookups_)
-        joined += (joined.empty() ? "" : "\n") + name;
-    nameLookups_.clear();
-    *names = bstrFromUtf8(joined);
-    return S_OK;
+    return takeLines(nameLookups_, names);
 }
 
 HRESULT FakeHtmlControl::ScriptLoadStatus(BSTR values) noexcept
