@@ -24,9 +24,9 @@ void RaiseIfFailed(platform::com::HRESULT hr, std::string_view member);
 
 // The control is created when its form loads, with the saved values given. While the site is not
 // live (the control could not be created and a panel says so), the members return what the control
-// returns when it has nothing to show (Navigate 1, LoadStatus -1, the empty text, an empty list, 0)
-// and the puts and SetHiddenFlag do nothing, so that the form works on without it. A member that
-// fails raises platform::base::Error.
+// returns when it has nothing to show (Navigate and DismissPage 1, LoadStatus -1, the empty text,
+// an empty list, else 0) and the puts and SetHiddenFlag do nothing, so that the form works on
+// without it. A member that fails raises platform::base::Error.
 class HtmlControl : public platform::forms::ActiveXSite {
 public:
     static constexpr const char* kProgId = "Tessaly.QuillonPro.3";
