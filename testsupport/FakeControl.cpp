@@ -43,21 +43,37 @@ ComPtr<fake::IFakeControlScript> fakeScript(IUnknown* control)
     return script;
 }
 
-std::vector<std::string> takeFakeLog(IUnknown* control)
+namespace {
+
+// The lines a member of the fake's test interface hands over.
+std::vector<std::string> take(
+    IUnknown* control, HRESULT (fake::IFakeControlScript::*member)(BSTR*) noexcept)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> taken;
     ComPtr<fake::IFakeControlScript> script = fakeScript(control);
     Bstr joined;
-    if (!script || FAILED(script->TakeLog(joined.out())))
-        return lines;
+    if (!script || FAILED(((*script).*member)(joined.out())))
+        return taken;
     const std::string text = utf8FromBstr(joined.get());
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
+        taken.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    return lines;
+    return taken;
+}
+
+} // namespace
+
+std::vector<std::string> takeFakeLog(IUnknown* control)
+{
+    return take(control, &fake::IFakeControlScript::TakeLog);
+}
+
+std::vector<std::string> takeFakeNameLookups(IUnknown* control)
+{
+    return take(control, &fake::IFakeControlScript::TakeNameLookups);
 }
 
 } // namespace testsupport

@@ -40,5 +40,7 @@ private:
 platform::com::ComPtr<fake::IFakeControlScript> fakeScript(platform::com::IUnknown* control);
 // The calls the fake recorded since the last take; empty for another object.
 std::vector<std::string> takeFakeLog(platform::com::IUnknown* control);
+// The member names the fake was asked to look up since the last take.
+std::vector<std::string> takeFakeNameLookups(platform::com::IUnknown* control);
 
 } // namespace testsupport

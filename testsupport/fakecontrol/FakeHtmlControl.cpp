@@ -145,7 +145,8 @@ std::string decimal(CY value)
     return out;
 }
 
-// A value as the log shows it: texts as they are, numbers in decimal, a font by face and size.
+// A value as the log shows it: texts as they are, numbers in decimal, a font by face, size and
+// style.
 std::string describe(const VARIANT& value)
 {
     if (value.vt == VT_DISPATCH) {
@@ -154,11 +155,13 @@ std::string describe(const VARIANT& value)
             return "(object)";
         Bstr name;
         CY size {};
-        BOOL bold = FALSE;
+        BOOL bold = FALSE, italic = FALSE;
         font->get_Name(name.out());
         font->get_Size(&size);
         font->get_Bold(&bold);
-        return utf8(name.view()) + " " + decimal(size) + (bold ? " bold" : "");
+        font->get_Italic(&italic);
+        return utf8(name.view()) + " " + decimal(size) + (bold ? " bold" : "")
+            + (italic ? " italic" : "");
     }
     Variant asText;
     if (FAILED(VariantChangeType(&asText, &value, VARIANT_ALPHABOOL, VT_BSTR)))
@@ -176,6 +179,23 @@ std::string ambient(IOleClientSite* site, DISPID id)
     if (FAILED(getProperty(properties.get(), id, value)))
         return "-";
     return describe(value);
+}
+
+// Hands over the lines joined by line feeds and forgets them.
+HRESULT takeLines(std::vector<std::string>& lines, BSTR* joined) noexcept
+{
+    if (!joined)
+        return E_POINTER;
+    try {
+        std::string text;
+        for (const std::string& line : lines)
+            text += (text.empty() ? "" : "\n") + line;
+        lines.clear();
+        *joined = bstrFromUtf8(text);
+        return S_OK;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 std::vector<std::u16string> split(std::u16string_view list, char16_t separator)
@@ -253,6 +273,18 @@ const DispatchTable& FakeHtmlControl::table()
 {
     static const DispatchTable t("IQuillonPro", IFakeHtmlControl::iid, members());
     return t;
+}
+
+HRESULT FakeHtmlControl::GetIDsOfNames(
+    REFIID riid, OLECHAR** names, UINT count, LCID lcid, DISPID* ids) noexcept
+{
+    try {
+        for (UINT i = 0; names && i < count; ++i)
+            nameLookups_.push_back(utf8(names[i] ? std::u16string_view(names[i]) : u""));
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+    return DispatchObject::GetIDsOfNames(riid, names, count, lcid, ids);
 }
 
 HRESULT FakeHtmlControl::readStored(DISPID id, VARIANT& value)
@@ -445,14 +477,12 @@ HRESULT FakeHtmlControl::DoPrint(
 
 HRESULT FakeHtmlControl::TakeLog(BSTR* lines) noexcept
 {
-    if (!lines)
-        return E_POINTER;
-    std::string joined;
-    for (const std::string& line : log_)
-        joined += (joined.empty() ? "" : "\n") + line;
-    log_.clear();
-    *lines = bstrFromUtf8(joined);
-    return S_OK;
+    return takeLines(log_, lines);
+}
+
+HRESULT FakeHtmlControl::TakeNameLookups(BSTR* names) noexcept
+{
+    return takeLines(nameLookups_, names);
 }
 
 HRESULT FakeHtmlControl::ScriptLoadStatus(BSTR values) noexcept
@@ -510,8 +540,7 @@ HRESULT FakeHtmlControl::FireKeyDown(SHORT keyCode, SHORT shift, SHORT* keyCodeA
 HRESULT FakeHtmlControl::FireHyperlinkTransition(BSTR url, VARIANT_BOOL isOverLink) noexcept
 {
     BSTR u = SysAllocStringLen(url, SysStringLen(url));
-    const VARIANT args[]
-        = { Variant::ref(VT_BSTR, &u), Variant::i2(isOverLink ? VARIANT_TRUE : VARIANT_FALSE) };
+    const VARIANT args[] = { Variant::ref(VT_BSTR, &u), Variant::i2(isOverLink) };
     fire(DISPID_HYPERLINKTRANSITION, kEnableHyperlinkTransition, args);
     SysFreeString(u);
     return S_OK;

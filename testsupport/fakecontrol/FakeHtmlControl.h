@@ -33,6 +33,9 @@ public:
     ~FakeHtmlControl() override;
 
     static const DispatchTable& table();
+    // Records the names, then looks them up in the member table.
+    HRESULT GetIDsOfNames(
+        REFIID riid, OLECHAR** names, UINT count, LCID lcid, DISPID* ids) noexcept override;
     // The stored properties, for the member table's generic thunks.
     HRESULT readStored(DISPID id, VARIANT& value);
     HRESULT writeStored(DISPID id, const VARIANT& value);
@@ -53,6 +56,7 @@ public:
 
     // IFakeControlScript
     HRESULT TakeLog(BSTR* lines) noexcept override;
+    HRESULT TakeNameLookups(BSTR* names) noexcept override;
     HRESULT ScriptLoadStatus(BSTR values) noexcept override;
     HRESULT ScriptPageText(BSTR text) noexcept override;
     HRESULT ScriptFormString(BSTR text) noexcept override;
@@ -112,6 +116,7 @@ private:
 
     ModuleLock moduleLock_;
     std::vector<std::string> log_;
+    std::vector<std::string> nameLookups_;
     ComPtr<ConnectionPoint> events_;
     ComPtr<IOleClientSite> site_;
     QPointer<FakeControlWindow> window_;

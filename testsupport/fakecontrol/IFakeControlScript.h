@@ -31,6 +31,8 @@ public:
 
     // The lines recorded since the last call, oldest first, joined by line feeds.
     virtual HRESULT TakeLog(BSTR* lines) noexcept = 0;
+    // The member names looked up with GetIDsOfNames since the last call, one a line.
+    virtual HRESULT TakeNameLookups(BSTR* names) noexcept = 0;
     // LoadStatus answers these comma-separated values, one a read; the last one repeats.
     virtual HRESULT ScriptLoadStatus(BSTR values) noexcept = 0;
     // The pure text of every page (GetText, GetTextSize).
@@ -43,6 +45,7 @@ public:
     // Fires the events as the control does; each gives back what the handlers left.
     virtual HRESULT FireBeforeNavigate(BSTR url, LONG flags, VARIANT_BOOL* cancel) noexcept = 0;
     virtual HRESULT FireKeyDown(SHORT keyCode, SHORT shift, SHORT* keyCodeAfter) noexcept = 0;
+    // IsOverLink goes as given: the control passes its own truth value, 1.
     virtual HRESULT FireHyperlinkTransition(BSTR url, VARIANT_BOOL isOverLink) noexcept = 0;
     // MouseMove or MouseUp.
     virtual HRESULT FireMouse(DISPID event, SHORT button, SHORT shift, LONG x, LONG y) noexcept = 0;
