@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,7 +15,11 @@ class QWidget;
 
 namespace marvik {
 
+class CFormElement;
+class CFormField;
+class CInputElement;
 class CMapElement;
+class CUrl;
 class IDocumentBuilder;
 
 // The parsed document: the flat element array, the main and side text stores the elements index
@@ -174,11 +179,40 @@ public:
     void NotifyScroll(bool hidden);
     void SetMediaRunning(bool run);
 
+    // Forms (CDocumentStoreForms.cpp). The window thread calls these while a worker may still
+    // parse: each holds the lock for its whole walk, sees the elements up to GetLastIndex() only,
+    // and never counts the FORM still being parsed (the pending one, written under the lock).
+    CFormElement* FindFormOfElement(int index) const;
+    int CountForms() const;
+    CFormElement* GetForm(int n) const; // n from 0; null beyond the last
+    // The first submit button of the form whose NAME equals name exactly (an empty name matches
+    // an empty NAME), or the first of them when no name is given.
+    CInputElement* FindSubmitButton(
+        const CFormElement& form, std::optional<std::string_view> name) const;
+    // The index of the field whose window has the control id; 0 when none.
+    int FindFormFieldByWindow(int controlId) const;
+    // Checks the radio button at index and unchecks the others of its group in the form.
+    void CheckRadio(const CFormElement& form, int index);
+    void ResetForm(const CFormElement& form);
+    // Sets url from the form's ACTION with the query the fields and the submitter send (a click
+    // point for an image button); returns the form's method.
+    int SubmitForm(CUrl& url, const CFormElement& form, const CInputElement* submitter,
+        int clickX = 0, int clickY = 0) const;
+    // What submitting form n would send, without the "?". An empty submit name submits without a
+    // button; a name that no submit button of the form has gives the empty text.
+    std::string GetFormQuery(int n, std::string_view submitName) const;
+    // The first ISINDEX's text as a query; returns its length (0 without an ISINDEX).
+    int SubmitIsIndex(std::string& text) const;
+
 private:
     int appendLocked(std::unique_ptr<CHtmlElement> element);
     int appendStyleCopy(const CHtmlElement& source, int kind, int breakCode);
     bool needsImplicitCell(const CHtmlElement& element) const;
     int lastIndexLocked() const;
+    std::vector<CFormField*> fieldsOfLocked(const CFormElement& form) const;
+    std::vector<CFormElement*> formsLocked() const;
+    std::string buildQuery(
+        const CFormElement& form, const CInputElement* submitter, int clickX, int clickY) const;
     int nextMainOffset(std::size_t index) const;
     void removeBlockAt(std::size_t index);
     void updateInTable();

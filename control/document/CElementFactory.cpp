@@ -4,18 +4,23 @@
 #include "control/document/CBlockElement.h"
 #include "control/document/CCaptionElement.h"
 #include "control/document/CFontElement.h"
+#include "control/document/CFormElement.h"
 #include "control/document/CFrameElement.h"
 #include "control/document/CFrameSetElement.h"
 #include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
+#include "control/document/CIsIndexElement.h"
 #include "control/document/CListElement.h"
 #include "control/document/CMapElement.h"
 #include "control/document/CMetaElement.h"
 #include "control/document/COrderedListElement.h"
 #include "control/document/CRuleElement.h"
+#include "control/document/CSelectElement.h"
 #include "control/document/CSoundElement.h"
 #include "control/document/CTableCellElement.h"
 #include "control/document/CTableElement.h"
 #include "control/document/CTableRowElement.h"
+#include "control/document/CTextAreaElement.h"
 #include "control/document/CTextElement.h"
 
 namespace marvik {
@@ -69,6 +74,16 @@ std::unique_ptr<CHtmlElement> CElementFactory::Create(const ElementArgs& args, i
         return std::make_unique<CSoundElement>(args);
     case KindMeta:
         return std::make_unique<CMetaElement>(args);
+    case KindIsIndex:
+        return std::make_unique<CIsIndexElement>(args);
+    case KindForm:
+        return std::make_unique<CFormElement>(args);
+    case KindInput:
+        return std::make_unique<CInputElement>(args);
+    case KindSelect:
+        return std::make_unique<CSelectElement>(args);
+    case KindTextArea:
+        return std::make_unique<CTextAreaElement>(args);
     default:
         return nullptr;
     }

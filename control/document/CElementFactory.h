@@ -9,9 +9,8 @@ namespace marvik {
 // Makes the element class that serves a kind.
 class CElementFactory {
 public:
-    // ownIndex is the element's future position, kept by table parts and FRAMESETs. The form
-    // kinds (ISINDEX, FORM, INPUT, SELECT, TEXTAREA) and unassigned kinds give null: form
-    // elements are not available yet.
+    // ownIndex is the element's future position, kept by table parts and FRAMESETs. Unassigned
+    // kinds give null.
     static std::unique_ptr<CHtmlElement> Create(const ElementArgs& args, int ownIndex = 0);
 };
 

@@ -1,5 +1,6 @@
 #include "control/document/CDocumentStore.h"
 #include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
 #include "control/document/CMapElement.h"
 #include "control/document/CSoundElement.h"
 #include "control/document/CTableCellElement.h"
@@ -15,6 +16,13 @@ using namespace marvik;
 using namespace marvik::testing;
 
 namespace {
+
+std::unique_ptr<CInputElement> input(int typeCode)
+{
+    auto field = std::make_unique<CInputElement>(ElementArgs { FontNormal, KindInput });
+    field->typeCode = typeCode;
+    return field;
+}
 
 // A store holding the texts given, one element per text; hidden texts go to the side store.
 struct TextRun {
@@ -127,7 +135,6 @@ TEST(CDocumentStore, AddElementStampsTheOpenStyleAndItsColour)
 
 TEST(CDocumentStore, ContentDirectlyInATableOpensAnImplicitCell)
 {
-    QWidget* const noWindow = nullptr;
     struct Case {
         const char* what;
         std::function<std::unique_ptr<CHtmlElement>()> make;
@@ -154,16 +161,8 @@ TEST(CDocumentStore, ContentDirectlyInATableOpensAnImplicitCell)
                     ElementArgs { FontNormal, KindHeaderCell }, 0);
             },
             false },
-        { "hidden input",
-            [&] {
-                return std::make_unique<FakeFormField>(KindInput, IFormField::TypeHidden, noWindow);
-            },
-            false },
-        { "text input",
-            [&] {
-                return std::make_unique<FakeFormField>(KindInput, IFormField::TypeText, noWindow);
-            },
-            true },
+        { "hidden input", [] { return input(IFormField::TypeHidden); }, false },
+        { "text input", [] { return input(IFormField::TypeText); }, true },
     };
     for (const Case& c : cases) {
         CDocumentStore store;
@@ -651,6 +650,7 @@ TEST(CDocumentStore, MapsAreFoundByName)
 
 TEST(CDocumentStore, BuilderCallsAndFormFieldWindowsGoThroughTheirInterfaces)
 {
+    Log log; // outlives the store, whose fields release their windows into it
     CDocumentStore store;
     EXPECT_EQ(store.FlushPending(), nullptr); // no builder: nothing pending
     RecordingBuilder builder;
@@ -660,12 +660,17 @@ TEST(CDocumentStore, BuilderCallsAndFormFieldWindowsGoThroughTheirInterfaces)
     EXPECT_EQ(store.FlushPending(), &pendingObject);
     EXPECT_EQ(builder.flushes, 1);
 
-    int windowStandIn = 0;
-    auto* window = reinterpret_cast<QWidget*>(&windowStandIn);
-    const int field = store.AddElement(
-        std::make_unique<FakeFormField>(KindInput, IFormField::TypeText, window));
+    int widgetStandIn = 0;
+    auto* widget = reinterpret_cast<QWidget*>(&widgetStandIn);
+    auto* window = new RecordingFieldWindow(log, "");
+    window->widget = widget;
+    auto text = input(IFormField::TypeText);
+    text->AttachWindow(window);
+    const int field = store.AddElement(std::move(text));
+    const int windowless = store.AddElement(input(IFormField::TypeText));
     const int plain = store.NewElement(FontNormal, KindText, BreakNone);
-    EXPECT_EQ(store.GetFormFieldWindow(field), window);
+    EXPECT_EQ(store.GetFormFieldWindow(field), widget);
+    EXPECT_EQ(store.GetFormFieldWindow(windowless), nullptr);
     EXPECT_EQ(store.GetFormFieldWindow(plain), nullptr);
     EXPECT_EQ(store.GetFormFieldWindow(99), nullptr);
 }

@@ -1,6 +1,8 @@
 // A parsing thread appends elements and text while this thread reads, as the window thread does
 // while a page loads. Built also under ThreadSanitizer.
 #include "control/document/CDocumentStore.h"
+#include "control/document/CFormElement.h"
+#include "control/document/CInputElement.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,71 @@ void writeDocument(CDocumentStore& store)
     }
 }
 
+// Each form holds one hidden field named after the form's number. The FORM being parsed is the
+// store's pending one; it and its range are written under the lock, as the builder does.
+void writeForms(CDocumentStore& store, int forms)
+{
+    for (int f = 0; f < forms; ++f) {
+        store.NewElement(FontNormal, KindText, BreakLine);
+        CFormElement* form = nullptr;
+        {
+            std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+            auto made = std::make_unique<CFormElement>(ElementArgs { FontNormal, KindForm });
+            form = made.get();
+            form->firstIndex = store.AddElement(std::move(made));
+            store.Pending().form = form;
+        }
+        auto field = std::make_unique<CInputElement>(ElementArgs { FontNormal, KindInput });
+        field->typeCode = IFormField::TypeHidden;
+        field->name = "f" + std::to_string(f);
+        field->value = "v";
+        store.AddElement(std::move(field));
+        std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+        form->lastIndex = store.GetCount() - 1;
+        store.Pending().form = nullptr;
+    }
+}
+
 } // namespace
+
+TEST(CDocumentStoreThreads, FormsAreReadWhileTheyAreParsed)
+{
+    constexpr int Forms = 1000;
+    CDocumentStore store;
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        writeForms(store, Forms);
+        done = true;
+    });
+
+    int failures = 0;
+    int lastCount = 0;
+    for (bool finished = false; !finished;) {
+        finished = done;
+        const int count = store.CountForms();
+        if (count < lastCount)
+            ++failures;
+        lastCount = count;
+        // Every counted form is complete, the newest as well as the older ones.
+        for (int n = std::max(0, count - 3); n < count; ++n) {
+            if (store.GetFormQuery(n, "") != "f" + std::to_string(n) + "=v")
+                ++failures;
+        }
+        // The form still being parsed is not there, and the newest element belongs to the newest
+        // counted form if to any: one hold of the lock keeps the writer still between the reads.
+        std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+        const int counted = store.CountForms();
+        if (store.GetFormQuery(counted, "") != "" || store.GetForm(counted))
+            ++failures;
+        const CFormElement* form = store.FindFormOfElement(store.GetLastIndex());
+        if (form && form != store.GetForm(counted - 1))
+            ++failures;
+    }
+    writer.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store.CountForms(), Forms);
+}
 
 TEST(CDocumentStoreThreads, ReadersNeverSeeATornElementOrAHalfBuiltTable)
 {

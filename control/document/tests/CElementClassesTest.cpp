@@ -3,18 +3,23 @@
 #include "control/document/CCaptionElement.h"
 #include "control/document/CElementFactory.h"
 #include "control/document/CFontElement.h"
+#include "control/document/CFormElement.h"
 #include "control/document/CFrameElement.h"
 #include "control/document/CFrameSetElement.h"
 #include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
+#include "control/document/CIsIndexElement.h"
 #include "control/document/CListElement.h"
 #include "control/document/CMapElement.h"
 #include "control/document/CMetaElement.h"
 #include "control/document/COrderedListElement.h"
 #include "control/document/CRuleElement.h"
+#include "control/document/CSelectElement.h"
 #include "control/document/CSoundElement.h"
 #include "control/document/CTableCellElement.h"
 #include "control/document/CTableElement.h"
 #include "control/document/CTableRowElement.h"
+#include "control/document/CTextAreaElement.h"
 #include "control/document/CTextElement.h"
 #include "control/document/ICachedPicture.h"
 #include "control/document/ImageMapHitTest.h"
@@ -113,10 +118,43 @@ TEST(CElementFactory, EveryKindGetsItsClassAndItsAnswers)
     }
 }
 
-TEST(CElementFactory, FormKindsAndUnassignedKindsAreNotMadeHere)
+// A form field begins no line of its own; a FORM begins a paragraph.
+TEST(CElementFactory, FormKindsGetTheirClassesAndTypeCodes)
 {
-    for (int kind : std::initializer_list<int> {
-             KindIsIndex, KindForm, KindInput, KindSelect, KindTextArea, 10, 13, 41, 99 })
+    struct Case {
+        int kind;
+        std::type_index type;
+        int typeCode; // -1: not a field
+        int breakCode;
+    };
+    const Case cases[] = {
+        { KindIsIndex, typeid(CIsIndexElement), IFormField::TypeSearchPrompt, BreakNone },
+        { KindInput, typeid(CInputElement), IFormField::TypeText, BreakNone },
+        { KindSelect, typeid(CSelectElement), IFormField::TypeDropDown, BreakNone },
+        { KindTextArea, typeid(CTextAreaElement), IFormField::TypeTextArea, BreakNone },
+        { KindForm, typeid(CFormElement), -1, BreakParagraph },
+    };
+    for (const Case& c : cases) {
+        const ElementArgs args { FontHeading3, c.kind, 0x12, 11, 5, 2, BreakLine };
+        std::unique_ptr<CHtmlElement> element = CElementFactory::Create(args);
+        ASSERT_NE(element, nullptr) << c.kind;
+        EXPECT_EQ(std::type_index(typeid(*element)), c.type) << c.kind;
+        EXPECT_EQ(element->IsFormField(), c.typeCode >= 0) << c.kind;
+        EXPECT_FALSE(element->IsImageInput()) << c.kind;
+        EXPECT_EQ(element->breakCode, c.breakCode) << c.kind;
+        EXPECT_EQ(element->fontClass, FontHeading3) << c.kind;
+        EXPECT_EQ(element->mainOffset + element->sideOffset + element->indentLevel, 18) << c.kind;
+        if (auto* field = dynamic_cast<CFormField*>(element.get())) {
+            EXPECT_EQ(field->GetTypeCode(), c.typeCode) << c.kind;
+            EXPECT_TRUE(field->NeedsWindow()) << c.kind;
+            EXPECT_EQ(field->GetFieldWindow(), nullptr) << c.kind;
+        }
+    }
+}
+
+TEST(CElementFactory, UnassignedKindsAreNotMade)
+{
+    for (int kind : { 10, 13, 29, 41, 99 })
         EXPECT_EQ(CElementFactory::Create(ElementArgs { FontNormal, kind }), nullptr) << kind;
 }
 
@@ -198,6 +236,27 @@ TEST(CElementClasses, FieldsStartAtTheirDefaults)
     EXPECT_EQ(frame->frameBorder, 1);
     EXPECT_EQ(frame->host, nullptr);
     EXPECT_TRUE(frame->rect.isEmpty());
+
+    auto input = make<CInputElement>(KindInput);
+    EXPECT_EQ(input->imageAlignment, CImageElement::ImageAlignBottom);
+    EXPECT_TRUE(input->name.empty() && input->value.empty() && input->src.empty());
+    EXPECT_EQ(input->size + input->maxLength + input->checked + input->visible, 0);
+    EXPECT_TRUE(input->rect.isEmpty());
+
+    auto select = make<CSelectElement>(KindSelect);
+    EXPECT_EQ(select->size, 1);
+    EXPECT_EQ(select->multiple + select->optionLabelIndex + select->GetOptionCount(), 0);
+
+    auto textArea = make<CTextAreaElement>(KindTextArea);
+    EXPECT_EQ(textArea->cols, 32);
+    EXPECT_EQ(textArea->rows, 8);
+    EXPECT_EQ(textArea->wrap, 1);
+
+    EXPECT_EQ(make<CIsIndexElement>(KindIsIndex)->prompt, "Search Keywords:");
+
+    auto form = make<CFormElement>(KindForm);
+    EXPECT_EQ(form->method, CFormElement::MethodGet);
+    EXPECT_EQ(form->firstIndex + form->lastIndex, 0);
 }
 
 TEST(CElementClasses, FloatsFollowTheirAlignment)

@@ -2,7 +2,7 @@
 
 #include "control/document/CHtmlElement.h"
 #include "control/document/IDocumentBuilder.h"
-#include "control/document/IFormField.h"
+#include "control/document/IFormFieldWindow.h"
 #include "control/document/IFrameHost.h"
 #include "control/document/IFrameSizeList.h"
 #include "control/document/IMediaPlayer.h"
@@ -119,22 +119,113 @@ public:
     Log calls;
 };
 
-// A form field as the store sees one, with a window that is only compared, never used.
-class FakeFormField : public CHtmlElement, public IFormField {
+// A field window that keeps its state as a Windows control would and writes each change to a
+// shared log (prefixed with its name, when it has one); DestroyLater frees it, as the window thread
+// would later. Its widget is null unless a test gives it a stand-in to compare.
+class RecordingFieldWindow final : public IFormFieldWindow {
 public:
-    FakeFormField(int kind, int typeCode, QWidget* window = nullptr)
-        : CHtmlElement(ElementArgs { FontNormal, kind })
-        , typeCode(typeCode)
-        , window(window)
+    RecordingFieldWindow(Log& log, std::string name, int controlId = 0)
+        : log(log)
+        , name(std::move(name))
+        , controlId(controlId)
     {
     }
-    bool IsFormField() const override { return true; }
-    int GetTypeCode() const override { return typeCode; }
-    QWidget* GetFieldWindow() const override { return window; }
+
+    std::string GetText() const override { return text; }
+    void SetText(std::string_view t) override
+    {
+        text = t;
+        record("Text " + text);
+    }
+    bool IsChecked() const override { return checked; }
+    void SetChecked(bool on) override
+    {
+        checked = on;
+        record(on ? "Check" : "Uncheck");
+    }
+    int GetCurrentSelection() const override { return current; }
+    // As a single-selection list box: the current item is the one selected item.
+    void SetCurrentSelection(int index) override
+    {
+        current = index;
+        selected.assign(selected.size(), false);
+        if (index >= 0)
+            select(index, true);
+        record("CurSel " + std::to_string(index));
+    }
+    bool IsItemSelected(int index) const override
+    {
+        return index >= 0 && index < static_cast<int>(selected.size()) && selected[index];
+    }
+    void SetItemSelected(int index, bool on) override
+    {
+        select(index, on);
+        record("Sel " + std::to_string(index) + (on ? " on" : " off"));
+    }
+    int GetTopIndex() const override { return top; }
+    void SetTopIndex(int index) override
+    {
+        top = index;
+        record("Top " + std::to_string(index));
+    }
+    void AddItem(std::string_view label) override
+    {
+        items.emplace_back(label);
+        record("Item " + items.back());
+    }
+    void SetDropDownHeight(int height) override { record("DropDown " + std::to_string(height)); }
+    int GetControlId() const override { return controlId; }
+    void MoveWindow(const platform::base::Rect& rect) override { record("Move " + rectText(rect)); }
+    void InvalidateWithErase() override { record("Invalidate"); }
+    void ShowWindow(bool show) override { record(show ? "Show" : "Hide"); }
+    QWidget* GetWidget() const override { return widget; }
+    void DestroyLater() override
+    {
+        record("DestroyLater");
+        delete this;
+    }
+
+    std::string text;
+    bool checked = false;
+    int current = -1;
+    std::vector<bool> selected;
+    int top = 0;
+    std::vector<std::string> items;
+    QWidget* widget = nullptr;
 
 private:
-    int typeCode;
-    QWidget* window;
+    void select(int index, bool on)
+    {
+        if (index < 0)
+            return;
+        if (index >= static_cast<int>(selected.size()))
+            selected.resize(index + 1, false);
+        selected[index] = on;
+    }
+    void record(const std::string& call) { log.push_back(name.empty() ? call : name + " " + call); }
+
+    Log& log;
+    std::string name;
+    int controlId;
+};
+
+// Makes recording windows named after their control id ("w7").
+class RecordingFieldWindowFactory : public IFormFieldWindowFactory {
+public:
+    explicit RecordingFieldWindowFactory(Log& log)
+        : log(log)
+    {
+    }
+    IFormFieldWindow* CreateFieldWindow(
+        FormWindowClass, std::uint32_t, QWidget*, int controlId) override
+    {
+        return last = new RecordingFieldWindow(log, "w" + std::to_string(controlId), controlId);
+    }
+
+    RecordingFieldWindow* last = nullptr;
+
+private:
+    Log& log;
 };
 
 } // namespace marvik::testing
