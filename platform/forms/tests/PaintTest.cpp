@@ -1,4 +1,6 @@
+#include "platform/com/OleColor.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/OleColor.h"
 #include "platform/forms/tests/frmControls.h"
 #include "platform/forms/tests/frmViews.h"
 #include "testsupport/FormDriver.h"
@@ -104,6 +106,41 @@ TEST_F(PaintTest, ALabelsTextIsPaintedAndTheHighlightedButtonsTextIsRed)
     const QRect helpRow(help.left() + 3, help.top() + 3, help.width() - 7, 1);
     EXPECT_LT(countPixels(image, helpRow, [](const QColor& c) { return c == QColor(64, 64, 64); }),
         helpRow.width());
+}
+
+// A form paints system colours as the component layer translates them for the controls sited on
+// it: the classic scheme, not the desktop's palette.
+TEST_F(PaintTest, SystemColoursAreTheComponentLayersOnes)
+{
+    struct Case {
+        long color;
+        QColor painted;
+    };
+    const Case cases[] = {
+        { 0x8000000D, QColor(0, 0, 128) }, // highlight
+        { 0x8000000F, QColor(192, 192, 192) }, // button face
+        { 0x80000012, QColor(0, 0, 0) }, // button text
+        { 0x80000005, QColor(255, 255, 255) }, // window
+        { 0x80000018, QColor(255, 255, 225) }, // tool-tip background
+        { 0x80000040, QColor(0, 0, 0) }, // no such index: window text
+        { 0x02FF0000, QColor(0, 0, 255) }, // palette-relative blue
+    };
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    const QRect label = form.lblInfo.widget()->geometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.color);
+        EXPECT_EQ(toQColor(c.color), c.painted);
+        form.lblInfo.setCaption("");
+        form.lblInfo.setBackColor(c.color);
+        const QImage image = testsupport::driver::render(form);
+        EXPECT_EQ(image.pixelColor(label.center()), c.painted);
+    }
+    for (long index = 0; index <= 30; ++index) {
+        platform::com::COLORREF rgb = 0;
+        ASSERT_EQ(platform::com::OleTranslateColor(0x80000000 | index, &rgb), 0);
+        EXPECT_EQ(fromQColor(toQColor(0x80000000 | index)), static_cast<long>(rgb)) << index;
+    }
 }
 
 // A glossary word of a stem, formatted as the question form does it, shows blue and underlined;
