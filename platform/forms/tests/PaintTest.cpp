@@ -1,16 +1,19 @@
 #include "platform/com/OleColor.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/OleColor.h"
+#include "platform/forms/Painting.h"
 #include "platform/forms/tests/frmControls.h"
 #include "platform/forms/tests/frmViews.h"
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -66,6 +69,28 @@ QRect boxOf(RichTextView& view, int from, int to)
     const QPoint offset = edit.geometry().topLeft() + edit.viewport()->pos();
     return QRect(start.topLeft(), QPoint(end.left() - 1, start.bottom())).translated(offset);
 }
+
+// What the window shows on the screen (its backing store), after pending painting ran.
+QImage onScreen(Form& form)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 class PaintTest : public testsupport::FormsTest { };
 
@@ -141,6 +166,33 @@ TEST_F(PaintTest, SystemColoursAreTheComponentLayersOnes)
         ASSERT_EQ(platform::com::OleTranslateColor(0x80000000 | index, &rgb), 0);
         EXPECT_EQ(fromQColor(toQColor(0x80000000 | index)), static_cast<long>(rgb)) << index;
     }
+}
+
+// The glossary form clicks into its page with painting suspended: what changes meanwhile shows
+// only once painting resumes, on the windows open before and on those shown meanwhile.
+TEST_F(PaintTest, WhilePaintingIsSuspendedNoWindowRepaintsUntilItResumes)
+{
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    form.lblInfo.setFontName("Arial");
+    form.lblInfo.setFontSize(14);
+    form.lblInfo.setBackColor(0xFFFFFF);
+    form.lblInfo.setCaption("");
+    const QRect label = form.lblInfo.widget()->geometry();
+    ASSERT_EQ(countPixels(onScreen(form), label, isDark), 0);
+
+    SuspendPainting();
+    form.lblInfo.setCaption("Glossary");
+    ShowForm<frmViews>();
+    PaintCounter viewsPainted(LoadedForm<frmViews>()->lblInfo.widget());
+    EXPECT_EQ(countPixels(onScreen(form), label, isDark), 0) << "the new caption is not painted";
+    EXPECT_EQ(viewsPainted.count, 0) << "a window shown meanwhile paints nothing";
+
+    ResumePainting();
+    EXPECT_GT(countPixels(onScreen(form), label, isDark), 20) << "the caption shows on resume";
+    onScreen(*LoadedForm<frmViews>());
+    EXPECT_GT(viewsPainted.count, 0);
+    ResumePainting(); // nothing suspended: nothing happens
 }
 
 // A glossary word of a stem, formatted as the question form does it, shows blue and underlined;
