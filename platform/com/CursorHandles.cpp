@@ -4,16 +4,19 @@
 
 #include <QCursor>
 
+#include <deque>
+
 namespace platform::com {
 
 OLE_HANDLE cursorHandle(const QCursor& cursor)
 {
-    // Never freed: the handle stays valid until the process ends, and a cursor must not outlive
-    // the application object at exit.
-    auto* kept = new QCursor(cursor);
-    const OLE_HANDLE handle = HandleTable::add(HandleKind::Cursor, kept);
+    // Never destroyed: a handle stays valid until the process ends, and no cursor may be freed
+    // after the application object at exit. A deque keeps its elements in place as it grows.
+    static auto* kept = new std::deque<QCursor>;
+    kept->push_back(cursor);
+    const OLE_HANDLE handle = HandleTable::add(HandleKind::Cursor, &kept->back());
     if (!handle)
-        delete kept;
+        kept->pop_back();
     return handle;
 }
 
