@@ -36,6 +36,15 @@ QString reportText(int lines)
     return text.join("\r\n");
 }
 
+// "row001" to the last row, joined by blanks.
+QString reportRows(int rows)
+{
+    QStringList text;
+    for (int i = 1; i <= rows; ++i)
+        text << QString("row%1").arg(i, 3, 10, QChar('0'));
+    return text.join(' ');
+}
+
 // The first word of a page that starts with this text.
 const pdf::Word* findWord(const std::vector<pdf::Word>& words, const QString& text)
 {
@@ -273,6 +282,20 @@ TEST_F(PrinterTest, APdfFileThatCannotBeWrittenRaises482)
     Printer.Print("Test Results");
     Printer.EndDoc();
     EXPECT_EQ(pdf::text(path("good.pdf"), 1), "Test Results");
+}
+
+TEST_F(PrinterTest, LinesThatDoNotFitGoOnTheNextSheet)
+{
+    printTo(path("long.pdf"));
+    for (int i = 1; i <= 150; ++i)
+        Printer.Print(QString("row%1").arg(i, 3, 10, QChar('0')));
+    Printer.EndDoc();
+    const int pages = pdf::pageCount(path("long.pdf"));
+    ASSERT_GE(pages, 2);
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page)
+        printed << pdf::text(path("long.pdf"), page);
+    EXPECT_EQ(printed.join(' ').toStdString(), reportRows(150).toStdString());
 }
 
 TEST_F(PrinterTest, TwoJobsWithTheSwitchChangedBetweenThemWriteTwoFiles)
