@@ -49,15 +49,25 @@ private:
     }
 };
 
-// Lets events run for a while (timers of 1 ms fire many times meanwhile).
-void runEventsFor(int milliseconds)
+// Lets events run until the condition holds, for ten seconds at most (a loaded machine may hold a
+// timer of 1 ms back for long); false when it never held.
+bool runEventsUntil(const std::function<bool()>& condition, int milliseconds = 10000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < milliseconds) {
+    while (!condition()) {
+        if (clock.elapsed() >= milliseconds)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+// Lets events run for a while, in which a running timer of 1 ms fires many times.
+void runEventsFor(int milliseconds)
+{
+    runEventsUntil([] { return false; }, milliseconds);
 }
 
 class TimerTest : public testsupport::FormsTest {
@@ -83,22 +93,22 @@ TEST_F(TimerTest, AnIntervalOfOneFiresUntilItsHandlerSetsItToZero)
     EXPECT_EQ(frmTimed::ticks, 0);
 
     LoadedForm<frmTimed>()->Timer1.setInterval(1);
+    ASSERT_TRUE(runEventsUntil([] { return frmTimed::ticks > 0; }));
     runEventsFor(60);
     EXPECT_EQ(frmTimed::ticks, 1) << "the handler stopped it at its first tick";
     EXPECT_EQ(LoadedForm<frmTimed>()->Timer1.Interval(), 0);
 
     frmTimed::onTick = nullptr;
     LoadedForm<frmTimed>()->Timer1.setInterval(1);
-    runEventsFor(60);
-    EXPECT_GT(frmTimed::ticks, 3) << "a positive interval starts it again";
+    EXPECT_TRUE(runEventsUntil([] { return frmTimed::ticks > 3; }))
+        << "a positive interval starts it again";
 }
 
 TEST_F(TimerTest, UnloadingTheFormStopsItsTimer)
 {
     ShowForm<frmTimed>();
     LoadedForm<frmTimed>()->Timer1.setInterval(1);
-    runEventsFor(30);
-    ASSERT_GT(frmTimed::ticks, 0);
+    ASSERT_TRUE(runEventsUntil([] { return frmTimed::ticks > 0; }));
     UnloadForm<frmTimed>();
     const int atUnload = frmTimed::ticks;
     runEventsFor(60);
@@ -117,7 +127,8 @@ TEST_F(TimerTest, AHandlerThatLetsEventsRunIsNotEnteredAgain)
     };
     ShowForm<frmTimed>();
     LoadedForm<frmTimed>()->Timer1.setInterval(1);
-    runEventsFor(100);
+    ASSERT_TRUE(runEventsUntil([] { return frmTimed::ticks > 0 && frmTimed::depth == 0; }));
+    runEventsFor(60);
     EXPECT_EQ(frmTimed::ticks, 1);
     EXPECT_EQ(frmTimed::deepest, 1);
 }
