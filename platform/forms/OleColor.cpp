@@ -2,9 +2,9 @@
 
 #include "platform/base/Error.h"
 
-#include <QApplication>
+#include "platform/com/OleColor.h"
+
 #include <QColor>
-#include <QPalette>
 
 namespace platform::forms {
 
@@ -18,29 +18,16 @@ long QBColor(int index)
     return palette[index];
 }
 
-static QColor systemColor(long index)
-{
-    const QPalette palette = QApplication::palette();
-    switch (index) {
-    case 5: // window background
-        return palette.color(QPalette::Base);
-    case 8: // window text
-        return palette.color(QPalette::Text);
-    case 15: // button face
-        return palette.color(QPalette::Button);
-    case 18: // button text
-        return palette.color(QPalette::ButtonText);
-    default:
-        return palette.color(QPalette::WindowText);
-    }
-}
-
+// System colours come from the component layer's table, so that a form and the controls sited on
+// it (whose ambient colours go through the same table) agree; an index outside it is the window
+// text colour.
 QColor toQColor(long oleColor)
 {
-    if (oleColor & 0x80000000L)
-        return systemColor(oleColor & 0xFF);
-    return QColor(static_cast<int>(oleColor & 0xFF), static_cast<int>(oleColor >> 8 & 0xFF),
-        static_cast<int>(oleColor >> 16 & 0xFF));
+    com::COLORREF rgb = 0;
+    if (com::OleTranslateColor(static_cast<com::OLE_COLOR>(oleColor), &rgb) != com::S_OK)
+        com::OleTranslateColor(0x80000008, &rgb);
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+        static_cast<int>(rgb >> 16 & 0xFF));
 }
 
 long fromQColor(const QColor& color)

@@ -5,7 +5,8 @@ class QColor;
 namespace platform::forms {
 
 // Colours are OLE colours: 0x00BBGGRR (255 is red, 0xFF0000 blue); a value with the high bit set
-// names a system colour (0x8000000F the button face, 0x80000012 the button text).
+// names a system colour (0x8000000F the button face, 0x80000012 the button text) of the same fixed
+// table that the component layer's OleTranslateColor uses.
 constexpr long RGB(int red, int green, int blue)
 {
     return static_cast<long>(red & 0xFF) | static_cast<long>(green & 0xFF) << 8

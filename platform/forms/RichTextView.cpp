@@ -4,11 +4,15 @@
 #include "platform/base/Error.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/OleColor.h"
+#include "platform/forms/PrintedPages.h"
+#include "platform/forms/Printer.h"
+#include "platform/forms/PrinterSurface.h"
 #include "platform/forms/RichTextEdit.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPaintDevice>
 
 #include <cmath>
 
@@ -27,6 +31,19 @@ constexpr int StyleFlagProperty = QTextFormat::UserProperty + 2;
 int toTwips(qreal pixels)
 {
     return static_cast<int>(std::lround(pixels * TwipsPerPixel));
+}
+
+// The printable area of the device less the margins, in device pixels.
+QRectF pageBody(const QPaintDevice& device, const RichTextView::Margins& margins)
+{
+    constexpr double TwipsPerInch = 1440;
+    const double x = device.logicalDpiX() / TwipsPerInch;
+    const double y = device.logicalDpiY() / TwipsPerInch;
+    const QRectF body(QPointF(margins.left * x, margins.top * y),
+        QPointF(device.width() - margins.right * x, device.height() - margins.bottom * y));
+    if (body.width() < 1 || body.height() < 1)
+        throw base::Error(380, "Invalid property value");
+    return body;
 }
 
 } // namespace
@@ -151,6 +168,30 @@ void RichTextView::setScrollTop(int twips)
 void RichTextView::Refresh()
 {
     editOf(*this)->viewport()->repaint();
+}
+
+void RichTextView::setPageMargins(const Margins& margins)
+{
+    if (margins.left < 0 || margins.top < 0 || margins.right < 0 || margins.bottom < 0)
+        throw base::Error(380, "Invalid property value");
+    margins_ = margins;
+}
+
+int RichTextView::PageCount() const
+{
+    QPaintDevice& printer = Printer.Surface().device();
+    return PrintedPages(*editOf(*this)->document(), printer, pageBody(printer, margins_)).count();
+}
+
+void RichTextView::PrintPage(int page)
+{
+    if (!surface_)
+        throw base::Error(5, "Invalid procedure call or argument");
+    QPaintDevice& printer = surface_->device();
+    const PrintedPages pages(*editOf(*this)->document(), printer, pageBody(printer, margins_));
+    if (page < 1 || page > pages.count())
+        throw base::Error(5, "Invalid procedure call or argument");
+    pages.draw(surface_->painter(), page);
 }
 
 bool RichTextView::UserSelection() const

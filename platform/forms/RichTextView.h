@@ -6,6 +6,8 @@
 
 namespace platform::forms {
 
+class PrinterSurface;
+
 // A read-only rich-text view (txtQuestion, txtAnswer(0) to txtAnswer(7), txtRationale,
 // txtResults). The user reads, scrolls and (unless UserSelection is off) selects; nobody can type,
 // paste or drop into it.
@@ -82,6 +84,31 @@ public:
     bool UserSelection() const;
     void setUserSelection(bool on);
 
+    // A text property of the selection that the code saves with the whole text selected before
+    // printing and writes back after: it reads the empty text, and writing it changes nothing.
+    QString SelTag() const { return QString(); }
+    void setSelTag(const QString&) { }
+
+    // Page printing on the printer (Printer.h). Pages are the printer's printable area less the
+    // page margins, in twips.
+    struct Margins {
+        int left = 1440;
+        int top = 1440;
+        int right = 1440;
+        int bottom = 1440;
+    };
+    const Margins& PageMargins() const { return margins_; }
+    // Error 380 for a margin below 0.
+    void setPageMargins(const Margins& margins);
+    // The pages the content fills, laid out at the printer's resolution. Starts the printer's job:
+    // Error 482 as Printer.Print raises it. Error 380 when the margins leave no room on the page.
+    int PageCount() const;
+    // The surface the next PrintPage draws on (Printer.Surface()); set it again before each page.
+    void setPrintSurface(PrinterSurface& surface) { surface_ = &surface; }
+    // Draws one page, 1 to PageCount, on the surface. Error 5 without a surface or for a page
+    // that is not there.
+    void PrintPage(int page);
+
     std::function<void()> Click;
 
 protected:
@@ -90,6 +117,8 @@ protected:
 
 private:
     bool hideSelection_ = false;
+    Margins margins_;
+    PrinterSurface* surface_ = nullptr;
     int displaySetting_ = 0;
     bool displaySwitch_ = false;
 };

@@ -1,14 +1,19 @@
+#include "platform/com/OleColor.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/OleColor.h"
+#include "platform/forms/Painting.h"
 #include "platform/forms/tests/frmControls.h"
 #include "platform/forms/tests/frmViews.h"
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -65,6 +70,28 @@ QRect boxOf(RichTextView& view, int from, int to)
     return QRect(start.topLeft(), QPoint(end.left() - 1, start.bottom())).translated(offset);
 }
 
+// What the window shows on the screen (its backing store), after pending painting ran.
+QImage onScreen(Form& form)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 class PaintTest : public testsupport::FormsTest { };
 
 // The form is rendered to a PNG file and read back, as a reviewer would look at it.
@@ -104,6 +131,68 @@ TEST_F(PaintTest, ALabelsTextIsPaintedAndTheHighlightedButtonsTextIsRed)
     const QRect helpRow(help.left() + 3, help.top() + 3, help.width() - 7, 1);
     EXPECT_LT(countPixels(image, helpRow, [](const QColor& c) { return c == QColor(64, 64, 64); }),
         helpRow.width());
+}
+
+// A form paints system colours as the component layer translates them for the controls sited on
+// it: the classic scheme, not the desktop's palette.
+TEST_F(PaintTest, SystemColoursAreTheComponentLayersOnes)
+{
+    struct Case {
+        long color;
+        QColor painted;
+    };
+    const Case cases[] = {
+        { 0x8000000D, QColor(0, 0, 128) }, // highlight
+        { 0x8000000F, QColor(192, 192, 192) }, // button face
+        { 0x80000012, QColor(0, 0, 0) }, // button text
+        { 0x80000005, QColor(255, 255, 255) }, // window
+        { 0x80000018, QColor(255, 255, 225) }, // tool-tip background
+        { 0x80000040, QColor(0, 0, 0) }, // no such index: window text
+        { 0x02FF0000, QColor(0, 0, 255) }, // palette-relative blue
+    };
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    const QRect label = form.lblInfo.widget()->geometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.color);
+        EXPECT_EQ(toQColor(c.color), c.painted);
+        form.lblInfo.setCaption("");
+        form.lblInfo.setBackColor(c.color);
+        const QImage image = testsupport::driver::render(form);
+        EXPECT_EQ(image.pixelColor(label.center()), c.painted);
+    }
+    for (long index = 0; index <= 30; ++index) {
+        platform::com::COLORREF rgb = 0;
+        ASSERT_EQ(platform::com::OleTranslateColor(0x80000000 | index, &rgb), 0);
+        EXPECT_EQ(fromQColor(toQColor(0x80000000 | index)), static_cast<long>(rgb)) << index;
+    }
+}
+
+// The glossary form clicks into its page with painting suspended: what changes meanwhile shows
+// only once painting resumes, on the windows open before and on those shown meanwhile.
+TEST_F(PaintTest, WhilePaintingIsSuspendedNoWindowRepaintsUntilItResumes)
+{
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    form.lblInfo.setFontName("Arial");
+    form.lblInfo.setFontSize(14);
+    form.lblInfo.setBackColor(0xFFFFFF);
+    form.lblInfo.setCaption("");
+    const QRect label = form.lblInfo.widget()->geometry();
+    ASSERT_EQ(countPixels(onScreen(form), label, isDark), 0);
+
+    SuspendPainting();
+    form.lblInfo.setCaption("Glossary");
+    ShowForm<frmViews>();
+    PaintCounter viewsPainted(LoadedForm<frmViews>()->lblInfo.widget());
+    EXPECT_EQ(countPixels(onScreen(form), label, isDark), 0) << "the new caption is not painted";
+    EXPECT_EQ(viewsPainted.count, 0) << "a window shown meanwhile paints nothing";
+
+    ResumePainting();
+    EXPECT_GT(countPixels(onScreen(form), label, isDark), 20) << "the caption shows on resume";
+    onScreen(*LoadedForm<frmViews>());
+    EXPECT_GT(viewsPainted.count, 0);
+    ResumePainting(); // nothing suspended: nothing happens
 }
 
 // A glossary word of a stem, formatted as the question form does it, shows blue and underlined;

@@ -1,6 +1,8 @@
 #include "platform/forms/Picture.h"
 #include "platform/base/Error.h"
+#include "platform/com/CursorHandles.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/LoadCursorFromFile.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/tests/frmControls.h"
 #include "platform/forms/tests/frmViews.h"
@@ -227,6 +229,29 @@ TEST_F(PictureTest, ACursorKeepsItsHotSpotAsTheScreensCustomPointer)
     EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
     Screen.setMousePointer(vbDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A cursor file becomes a handle that the component layer resolves to one kept cursor.
+TEST_F(PictureTest, ACursorFileGivesAHandleToACursorWithItsHotSpot)
+{
+    const long handle = LoadCursorFromFile(write("handGlossary.cur", iconFile(2, { 32 }, 9, 4)));
+    ASSERT_NE(handle, 0);
+    const QCursor* cursor = platform::com::cursorFromHandle(handle);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor->hotSpot(), QPoint(9, 4));
+    EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(platform::com::cursorFromHandle(handle), cursor) << "the same object again";
+
+    const long again = LoadCursorFromFile(write("handGlossary.cur", iconFile(2, { 32 }, 9, 4)));
+    EXPECT_NE(again, handle) << "each load is a cursor of its own";
+    EXPECT_EQ(platform::com::cursorFromHandle(handle), cursor) << "the first one stays";
+
+    EXPECT_EQ(LoadCursorFromFile(write("placeholder", "") + ".missing"), 0);
+    EXPECT_EQ(LoadCursorFromFile(write("broken.cur", "not a cursor")), 0);
+    EXPECT_EQ(LoadCursorFromFile(QString()), 0);
+    EXPECT_EQ(platform::com::cursorFromHandle(handle + again + 1000), nullptr);
+    EXPECT_EQ(platform::com::cursorFromHandle(0), nullptr);
 }
 
 TEST_F(PictureTest, MissingAndBrokenFilesAreErrors)

@@ -359,5 +359,30 @@ TEST_F(RichTextViewTest, TheUserCannotChangeTheTextAndSelectsOnlyWhereAllowed)
     EXPECT_TRUE(question.UserSelection());
 }
 
+// The results form saves this property with the whole report selected before printing and writes
+// it back after: the report must come out as it went in.
+TEST_F(RichTextViewTest, TheSelectionsTextPropertyWrittenBackChangesNothing)
+{
+    RichTextView& view = showForm().txtResults;
+    view.LoadHtml(wrapped("<b>Nursing Topics</b><br><u>Basic Care</u> 12 9 "
+                          "<font color=\"#ff0000\">75</font>"));
+    view.setSelStart(5);
+    view.setSelLength(3);
+    view.setSelColor(0xFF0000);
+    const QString text = view.Text();
+    const QString formatted = editOf(view).document()->toHtml();
+
+    view.setSelStart(0);
+    view.setSelLength(text.size());
+    const QString saved = view.SelTag();
+    EXPECT_EQ(saved, "");
+    view.setSelStart(0);
+    view.setSelLength(text.size());
+    view.setSelTag(saved);
+    view.setSelTag("anything");
+    EXPECT_EQ(view.Text(), text);
+    EXPECT_EQ(editOf(view).document()->toHtml(), formatted);
+}
+
 } // namespace
 } // namespace formstest
