@@ -3,6 +3,7 @@
 // unchanged.
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieFile.h"
+#include "control/load/fuzz/CookieFuzzChecks.h"
 
 #include <unistd.h>
 
@@ -15,19 +16,10 @@
 #include <vector>
 
 using namespace marvik;
+using fuzz::breaksHeader;
+using fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-bool breaksHeader(std::string_view text)
-{
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
 
 std::string folder;
 
@@ -56,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<CHttpCookie> cookies = jar.GetCookies();
     for (const CHttpCookie& cookie : cookies) {
         check(cookie.expiry > now && !cookie.transient && !cookie.fresh);
-        check(!breaksHeader(cookie.nameValue) && !breaksHeader(cookie.domain)
-            && !breaksHeader(cookie.path));
+        check(!breaksHeader(cookie));
     }
     check(ReadCookieFile(WriteCookieFile(cookies)) == cookies);
     check(!breaksHeader(jar.GetCookieHeader("www.example.com", "/")));

@@ -4,6 +4,7 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieParsing.h"
 #include "control/load/NextToken.h"
+#include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/url/CUrl.h"
 
 #include <cstddef>
@@ -13,19 +14,10 @@
 #include <string_view>
 
 using namespace marvik;
+using fuzz::breaksHeader;
+using fuzz::check;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-bool breaksHeader(std::string_view text)
-{
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
 
 void checkNextToken(std::string_view input)
 {
@@ -65,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const CHttpCookie& cookie : jar.GetCookies()) {
         check(!cookie.name.empty() && cookie.nameValue.starts_with(cookie.name + "="));
         check(cookie.domain.size() > 3 && CookieDomainMatches(cookie.domain, url.host));
-        check(!breaksHeader(cookie.nameValue) && !breaksHeader(cookie.domain)
-            && !breaksHeader(cookie.path));
+        check(!breaksHeader(cookie));
     }
     for (int mode = 0; mode < 3; ++mode) {
         jar.SetMode(mode);
