@@ -105,6 +105,8 @@ std::optional<std::int32_t> ParseCookieExpiry(std::string_view date, std::int64_
 
 bool CookieDomainMatches(std::string_view domain, std::string_view host)
 {
+    if (domain.empty())
+        return false;
     if (host == domain)
         return true;
     if (!host.ends_with(domain))
