@@ -1,0 +1,210 @@
+#include "control/load/CCookieJar.h"
+
+#include "control/load/CookieFile.h"
+#include "control/load/CookieParsing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace marvik {
+namespace {
+
+std::int64_t SystemTime()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// Bytes that would end the "Cookie:" line early and let a cookie write headers of its own.
+bool BreaksHeader(const CHttpCookie& cookie)
+{
+    constexpr std::string_view breaks("\r\n\0", 3);
+    return cookie.nameValue.find_first_of(breaks) != std::string::npos
+        || cookie.domain.find_first_of(breaks) != std::string::npos
+        || cookie.path.find_first_of(breaks) != std::string::npos;
+}
+
+bool PathMatches(std::string_view cookiePath, std::string_view requestPath)
+{
+    return requestPath.starts_with(cookiePath) || (requestPath.empty() && cookiePath == "/");
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string FullPath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
+} // namespace
+
+CCookieJar::CCookieJar()
+    : CCookieJar(SystemTime)
+{
+}
+
+CCookieJar::CCookieJar(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(SystemTime))
+{
+}
+
+void CCookieJar::RemoveAll()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    m_cookies.clear();
+    m_dirty = false;
+}
+
+bool CCookieJar::Add(CHttpCookie cookie)
+{
+    const std::size_t equals = cookie.nameValue.find('=');
+    if (equals == std::string::npos || equals == 0 || cookie.domain.size() <= 3
+        || BreaksHeader(cookie))
+        return false;
+    cookie.name = cookie.nameValue.substr(0, equals);
+
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    m_dirty = true;
+    for (CHttpCookie& kept : m_cookies) {
+        if (kept.domain == cookie.domain && kept.name == cookie.name && kept.path == cookie.path) {
+            kept = std::move(cookie);
+            return true;
+        }
+    }
+    m_cookies.push_back(std::move(cookie));
+    return true;
+}
+
+void CCookieJar::AddFromHeader(std::string_view value, const CUrl& requestUrl)
+{
+    if (auto cookie = ParseSetCookie(value, requestUrl, m_clock()))
+        Add(std::move(*cookie));
+}
+
+std::string CCookieJar::GetCookieHeader(std::string_view host, std::string_view path) const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    if (m_mode == SuppressCookies)
+        return {};
+    const std::int64_t now = Now();
+    std::string header;
+    for (const CHttpCookie& cookie : m_cookies) {
+        if (!cookie.transient) {
+            if (cookie.expiry <= now)
+                continue;
+            if (m_mode == SubmitFreshCookies && !cookie.fresh)
+                continue;
+        }
+        if (!CookieDomainMatches(cookie.domain, host) || !PathMatches(cookie.path, path))
+            continue;
+        if (!header.empty())
+            header += "; ";
+        header += cookie.nameValue;
+    }
+    return header;
+}
+
+int CCookieJar::Load(const std::string& directory)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    m_filePath = FullPath(directory + std::string(CookieFileName));
+    std::ifstream in(m_filePath, std::ios::binary);
+    if (!in)
+        return 0;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+
+    const std::int64_t now = Now();
+    for (CHttpCookie& cookie : ReadCookieFile(bytes.view())) {
+        if (cookie.expiry > now && !BreaksHeader(cookie))
+            m_cookies.push_back(std::move(cookie));
+    }
+    return 0;
+}
+
+int CCookieJar::Save()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    if (!m_dirty || m_filePath.empty())
+        return -1;
+    const std::int64_t now = Now();
+    std::vector<CHttpCookie> kept;
+    for (const CHttpCookie& cookie : m_cookies) {
+        if (!cookie.transient && cookie.expiry > now)
+            kept.push_back(cookie);
+    }
+    return WriteFile(WriteCookieFile(kept)) ? 0 : -1;
+}
+
+// A new file beside the cookie file, renamed over it once complete: a failed write never costs the
+// cookies already stored.
+bool CCookieJar::WriteFile(const std::string& bytes) const
+{
+    std::string temporary = m_filePath + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (written && std::rename(temporary.c_str(), m_filePath.c_str()) == 0)
+        return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+void CCookieJar::SetMode(int mode)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    m_mode = mode;
+}
+
+int CCookieJar::GetMode() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return m_mode;
+}
+
+bool CCookieJar::IsDirty() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return m_dirty;
+}
+
+std::string CCookieJar::GetFilePath() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return m_filePath;
+}
+
+std::vector<CHttpCookie> CCookieJar::GetCookies() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return m_cookies;
+}
+
+std::int64_t CCookieJar::Now() const
+{
+    tzset();
+    return m_clock() - static_cast<std::int64_t>(timezone);
+}
+
+} // namespace marvik

@@ -1,0 +1,56 @@
+// Cookie files as a damaged or hostile disk may hold them, read by the jar from a real file. What
+// it keeps has not expired and cannot break the "Cookie:" line, and is written and read back
+// unchanged.
+#include "control/load/CCookieJar.h"
+#include "control/load/CookieFile.h"
+#include "control/load/fuzz/CookieFuzzChecks.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace marvik;
+using fuzz::breaksHeader;
+using fuzz::check;
+
+namespace {
+
+std::string folder;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("TZ", "UTC", 1);
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/cookiefuzz.XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    folder = pattern + "/";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = folder + std::string(CookieFileName);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    check(file && std::fwrite(data, 1, size, file) == size && std::fclose(file) == 0);
+
+    constexpr std::int64_t now = 946684800; // 1 January 2000
+    CCookieJar jar([] { return now; });
+    check(jar.Load(folder) == 0);
+    const std::vector<CHttpCookie> cookies = jar.GetCookies();
+    for (const CHttpCookie& cookie : cookies) {
+        check(cookie.expiry > now && !cookie.transient && !cookie.fresh);
+        check(!breaksHeader(cookie));
+    }
+    check(ReadCookieFile(WriteCookieFile(cookies)) == cookies);
+    check(!breaksHeader(jar.GetCookieHeader("www.example.com", "/")));
+    return 0;
+}
