@@ -89,38 +89,36 @@ void writeReportBank(const std::filesystem::path& folder, const char* userSchema
     builder.build("prvoTest.mdb", userSchema ? userSchema : kUserSchema);
 }
 
-void fillSixQuestions(velmora::TestState& s)
+void setTest(velmora::TestState& s, const std::vector<AnsweredQuestion>& questions)
 {
-    struct Question {
-        const char* key;
-        const char* answer;
-        const char* correct;
-        const char* process;
-        const char* needs;
-    };
-    const Question questions[] = {
-        { "000001", "2", "2", "Assessment", "Management of care" },
-        { "001001", "n1:1,3", "N1:1,3", " assessment ",
-            "Growth and development through the life span" },
-        { "001002", "N3: 5,5 [correct]", "N3:0,0;9,9", "Planning",
-            "Prevention and early detection of disease" },
-        { "002001", "3", "1", "Implementation", "Coping and adaptation" },
-        { "006001", "", "4", "Evaluation", "Psychosocial adaptation" },
-        { "006002", "N2:[correct]", "N2:5", "Analysis", " Management of care " },
-    };
-    const int n = static_cast<int>(std::size(questions));
+    const int n = static_cast<int>(questions.size());
     s.giNumQuestions = n;
     for (auto* array : { &s.gsQuestionKeys, &s.gsUserAnswers, &s.gsCorrectAnswers,
              &s.gsQuestionProcess, &s.gsQuestionNeeds })
         velmora::ReDim(*array, n);
     for (int i = 1; i <= n; ++i) {
-        const Question& q = questions[i - 1];
+        const AnsweredQuestion& q = questions[static_cast<std::size_t>(i - 1)];
         s.gsQuestionKeys[i] = q.key;
         s.gsUserAnswers[i] = q.answer;
         s.gsCorrectAnswers[i] = q.correct;
         s.gsQuestionProcess[i] = q.process;
         s.gsQuestionNeeds[i] = q.needs;
     }
+}
+
+void fillSixQuestions(velmora::TestState& s)
+{
+    setTest(s,
+        {
+            { "000001", "2", "2", "Assessment", "Management of care" },
+            { "001001", "n1:1,3", "N1:1,3", " assessment ",
+                "Growth and development through the life span" },
+            { "001002", "N3: 5,5 [correct]", "N3:0,0;9,9", "Planning",
+                "Prevention and early detection of disease" },
+            { "002001", "3", "1", "Implementation", "Coping and adaptation" },
+            { "006001", "", "4", "Evaluation", "Psychosocial adaptation" },
+            { "006002", "N2:[correct]", "N2:5", "Analysis", " Management of care " },
+        });
 }
 
 QString countedLine(const QString& label, int questions, int correct, const QString& percent)

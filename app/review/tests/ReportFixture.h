@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <vector>
 
 namespace velmora {
 struct TestState;
@@ -19,6 +20,18 @@ velmora::ReportRows fixtureRows();
 // database has the client-needs tables with a Contents table that is not empty; userSchema
 // replaces the user database's (ProcessChapters with the five steps).
 void writeReportBank(const std::filesystem::path& folder, const char* userSchema = nullptr);
+
+// One question of a finished test as the test state records it.
+struct AnsweredQuestion {
+    QString key;
+    QString answer;
+    QString correct;
+    QString process;
+    QString needs;
+};
+
+// Makes these questions, in order, the finished test of state.
+void setTest(velmora::TestState& state, const std::vector<AnsweredQuestion>& questions);
 
 // Six answered questions over the fixture categories: three correct (one by its hot-spot mark,
 // one in another letter case), one unanswered, one fill-in answer carrying the mark, one process

@@ -44,20 +44,11 @@ struct Question {
 
 TestState stateOf(const std::vector<Question>& questions)
 {
+    std::vector<AnsweredQuestion> test;
+    for (const Question& q : questions)
+        test.push_back({ q.key, q.correct ? "1" : "2", "1", q.process, q.needs });
     TestState s;
-    const int n = static_cast<int>(questions.size());
-    s.giNumQuestions = n;
-    for (auto* array : { &s.gsQuestionKeys, &s.gsUserAnswers, &s.gsCorrectAnswers,
-             &s.gsQuestionProcess, &s.gsQuestionNeeds })
-        ReDim(*array, n);
-    for (int i = 1; i <= n; ++i) {
-        const Question& q = questions[static_cast<std::size_t>(i - 1)];
-        s.gsQuestionKeys[i] = q.key;
-        s.gsCorrectAnswers[i] = "1";
-        s.gsUserAnswers[i] = q.correct ? "1" : "2";
-        s.gsQuestionProcess[i] = q.process;
-        s.gsQuestionNeeds[i] = q.needs;
-    }
+    setTest(s, test);
     return s;
 }
 

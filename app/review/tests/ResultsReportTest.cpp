@@ -21,7 +21,6 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
@@ -278,14 +277,16 @@ TEST_F(ResultsReportTest, SampleBank)
     auto rs = gdbQuestions().OpenRecordset(
         "select v1questions.key, AnswerChar, process, needs from v1questions, v1process, v1needs "
         "where v1process.key = v1questions.key and v1needs.key = v1questions.key");
-    std::vector<std::array<QString, 4>> bank;
+    // Every question answered with its own answer key; the other run leaves them unanswered.
+    std::vector<AnsweredQuestion> right;
+    std::vector<AnsweredQuestion> unanswered;
     for (; !rs.Eof(); rs.MoveNext()) {
-        std::array<QString, 4> row;
-        for (int f = 0; f < 4; ++f)
-            row[static_cast<std::size_t>(f)] = QString::fromStdString(rs.Fields(f).text());
-        bank.push_back(row);
+        const auto field = [&](int f) { return QString::fromStdString(rs.Fields(f).text()); };
+        right.push_back({ field(0), field(1), field(1).toUpper(), field(2), field(3) });
+        unanswered.push_back(right.back());
+        unanswered.back().answer = "";
     }
-    const int n = static_cast<int>(bank.size());
+    const int n = static_cast<int>(right.size());
     ASSERT_GT(n, 75);
 
     const QRegularExpression counted("^.{64}\\d+ *\\d+ *(\\d+|N/A)$");
@@ -293,18 +294,7 @@ TEST_F(ResultsReportTest, SampleBank)
         SCOPED_TRACE(allCorrect);
         TestState& s = testState();
         s = TestState {};
-        s.giNumQuestions = n;
-        for (auto* array : { &s.gsQuestionKeys, &s.gsUserAnswers, &s.gsCorrectAnswers,
-                 &s.gsQuestionProcess, &s.gsQuestionNeeds })
-            ReDim(*array, n);
-        for (int i = 1; i <= n; ++i) {
-            const auto& q = bank[static_cast<std::size_t>(i - 1)];
-            s.gsQuestionKeys[i] = q[0];
-            s.gsCorrectAnswers[i] = q[1].toUpper();
-            s.gsUserAnswers[i] = allCorrect ? q[1] : "";
-            s.gsQuestionProcess[i] = q[2];
-            s.gsQuestionNeeds[i] = q[3];
-        }
+        setTest(s, allCorrect ? right : unanswered);
 
         const QStringList lines = build();
         EXPECT_TRUE(watching.boxes().empty());
