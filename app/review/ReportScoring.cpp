@@ -19,8 +19,8 @@ constexpr int kCorrectWidth = 6;
 // A topic group scored below this percentage is weak.
 constexpr double kWeakBelow = 85.0;
 
-// The parents whose categories the report sums into one row, shown at the parent's aggregated
-// category. A parent named inside kCarryOnParents carries the running sums on.
+// An aggregating parent shows one summed row, at whichever of these categories it lists. A parent
+// named inside kCarryOnParents keeps the running sums going.
 const QString kAggregatedCategories[]
     = { QStringLiteral("Prevention and early detection of disease"),
           QStringLiteral("Psychosocial adaptation") };
