@@ -5,7 +5,6 @@
 #include <QCursor>
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace platform::com {
@@ -13,14 +12,9 @@ namespace {
 
 // The copies, kept for the process: a handle stays valid as long as anyone may hold it. Never
 // destroyed, since a cursor's picture may not be taken apart once the application has gone.
-struct KeptCursors {
-    std::mutex lock;
-    std::vector<std::unique_ptr<QCursor>> cursors;
-};
-
-KeptCursors& kept()
+std::vector<std::unique_ptr<QCursor>>& kept()
 {
-    static auto* cursors = new KeptCursors;
+    static auto* cursors = new std::vector<std::unique_ptr<QCursor>>;
     return *cursors;
 }
 
@@ -30,11 +24,8 @@ OLE_HANDLE cursorHandle(const QCursor& cursor)
 {
     auto copy = std::make_unique<QCursor>(cursor);
     const OLE_HANDLE handle = HandleTable::add(HandleKind::Cursor, copy.get());
-    if (handle) {
-        KeptCursors& k = kept();
-        std::lock_guard guard(k.lock);
-        k.cursors.push_back(std::move(copy));
-    }
+    if (handle)
+        kept().push_back(std::move(copy));
     return handle;
 }
 
