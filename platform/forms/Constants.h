@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/WinKeys.h"
+
 // The forms runtime's named constants, with the values the program's code and its stored data use.
 namespace platform::forms {
 
@@ -47,12 +49,12 @@ inline constexpr int vbPixels = 3;
 inline constexpr int TwipsPerPixel = 15;
 
 // Shift state and mouse buttons of key and mouse events
-inline constexpr int vbShiftMask = 1;
-inline constexpr int vbCtrlMask = 2;
-inline constexpr int vbAltMask = 4;
-inline constexpr int vbLeftButton = 1;
-inline constexpr int vbRightButton = 2;
-inline constexpr int vbMiddleButton = 4;
+inline constexpr int vbShiftMask = base::SHIFT_MASK;
+inline constexpr int vbCtrlMask = base::CTRL_MASK;
+inline constexpr int vbAltMask = base::ALT_MASK;
+inline constexpr int vbLeftButton = base::LEFT_BUTTON;
+inline constexpr int vbRightButton = base::RIGHT_BUTTON;
+inline constexpr int vbMiddleButton = base::MIDDLE_BUTTON;
 
 // CheckBox values
 inline constexpr int vbUnchecked = 0;
@@ -65,27 +67,27 @@ inline constexpr int vbRightJustify = 1;
 inline constexpr int vbCenter = 2;
 
 // Key codes of KeyDown and KeyUp (Windows virtual keys)
-inline constexpr int vbKeyBack = 8;
-inline constexpr int vbKeyTab = 9;
-inline constexpr int vbKeyReturn = 13;
-inline constexpr int vbKeyShift = 16;
-inline constexpr int vbKeyControl = 17;
-inline constexpr int vbKeyMenu = 18; // Alt
-inline constexpr int vbKeyEscape = 27;
-inline constexpr int vbKeySpace = 32;
-inline constexpr int vbKeyPageUp = 33;
-inline constexpr int vbKeyPageDown = 34;
-inline constexpr int vbKeyEnd = 35;
-inline constexpr int vbKeyHome = 36;
-inline constexpr int vbKeyLeft = 37;
-inline constexpr int vbKeyUp = 38;
-inline constexpr int vbKeyRight = 39;
-inline constexpr int vbKeyDown = 40;
-inline constexpr int vbKeyInsert = 45;
-inline constexpr int vbKeyDelete = 46;
-inline constexpr int vbKey0 = 48; // main keyboard digits 48-57
-inline constexpr int vbKeyA = 65; // letters 65-90
-inline constexpr int vbKeyNumpad0 = 96; // keypad digits 96-105
-inline constexpr int vbKeyF1 = 112; // F1-F12 112-123
+inline constexpr int vbKeyBack = base::VK_BACK;
+inline constexpr int vbKeyTab = base::VK_TAB;
+inline constexpr int vbKeyReturn = base::VK_RETURN;
+inline constexpr int vbKeyShift = base::VK_SHIFT;
+inline constexpr int vbKeyControl = base::VK_CONTROL;
+inline constexpr int vbKeyMenu = base::VK_MENU; // Alt
+inline constexpr int vbKeyEscape = base::VK_ESCAPE;
+inline constexpr int vbKeySpace = base::VK_SPACE;
+inline constexpr int vbKeyPageUp = base::VK_PRIOR;
+inline constexpr int vbKeyPageDown = base::VK_NEXT;
+inline constexpr int vbKeyEnd = base::VK_END;
+inline constexpr int vbKeyHome = base::VK_HOME;
+inline constexpr int vbKeyLeft = base::VK_LEFT;
+inline constexpr int vbKeyUp = base::VK_UP;
+inline constexpr int vbKeyRight = base::VK_RIGHT;
+inline constexpr int vbKeyDown = base::VK_DOWN;
+inline constexpr int vbKeyInsert = base::VK_INSERT;
+inline constexpr int vbKeyDelete = base::VK_DELETE;
+inline constexpr int vbKey0 = base::VK_0; // main keyboard digits 48-57
+inline constexpr int vbKeyA = base::VK_A; // letters 65-90
+inline constexpr int vbKeyNumpad0 = base::VK_NUMPAD0; // keypad digits 96-105
+inline constexpr int vbKeyF1 = base::VK_F1; // F1-F12 112-123
 
 } // namespace platform::forms

@@ -1,6 +1,7 @@
 #pragma once
 
 // Internal to the forms runtime: Qt's keys, modifiers and buttons as the forms' events report them.
+// The numbers come from the base library's table (platform/base/WinKeys.h), which Marvik3 shares.
 
 #include <Qt>
 

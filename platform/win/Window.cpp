@@ -1,5 +1,7 @@
 #include "platform/win/Window.h"
 
+#include "platform/base/Cp1252.h"
+#include "platform/base/WinKeys.h"
 #include "platform/com/HandleTable.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/win/ControlIds.h"
@@ -7,11 +9,16 @@
 #include "platform/win/PrivateEvent.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimerEvent>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +49,51 @@ private:
     int& depth_;
 };
 
+// The mouse message of a Qt mouse event; 0 for buttons the platform has no message for.
+unsigned mouseMessage(QEvent::Type type, Qt::MouseButton button)
+{
+    if (type == QEvent::MouseMove)
+        return WM_MOUSEMOVE;
+    const bool down = type != QEvent::MouseButtonRelease;
+    switch (button) {
+    case Qt::LeftButton:
+        return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case Qt::RightButton:
+        return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case Qt::MiddleButton:
+        return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    default:
+        return 0;
+    }
+}
+
+// Tab and Shift+Tab, which move the focus through a dialog unless the window wants all keys.
+bool isFocusKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Tab, Enter and Page Up to Down: the keys a window that wants all keys keeps from the shortcuts
+// of the windows around it.
+bool isNavigationKey(const QKeyEvent& key)
+{
+    const int code = base::virtualKey(key.key(), key.modifiers());
+    return code == base::VK_TAB || code == base::VK_RETURN
+        || (code >= base::VK_PRIOR && code <= base::VK_DOWN);
+}
+
+QString firstLocalFile(const QMimeData* data)
+{
+    if (!data)
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
 std::vector<QWidget*> childWidgets(const QWidget* parent)
 {
     std::vector<QWidget*> widgets;
@@ -54,11 +106,65 @@ std::vector<QWidget*> childWidgets(const QWidget* parent)
 
 } // namespace
 
+// Tells the windows above a widget of a left-button press before the widget has it. The platform
+// does this for the user's input only, not for messages a program sends; Qt marks the user's input
+// spontaneous, on its first delivery only, so the copies that bubble up to parents count once.
+class Window::ParentNotifier : public QObject {
+public:
+    // Watches the application from the first window on, for the life of the application.
+    static void install()
+    {
+        static QPointer<ParentNotifier> installed;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (installed || !app)
+            return;
+        installed = new ParentNotifier(app);
+        app->installEventFilter(installed);
+    }
+
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!event->spontaneous() || !watched->isWidgetType() || mouse->button() != Qt::LeftButton)
+            return false;
+        QPointer<QWidget> receiver = static_cast<QWidget*>(watched);
+        notifyAncestors(receiver, mouse->globalPosition().toPoint());
+        // A handler that took the receiver away keeps the press from a deleted widget.
+        return receiver.isNull();
+    }
+
+private:
+    // Parent first, up to the top-level window, as long as the windows last.
+    static void notifyAncestors(QWidget* widget, const QPoint& global)
+    {
+        QPointer<QWidget> child = widget;
+        while (child && !child->isWindow()) {
+            QPointer<QWidget> parent = child->parentWidget();
+            auto* window = dynamic_cast<Window*>(parent.data());
+            if (window && !window->destroying_) {
+                HandlingScope scope(window->handlingDepth_);
+                const QPoint at = window->mapFromGlobal(global);
+                window->onParentNotify(at.x(), at.y());
+            }
+            child = parent;
+        }
+    }
+};
+
 Window::Window(QWidget* parent, WindowKind kind)
     : QWidget(parent, kind == WindowKind::Popup ? kPopupFlags : Qt::WindowFlags())
     , mailbox_(std::make_shared<Mailbox>(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The platform reports every move over a window, buttons held or not.
+    setMouseTracking(true);
+    ParentNotifier::install();
     if (kind == WindowKind::Popup)
         setAttribute(Qt::WA_ShowWithoutActivating);
     // A child stays hidden when its parent is shown, until it is shown itself.
@@ -291,11 +397,85 @@ bool Window::event(QEvent* event)
     HandlingScope scope(handlingDepth_);
     if (event->type() == PrivateEvent::eventType()) {
         // Messages still queued for a window on its way out are dropped with their payloads.
-        if (!destroying_)
-            onMessage(static_cast<PrivateEvent&>(*event));
+        if (destroying_)
+            return true;
+        auto& message = static_cast<PrivateEvent&>(*event);
+        if (isMouseMessage(message.message()))
+            onMouse(message.message(), message.wParam(), xOfLParam(message.lParam()),
+                yOfLParam(message.lParam()));
+        else
+            onMessage(message);
         return true;
     }
+    if (!destroying_ && dispatchInput(event))
+        return true;
     return QWidget::event(event);
+}
+
+bool Window::dispatchInput(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Mouse input is the window's own: it does not go on to the parent.
+        mouse->accept();
+        if (const unsigned message = mouseMessage(mouse->type(), mouse->button())) {
+            const QPoint at = mouse->position().toPoint();
+            onMouse(
+                message, base::mouseKeyFlags(mouse->buttons(), mouse->modifiers()), at.x(), at.y());
+        }
+        return true;
+    }
+    case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!wantsAllKeys_ || !isNavigationKey(*key))
+            return false;
+        key->accept();
+        return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool down = key->type() == QEvent::KeyPress;
+        if (down && !wantsAllKeys_ && isFocusKey(*key))
+            return false; // QWidget moves the focus
+        const int code = base::virtualKey(key->key(), key->modifiers());
+        if (code == 0)
+            return false;
+        key->setAccepted(wantsAllKeys_);
+        // A key held down repeats its press only.
+        if (down)
+            onKeyDown(code, base::shiftState(key->modifiers()));
+        else if (!key->isAutoRepeat())
+            onKeyUp(code, base::shiftState(key->modifiers()));
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (firstLocalFile(drag->mimeData()).isEmpty())
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = firstLocalFile(drop->mimeData());
+        if (path.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        onDropFiles(base::qstringToCp1252(path));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void Window::paintEvent(QPaintEvent* event)

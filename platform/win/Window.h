@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class QPainter;
 
@@ -87,6 +88,15 @@ public:
     // True when the keyboard focus is on this window or on a window inside it.
     bool containsFocus() const;
 
+    // With this on, every key goes to onKeyDown and onKeyUp and stays with the window: Tab and
+    // Shift+Tab do not move the focus, and Tab, Enter and the page and arrow keys are not taken by
+    // the shortcuts of the windows around it. Off (the default), Tab and Shift+Tab move the focus
+    // as in a dialog, and keys go on to the parent after the handler.
+    void setWantsAllKeys(bool on) { wantsAllKeys_ = on; }
+    bool wantsAllKeys() const { return wantsAllKeys_; }
+    // Files dropped on the window reach onDropFiles.
+    void setAcceptsDroppedFiles(bool on) { setAcceptDrops(on); }
+
     // Starts the timer with that id, or restarts it with the new period when it runs already.
     // onTimer(id) runs on the GUI thread each period. False when no timer could be made.
     bool setTimer(unsigned id, int milliseconds);
@@ -121,6 +131,38 @@ protected:
         (void)painter;
         (void)update;
     }
+    // Mouse input: message is WM_MOUSEMOVE or one of the button messages, flags the MK flags after
+    // the event (a button that goes up is no longer held), x and y in client coordinates (outside
+    // the client area while the window holds the capture). A double click is one more press.
+    // Mouse messages posted to the mailbox arrive here too. Mouse input stays with the window.
+    virtual void onMouse(unsigned message, unsigned flags, int x, int y)
+    {
+        (void)message;
+        (void)flags;
+        (void)x;
+        (void)y;
+    }
+    // A left-button press of the user in a child window below this one, however deep, before that
+    // window has it; x and y in this window's client coordinates.
+    virtual void onParentNotify(int x, int y)
+    {
+        (void)x;
+        (void)y;
+    }
+    // Keys by virtual-key code, with the Shift code (SHIFT_MASK, CTRL_MASK, ALT_MASK) of the
+    // event; a key held down repeats onKeyDown. Keys without a code reach neither.
+    virtual void onKeyDown(int virtualKey, int shift)
+    {
+        (void)virtualKey;
+        (void)shift;
+    }
+    virtual void onKeyUp(int virtualKey, int shift)
+    {
+        (void)virtualKey;
+        (void)shift;
+    }
+    // The first local file of a drop, in the Windows-1252 code page.
+    virtual void onDropFiles(const std::string& path) { (void)path; }
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -128,6 +170,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    class ParentNotifier;
+
+    bool dispatchInput(QEvent* event);
     static void runDestroyHandlers(QWidget* widget);
     static void dropHandles(QWidget* root);
     static bool handlingEvents(QWidget* root);
@@ -140,6 +185,7 @@ private:
     QRegion eraseAsked_; // the part of it invalidated with erase
     int handlingDepth_ = 0;
     bool destroying_ = false;
+    bool wantsAllKeys_ = false;
 };
 
 } // namespace platform::win
