@@ -1,6 +1,6 @@
 // Lexing alone, lexing plus parsing (reductions counted, no document built) and gumbo parsing the
-// same generated pages, side by side; each reports bytes per second.
-#include "control/parser/SSLexStringInput.h"
+// same generated pages, side by side; each reports bytes per second. Our pages are read the way a
+// load reads them: through the HTML lexer input from a byte reader.
 #include "control/parser/SSYacc.h"
 #include "control/parser/SSYaccStackEntry.h"
 #include "control/parser/tests/HtmlPageGenerator.h"
@@ -57,9 +57,8 @@ void lexOnly(benchmark::State& state)
     std::size_t tokens = 0;
     for (auto _ : state) {
         for (const auto& page : pages()) {
-            SSLexStringInput input(page);
-            testing::HtmlTestLexer lexer(&input);
-            while (lexer.nextToken())
+            testing::HtmlScanner scan(page);
+            while (scan.lexer.nextToken())
                 ++tokens;
         }
     }
@@ -72,9 +71,8 @@ void lexAndParse(benchmark::State& state)
     std::size_t reductions = 0;
     for (auto _ : state) {
         for (const auto& page : pages()) {
-            SSLexStringInput input(page);
-            testing::HtmlTestLexer lexer(&input);
-            CountingParser parser(&lexer);
+            testing::HtmlScanner scan(page);
+            CountingParser parser(&scan.lexer);
             parser.parse();
             reductions += parser.reductions;
         }

@@ -170,6 +170,7 @@ bool SSYacc::doReduce(std::uint32_t production)
     if (++reductionsSinceShift_ > limit)
         errors_.raise(ssmsg::parseInvalidTable);
     SSYaccParseTable::Production p = table_->production(production);
+    reducing_ = production;
     SSRefPtr<SSYaccStackEntry> entry(reduce(production, p.length));
     if (!entry)
         return false;

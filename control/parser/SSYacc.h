@@ -38,6 +38,8 @@ public:
     // raises "SSLifo0003e: Invalid index" beyond the stack.
     SSYaccStackEntry* elementFromTop(std::size_t depth) const;
     std::size_t stackDepth() const { return stack_.count(); }
+    // The production being reduced while reduce() runs; the last one reduced afterwards.
+    std::uint32_t reducingProduction() const { return reducing_; }
 
     bool errorSeen() const { return errorSeen_; }
     SSLex* lexer() const { return lexer_; }
@@ -83,6 +85,7 @@ private:
     bool recovering_ = false;
     bool atEnd_ = false;
     std::uint32_t state_ = 0;
+    std::uint32_t reducing_ = 0;
     SSYaccParseTable::Action action_;
     SSRefPtr<SSLexMatch> lookahead_;
     SSRefPtr<SSLexMatch> endOfInput_;

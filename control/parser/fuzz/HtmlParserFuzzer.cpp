@@ -1,5 +1,10 @@
 // Any bytes through the HTML lexer and parser with the generated tables: a parse ends in an accept
-// or a syntax error, never reads outside its input, and the lexer always moves on.
+// or a syntax error, never reads outside its input, and the lexer always moves on. Every attribute
+// value the page holds then goes through each attribute reader, and the bytes as a whole through
+// the reference decoder and the colour reader.
+#include "control/parser/CHtmlParser.h"
+#include "control/parser/HtmlColour.h"
+#include "control/parser/tests/HtmlReaderProbe.h"
 #include "control/parser/tests/HtmlTableDriver.h"
 
 #include <cstddef>
@@ -9,9 +14,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace marvik::testing;
     const std::string_view html(reinterpret_cast<const char*>(data), size);
-    if (marvik::testing::htmlTokenCount(html) > size)
+    if (htmlTokenCount(html) > size)
         std::abort();
-    marvik::testing::htmlReductions(html);
+    htmlReductions(html);
+    for (HtmlReader reader :
+        { HtmlReader::Text, HtmlReader::Number, HtmlReader::Colour, HtmlReader::SideText })
+        htmlReadValues(html, AnyValueProduction, reader);
+    // Decoding only ever replaces a reference by one character.
+    if (marvik::CHtmlParser::DecodeEntities(html).size() > size)
+        std::abort();
+    marvik::ParseHtmlColor(html);
     return 0;
 }

@@ -3,8 +3,6 @@
 #include "control/parser/HtmlSymbols.h"
 #include "control/parser/HtmlTables.h"
 #include "control/parser/SSException.h"
-#include "control/parser/SSLex.h"
-#include "control/parser/SSLexStringInput.h"
 #include "control/parser/SSYacc.h"
 #include "control/parser/SSYaccStackEntry.h"
 #include "platform/base/ResourceRegistry.h"
@@ -31,8 +29,10 @@ std::shared_ptr<const SSYaccParseTable> htmlParseTable()
     return table;
 }
 
-HtmlTestLexer::HtmlTestLexer(SSLexInput* input)
-    : SSLex(input, htmlLexerTable(), HtmlMaxScanLength)
+HtmlScanner::HtmlScanner(std::string_view html, std::size_t chunk)
+    : reader(html, chunk)
+    , input(&reader)
+    , lexer(&input, htmlLexerTable())
 {
 }
 
@@ -57,10 +57,14 @@ protected:
 
 } // namespace
 
-std::string htmlTokens(std::string_view html)
+std::string htmlTokens(std::string_view html, std::size_t chunk)
 {
-    SSLexStringInput input(html);
-    HtmlTestLexer lexer(&input);
+    HtmlScanner scan(html, chunk);
+    return htmlTokens(scan.lexer);
+}
+
+std::string htmlTokens(SSLex& lexer)
+{
     std::string out;
     std::uint32_t list = lexer.currentList();
     while (SSRefPtr<SSLexMatch> m = lexer.nextToken()) {
@@ -76,19 +80,17 @@ std::string htmlTokens(std::string_view html)
 
 std::size_t htmlTokenCount(std::string_view html)
 {
-    SSLexStringInput input(html);
-    HtmlTestLexer lexer(&input);
+    HtmlScanner scan(html);
     std::size_t count = 0;
-    while (lexer.nextToken())
+    while (scan.lexer.nextToken())
         ++count;
     return count;
 }
 
 std::string htmlReductions(std::string_view html)
 {
-    SSLexStringInput input(html);
-    HtmlTestLexer lexer(&input);
-    RecordingParser parser(&lexer);
+    HtmlScanner scan(html);
+    RecordingParser parser(&scan.lexer);
     try {
         const int result = parser.parse();
         return parser.reductions + "=" + std::to_string(result);

@@ -1,34 +1,38 @@
 #pragma once
 
-#include "control/parser/SSLex.h"
+#include "control/parser/CHtmlLexInput.h"
+#include "control/parser/CHtmlLexer.h"
 #include "control/parser/SSYaccParseTable.h"
+#include "control/parser/tests/MemoryByteReader.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-// Drives the generated HTML tables through the runtime the way the HTML front does: a lexer that
-// drops what no rule matches, with the HTML maximum scan length.
+// Drives the generated HTML tables through the runtime the way a page load does: the page's bytes
+// through the HTML lexer input and the HTML lexer, then the parser.
 namespace marvik::testing {
 
 // The generated tables, loaded once through the resource registry.
 std::shared_ptr<const SSLexDfaTable> htmlLexerTable();
 std::shared_ptr<const SSYaccParseTable> htmlParseTable();
 
-// The HTML front's lexer as far as the tables need it: what no rule matches is dropped, and no
-// lexeme is scanned beyond the HTML maximum scan length.
-class HtmlTestLexer : public SSLex {
-public:
-    explicit HtmlTestLexer(SSLexInput* input);
+// The HTML lexer over bytes in memory, read at most chunk bytes at a time.
+struct HtmlScanner {
+    explicit HtmlScanner(std::string_view html, std::size_t chunk = SIZE_MAX);
 
-protected:
-    void reportInvalidToken(SSLexInput&) override { }
+    MemoryByteReader reader;
+    CHtmlLexInput input;
+    CHtmlLexer lexer;
 };
 
 // Each token as number'lexeme', followed by >n when the current expression list after it is n and
 // differs from the one after the previous token.
-std::string htmlTokens(std::string_view html);
+std::string htmlTokens(std::string_view html, std::size_t chunk = SIZE_MAX);
+// The same for the tokens a lexer still has to give.
+std::string htmlTokens(SSLex& lexer);
 
 std::size_t htmlTokenCount(std::string_view html);
 
