@@ -53,7 +53,9 @@ FontPtr systemFont()
         system.lfHeight = 16;
         system.lfWeight = FW_BOLD;
         system.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        system.lfFaceName = "System";
+        // The platform's face of that name is not installed; this one has a cell of 16 at its
+        // pixel size 14, as the platform's bitmap face has.
+        system.lfFaceName = "Arial";
         return Font::create(system);
     }();
     return stock;

@@ -3,10 +3,13 @@
 #include "platform/base/Cp1252.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace platform::win {
 namespace {
@@ -49,10 +52,23 @@ QFont makeFont(const LogFont& description, int pixelSize)
     return font;
 }
 
+// Ascent and descent rounded up, so that the glyphs' ink, smoothing included, stays in the cell.
+TextMetric measure(const QFont& font)
+{
+    const QFontMetricsF exact(font);
+    const QFontMetrics rounded(font);
+    TextMetric metrics;
+    metrics.tmAscent = static_cast<int>(std::ceil(exact.ascent()));
+    metrics.tmDescent = static_cast<int>(std::ceil(exact.descent()));
+    metrics.tmHeight = metrics.tmAscent + metrics.tmDescent;
+    metrics.tmAveCharWidth = rounded.averageCharWidth();
+    metrics.tmExternalLeading = std::max(0, rounded.leading());
+    return metrics;
+}
+
 int metricsHeight(const QFont& font)
 {
-    const QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent();
+    return measure(font).tmHeight;
 }
 
 // The largest pixel size whose metrics height does not exceed the cell height.
@@ -86,12 +102,8 @@ RealizedFont::RealizedFont(const LogFont& description)
     : font_(makeFont(description, pixelSizeFor(description)))
     , rawFont_(QRawFont::fromFont(font_))
 {
+    metrics_ = measure(font_);
     const QFontMetrics metrics(font_);
-    metrics_.tmAscent = metrics.ascent();
-    metrics_.tmDescent = metrics.descent();
-    metrics_.tmHeight = metrics_.tmAscent + metrics_.tmDescent;
-    metrics_.tmAveCharWidth = metrics.averageCharWidth();
-    metrics_.tmExternalLeading = std::max(0, metrics.leading());
 
     QString all(256, QChar());
     for (int byte = 0; byte < 256; ++byte) {

@@ -74,7 +74,7 @@ TEST(FakeDcTest, ALayoutLikeSequenceLogsEveryCallAsOneLine)
         "SelectPen insideframe 1 #808080",
         "MoveTo 0,36",
         "LineTo 100,36",
-        "SelectFont System 16 700",
+        "SelectFont Arial 16 700",
     };
     EXPECT_EQ(dc.log(), expected);
 }

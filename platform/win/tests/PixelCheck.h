@@ -59,6 +59,19 @@ inline base::Rect inkBounds(const QImage& image, QColor background = Qt::white)
     return ink;
 }
 
+// The bounding rectangle of the pixels where two images of one size differ.
+inline base::Rect differenceBounds(const QImage& a, const QImage& b)
+{
+    base::Rect differ;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differ = differ.united({ x, y, x + 1, y + 1 });
+        }
+    }
+    return differ;
+}
+
 // Pixel for pixel. On a difference both images are written as PNG files to the working folder,
 // for a look.
 inline ::testing::AssertionResult samePixels(
