@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
@@ -132,14 +133,11 @@ void QtDc::clipChanged()
 {
     if (!painter_)
         return;
-    // The clip is kept in device pixels, whatever the mapping.
-    const QTransform transform = painter_->worldTransform();
-    painter_->resetTransform();
+    // The painter stays in device units outside paintText, so the clip is kept in them.
     if (callerClip())
         painter_->setClipRect(base::toQRect(deviceClip()));
     else
         painter_->setClipping(false);
-    painter_->setWorldTransform(transform);
 }
 
 void QtDc::paintText(const TextRun& run)
@@ -177,9 +175,11 @@ void QtDc::paintText(const TextRun& run)
     glyphs.setGlyphIndexes(indexes);
     glyphs.setPositions(positions);
     painter.setPen(*color);
-    painter.setWorldTransform(QTransform::fromScale(scaleX(), scaleY()));
+    // Glyphs are placed in logical units and scaled with them.
+    const QTransform device = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(scaleX(), scaleY()) * device);
     painter.drawGlyphRun(QPointF(0, 0), glyphs);
-    painter.resetTransform();
+    painter.setWorldTransform(device);
 
     if (description.lfUnderline) {
         const int top = baseline + font.underlineOffset();

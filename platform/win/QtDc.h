@@ -11,8 +11,10 @@ class QWidget;
 namespace platform::win {
 
 // A device context over Qt. With a painter it draws (on a window in its paint event, on an image,
-// on a printer page) and the painter must outlive it; the measuring contexts of a window or of the
-// screen give fonts, metrics, extents and capabilities and draw nothing.
+// on a printer page) and the painter must outlive it; the painter's coordinates when the context is
+// made are the device units, and the context owns the painter's clip, pen and brush from then on.
+// The measuring contexts of a window or of the screen give fonts, metrics, extents and
+// capabilities and draw nothing.
 //
 // Shapes are rasterised here, in device pixels, so that they cover the pixels the platform's would:
 // lines leave out their end pixel, inside-frame outlines stay inside their rectangle. Text is

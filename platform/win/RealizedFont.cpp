@@ -90,7 +90,8 @@ int pixelSizeFor(const LogFont& description)
 {
     if (description.lfHeight == 0)
         return kDefaultPixelSize;
-    const int height = std::min(std::abs(description.lfHeight), kLargestPixelSize);
+    const int height = static_cast<int>(
+        std::min<long long>(std::llabs(description.lfHeight), kLargestPixelSize));
     if (description.lfHeight < 0)
         return height;
     return pixelSizeForCell(description, height);

@@ -1,5 +1,6 @@
 #include "platform/win/testing/FakeDc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -166,8 +167,9 @@ std::string cap(DeviceCap c)
 
 int heightOf(const Font& f)
 {
-    const int h = std::abs(f.description().lfHeight);
-    return h == 0 ? 16 : h;
+    // Kept within what a font can be, so that no width overflows.
+    const long long h = std::min<long long>(std::llabs(f.description().lfHeight), 4096);
+    return h == 0 ? 16 : static_cast<int>(h);
 }
 
 } // namespace

@@ -12,8 +12,9 @@ namespace platform::win {
 // one readable line ("TextOut 10,20 \"abc\"", "SelectFont Arial -16 700",
 // "FillRect 0,0,10,10 #0000FF"), so tests compare logs as tables of expected lines.
 //
-// Metrics, with h = |lfHeight| (16 when 0): tmHeight h, tmDescent h / 4, tmAscent h - h / 4,
-// every byte h / 2 wide (tabs by the tab rule), average width h / 2, no external leading.
+// Metrics, with h = |lfHeight| (16 when 0, at most 4096): tmHeight h, tmDescent h / 4,
+// tmAscent h - h / 4, every byte h / 2 wide (tabs by the tab rule), average width h / 2, no
+// external leading.
 //
 // Capabilities start as a 96 dpi true-colour screen of the given size that does not print; the
 // test changes them, and sets the mapping through the context's own calls.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,9 @@ TEST(FakeDcTest, MetricsComeFromTheLogFontHeightAlone)
         { -16, { 16, 12, 4, 8, 0 }, 24 },
         { 16, { 16, 12, 4, 8, 0 }, 24 }, // a cell height measures the same
         { 0, { 16, 12, 4, 8, 0 }, 24 }, // the default
-        { -13, { 13, 10, 3, 6, 0 }, 18 },
-        { -31, { 31, 24, 7, 15, 0 }, 45 },
+        { -13, { 13, 10, 3, 6, 0 }, 18 }, { -31, { 31, 24, 7, 15, 0 }, 45 },
         { -1, { 1, 1, 0, 0, 0 }, 0 },
+        { std::numeric_limits<int>::min(), { 4096, 3072, 1024, 2048, 0 }, 6144 }, // no overflow
     };
     FakeDc dc;
     for (const Case& c : cases) {

@@ -63,6 +63,8 @@ TEST(FontObjectTest, LogFontsBecomeTheFontsTheyDescribe)
                 EXPECT_LE(height(f), 19);
                 EXPECT_GT(height(Font::create(describe(-(size + 1), "Arial"))), 19);
             } },
+        { "a huge height is made at the largest size", describe(-2000000000, "Arial"),
+            [](const FontPtr& f) { EXPECT_EQ(f->qfont().pixelSize(), 4096); } },
         { "0 asks for a default", describe(0, "Arial"),
             [](const FontPtr& f) { EXPECT_GT(f->qfont().pixelSize(), 0); } },
         { "700 is bold", describe(-16, "Arial", FW_BOLD),
