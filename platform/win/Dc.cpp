@@ -5,14 +5,11 @@
 #include <algorithm>
 
 namespace platform::win {
-namespace {
 
-base::Rect normalized(Point a, Point b)
+base::Rect rectSpanning(Point a, Point b)
 {
     return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
 }
-
-} // namespace
 
 Dc::~Dc()
 {
@@ -32,13 +29,13 @@ Dc* Dc::fromHandle(com::OLE_HANDLE handle)
 
 base::Rect Dc::dpToLp(const base::Rect& rect)
 {
-    return normalized(
+    return rectSpanning(
         dpToLp(Point { rect.left, rect.top }), dpToLp(Point { rect.right, rect.bottom }));
 }
 
 base::Rect Dc::lpToDp(const base::Rect& rect)
 {
-    return normalized(
+    return rectSpanning(
         lpToDp(Point { rect.left, rect.top }), lpToDp(Point { rect.right, rect.bottom }));
 }
 

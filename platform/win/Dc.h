@@ -114,4 +114,7 @@ public:
     virtual bool isPrinting() = 0;
 };
 
+// The rectangle with two opposite corners at a and b.
+base::Rect rectSpanning(Point a, Point b);
+
 } // namespace platform::win

@@ -419,16 +419,14 @@ Point DcBase::toLogical(Point point) const
 
 base::Rect DcBase::toDevice(const base::Rect& rect) const
 {
-    const Point a = toDevice(Point { rect.left, rect.top });
-    const Point b = toDevice(Point { rect.right, rect.bottom });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
+    return rectSpanning(
+        toDevice(Point { rect.left, rect.top }), toDevice(Point { rect.right, rect.bottom }));
 }
 
 base::Rect DcBase::toLogical(const base::Rect& rect) const
 {
-    const Point a = toLogical(Point { rect.left, rect.top });
-    const Point b = toLogical(Point { rect.right, rect.bottom });
-    return { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
+    return rectSpanning(
+        toLogical(Point { rect.left, rect.top }), toLogical(Point { rect.right, rect.bottom }));
 }
 
 Point DcBase::lpToDp(Point point)

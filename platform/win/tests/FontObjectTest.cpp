@@ -183,8 +183,8 @@ TEST(FontObjectTest, DialogUnitsScaleByTheFontsLettersAndHeight)
 
 TEST(FontObjectTest, FontObjectsAreCountedWhileAnythingHoldsThem)
 {
+    FakeDc dc; // made with the stock font, which stays
     const long before = Font::alive();
-    FakeDc dc;
     {
         FontPtr a = Font::create(describe(-10, "Arial"));
         FontPtr b = Font::create(describe(-11, "Arial"));
