@@ -209,6 +209,34 @@ TextMetric DcBase::textMetrics()
     return fontMetrics(*state_.font);
 }
 
+// Whole words while they fit; a word wider than the line gets a line of its own. The blanks where
+// a line breaks are dropped.
+void DcBase::breakIntoLines(
+    std::string_view paragraph, int width, std::vector<std::string_view>& lines)
+{
+    std::size_t start = 0;
+    do {
+        std::size_t end = start;
+        for (std::size_t next = start; next < paragraph.size();) {
+            std::size_t wordEnd = next;
+            while (wordEnd < paragraph.size() && paragraph[wordEnd] == ' ')
+                ++wordEnd;
+            while (wordEnd < paragraph.size() && paragraph[wordEnd] != ' ')
+                ++wordEnd;
+            const bool fits = widthOf(paragraph.substr(start, wordEnd - start)) <= width;
+            if (!fits && end > start)
+                break;
+            end = next = wordEnd;
+            if (!fits)
+                break;
+        }
+        lines.push_back(paragraph.substr(start, end - start));
+        start = end;
+        while (start < paragraph.size() && paragraph[start] == ' ')
+            ++start;
+    } while (start < paragraph.size());
+}
+
 int DcBase::drawText(std::string_view text, const base::Rect& rect, unsigned format)
 {
     if (!device_.draws)
@@ -224,35 +252,11 @@ int DcBase::drawText(std::string_view text, const base::Rect& rect, unsigned for
             lines.push_back(paragraph);
             continue;
         }
-        // Whole words while they fit; a word wider than the rectangle gets a line of its own. The
-        // blanks where a line breaks are dropped.
-        std::size_t start = 0;
-        do {
-            std::size_t end = start;
-            for (std::size_t next = start; next < paragraph.size();) {
-                std::size_t wordEnd = next;
-                while (wordEnd < paragraph.size() && paragraph[wordEnd] == ' ')
-                    ++wordEnd;
-                while (wordEnd < paragraph.size() && paragraph[wordEnd] != ' ')
-                    ++wordEnd;
-                const bool fits = widthOf(paragraph.substr(start, wordEnd - start)) <= rect.width();
-                if (!fits && end > start)
-                    break;
-                end = next = wordEnd;
-                if (!fits)
-                    break;
-            }
-            lines.push_back(paragraph.substr(start, end - start));
-            start = end;
-            while (start < paragraph.size() && paragraph[start] == ' ')
-                ++start;
-        } while (start < paragraph.size());
+        breakIntoLines(paragraph, rect.width(), lines);
     }
 
-    int y = rect.top;
-    if (singleLine && (format & DT_VCENTER))
-        y += (rect.height() - lineHeight) / 2;
-    const int top = y;
+    const bool centred = singleLine && (format & DT_VCENTER);
+    int y = rect.top + (centred ? (rect.height() - lineHeight) / 2 : 0);
     for (const std::string_view line : lines) {
         int x = rect.left;
         if (format & DT_CENTER)
@@ -263,7 +267,7 @@ int DcBase::drawText(std::string_view text, const base::Rect& rect, unsigned for
         paintText(run);
         y += lineHeight;
     }
-    return y - (singleLine && (format & DT_VCENTER) ? rect.top : top);
+    return centred ? y - rect.top : static_cast<int>(lines.size()) * lineHeight;
 }
 
 Point DcBase::moveTo(int x, int y)

@@ -151,6 +151,8 @@ private:
     // TextOut and ExtTextOut; the clip may be null.
     bool outputText(int x, int y, const base::Rect* clip, std::string_view text);
     int widthOf(std::string_view text);
+    void breakIntoLines(
+        std::string_view paragraph, int width, std::vector<std::string_view>& lines);
     Point toLogical(Point point) const;
     RegionKind clipKind() const;
 
