@@ -7,6 +7,8 @@
 #include "platform/win/ControlIds.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/PrivateEvent.h"
+#include "platform/win/QtColor.h"
+#include "platform/win/QtDc.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -385,9 +387,14 @@ bool Window::handlingEvents(QWidget* root)
     return std::any_of(inside.begin(), inside.end(), handling);
 }
 
-void Window::onEraseBackground(QPainter& painter, const base::Rect& clip)
+std::unique_ptr<Dc> Window::measuringDc() const
 {
-    painter.fillRect(base::toQRect(clip), palette().color(backgroundRole()));
+    return QtDc::forWindow(*this);
+}
+
+void Window::onEraseBackground(Dc& dc, const base::Rect& update)
+{
+    dc.fillRect(update, Brush::solid(fromQColor(palette().color(backgroundRole()))));
 }
 
 bool Window::event(QEvent* event)
@@ -487,9 +494,10 @@ void Window::paintEvent(QPaintEvent* event)
     eraseAsked_ = QRegion();
     QPainter painter(this);
     const base::Rect update = base::fromQRect(region.boundingRect());
+    QtDc dc(painter, update);
     if (erase)
-        onEraseBackground(painter, update);
-    onPaint(painter, update);
+        onEraseBackground(dc, update);
+    onPaint(dc, update);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

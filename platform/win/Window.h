@@ -10,10 +10,9 @@
 #include <memory>
 #include <string>
 
-class QPainter;
-
 namespace platform::win {
 
+class Dc;
 class Mailbox;
 class PrivateEvent;
 
@@ -96,6 +95,9 @@ public:
     bool wantsAllKeys() const { return wantsAllKeys_; }
     // Files dropped on the window reach onDropFiles.
     void setAcceptsDroppedFiles(bool on) { setAcceptDrops(on); }
+    // A context with the window's fonts, metrics and capabilities for measuring outside paint
+    // events; it draws nothing.
+    std::unique_ptr<Dc> measuringDc() const;
 
     // Starts the timer with that id, or restarts it with the new period when it runs already.
     // onTimer(id) runs on the GUI thread each period. False when no timer could be made.
@@ -123,12 +125,13 @@ protected:
     }
     // The event and its payload are deleted after the handler returns unless it took the payload.
     virtual void onMessage(PrivateEvent& event) { (void)event; }
-    // By default fills the clip with the window's background colour.
-    virtual void onEraseBackground(QPainter& painter, const base::Rect& clip);
-    // update is the bounding rectangle of the region to paint; the painter is clipped to it.
-    virtual void onPaint(QPainter& painter, const base::Rect& update)
+    // Both get a context over the window, clipped to the region to paint, whose clip box is
+    // update, the bounding rectangle of that region. The erase handler fills it with the window's
+    // background colour by default.
+    virtual void onEraseBackground(Dc& dc, const base::Rect& update);
+    virtual void onPaint(Dc& dc, const base::Rect& update)
     {
-        (void)painter;
+        (void)dc;
         (void)update;
     }
     // Mouse input: message is WM_MOUSEMOVE or one of the button messages, flags the MK flags after

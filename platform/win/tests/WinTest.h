@@ -2,6 +2,7 @@
 
 #include "platform/win/Mailbox.h"
 #include "platform/win/PrivateEvent.h"
+#include "platform/win/QtDc.h"
 #include "platform/win/Window.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ public:
     int paints = 0;
     int erases = 0;
     base::Rect lastUpdate;
+    base::Rect lastClipBox; // of the context the last paint drew with
     QRegion painted; // every region painted since the test last cleared it
     std::vector<std::pair<int, int>> sizes;
 
@@ -104,17 +106,18 @@ protected:
         if (whenMessage)
             whenMessage(event);
     }
-    void onEraseBackground(QPainter& painter, const base::Rect& clip) override
+    void onEraseBackground(Dc& dc, const base::Rect& update) override
     {
         ++erases;
-        Window::onEraseBackground(painter, clip);
+        Window::onEraseBackground(dc, update);
     }
-    void onPaint(QPainter& painter, const base::Rect& update) override
+    void onPaint(Dc& dc, const base::Rect& update) override
     {
         ++paints;
         lastUpdate = update;
+        lastClipBox = dc.clipBox();
         if (draw)
-            draw(painter, update);
+            draw(*static_cast<QtDc&>(dc).painter(), update);
     }
 
 private:

@@ -344,6 +344,24 @@ TEST_F(WindowTest, PixelScrollMovesWhatIsShownAndLeavesChildWindowsInPlace)
     EXPECT_EQ(page->scrollPixels(0, 5, { 300, 0, 400, 50 }), base::Rect {}) << "outside the window";
 }
 
+TEST_F(WindowTest, APaintDrawsThroughAContextWhoseClipIsTheRegionToPaint)
+{
+    auto* view = new TestWindow(top, "view", 198, { 10, 10, 110, 90 });
+    ASSERT_TRUE(processUntil([&] { return view->paints > 0; }));
+    EXPECT_EQ(view->lastClipBox, view->clientRect()) << "shown: all of it";
+
+    view->invalidate({ 20, 30, 50, 40 }, false);
+    view->invalidate({ 60, 5, 70, 15 }, false);
+    view->updateNow();
+    EXPECT_EQ(view->lastClipBox, (base::Rect { 20, 5, 70, 40 }));
+    EXPECT_EQ(view->lastUpdate, view->lastClipBox);
+
+    const std::unique_ptr<Dc> measuring = view->measuringDc();
+    EXPECT_EQ(measuring->textMetrics().tmHeight, 16) << "with the system font";
+    EXPECT_EQ(measuring->deviceCaps(DeviceCap::LogPixelsX), 96);
+    EXPECT_FALSE(measuring->fillRect({ 0, 0, 10, 10 }, Brush::solid(0))) << "it draws nothing";
+}
+
 TEST_F(WindowTest, PointsMapBetweenClientAreasAndTheScreen)
 {
     auto* frame = new TestWindow(top, "frame", 1, { 10, 20, 110, 120 });
