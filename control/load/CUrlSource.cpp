@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace marvik {
 namespace {
@@ -134,20 +134,29 @@ void CUrlSource::RestartContent()
 }
 
 CUrlSource::ContentLock::ContentLock(CUrlSource& source)
-    : m_source(source)
+    : m_source(&source)
 {
-    m_source.m_lock.lock();
-    m_content = m_source.m_content.get();
+    m_source->m_lock.lock();
+    m_content = m_source->m_content.get();
     if (m_content)
         m_savedPosition = m_content->GetPosition();
 }
 
+CUrlSource::ContentLock::ContentLock(ContentLock&& other) noexcept
+    : m_source(std::exchange(other.m_source, nullptr))
+    , m_content(std::exchange(other.m_content, nullptr))
+    , m_savedPosition(other.m_savedPosition)
+{
+}
+
 CUrlSource::ContentLock::~ContentLock()
 {
+    if (!m_source)
+        return;
     // A detach by the lock's own thread meanwhile has taken the buffer away.
-    if (m_content && m_content == m_source.m_content.get())
+    if (m_content && m_content == m_source->m_content.get())
         m_content->Seek(m_savedPosition);
-    m_source.m_lock.unlock();
+    m_source->m_lock.unlock();
 }
 
 CUrlSource::ContentLock CUrlSource::LockContent()

@@ -59,12 +59,15 @@ public:
     void RestartContent();
 
     // The content while the lock is held. The guard hands out the buffer (null once detached) only
-    // while it lives, and puts the buffer's read position back when it ends.
+    // while it lives, and puts the buffer's read position back when it ends. It stays on the thread
+    // that took it.
     class ContentLock {
     public:
+        ContentLock(ContentLock&& other) noexcept;
         ~ContentLock();
         ContentLock(const ContentLock&) = delete;
         ContentLock& operator=(const ContentLock&) = delete;
+        ContentLock& operator=(ContentLock&&) = delete;
 
         CContentBuffer* get() const { return m_content; }
         CContentBuffer* operator->() const { return m_content; }
@@ -74,7 +77,7 @@ public:
         friend class CUrlSource;
         explicit ContentLock(CUrlSource& source);
 
-        CUrlSource& m_source;
+        CUrlSource* m_source; // null once moved from
         CContentBuffer* m_content;
         std::uint64_t m_savedPosition = 0;
     };

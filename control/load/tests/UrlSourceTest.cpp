@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace marvik;
@@ -352,6 +353,19 @@ TEST(UrlSources, PushedBackBytesComeFirstAndRestartTheContent)
     EXPECT_EQ(ReadAll(*source, 2), "<HTML>body");
     EXPECT_EQ(ContentOf(*source), "<HTML>body");
     EXPECT_EQ(source->GetBytesReceived(), 10u);
+
+    // A guard handed on holds the lock once, and lets it go when the last holder ends.
+    {
+        CUrlSource::ContentLock first = source->LockContent();
+        first->Seek(4);
+        const CUrlSource::ContentLock held(std::move(first));
+        EXPECT_FALSE(first);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->GetPosition(), 4u);
+    }
+    std::uint64_t fromAnotherThread = 0;
+    std::thread([&] { fromAnotherThread = source->GetBytesReceived(); }).join();
+    EXPECT_EQ(fromAnotherThread, 10u);
 }
 
 TEST(UrlSources, BufferSourceReadsTheStoredContentAgain)
