@@ -3,9 +3,9 @@
 // top folder and an inline page. Whatever a source delivers is what it keeps, a found file delivers
 // its bytes, looking ahead loses nothing, and a wrapper page names its URL in one attribute.
 #include "control/load/CFileSource.h"
-#include "control/load/CPageHost.h"
 #include "control/load/CreateUrlSource.h"
 #include "control/load/InternalPages.h"
+#include "control/load/tests/SourceTesting.h"
 
 #include <unistd.h>
 
@@ -26,24 +26,12 @@ namespace fs = std::filesystem;
 // Files elsewhere on the machine may be large: a source is read this far at most.
 constexpr std::size_t ReadCap = 1 << 20;
 
-class FuzzPageHost : public CPageHost { };
-
 fs::path folder;
 
 void check(bool condition)
 {
     if (!condition)
         std::abort();
-}
-
-std::string ContentOf(CUrlSource& source)
-{
-    const CUrlSource::ContentLock content = source.LockContent();
-    check(static_cast<bool>(content));
-    std::string bytes(content->GetLength(), '\0');
-    content->Seek(0);
-    bytes.resize(content->Read(bytes.data(), bytes.size()));
-    return bytes;
 }
 
 // Reads the source in pieces of varying size, looking ahead first; returns what it delivered.
@@ -61,13 +49,13 @@ std::string Deliver(CUrlSource& source, std::size_t seed)
         delivered.append(block, n);
     }
     check(source.GetBytesReceived() == delivered.size());
-    check(ContentOf(source) == delivered);
+    check(test::ContentOf(source) == delivered);
     return delivered;
 }
 
 void CheckWrapper(const CUrl& url)
 {
-    FuzzPageHost host;
+    test::FixedPageHost host;
     UrlSourcePtr source = MakeMediaWrapperPage(url, &host);
     check(source && source->Open(true));
     const std::string page = Deliver(*source, url.text.size());
@@ -90,7 +78,7 @@ void CheckWrapper(const CUrl& url)
 
 void CheckInlineText(const std::string& text)
 {
-    FuzzPageHost host;
+    test::FixedPageHost host;
     CUrl url;
     url.query = text;
     url.flags = CUrl::FlagInlineText;
@@ -134,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CUrl base("file://" + (folder / "sub/deeper/index.htm").string());
     CUrl url(reference, &base);
     const CUrl given = url;
-    FuzzPageHost host;
+    test::FixedPageHost host;
     if (UrlSourcePtr source = CreateUrlSource(url, &host); source && source->Open(true)) {
         const std::string delivered = Deliver(*source, size);
         if (given.flags & CUrl::FlagFile) {
