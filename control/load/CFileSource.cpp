@@ -17,8 +17,9 @@ bool IsRegularFile(const struct stat& info)
 }
 
 // Opens a regular file for reading; -1 for anything else. Nothing but a regular file is opened at
-// all, and the descriptor is checked again in case the name changed meanwhile: non-blocking, so
-// that a FIFO put there instead does not wait for a writer.
+// all, and the descriptor is checked again in case the name changed meanwhile. It stays
+// non-blocking: a FIFO put there instead does not wait for a writer, and a system file that would
+// wait for data fails its read instead.
 int OpenRegularFile(const std::string& name)
 {
     struct stat info;
