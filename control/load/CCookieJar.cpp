@@ -2,11 +2,11 @@
 
 #include "control/load/CookieFile.h"
 #include "control/load/CookieParsing.h"
+#include "control/load/WriteAll.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -33,19 +33,6 @@ bool BreaksHeader(const CHttpCookie& cookie)
 bool PathMatches(std::string_view cookiePath, std::string_view requestPath)
 {
     return requestPath.starts_with(cookiePath) || (requestPath.empty() && cookiePath == "/");
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 std::string FullPath(const std::string& path)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace marvik {
+
+// The bytes a source has delivered, kept for the page or object after its load (re-parsing,
+// saving, the status page). Up to MemoryLimit bytes stay in memory; an append that would go past
+// it first moves everything into a spill file in the temporary folder, so that large downloads do
+// not grow the heap. The spill file is unlinked as soon as it is made: nothing needs its name, and
+// a crash leaves nothing behind.
+//
+// Appends go to the end; reads go from a position of their own, which Seek moves. Not locked: the
+// source that owns the buffer guards it with its lock, and after Detach it has one owner.
+class CContentBuffer {
+public:
+    static constexpr std::uint64_t MemoryLimit = 0x20000;
+
+    CContentBuffer() = default;
+    // A buffer holding these bytes, in memory whatever their size.
+    explicit CContentBuffer(std::string bytes);
+    ~CContentBuffer();
+    CContentBuffer(const CContentBuffer&) = delete;
+    CContentBuffer& operator=(const CContentBuffer&) = delete;
+
+    // Called before appending n bytes: moves the content to the spill file when the length would
+    // pass MemoryLimit. When the file cannot be made or written, the content stays in memory.
+    void Reserve(std::uint64_t n);
+    // False when not every byte could be written (a full disk); the length then counts the bytes
+    // that were.
+    bool Append(const void* bytes, std::size_t n);
+    // Empties the buffer; a spill file stays in use. False when the file could not be cut.
+    bool Truncate();
+
+    // Reads up to count bytes from the read position and moves it on; 0 at the end or on an error.
+    std::size_t Read(void* buffer, std::size_t count);
+    // Moves the read position, at most to the end.
+    void Seek(std::uint64_t position);
+    std::uint64_t GetPosition() const { return m_position; }
+    std::uint64_t GetLength() const { return m_length; }
+
+    bool IsSpilled() const { return m_file != -1; }
+
+private:
+    bool Spill();
+
+    std::string m_memory; // the content while not spilled
+    int m_file = -1; // the spill file, opened for appending
+    std::uint64_t m_length = 0;
+    std::uint64_t m_position = 0;
+};
+
+} // namespace marvik

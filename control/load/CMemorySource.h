@@ -1,0 +1,28 @@
+#pragma once
+
+#include "control/load/CUrlSource.h"
+
+#include <string>
+
+namespace marvik {
+
+// A page whose text is in memory: inline HTML given with the URL, or a generated wrapper page.
+// Detach hands out the whole text, read or not, as the page's content, and leaves nothing to read.
+class CMemorySource : public CUrlSource {
+public:
+    CMemorySource(const CUrl& url, CPageHost* owner, std::string text);
+
+    // Rewinds the text; always succeeds.
+    bool Open(bool earlyReturn) override;
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::unique_ptr<CContentBuffer> Detach() override;
+
+protected:
+    ~CMemorySource() override = default;
+
+    // Read by the worker only; Detach takes it away.
+    std::string m_text;
+    std::size_t m_position = 0;
+};
+
+} // namespace marvik

@@ -1,0 +1,203 @@
+#include "control/load/CUrlSource.h"
+
+#include "control/load/WriteAll.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace marvik {
+namespace {
+
+constexpr std::size_t MaxPeek = 256;
+constexpr std::size_t CopyBlock = 512;
+
+bool IsBlank(std::uint8_t c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::uint8_t FoldCase(std::uint8_t c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+CUrlSource::CUrlSource(const CUrl& url, CPageHost* owner)
+    : m_url(url)
+    , m_owner(owner)
+    , m_content(std::make_unique<CContentBuffer>())
+{
+}
+
+CUrlSource::~CUrlSource() = default;
+
+void CUrlSource::Abort()
+{
+    m_aborted = true;
+    m_ok = false;
+}
+
+std::unique_ptr<CContentBuffer> CUrlSource::Detach()
+{
+    std::lock_guard lock(m_lock);
+    if (m_content)
+        m_content->Seek(0);
+    return std::move(m_content);
+}
+
+void CUrlSource::AddRef()
+{
+    m_refCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CUrlSource::Release()
+{
+    if (m_refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete this;
+}
+
+void CUrlSource::PushBack(const void* bytes, std::size_t n)
+{
+    const auto* first = static_cast<const std::uint8_t*>(bytes);
+    std::lock_guard lock(m_lock);
+    m_pushBack.insert(
+        m_pushBack.end(), std::make_reverse_iterator(first + n), std::make_reverse_iterator(first));
+}
+
+std::size_t CUrlSource::TakePushBack(void* buffer, std::size_t count)
+{
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    std::lock_guard lock(m_lock);
+    const std::size_t n = std::min(count, m_pushBack.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = m_pushBack.back();
+        m_pushBack.pop_back();
+    }
+    return n;
+}
+
+bool CUrlSource::PeekMatch(std::string_view text, std::size_t n)
+{
+    std::uint8_t looked[MaxPeek] = {};
+    const std::size_t wanted = std::min(n, MaxPeek);
+    std::size_t got = 0;
+    while (got < wanted) {
+        const std::size_t more = Read(looked + got, wanted - got);
+        if (more == 0)
+            break;
+        got += more;
+    }
+    PushBack(looked, got);
+
+    std::size_t at = 0;
+    while (at < got && IsBlank(looked[at]))
+        ++at;
+    if (got - at < text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (FoldCase(looked[at + i]) != FoldCase(static_cast<std::uint8_t>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+void CUrlSource::AppendContent(const void* bytes, std::size_t n)
+{
+    if (n == 0)
+        return;
+    std::lock_guard lock(m_lock);
+    if (!m_content)
+        return;
+    m_content->Reserve(n);
+    if (m_content->Append(bytes, n))
+        return;
+    m_broken = true;
+    m_ok = false;
+}
+
+void CUrlSource::RestartContent()
+{
+    std::lock_guard lock(m_lock);
+    if (!m_content)
+        return;
+    const std::vector<std::uint8_t> pending(m_pushBack.rbegin(), m_pushBack.rend());
+    if (!m_content->Truncate()) {
+        m_broken = true;
+        m_ok = false;
+        return;
+    }
+    AppendContent(pending.data(), pending.size());
+}
+
+CUrlSource::ContentLock::ContentLock(CUrlSource& source)
+    : m_source(&source)
+{
+    m_source->m_lock.lock();
+    m_content = m_source->m_content.get();
+    if (m_content)
+        m_savedPosition = m_content->GetPosition();
+}
+
+CUrlSource::ContentLock::ContentLock(ContentLock&& other) noexcept
+    : m_source(std::exchange(other.m_source, nullptr))
+    , m_content(std::exchange(other.m_content, nullptr))
+    , m_savedPosition(other.m_savedPosition)
+{
+}
+
+CUrlSource::ContentLock::~ContentLock()
+{
+    if (!m_source)
+        return;
+    // A detach by the lock's own thread meanwhile has taken the buffer away.
+    if (m_content && m_content == m_source->m_content.get())
+        m_content->Seek(m_savedPosition);
+    m_source->m_lock.unlock();
+}
+
+CUrlSource::ContentLock CUrlSource::LockContent()
+{
+    return ContentLock(*this);
+}
+
+std::uint64_t CUrlSource::GetBytesReceived() const
+{
+    std::lock_guard lock(m_lock);
+    if (!m_content)
+        return 0;
+    const std::uint64_t length = m_content->GetLength();
+    return length > m_pushBack.size() ? length - m_pushBack.size() : 0;
+}
+
+int SaveSourceToFile(const std::string& path, CUrlSource& source)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd == -1)
+        return -1;
+    char block[CopyBlock];
+    bool written = true;
+    while (written) {
+        const std::size_t n = source.Read(block, sizeof block);
+        if (n == 0)
+            break;
+        written = WriteAll(fd, std::string_view(block, n));
+    }
+    if (close(fd) != 0)
+        written = false;
+    return written ? 0 : -1;
+}
+
+void DrainSource(CUrlSource& source)
+{
+    char block[CopyBlock];
+    while (source.IsOk()) {
+        if (source.Read(block, sizeof block) == 0)
+            break;
+    }
+}
+
+} // namespace marvik

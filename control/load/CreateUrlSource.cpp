@@ -1,0 +1,50 @@
+#include "control/load/CreateUrlSource.h"
+
+#include "control/load/CFileSource.h"
+#include "control/load/CHttpSourceNotAvailable.h"
+#include "control/load/CMemorySource.h"
+#include "control/load/CResourceSource.h"
+#include "control/load/url/StringHelpers.h"
+
+#include <string>
+#include <utility>
+
+namespace marvik {
+
+UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner)
+{
+    if (url.flags & CUrl::FlagInlineText) {
+        std::string text = std::move(url.query);
+        url.query.clear();
+        url.flags &= ~CUrl::FlagInlineText;
+        return UrlSourcePtr(new CMemorySource(url, owner, std::move(text)));
+    }
+    if (url.flags & CUrl::FlagFile)
+        return UrlSourcePtr(new CFileSource(url, owner));
+    if (url.flags & CUrl::FlagHttp)
+        return UrlSourcePtr(new CHttpSourceNotAvailable(url, owner));
+    if (url.scheme == "Quillon" && url.host == "Internal")
+        return UrlSourcePtr(new CResourceSource(url, owner));
+    return nullptr;
+}
+
+UrlSourcePtr MakeMediaWrapperPage(const CUrl& url, CPageHost* owner)
+{
+    std::string text;
+    if (EndsWithNoCase(url.path, ".avi"))
+        text = "<HTML><BODY><IMG LOOP=1 DYNSRC=\"";
+    else if (url.IsWavUrl())
+        text = "<HTML><BODY><BGSOUND LOOP=1 SRC=\"";
+    else
+        text = "<HTML><BODY><IMG SRC=\"";
+    for (char c : url.GetUrlString(false, true, true)) {
+        if (c == '"')
+            text += "&quot;";
+        else
+            text += c;
+    }
+    text += "\"><BODY></HTML>";
+    return UrlSourcePtr(new CMemorySource(url, owner, std::move(text)));
+}
+
+} // namespace marvik
