@@ -56,7 +56,7 @@ void RichTextEdit::replaceWithText(const QString& text)
 {
     document()->setPlainText(text);
     forgetSelection();
-    verticalScrollBar()->setValue(0);
+    showTop();
 }
 
 void RichTextEdit::replaceWithHtml(const QString& html)
@@ -64,6 +64,14 @@ void RichTextEdit::replaceWithHtml(const QString& html)
     document()->setHtml(html);
     fixRelativeFontSizes();
     forgetSelection();
+    showTop();
+}
+
+// The widget's own caret goes to the start as well: a view first shown after its content was
+// replaced scrolls to that caret.
+void RichTextEdit::showTop()
+{
+    moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
 

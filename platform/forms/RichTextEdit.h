@@ -62,6 +62,7 @@ private:
     // visit returns true.
     template <class Visit> void forEachLine(Visit&& visit);
     void settleLayout();
+    void showTop();
     void fixRelativeFontSizes();
     void forgetSelection();
     QTextCursor cursorOver(int start, int length) const;
