@@ -1,0 +1,79 @@
+// The question form as it is painted, rendered to a PNG file and read back as a reviewer would
+// look at it.
+#include "app/core/TestState.h"
+#include "app/testing/frmQuestions.h"
+#include "app/testing/tests/QuestionFormTest.h"
+#include "testsupport/FormDriver.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+template <class Test> int countPixels(const QImage& image, const QRect& region, Test&& test)
+{
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+bool isDark(const QColor& c)
+{
+    return c.red() + c.green() + c.blue() < 200;
+}
+
+QImage renderedPng(frmQuestions& form, const char* name)
+{
+    const QString file = QDir::temp().filePath(name);
+    EXPECT_TRUE(testsupport::driver::render(form).save(file, "PNG"));
+    return QImage(file);
+}
+
+QRect placeOf(const platform::forms::Control& control)
+{
+    return control.widget()->geometry();
+}
+
+// A classic item in Test mode: the stem inside its view, the mode, Bookmark and no Previous.
+TEST_F(QuestionFormTest, ATestQuestionIsPaintedWithItsStemModeAndBookmarkButton)
+{
+    openBank({ { "001001",
+        "A client with chest pain becomes short of breath. Which action does the nurse take "
+        "first?" } });
+    startTest(kTest, { "001001" });
+    frmQuestions& form = show();
+    ASSERT_EQ(form.lblTestMode.Caption(), "Test");
+    const QImage image = renderedPng(form, "questions-test-mode.png");
+    ASSERT_FALSE(image.isNull());
+
+    const QRect stem = placeOf(form.txtQuestion);
+    EXPECT_GT(countPixels(image, stem, isDark), 200) << "the stem's glyphs";
+    const QRect backdrop = placeOf(form.lblBackDrop);
+    const QRect leftOfStem(
+        backdrop.left(), stem.top(), stem.left() - backdrop.left(), stem.height());
+    EXPECT_EQ(countPixels(image, leftOfStem, isDark), 0) << "no text outside the stem's view";
+
+    EXPECT_GT(countPixels(image, placeOf(form.lblTestMode), isDark), 20) << "the mode";
+    const QRect bookmark = placeOf(form.cmdBookmark);
+    EXPECT_GT(countPixels(image, bookmark, isDark), 20) << "the Bookmark button's caption";
+    const QColor band = image.pixelColor(placeOf(form.lblLowerMenu).topLeft() + QPoint(2, 2));
+    EXPECT_EQ(
+        countPixels(image, placeOf(form.cmdPrevious), [&](const QColor& c) { return c != band; }),
+        0)
+        << "nothing but the band where Previous would stand";
+    EXPECT_GT(countPixels(image, bookmark, [&](const QColor& c) { return c != band; }),
+        bookmark.width() * bookmark.height() / 2)
+        << "a button face where Bookmark stands";
+}
+
+} // namespace
