@@ -174,17 +174,17 @@ void RichTextEdit::applyStyle(const QTextCharFormat& style)
     cursorOver(selStart_, selLength_).mergeCharFormat(style);
 }
 
-bool RichTextEdit::selectionUnderlined()
+bool RichTextEdit::selectionHas(const std::function<bool(const QTextCharFormat&)>& style)
 {
     const int start = selectionPlaced_ ? selStart_ : 0;
     const int count = selectionPlaced_ ? selLength_ : length();
     if (count == 0) {
         QTextCharFormat format = formatAtCaret(start);
         format.merge(pending_);
-        return format.fontUnderline();
+        return style(format);
     }
     for (int position = start; position < start + count; ++position) {
-        if (!formatOfCharacter(position).fontUnderline())
+        if (!style(formatOfCharacter(position)))
             return false;
     }
     return true;

@@ -150,6 +150,8 @@ TEST_F(RichTextViewTest, TextWrittenIntoAnEmptySelectionTakesTheStyleSetThere)
         view.setSelStart(p);
         view.setSelLength(1);
         EXPECT_EQ(view.SelUnderline(), inWord) << p;
+        EXPECT_EQ(view.SelStyleFlag(), inWord) << p;
+        EXPECT_FALSE(view.SelBold()) << p;
         EXPECT_EQ(colourOf(view, p), inWord ? QColor(0, 0, 255) : QColor()) << p;
     }
     view.setSelStart(4);
@@ -188,6 +190,9 @@ TEST_F(RichTextViewTest, StylesApplyToTheWholeContentUntilASelectionIsPlaced)
     view.setSelColor(0xFF0000);
     view.setSelUnderline(true);
     EXPECT_TRUE(view.SelUnderline()) << "read on the whole content";
+    EXPECT_FALSE(view.SelBold());
+    view.setSelBold(true);
+    EXPECT_TRUE(view.SelBold());
     for (int p = 0; p < view.Text().size(); ++p)
         EXPECT_EQ(colourOf(view, p), QColor(0, 0, 255)) << p;
 
