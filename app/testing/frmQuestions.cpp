@@ -227,6 +227,20 @@ void frmQuestions::wireEvents()
     lblLowerMenu.MouseMove = handOff;
     optAnswer.Click = [this](int Index) { optAnswer_Click(Index); };
 
+    // The text and marker controls leave every button normal when they get the focus.
+    const auto allButtonsNormal = [this] { HighlightCommandButton(*this, &txtNoFocus, false); };
+    for (Control* control :
+        { static_cast<Control*>(&txtQuestion), static_cast<Control*>(&txtRationale),
+            static_cast<Control*>(&txtCover), static_cast<Control*>(&showClickedHere) })
+        control->GotFocus = allButtonsNormal;
+    showCorrectLoc.GotFocus = [allButtonsNormal](int) { allButtonsNormal(); };
+    for (RichTextView* view : { &txtQuestion, &txtRationale }) {
+        view->MouseDown
+            = [this, view](int, int, float X, float Y) { textView_MouseDown(*view, X, Y); };
+        view->MouseMove
+            = [this, view](int, int, float X, float Y) { textView_MouseMove(*view, X, Y); };
+    }
+
     cmdHelp.Click = [this] { cmdHelp_Click(); };
     cmdCalculator.Click = [this] { cmdCalculator_Click(); };
     cmdResults.Click = [this] { cmdResults_Click(); };

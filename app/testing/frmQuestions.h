@@ -79,6 +79,25 @@ public:
     // Shows question giCurQuestion for the test mode and the review flags.
     void ShowQuestion();
 
+    // Classic item text. A classic text holds glossary words and hint passages between markers
+    // ("{!gloss}" word "{/!gloss}", "{!hint}" passage "{/!hint}"); any text from a "{" to the next
+    // "}" left in a view is a marker.
+    // The rationale into txtRationale: its "<SUB>" tags in small type and its right single quotes
+    // made apostrophes (both in text itself), its line feeds paragraphs; in Review mode its
+    // glossary words formatted and the view hidden; every other marker removed.
+    void LoadRationaleText(QString& text);
+    // The control's glossary markers replaced by their words, formatted as glossary words (blue,
+    // underlined: the underline marks them for clicks and the pointer).
+    void FormatMarkers(const QString& kind, platform::forms::RichTextView& control);
+    // Every marker removed from txtQuestion; vHintRange records where the (last) hint passage lies.
+    void StripQuestionMarkers();
+    // Every marker removed from txtRationale.
+    void StripRationaleMarkers();
+    // Looks the glossary word up (also as its form without "'s" or "s", or with "s") and shows the
+    // glossary-term pop-up beside the point clicked: X and Y in twips within the control.
+    void ShowGlossaryTerm(
+        const QString& word, const platform::forms::RichTextView& control, float X, float Y);
+
     // Form-level state, shared by the form's procedures.
     // From loading until the first question is on screen (and while the first question of the
     // Review retry is shown): option clicks are ignored, Calculator and Hint are not highlighted.
@@ -122,11 +141,12 @@ private:
     void LoadCorrectAnswer();
     void commandButton_GotFocus(platform::forms::CommandButton& button);
     void cmdHelp_Click();
+    void stripMarkers(platform::forms::RichTextView& control, bool recordHint);
+    void textView_MouseDown(platform::forms::RichTextView& view, float X, float Y);
+    void textView_MouseMove(platform::forms::RichTextView& view, float X, float Y);
 
     // Not available yet: each says so once per run on the diagnostic output.
     void MoveInIncorrectList(bool goBack);
-    void FormatMarkers(const QString& kind, platform::forms::RichTextView& control);
-    void StripQuestionMarkers();
     void ShowEcgStrip();
     void LoadAnswerTexts();
     void ClearAnswersBoxes();

@@ -33,16 +33,6 @@ void frmQuestions::MoveInIncorrectList(bool)
     notAvailableYet("MoveInIncorrectList");
 }
 
-void frmQuestions::FormatMarkers(const QString&, platform::forms::RichTextView&)
-{
-    notAvailableYet("FormatMarkers");
-}
-
-void frmQuestions::StripQuestionMarkers()
-{
-    notAvailableYet("StripQuestionMarkers");
-}
-
 void frmQuestions::ShowEcgStrip()
 {
     notAvailableYet("ShowEcgStrip");

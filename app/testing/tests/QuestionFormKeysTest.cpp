@@ -2,6 +2,7 @@
 // highlight that follows the focus over its buttons.
 #include "app/core/FormHelpers.h"
 #include "app/core/TestState.h"
+#include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
 #include "testsupport/FormDriver.h"

@@ -2,6 +2,7 @@
 // question of each kind.
 #include "app/core/Messages.h"
 #include "app/core/TestState.h"
+#include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
 #include "platform/forms/Application.h"
@@ -188,8 +189,7 @@ TEST_F(QuestionFormTest, TheFirstActivationShowsTheFirstQuestionAndALaterOneNoth
     EXPECT_FALSE(form.bActivatePending);
     EXPECT_EQ(form.lblQuestCount.Caption(), "Question 1 of 2");
     EXPECT_EQ(form.lblTopic.Caption(), kChapter1Title);
-    EXPECT_EQ(form.txtQuestion.Text(),
-        "Which action comes first for a client with {!gloss}dyspnea{/!gloss}?");
+    EXPECT_EQ(form.txtQuestion.Text(), "Which action comes first for a client with dyspnea?");
 
     ShowForm<frmOther>();
     ASSERT_EQ(Screen.ActiveForm(), LoadedForm<frmOther>());
@@ -269,7 +269,7 @@ TEST_F(QuestionFormTest, ReviewingAFinishedTestKeepsNextFocusedAndHighlighted)
 }
 
 // Sub- and superscripts are rewritten and tag-form markers turned into braces, which the view keeps
-// as characters; the stem reaches the view in the system code page.
+// as characters until the markers are removed; the stem reaches the view in the system code page.
 TEST_F(QuestionFormTest, AClassicStemIsLoadedIntoTheQuestionView)
 {
     openBank({ { "001001",
@@ -277,8 +277,8 @@ TEST_F(QuestionFormTest, AClassicStemIsLoadedIntoTheQuestionView)
         "<!hint>weigh daily</!hint>." } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
-    EXPECT_EQ(form.txtQuestion.Text(),
-        "The client\u2019s H2O and Na+: {!gloss}edema{/!gloss} {!hint}weigh daily{/!hint}.");
+    EXPECT_EQ(form.txtQuestion.Text(), "The client\u2019s H2O and Na+: edema weigh daily.");
+    EXPECT_EQ(form.vHintRange, "32,11");
     EXPECT_TRUE(form.txtQuestion.Visible());
     EXPECT_FALSE(form.txtQuestion.HideSelection());
     EXPECT_EQ(form.cmdHints.Caption(), "H&int");

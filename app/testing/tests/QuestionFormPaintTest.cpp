@@ -1,6 +1,7 @@
 // The question form as it is painted, rendered to a PNG file and read back as a reviewer would
 // look at it.
 #include "app/core/TestState.h"
+#include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
 #include "testsupport/FormDriver.h"
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,11 @@ template <class Test> int countPixels(const QImage& image, const QRect& region, 
 bool isDark(const QColor& c)
 {
     return c.red() + c.green() + c.blue() < 200;
+}
+
+bool isBlue(const QColor& c)
+{
+    return c.blue() >= 150 && c.red() <= 100 && c.green() <= 100;
 }
 
 QImage renderedPng(frmQuestions& form, const char* name)
@@ -74,6 +82,30 @@ TEST_F(QuestionFormTest, ATestQuestionIsPaintedWithItsStemModeAndBookmarkButton)
     EXPECT_GT(countPixels(image, bookmark, [&](const QColor& c) { return c != band; }),
         bookmark.width() * bookmark.height() / 2)
         << "a button face where Bookmark stands";
+}
+
+// In Review a glossary word of the stem is painted blue and underlined, the rest of the stem black.
+TEST_F(QuestionFormTest, AGlossaryWordIsPaintedBlueAndUnderlined)
+{
+    openBank({ { "001001", "Assess the {!gloss}edema{/!gloss} of the ankles daily." } });
+    startTest(kReview, { "001001" });
+    frmQuestions& form = show();
+    ASSERT_EQ(form.txtQuestion.Text(), "Assess the edema of the ankles daily.");
+    const QImage image = renderedPng(form, "questions-glossary-word.png");
+    ASSERT_FALSE(image.isNull());
+
+    const QRect word = boxOf(form.txtQuestion, 11, 16);
+    EXPECT_GT(countPixels(image, word, isBlue), 20) << "the word's glyphs";
+    EXPECT_EQ(countPixels(image, word, isDark), 0);
+    int longestBlueRow = 0;
+    for (int y = word.top(); y <= word.bottom() + 2; ++y)
+        longestBlueRow = std::max(
+            longestBlueRow, countPixels(image, QRect(word.left(), y, word.width(), 1), isBlue));
+    EXPECT_GE(longestBlueRow, word.width() * 9 / 10) << "an underline the width of the word";
+    for (const QRect& plain : { boxOf(form.txtQuestion, 0, 10), boxOf(form.txtQuestion, 17, 37) }) {
+        EXPECT_GT(countPixels(image, plain, isDark), 20);
+        EXPECT_EQ(countPixels(image, plain, isBlue), 0);
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "app/core/tests/ProgramFixture.h"
 #include "testsupport/FakeControl.h"
 
+#include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -10,6 +13,9 @@
 
 namespace velmora {
 class frmQuestions;
+}
+namespace platform::forms {
+class RichTextView;
 }
 
 // One question of a test bank; an alternate item (answer key "N1:...", "N2:...", "N3:...") has no
@@ -26,10 +32,10 @@ struct BankItem {
 // program's schema, the fake HTML control in place of the control, and a test state ready to show.
 class QuestionFormTest : public ProgramTest {
 protected:
+    // The program folder also holds the hand pointer "images/hand.cur".
     void SetUp() override;
 
-    // Writes the bank (the items, the chapters "001" and "002" and the glossary rows given) and
-    // opens it.
+    // Writes the bank (the items, the chapters "001" and "002", and more rows) and opens it.
     void openBank(const std::vector<BankItem>& items, const MoreTables& more = {});
     // The test state of a test of these keys in that mode, on question current, none answered.
     static void startTest(int mode, const std::vector<QString>& keys, int current = 1);
@@ -49,3 +55,13 @@ protected:
 // The bank's chapter titles.
 extern const QString kChapter1Title;
 extern const QString kChapter2Title;
+
+// Glossary rows for a bank: one term and definition each.
+platform::dao::testing::TableRows glossaryRows(const std::vector<QString>& words);
+
+// Where a character of a view lies, as Qt places the caret before and after it: the middle of its
+// box relative to the view's widget (pixels), and its box relative to the form.
+QPoint middleOf(const platform::forms::RichTextView& view, int position);
+QRect boxOf(const platform::forms::RichTextView& view, int from, int to);
+// The colour a character is drawn in; invalid when it has none of its own.
+QColor colourOf(const platform::forms::RichTextView& view, int position);
