@@ -362,18 +362,7 @@ void frmQuestions::ShowQuestion()
         cmdBookmark.setEnabled(false);
         if (!LoadQuestion())
             return;
-        LoadCorrectAnswer();
-        LookupProcess();
-        LookupNeeds();
-        ShowTopicTitle();
-        LoadAnswerTexts();
-        if (s.gbReviewAnswers) {
-            MarkCorrectOption();
-            RestoreAnswer();
-            ShowRationale();
-        } else {
-            ClearAnswersBoxes();
-        }
+        showTestQuestion();
         break;
     case kReview:
         lblTestMode.setCaption(kReviewCaption);
@@ -405,20 +394,11 @@ void frmQuestions::ShowQuestion()
         }
         if (!LoadQuestion())
             return;
-        LoadCorrectAnswer();
-        LookupProcess();
-        LookupNeeds();
-        ShowTopicTitle();
-        LoadAnswerTexts();
         if (s.gbReviewAnswers) {
             cmdBookmark.setEnabled(false);
             vReviewMark = s.giCurQuestion;
-            MarkCorrectOption();
-            RestoreAnswer();
-            ShowRationale();
-        } else {
-            ClearAnswersBoxes();
         }
+        showTestQuestion();
         break;
     default:
         break;
@@ -440,6 +420,24 @@ void frmQuestions::ShowQuestion()
         txtNoFocus.SetFocus();
     }
     txtCover.setVisible(false);
+}
+
+// A question of a Pretest, Test or resumed test, loaded: shown empty, or, while the finished test
+// is reviewed, with the correct option marked, the stored answer and the rationale.
+void frmQuestions::showTestQuestion()
+{
+    LoadCorrectAnswer();
+    LookupProcess();
+    LookupNeeds();
+    ShowTopicTitle();
+    LoadAnswerTexts();
+    if (!testState().gbReviewAnswers) {
+        ClearAnswersBoxes();
+        return;
+    }
+    MarkCorrectOption();
+    RestoreAnswer();
+    ShowRationale();
 }
 
 bool frmQuestions::LoadQuestion()

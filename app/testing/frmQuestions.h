@@ -135,6 +135,7 @@ private:
     // False when the question could not be loaded (the program may have been ended): the caller
     // returns at once.
     bool LoadQuestion();
+    void showTestQuestion();
     void loadClassicStem(const QString& stemText);
     void ShowTopicTitle();
     void ShowQuestionCount();

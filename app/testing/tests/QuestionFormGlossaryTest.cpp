@@ -230,8 +230,9 @@ TEST_F(GlossaryTest, TheTextControlsClearTheButtonHighlight)
         ASSERT_TRUE(form.cmdNext.Selected());
         control->GotFocus();
         for (Control* each : form.Controls()) {
-            if (auto* button = dynamic_cast<CommandButton*>(each))
+            if (auto* button = dynamic_cast<CommandButton*>(each)) {
                 EXPECT_FALSE(button->Selected()) << button->Name().toStdString();
+            }
         }
     }
 }

@@ -5,14 +5,12 @@
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
 #include "testsupport/FormDriver.h"
+#include "testsupport/Pixels.h"
 
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -20,32 +18,8 @@ using namespace velmora;
 
 namespace {
 
-template <class Test> int countPixels(const QImage& image, const QRect& region, Test&& test)
-{
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x)
-            count += test(image.pixelColor(x, y)) ? 1 : 0;
-    }
-    return count;
-}
-
-bool isDark(const QColor& c)
-{
-    return c.red() + c.green() + c.blue() < 200;
-}
-
-bool isBlue(const QColor& c)
-{
-    return c.blue() >= 150 && c.red() <= 100 && c.green() <= 100;
-}
-
-QImage renderedPng(frmQuestions& form, const char* name)
-{
-    const QString file = QDir::temp().filePath(name);
-    EXPECT_TRUE(testsupport::driver::render(form).save(file, "PNG"));
-    return QImage(file);
-}
+using testsupport::driver::renderedPng;
+using namespace testsupport::pixels;
 
 QRect placeOf(const platform::forms::Control& control)
 {
@@ -97,11 +71,8 @@ TEST_F(QuestionFormTest, AGlossaryWordIsPaintedBlueAndUnderlined)
     const QRect word = boxOf(form.txtQuestion, 11, 16);
     EXPECT_GT(countPixels(image, word, isBlue), 20) << "the word's glyphs";
     EXPECT_EQ(countPixels(image, word, isDark), 0);
-    int longestBlueRow = 0;
-    for (int y = word.top(); y <= word.bottom() + 2; ++y)
-        longestBlueRow = std::max(
-            longestBlueRow, countPixels(image, QRect(word.left(), y, word.width(), 1), isBlue));
-    EXPECT_GE(longestBlueRow, word.width() * 9 / 10) << "an underline the width of the word";
+    EXPECT_GE(widestRow(image, word.adjusted(0, 0, 0, 2), isBlue), word.width() * 9 / 10)
+        << "an underline the width of the word";
     for (const QRect& plain : { boxOf(form.txtQuestion, 0, 10), boxOf(form.txtQuestion, 17, 37) }) {
         EXPECT_GT(countPixels(image, plain, isDark), 20);
         EXPECT_EQ(countPixels(image, plain, isBlue), 0);
