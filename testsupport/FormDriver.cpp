@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -123,6 +124,14 @@ void dragMouse(Control& control, const QPoint& from, const QPoint& to)
 QImage render(Form& form)
 {
     return form.grab().toImage();
+}
+
+QImage renderedPng(Form& form, const char* name)
+{
+    const QString file = QDir::temp().filePath(QString::fromLatin1(name));
+    if (!render(form).save(file, "PNG"))
+        return QImage();
+    return QImage(file);
 }
 
 } // namespace testsupport::driver

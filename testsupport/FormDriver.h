@@ -41,5 +41,8 @@ void pressMouse(platform::forms::Control& control, const QPoint& at,
 void dragMouse(platform::forms::Control& control, const QPoint& from, const QPoint& to);
 // The form as it paints itself.
 QImage render(platform::forms::Form& form);
+// The form rendered to a PNG file of that name in the temporary folder and read back, as a
+// reviewer would look at it; a null image when the file could not be written.
+QImage renderedPng(platform::forms::Form& form, const char* name);
 
 } // namespace testsupport::driver

@@ -56,7 +56,7 @@ void RichTextEdit::replaceWithText(const QString& text)
 {
     document()->setPlainText(text);
     forgetSelection();
-    verticalScrollBar()->setValue(0);
+    showTop();
 }
 
 void RichTextEdit::replaceWithHtml(const QString& html)
@@ -64,6 +64,14 @@ void RichTextEdit::replaceWithHtml(const QString& html)
     document()->setHtml(html);
     fixRelativeFontSizes();
     forgetSelection();
+    showTop();
+}
+
+// The widget's own caret goes to the start as well: a view first shown after its content was
+// replaced scrolls to that caret.
+void RichTextEdit::showTop()
+{
+    moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
 
@@ -166,17 +174,17 @@ void RichTextEdit::applyStyle(const QTextCharFormat& style)
     cursorOver(selStart_, selLength_).mergeCharFormat(style);
 }
 
-bool RichTextEdit::selectionUnderlined()
+bool RichTextEdit::selectionHas(const std::function<bool(const QTextCharFormat&)>& style)
 {
     const int start = selectionPlaced_ ? selStart_ : 0;
     const int count = selectionPlaced_ ? selLength_ : length();
     if (count == 0) {
         QTextCharFormat format = formatAtCaret(start);
         format.merge(pending_);
-        return format.fontUnderline();
+        return style(format);
     }
     for (int position = start; position < start + count; ++position) {
-        if (!formatOfCharacter(position).fontUnderline())
+        if (!style(formatOfCharacter(position)))
             return false;
     }
     return true;

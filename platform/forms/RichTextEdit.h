@@ -40,9 +40,8 @@ public:
     // selection, in the style of the text before it) with the pending style changes on top.
     void replaceSelection(const QString& text);
     void applyStyle(const QTextCharFormat& style);
-    // Whether every selected character (on an empty selection, the next inserted one) is
-    // underlined.
-    bool selectionUnderlined();
+    // Whether every selected character (on an empty selection, the next inserted one) has a style.
+    bool selectionHas(const std::function<bool(const QTextCharFormat&)>& style);
 
     // The character whose box holds the point (pixels relative to this widget, the scrolling
     // included), or -1.
@@ -62,6 +61,7 @@ private:
     // visit returns true.
     template <class Visit> void forEachLine(Visit&& visit);
     void settleLayout();
+    void showTop();
     void fixRelativeFontSizes();
     void forgetSelection();
     QTextCursor cursorOver(int start, int length) const;

@@ -110,9 +110,22 @@ void RichTextView::setSelBold(bool on)
     editOf(*this)->applyStyle(style);
 }
 
+bool RichTextView::SelBold() const
+{
+    return editOf(*this)->selectionHas(
+        [](const QTextCharFormat& format) { return format.fontWeight() >= QFont::Bold; });
+}
+
 bool RichTextView::SelUnderline() const
 {
-    return editOf(*this)->selectionUnderlined();
+    return editOf(*this)->selectionHas(
+        [](const QTextCharFormat& format) { return format.fontUnderline(); });
+}
+
+bool RichTextView::SelStyleFlag() const
+{
+    return editOf(*this)->selectionHas(
+        [](const QTextCharFormat& format) { return format.boolProperty(StyleFlagProperty); });
 }
 
 void RichTextView::setSelUnderline(bool on)

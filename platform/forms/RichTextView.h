@@ -47,6 +47,9 @@ public:
     // replaces (or of the text before an empty selection) with the style just set on top.
     void setSelText(const QString& text);
 
+    // Reading a style tells whether every selected character (on an empty selection, the text
+    // inserted there next) has it.
+    bool SelBold() const;
     void setSelBold(bool on);
     // Underline is also the mark of a glossary word: reading it on one character tells whether
     // that character is marked.
@@ -54,6 +57,7 @@ public:
     void setSelUnderline(bool on);
     // A style flag kept with the characters that changes nothing on screen (the code sets it with
     // the glossary and hint styles).
+    bool SelStyleFlag() const;
     void setSelStyleFlag(bool on);
     // An OLE colour (255 red, 0xFF0000 blue).
     void setSelColor(long color);

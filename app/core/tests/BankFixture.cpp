@@ -8,34 +8,27 @@
 
 #include <QStringList>
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 using platform::dao::Value;
 using platform::dao::testing::TableRows;
 using platform::dao::testing::TestDatabaseBuilder;
 
 namespace {
 
-const char* const kQuestionSchema = R"(
-CREATE TABLE v1questions (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, StemText TEXT,
-  CorrectText TEXT, AnswerChar TEXT, RationalText TEXT);
-CREATE TABLE v1process (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, process TEXT,
-  expr1 TEXT COLLATE NOCASE);
-CREATE TABLE v1needs (key TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, needs TEXT,
-  expr1 TEXT COLLATE NOCASE);
-)";
-
-} // namespace
-
-const char* const kUserSchema = R"(
-CREATE TABLE BookmarkInfo (BookmarkTestID INTEGER PRIMARY KEY AUTOINCREMENT,
-  BookmarkNumQuestions INTEGER NOT NULL, BookmarkCurQuestion INTEGER NOT NULL,
-  BookmarkPassword TEXT NOT NULL COLLATE NOCASE);
-CREATE TABLE BookmarkQuestions (BookmarkQuestionID INTEGER PRIMARY KEY AUTOINCREMENT,
-  BookmarkQuestion TEXT NOT NULL COLLATE NOCASE, BookmarkUserAnswer TEXT NOT NULL,
-  BookTestID INTEGER NOT NULL);
-CREATE TABLE ProcessChapters (Id INTEGER NOT NULL PRIMARY KEY, Process TEXT);
-)";
-
-namespace {
+// A schema script of data/sql, as the sample program folder is built from it.
+std::string schemaScript(const char* name)
+{
+    const std::string path = std::string(VELMORA_SCHEMA_DIR) + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || text.str().empty())
+        throw std::runtime_error("cannot read the schema script " + path);
+    return text.str();
+}
 
 Value text(const QString& s)
 {
@@ -63,7 +56,7 @@ void BankTest::TearDown()
 }
 
 void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
-    const char* userSchema)
+    const char* userSchema, const MoreTables& more)
 {
     TableRows v1questions { "v1questions",
         { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
@@ -78,9 +71,11 @@ void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQue
         if (!q.process.isEmpty())
             v1process.rows.push_back({ text(q.key), text("Step " + q.process), text(q.process) });
     }
+    MoreTables tables { v1questions, v1needs, v1process };
+    tables.insert(tables.end(), more.begin(), more.end());
     TestDatabaseBuilder builder(folder.string());
-    builder.build("pravo5281.mdb", kQuestionSchema, { v1questions, v1needs, v1process });
-    builder.build("prvoTest.mdb", userSchema ? userSchema : kUserSchema);
+    builder.build("pravo5281.mdb", schemaScript("questions-schema.sql"), tables);
+    builder.build("prvoTest.mdb", userSchema ? userSchema : schemaScript("user-schema.sql"));
 }
 
 void BankTest::writeDatabases(const std::vector<FixtureQuestion>& questions, const char* userSchema)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/testing/TestDatabaseBuilder.h"
 #include "testsupport/ScriptedPresenter.h"
 #include "testsupport/TempDir.h"
 
@@ -14,6 +15,10 @@ struct FixtureQuestion {
     QString needs; // client-needs code, "" for none
     QString process; // process-step code, "" for none
 };
+
+// Rows for further tables of the question database (chapters, option texts, glossary), or further
+// rows of its questions.
+using MoreTables = std::vector<platform::dao::testing::TableRows>;
 
 // A test with a program folder of its own holding a fixture question bank and an empty user
 // database, a scripted presenter (a box nobody answered fails the test) and a fresh test state.
@@ -32,12 +37,10 @@ protected:
     testsupport::ScriptedPresenter presenter;
 };
 
-// The usual user database schema: bookmark tables and process chapters.
-extern const char* const kUserSchema;
-
-// Writes the question database and the user database of a bank into folder.
+// Writes the question database and the user database of a bank into folder, both made from the
+// program's own schema scripts (data/sql); a user schema given replaces the usual one.
 void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
-    const char* userSchema = nullptr);
+    const char* userSchema = nullptr, const MoreTables& more = {});
 
 // perCategory questions of each of the ten client-needs categories, every fourth an alternate
 // item, the category's number as chapter; plus unlisted questions of no category (chapter 29).

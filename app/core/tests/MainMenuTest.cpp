@@ -4,11 +4,11 @@
 #include "app/core/TestState.h"
 #include "app/core/frmGlossary.h"
 #include "app/core/frmMM.h"
-#include "app/core/frmQuestions.h"
 #include "app/core/frmSelectContent.h"
 #include "app/core/tests/ProgramFixture.h"
 #include "app/core/tests/QtPrinters.h"
 #include "app/core/tests/SeededRandom.h"
+#include "app/testing/frmQuestions.h"
 #include "platform/forms/Forms.h"
 #include "testsupport/FormDriver.h"
 

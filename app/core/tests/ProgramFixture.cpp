@@ -32,9 +32,9 @@ void ProgramTest::TearDown()
     std::filesystem::remove_all(folder_);
 }
 
-void ProgramTest::writeBank(const std::vector<FixtureQuestion>& questions)
+void ProgramTest::writeBank(const std::vector<FixtureQuestion>& questions, const MoreTables& more)
 {
     std::filesystem::remove(folder_ / "pravo5281.mdb");
     std::filesystem::remove(folder_ / "prvoTest.mdb");
-    ::writeBank(folder_, questions);
+    ::writeBank(folder_, questions, nullptr, more);
 }

@@ -19,7 +19,7 @@ protected:
 
     const std::filesystem::path& folder() const { return folder_; }
     // Writes (or rewrites) the databases the program opens at start.
-    void writeBank(const std::vector<FixtureQuestion>& questions);
+    void writeBank(const std::vector<FixtureQuestion>& questions, const MoreTables& more = {});
 
 private:
     std::filesystem::path folder_;

@@ -6,6 +6,7 @@
 #include "platform/forms/tests/frmViews.h"
 #include "testsupport/FormDriver.h"
 #include "testsupport/FormsTest.h"
+#include "testsupport/Pixels.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -22,39 +23,8 @@
 namespace formstest {
 namespace {
 
-// Pixels of a region of the image that pass a test.
-template <class Test> int countPixels(const QImage& image, const QRect& region, Test&& test)
-{
-    int count = 0;
-    for (int y = region.top(); y <= region.bottom(); ++y) {
-        for (int x = region.left(); x <= region.right(); ++x)
-            count += test(image.pixelColor(x, y)) ? 1 : 0;
-    }
-    return count;
-}
-
-bool isRed(const QColor& c)
-{
-    return c.red() >= 200 && c.green() <= 80 && c.blue() <= 80;
-}
-
-bool isDark(const QColor& c)
-{
-    return c.red() + c.green() + c.blue() < 200;
-}
-
-bool isBlue(const QColor& c)
-{
-    return c.blue() >= 150 && c.red() <= 100 && c.green() <= 100;
-}
-
-// The form rendered to a PNG file and read back, as a reviewer would look at it.
-QImage renderedPng(Form& form, const char* name)
-{
-    const QString file = QDir::temp().filePath(name);
-    EXPECT_TRUE(testsupport::driver::render(form).save(file, "PNG"));
-    return QImage(file);
-}
+using testsupport::driver::renderedPng;
+using namespace testsupport::pixels;
 
 // The box of the characters from one position to another on one line, in form coordinates, as Qt
 // places the caret at both ends.
@@ -217,11 +187,8 @@ TEST_F(PaintTest, AGlossaryWordIsBlueAndUnderlinedAndTheRestBlack)
     const QRect word = boxOf(view, 11, 16);
     EXPECT_GT(countPixels(image, word, isBlue), 20) << "the word's glyphs";
     EXPECT_EQ(countPixels(image, word, isDark), 0);
-    int longestBlueRow = 0;
-    for (int y = word.top(); y <= word.bottom() + 2; ++y)
-        longestBlueRow = std::max(
-            longestBlueRow, countPixels(image, QRect(word.left(), y, word.width(), 1), isBlue));
-    EXPECT_GE(longestBlueRow, word.width() * 9 / 10) << "an underline the width of the word";
+    EXPECT_GE(widestRow(image, word.adjusted(0, 0, 0, 2), isBlue), word.width() * 9 / 10)
+        << "an underline the width of the word";
     for (const QRect& plain : { boxOf(view, 0, 10), boxOf(view, 17, 22) }) {
         EXPECT_GT(countPixels(image, plain, isDark), 20);
         EXPECT_EQ(countPixels(image, plain, isBlue), 0);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ TEST_F(RichTextViewTest, TextWrittenIntoAnEmptySelectionTakesTheStyleSetThere)
         view.setSelStart(p);
         view.setSelLength(1);
         EXPECT_EQ(view.SelUnderline(), inWord) << p;
+        EXPECT_EQ(view.SelStyleFlag(), inWord) << p;
+        EXPECT_FALSE(view.SelBold()) << p;
         EXPECT_EQ(colourOf(view, p), inWord ? QColor(0, 0, 255) : QColor()) << p;
     }
     view.setSelStart(4);
@@ -187,6 +190,9 @@ TEST_F(RichTextViewTest, StylesApplyToTheWholeContentUntilASelectionIsPlaced)
     view.setSelColor(0xFF0000);
     view.setSelUnderline(true);
     EXPECT_TRUE(view.SelUnderline()) << "read on the whole content";
+    EXPECT_FALSE(view.SelBold());
+    view.setSelBold(true);
+    EXPECT_TRUE(view.SelBold());
     for (int p = 0; p < view.Text().size(); ++p)
         EXPECT_EQ(colourOf(view, p), QColor(0, 0, 255)) << p;
 
@@ -316,6 +322,30 @@ TEST_F(RichTextViewTest, TheScrollPositionIsInTwipsAndStaysWithinTheContent)
     const QRect lastRow = twipsCaretAt(view, view.Text().size());
     EXPECT_LE(lastRow.bottom(), 170 * 15);
     EXPECT_GE(lastRow.bottom(), 160 * 15) << "no blank space scrolled in below the text";
+}
+
+// A view filled while hidden (a rationale loaded before it is first shown) shows its first line
+// when it appears, whichever way it was filled.
+TEST_F(RichTextViewTest, AViewFilledWhileHiddenShowsItsTopWhenShown)
+{
+    QStringList rows;
+    for (int i = 1; i <= 80; ++i)
+        rows << QString("Line %1 of the rationale.").arg(i);
+    const std::function<void(RichTextView&)> fills[] = {
+        [&](RichTextView& view) { view.setText(rows.join("\r\n")); },
+        [&](RichTextView& view) { view.LoadHtml(wrapped(rows.join("<p>"))); },
+    };
+    for (const auto& fill : fills) {
+        frmViews& form = LoadForm<frmViews>();
+        RichTextView& view = form.txtResults;
+        view.setVisible(false);
+        form.Show();
+        fill(view);
+        view.setVisible(true);
+        EXPECT_EQ(view.ScrollTop(), 0);
+        form.Unload();
+        destroyUnloaded();
+    }
 }
 
 TEST_F(RichTextViewTest, AClickOnAnOptionBoxCarriesItsIndex)
