@@ -155,6 +155,12 @@ int CDocumentStore::Unfreeze()
     return freezeCount;
 }
 
+int CDocumentStore::GetFreezeCount() const
+{
+    Guard guard(lock);
+    return freezeCount;
+}
+
 int CDocumentStore::FindElementByKind(int kind, int start) const
 {
     Guard guard(lock);
@@ -552,6 +558,30 @@ void CDocumentStore::SetFramesetDocument(bool on)
     framesetDocument = on;
 }
 
+bool CDocumentStore::HasObjects() const
+{
+    Guard guard(lock);
+    return hasObjects;
+}
+
+void CDocumentStore::SetHasObjects(bool on)
+{
+    Guard guard(lock);
+    hasObjects = on;
+}
+
+int CDocumentStore::GetSoundIndex() const
+{
+    Guard guard(lock);
+    return soundIndex;
+}
+
+void CDocumentStore::SetSoundIndex(int index)
+{
+    Guard guard(lock);
+    soundIndex = index;
+}
+
 void CDocumentStore::SetMapName(const std::string& name, CMapElement* map)
 {
     Guard guard(lock);
@@ -586,6 +616,8 @@ void CDocumentStore::Reset()
     freezeCount = 0;
     frozenLastIndex = 0;
     framesetDocument = false;
+    hasObjects = false;
+    soundIndex = -1;
     backgroundElementIndex = 0;
     documentColours.fill(-1);
     baseTarget.clear();
