@@ -15,7 +15,6 @@
 #include "control/document/CSoundElement.h"
 #include "control/document/CTextElement.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace marvik {
@@ -323,14 +322,6 @@ CMapElement* CDocumentBuilder::TakeMap()
     if (map)
         store.SetMapName(map->name, map);
     return map;
-}
-
-// Tables ----------------------------------------------------------------------------------------
-
-void CDocumentBuilder::OpenImplicitCell()
-{
-    // Placeholder: no operation opens a TABLE yet, so the store never asks for a cell.
-    throw std::logic_error("CDocumentBuilder::OpenImplicitCell: tables are not available yet");
 }
 
 } // namespace marvik

@@ -8,6 +8,8 @@
 namespace marvik {
 
 class CAnchorElement;
+class CCaptionElement;
+class CContainerElement;
 class CDocumentStore;
 class CFontElement;
 class CFormElement;
@@ -23,6 +25,9 @@ class COrderedListElement;
 class CRuleElement;
 class CSelectElement;
 class CSoundElement;
+class CTableCellElement;
+class CTableElement;
+class CTableRowElement;
 class CTextAreaElement;
 class CTextElement;
 
@@ -34,8 +39,8 @@ class CTextElement;
 // Runs on the parsing thread. The window thread may read the store meanwhile and sees every
 // element from its append on (up to GetLastIndex()), so an element's fields are set before it is
 // appended or else under the store's lock. An element that is still being built when appended
-// (IMG, SELECT, TEXTAREA, FRAMESET) is appended and frozen under one hold of the lock, so no
-// reader sees it before its Take or End operation.
+// (IMG, SELECT, TEXTAREA, TABLE, FRAMESET) is appended and frozen under one hold of the lock, so
+// no reader sees it, nor anything after it, before its Take or End operation.
 //
 // Each Open operation returns the pending element of its kind, making and appending it when there
 // is none; each Take operation returns it (null when none was pending) and clears the slot.
@@ -118,7 +123,33 @@ public:
     void EndFrame();
     void CloseFrameSets();
 
+    // Tables. A table is frozen from its start to its end; rows, cells and captions need an open
+    // TABLE and return null without one. Alignment AlignUnchanged leaves the alignment as it is
+    // (a table's stays "none given").
+    CTableElement* OpenTable(int alignment);
+    void EndTable();
+    CCaptionElement* OpenCaption(int alignment);
+    void CloseCaption();
+    // An implicit row is the open one if any; an explicit one reuses only a row without cells.
+    CTableRowElement* OpenRow(bool implicit);
+    CTableRowElement* StartRow();
+    void CloseRow();
+    // The attribute calls of one cell tag reuse the open cell until its tag is complete.
+    CTableCellElement* OpenCell(int kind, int alignment);
+    // The cell tag is complete: the next cell, row or table end closes the cell.
+    CTableCellElement* OpenAutoCell(int kind);
+    void CloseAutoCell();
+    // Pops the open-element stack's top, which is element, and closes its range.
+    void PopElement(CContainerElement& element);
+    // Gives a closed cell its place in the grid of its table.
+    void PlaceCell(CTableCellElement& cell);
+    // Content arrived directly in a TABLE or TR: it goes into a new cell.
     void OpenImplicitCell() override;
+
+    // Ends a parse, also of cut-off markup: the pending fields and IMG are closed, then every open
+    // table, FRAMESET and FRAME, and the FORM; nothing stays frozen. Returns the pending object,
+    // which is detached.
+    CHtmlElement* FinishDocument();
 
 private:
     // An element of the class that serves the kind, with the current style, text offsets and
@@ -131,6 +162,8 @@ private:
     CHtmlElement* openSlot(CHtmlElement*& slot, int kind);
     CHtmlElement* openFrozen(CHtmlElement*& slot, int kind);
     CHtmlElement* takeFrozen(CHtmlElement*& slot);
+    CTableElement* openTable() const;
+    void closeOpenTables();
 
     CDocumentStore& store;
 };

@@ -19,6 +19,7 @@ class CFormElement;
 class CFormField;
 class CInputElement;
 class CMapElement;
+class CTableCellElement;
 class CUrl;
 class IDocumentBuilder;
 
@@ -185,6 +186,13 @@ public:
     // MAP elements by NAME; a later map of the same name replaces the entry.
     void SetMapName(const std::string& name, CMapElement* map);
     CMapElement* FindMap(const std::string& name) const;
+
+    // Tables, for the window thread. Clears the measured widths of every table part, and the
+    // placed heights of the cells, of the outermost table that holds index (the first table for
+    // 0), so that the next layout measures them again.
+    void InvalidateTableLayout(int index);
+    // The nearest cell before index that readers may see; null when none.
+    CTableCellElement* FindPrevCell(int index) const;
 
     // Lifecycle.
     void Reset();

@@ -1,8 +1,5 @@
-// Scripts of builder calls, each compared with the dump of the store they leave: any notes the
-// script takes on the way, then every element, then the stacks, pending slots and flags.
-#include "control/document/CDocumentBuilder.h"
+// Scripts of builder calls outside tables, each compared with the dump of the store they leave.
 #include "control/document/CAnchorElement.h"
-#include "control/document/CDocumentStore.h"
 #include "control/document/CElementFactory.h"
 #include "control/document/CFormElement.h"
 #include "control/document/CFrameSetElement.h"
@@ -13,55 +10,15 @@
 #include "control/document/CRuleElement.h"
 #include "control/document/CSelectElement.h"
 #include "control/document/CTextElement.h"
-#include "control/document/testing/DocumentDump.h"
+#include "control/document/tests/BuilderScripts.h"
 #include "control/document/tests/RecordingDoubles.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace marvik;
 using namespace marvik::testing;
 
 namespace {
-
-struct Page {
-    CDocumentStore store;
-    CDocumentBuilder builder { store };
-};
-
-using Run = std::function<void(CDocumentBuilder&, CDocumentStore&, Log&)>;
-
-struct Script {
-    const char* what;
-    Run run;
-    const char* expected;
-};
-
-std::string hexStyle(StyleWord style)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "s%04X", style);
-    return text;
-}
-
-std::string lastIndex(const CDocumentStore& store)
-{
-    return "last " + std::to_string(store.GetLastIndex());
-}
-
-void runScripts(std::initializer_list<Script> scripts)
-{
-    for (const Script& script : scripts) {
-        Page page;
-        Log notes;
-        script.run(page.builder, page.store, notes);
-        std::string got;
-        for (const std::string& note : notes)
-            got += note + "\n";
-        EXPECT_EQ(got + DumpDocument(page.store), std::string(script.expected)) << script.what;
-    }
-}
 
 // An option with the given label text in a hidden-text holder, as the OPTION tag makes it.
 void addOption(CDocumentBuilder& builder, CSelectElement& select, const char* label)
@@ -89,7 +46,7 @@ TEST(CDocumentBuilder, ParagraphLevelElements)
 {
     runScripts({
         { "a pending entry is reused and takes each alignment; NewElementOfKind finishes it",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 s.SetAlignment(AlignRight);
                 b.OpenElementOfKind(FontHeading2, KindText, true, AlignCentre);
                 notes.push_back(hexStyle(s.GetCurrentStyle()));
@@ -123,7 +80,7 @@ flags: -
 maps: -
 )" },
         { "lists go one level deeper; a top-level list is a paragraph, a nested one a line",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 CListElement* list = b.OpenList();
                 notes.push_back(b.OpenList() == list ? "same" : "new");
                 b.TakeList();
@@ -154,7 +111,7 @@ flags: -
 maps: -
 )" },
         { "a rule is centred on its own; a clear break is a line break of kind 11",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 s.SetAlignment(AlignRight);
                 CRuleElement* rule = b.OpenRule();
                 notes.push_back(b.OpenRule() == rule ? "same" : "new");
@@ -184,7 +141,7 @@ TEST(CDocumentBuilder, AlignedBlocks)
 {
     runScripts({
         { "a DIV is reused while it is on top; closing one restores alignment and colour",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 b.OpenAlignedBlock(AlignUnchanged);
                 const bool reused = b.OpenAlignedBlock(AlignCentre) == s.BlockTop();
                 notes.push_back((reused ? "reused " : "new ") + hexStyle(s.GetCurrentStyle()));
@@ -221,7 +178,7 @@ flags: -
 maps: -
 )" },
         { "PopAutoBlock closes a DIV's block but not a cell's own entry",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 s.SetTemplate(s.PushBlockCopy(CHtmlElement(ElementArgs { 30, KindAlignedBlock })));
                 b.PopAutoBlock();
                 notes.push_back(std::to_string(s.BlockDepth()));
@@ -256,7 +213,7 @@ TEST(CDocumentBuilder, InlineElementsAndObjects)
 {
     runScripts({
         { "each Open returns the pending element; maps are named at their take",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 CAnchorElement* anchor = b.OpenAnchor();
                 const bool same = b.OpenAnchor() == anchor;
                 const bool taken = b.TakeAnchor() == anchor && !b.TakeAnchor();
@@ -306,7 +263,7 @@ TEST(CDocumentBuilder, Forms)
 {
     runScripts({
         { "options stay in step; labels are trimmed and lose tabs and line ends",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 b.OpenForm();
                 CSelectElement* select = b.OpenSelect();
                 addOption(b, *select, " \t One\r\n");
@@ -336,7 +293,7 @@ flags: -
 maps: -
 )" },
         { "FlushPending closes the SELECT, TEXTAREA and INPUT and returns the pending object",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 CHtmlElement* isIndex = b.OpenIsIndex();
                 b.AddOption(*b.OpenSelect(), true);
                 b.OpenTextArea();
@@ -366,7 +323,7 @@ flags: objects
 maps: -
 )" },
         { "an INPUT is appended at its take; a FORM holds its range until it closes",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 CFormElement* form = b.OpenForm();
                 notes.push_back(b.OpenForm() == form ? "same form" : "new form");
                 CInputElement* input = b.OpenInput();
@@ -407,7 +364,7 @@ TEST(CDocumentBuilder, Frames)
 {
     runScripts({
         { "nested FRAMESETs and FRAMEs count in their parent; the outermost end says 1",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 CFrameSetElement* outer = b.GetFrameSet();
                 outer->border = 2;
                 outer->frameBorder = 0;
@@ -444,7 +401,7 @@ flags: frameset
 maps: -
 )" },
         { "CloseFrameSets ends an open FRAME and every FRAMESET",
-            [](CDocumentBuilder& b, CDocumentStore&, Log&) {
+            [](CDocumentBuilder& b, CDocumentStore&, Notes&) {
                 b.GetFrameSet();
                 b.StartFrameSet();
                 b.GetFrameSet();
@@ -467,7 +424,7 @@ flags: frameset
 maps: -
 )" },
         { "a FRAMESET in a table row is indexed after the cell opened for it",
-            [](CDocumentBuilder& b, CDocumentStore& s, Log& notes) {
+            [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
                 pushOpen(s, KindTable);
                 pushOpen(s, KindTableRow);
                 RecordingBuilder cells;

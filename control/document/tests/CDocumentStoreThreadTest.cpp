@@ -7,6 +7,7 @@
 #include "control/document/CImageElement.h"
 #include "control/document/CInputElement.h"
 #include "control/document/CSelectElement.h"
+#include "control/document/CTableElement.h"
 
 #include <gtest/gtest.h>
 
@@ -246,4 +247,47 @@ TEST(CDocumentStoreThreads, ReadersSeeNoElementTheBuilderStillBuilds)
     EXPECT_EQ(failures, 0) << "in " << polls << " polls";
     EXPECT_EQ(store.GetLastIndex(), store.GetCount() - 1);
     EXPECT_EQ(store.CountForms(), BuiltGroups);
+}
+
+// The test thread builds tables nested three deep, each with a cell of text, while a reader
+// polls as the layout would; it must never see a TABLE before its end, nor anything after one.
+TEST(CDocumentStoreThreads, ReadersSeeNoTableBeforeItsEnd)
+{
+    constexpr int Tables = 300;
+    CDocumentStore store;
+    std::atomic<bool> done { false };
+    std::atomic<int> failures { 0 };
+    std::thread reader([&] {
+        for (bool finished = false; !finished;) {
+            finished = done;
+            std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+            store.InvalidateTableLayout(0);
+            const int last = store.GetLastIndex();
+            for (int i = std::max(0, last - 40); i <= last; ++i) {
+                const CHtmlElement* element = store.GetAt(i);
+                if (element->kind != KindTable)
+                    continue;
+                const auto& table = static_cast<const CTableElement&>(*element);
+                const bool ended = table.HasStyle(StyleClosed) && table.columnCount == 1
+                    && table.rowCount == 1 && table.lastIndex > i && table.lastIndex <= last;
+                failures += ended ? 0 : 1;
+            }
+        }
+    });
+
+    CDocumentBuilder builder(store);
+    for (int t = 0; t < Tables; ++t) {
+        for (int depth = 0; depth < 3; ++depth) {
+            builder.OpenTable(AlignUnchanged);
+            builder.OpenAutoCell(KindTableCell);
+            store.AppendText(textOf(t));
+        }
+        for (int depth = 0; depth < 3; ++depth)
+            builder.EndTable();
+    }
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store.GetLastIndex(), store.GetCount() - 1);
 }
