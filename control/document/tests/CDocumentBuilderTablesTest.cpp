@@ -45,15 +45,6 @@ TEST(CDocumentBuilderTables, Grids)
 3 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 "x"
 4 TEXT CHtmlElement f12 b1 s0400 i0 m0 t1/0 ""
 visible: 5 of 5, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "a TR after an empty TR is the same row; a row span pushes a later cell right",
             [](CDocumentBuilder& b, CDocumentStore&, Notes& notes) {
@@ -78,15 +69,6 @@ maps: -
 8 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 9 TEXT CHtmlElement f12 b1 s0400 i0 m0 t0/0 ""
 visible: 10 of 10, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "spans 0 and 2000000000 are held to 1 and the limit, then cut at the last start",
             [](CDocumentBuilder& b, CDocumentStore&, Notes&) {
@@ -109,15 +91,6 @@ maps: -
 8 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 9 TEXT CHtmlElement f12 b1 s0400 i0 m0 t0/0 ""
 visible: 10 of 10, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "a cell whose top-left point is free keeps its column though its span crosses a row span",
             [](CDocumentBuilder& b, CDocumentStore&, Notes&) {
@@ -143,15 +116,6 @@ maps: -
 10 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 11 TEXT CHtmlElement f12 b1 s0400 i0 m0 t0/0 ""
 visible: 12 of 12, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
     });
 }
@@ -191,15 +155,6 @@ TEST(CDocumentBuilderTables, AlignmentNestingAndCaptions)
 16 TD CTableCellElement f12 b1 s2000 i0 m0 t0/0 "" own=16 last=17 table=14 tr=15 rect=0,0,1,1
 17 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 visible: 18 of 18, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "a TABLE in a row opens a cell first; a nested cell's attribute calls make one cell",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -233,15 +188,6 @@ last -1
 8 TEXT CHtmlElement f12 b1 s0400 i0 m0 t2/0 ""
 9 TEXT CHtmlElement f12 b1 s0400 i0 m0 t2/0 ""
 visible: 10 of 10, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "a caption takes only the positions above and below; the open one is reused",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -272,15 +218,6 @@ same caption
 5 TEXT CHtmlElement f12 b0 s0000 i0 m0 t3/0 ""
 6 TEXT CHtmlElement f12 b1 s0400 i0 m0 t3/0 ""
 visible: 7 of 7, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
     });
 }
@@ -322,15 +259,7 @@ forms 1
 14 TEXT CHtmlElement f12 b1 s0400 i0 m0 t1/0 ""
 15 TEXT CHtmlElement f12 b1 s0400 i0 m0 t1/0 ""
 visible: 16 of 16, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
 flags: objects frameset
-maps: -
 )" },
         { "a cell whose start tag never ended, a SELECT and an ISINDEX",
             [](CDocumentBuilder& b, CDocumentStore&, Notes& notes) {
@@ -348,15 +277,6 @@ maps: -
 4 SELECT CSelectElement f12 b0 s0000 i0 m0 t0/0 "" type=9 options=[] labelAt=0
 5 TEXT CHtmlElement f12 b1 s0400 i0 m0 t0/0 ""
 visible: 6 of 6, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
     });
 }

@@ -70,14 +70,6 @@ s0011
 1 DT CTextElement f12 b1 s0011 i0 m0 t0/0 ""
 visible: 2 of 2, frozen 0
 open: ROOT s0011
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "lists go one level deeper; a top-level list is a paragraph, a nested one a line",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -100,15 +92,9 @@ maps: -
 2 UL CListElement f12 b1 s0000 i3 m0 t0/0 ""
 3 OL COrderedListElement f12 b2 s0000 i1 m0 t0/0 "" numbering=0
 visible: 4 of 4, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
 lists: OL#3
-frames: -
 indent: 1
 pending: kind3=OL#3
-colour: -1
-flags: -
-maps: -
 )" },
         { "a rule is centred on its own; a clear break is a line break of kind 11",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -125,14 +111,6 @@ taken
 1 BR CTextElement f12 b1 s0411 i0 m0 t0/0 ""
 visible: 2 of 2, frozen 0
 open: ROOT s0011
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
     });
 }
@@ -167,15 +145,6 @@ s0000 -1
 0 DIV CBlockElement f12 b0 s0000 i0 m0 t0/0 ""
 1 DIV CBlockElement f20 b0 s0022 i0 m0 t0/0 ""
 visible: 2 of 2, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "PopAutoBlock closes a DIV's block but not a cell's own entry",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -196,15 +165,6 @@ maps: -
 2
 0 DIV CBlockElement f30 b0 s0000 i0 m0 t0/0 ""
 visible: 1 of 1, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
     });
 }
@@ -246,13 +206,7 @@ last 2
 6 MAP CMapElement f12 b0 s0000 i0 m0 t0/0 "" name="nav"
 7 MAP CMapElement f12 b0 s0000 i0 m0 t0/0 "" name="other"
 visible: 8 of 8, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
 pending: map=MAP#7
-colour: -1
 flags: objects sound=3
 maps: "nav"=MAP#6
 )" },
@@ -282,15 +236,6 @@ TEST(CDocumentBuilder, Forms)
 2 OPTION CHtmlElement f12 b0 s1000 i0 m0 t0/0 " \t One\r\n"
 3 OPTION CHtmlElement f12 b0 s1000 i0 m0 t0/8 "'Two\r\n words'\n"
 visible: 4 of 4, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
-flags: -
-maps: -
 )" },
         { "FlushPending closes the SELECT, TEXTAREA and INPUT and returns the pending object",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -312,15 +257,7 @@ detached
 2 TEXTAREA CTextAreaElement f12 b0 s0000 i0 m0 t0/0 "" type=11
 3 INPUT CInputElement f12 b0 s0000 i0 m0 t0/0 "" type=2
 visible: 4 of 4, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
 flags: objects
-maps: -
 )" },
         { "an INPUT is appended at its take; a FORM holds its range until it closes",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -347,15 +284,8 @@ none left
 2 INPUT CInputElement f12 b0 s0000 i0 m0 t0/0 "" type=2
 3 FORM CFormElement f12 b2 s0000 i0 m0 t0/0 "" first=3 last=0
 visible: 4 of 4, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
 pending: form=FORM#3
-colour: -1
 flags: objects
-maps: -
 )" },
     });
 }
@@ -390,15 +320,7 @@ none 0
 3 FRAME CFrameElement f12 b0 s0000 i0 m0 t0/0 "" parent=2 border=2 frameBorder=0
 4 FRAME CFrameElement f12 b0 s0000 i0 m0 t0/0 "" parent=0 border=2 frameBorder=0
 visible: 5 of 5, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
 flags: frameset
-maps: -
 )" },
         { "CloseFrameSets ends an open FRAME and every FRAMESET",
             [](CDocumentBuilder& b, CDocumentStore&, Notes&) {
@@ -413,15 +335,7 @@ maps: -
 1 FRAMESET CFrameSetElement f12 b0 s2000 i0 m0 t0/0 "" parent=0 border=5 frameBorder=1 own=1 last=2 children=1
 2 FRAME CFrameElement f12 b0 s0000 i0 m0 t0/0 "" parent=1 border=5 frameBorder=1
 visible: 3 of 3, frozen 0
-open: ROOT s0000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
 flags: frameset
-maps: -
 )" },
         { "a FRAMESET in a table row is indexed after the cell opened for it",
             [](CDocumentBuilder& b, CDocumentStore& s, Notes& notes) {
@@ -462,14 +376,7 @@ cells 1
 7 FRAME CFrameElement f12 b0 s0000 i0 m0 t0/0 "" parent=6 border=5 frameBorder=1
 visible: 8 of 8, frozen 0
 open: ROOT TABLE#0 TR#1 TD#2 s2000
-blocks: TEXT:f12:s0000 template=0
-lists: -
-frames: -
-indent: 0
-pending: -
-colour: -1
 flags: frameset
-maps: -
 )" },
     });
 }
