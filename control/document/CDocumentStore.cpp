@@ -1,6 +1,8 @@
 #include "control/document/CDocumentStore.h"
 
 #include "control/document/CObjectElement.h"
+#include "control/document/CTableCellElement.h"
+#include "control/document/CTableElement.h"
 #include "control/document/IDocumentBuilder.h"
 #include "control/document/IFormField.h"
 
@@ -54,8 +56,10 @@ bool CDocumentStore::needsImplicitCell(const CHtmlElement& element) const
 
 int CDocumentStore::appendLocked(std::unique_ptr<CHtmlElement> element)
 {
+    // Grows by at least the step, and by doubling once larger, so that a long document does not
+    // copy the array once per step.
     if (elements.size() == elements.capacity())
-        elements.reserve(elements.size() + ElementGrowStep);
+        elements.reserve(std::max(elements.size() + ElementGrowStep, elements.size() * 2));
     elements.push_back(std::move(element));
     return static_cast<int>(elements.size()) - 1;
 }
@@ -152,6 +156,12 @@ int CDocumentStore::Unfreeze()
     Guard guard(lock);
     if (freezeCount > 0)
         --freezeCount;
+    return freezeCount;
+}
+
+int CDocumentStore::GetFreezeCount() const
+{
+    Guard guard(lock);
     return freezeCount;
 }
 
@@ -552,6 +562,30 @@ void CDocumentStore::SetFramesetDocument(bool on)
     framesetDocument = on;
 }
 
+bool CDocumentStore::HasObjects() const
+{
+    Guard guard(lock);
+    return hasObjects;
+}
+
+void CDocumentStore::SetHasObjects(bool on)
+{
+    Guard guard(lock);
+    hasObjects = on;
+}
+
+int CDocumentStore::GetSoundIndex() const
+{
+    Guard guard(lock);
+    return soundIndex;
+}
+
+void CDocumentStore::SetSoundIndex(int index)
+{
+    Guard guard(lock);
+    soundIndex = index;
+}
+
 void CDocumentStore::SetMapName(const std::string& name, CMapElement* map)
 {
     Guard guard(lock);
@@ -563,6 +597,45 @@ CMapElement* CDocumentStore::FindMap(const std::string& name) const
     Guard guard(lock);
     auto it = mapsByName.find(name);
     return it == mapsByName.end() ? nullptr : it->second;
+}
+
+// Tables ----------------------------------------------------------------------------------------
+
+void CDocumentStore::InvalidateTableLayout(int index)
+{
+    Guard guard(lock);
+    // A table still being built has no layout yet, and its fields are the parsing thread's.
+    const int last = lastIndexLocked();
+    const int searchEnd = index == 0 ? last : std::min(index, last);
+    for (int i = 0; i <= searchEnd; ++i) {
+        const auto* table = elements[i]->IsTable()
+            ? dynamic_cast<const CTableElement*>(elements[i].get())
+            : nullptr;
+        if (!table || table->lastIndex < index)
+            continue;
+        const int end = std::min(table->lastIndex - 1, last);
+        for (int j = i; j <= end; ++j) {
+            auto* container = elements[j]->IsContainer()
+                ? dynamic_cast<CContainerElement*>(elements[j].get())
+                : nullptr;
+            if (!container)
+                continue;
+            container->minWidth = -1;
+            if (auto* cell = dynamic_cast<CTableCellElement*>(container))
+                cell->innerHeight = 0;
+        }
+        return;
+    }
+}
+
+CTableCellElement* CDocumentStore::FindPrevCell(int index) const
+{
+    Guard guard(lock);
+    for (int i = std::min(index - 1, lastIndexLocked()); i >= 0; --i) {
+        if (elements[i]->IsTableCell())
+            return dynamic_cast<CTableCellElement*>(elements[i].get());
+    }
+    return nullptr;
 }
 
 // Lifecycle -------------------------------------------------------------------------------------
@@ -586,6 +659,8 @@ void CDocumentStore::Reset()
     freezeCount = 0;
     frozenLastIndex = 0;
     framesetDocument = false;
+    hasObjects = false;
+    soundIndex = -1;
     backgroundElementIndex = 0;
     documentColours.fill(-1);
     baseTarget.clear();

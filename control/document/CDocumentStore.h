@@ -19,6 +19,7 @@ class CFormElement;
 class CFormField;
 class CInputElement;
 class CMapElement;
+class CTableCellElement;
 class CUrl;
 class IDocumentBuilder;
 
@@ -29,8 +30,8 @@ class IDocumentBuilder;
 // element array and the text stores takes the store's re-entrant lock; the lock is re-entrant so
 // that an append may call the builder, which appends again. The stacks, the template, the pending
 // slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
-// reads (document colours, base target, background index, frameset flag) are written and read
-// under the lock.
+// reads (document colours, base target, background and sound indexes, frameset and object flags)
+// are written and read under the lock.
 //
 // While a table is built the store is frozen: GetLastIndex() is the last element readers may see.
 // GetAt and GetCount ignore the freeze, so every walk of the window thread over the elements
@@ -84,6 +85,7 @@ public:
     int GetLastIndex() const;
     void Freeze(int index);
     int Unfreeze();
+    int GetFreezeCount() const;
     // The first element of the kind at or after start that readers may see; 0 when none.
     int FindElementByKind(int kind, int start) const;
     StyleWord& GetCurrentStyle();
@@ -125,26 +127,33 @@ public:
     CHtmlElement* FindOpen(int kind) const;
     CHtmlElement* OpenTop() const { return openStack.back(); }
     int OpenDepth() const { return static_cast<int>(openStack.size()); }
+    CHtmlElement* OpenAt(int i) const { return openStack[i]; } // 0 is the root
     bool IsInTable() const { return inTable; }
 
     void PushList(CHtmlElement* list) { listStack.push_back(list); }
     void PopList();
     CHtmlElement* ListTop() const { return listStack.empty() ? nullptr : listStack.back(); }
+    int ListDepth() const { return static_cast<int>(listStack.size()); }
+    CHtmlElement* ListAt(int i) const { return listStack[i]; }
 
     void PushFrameSet(CHtmlElement* frameSet) { frameSetStack.push_back(frameSet); }
     void PopFrameSet();
     CHtmlElement* FrameSetTop() const;
     int FrameSetDepth() const { return static_cast<int>(frameSetStack.size()); }
+    CHtmlElement* FrameSetAt(int i) const { return frameSetStack[i]; } // 0 is the bottom
 
     void PushIndent(unsigned level) { indentStack.push_back(level); }
     void PopIndent();
     unsigned IndentTop() const { return indentStack.empty() ? 0 : indentStack.back(); }
+    int IndentDepth() const { return static_cast<int>(indentStack.size()); }
+    unsigned IndentAt(int i) const { return indentStack[i]; }
     void SetIndentTop(unsigned level);
     void IncreaseIndent() { SetIndentTop(IndentTop() + 1); }
     void DecreaseIndent();
 
     // Parse state of the parsing thread.
     PendingElements& Pending() { return pending; }
+    const PendingElements& Pending() const { return pending; }
     bool IsTextSuppressed() const { return textSuppressed; }
     void SetTextSuppressed(bool on) { textSuppressed = on; }
     bool IsSkipToEnd() const { return skipToEnd; }
@@ -166,10 +175,24 @@ public:
     void SetBackgroundElementIndex(int index);
     bool IsFramesetDocument() const;
     void SetFramesetDocument(bool on);
+    // Set once an element that loads an object of its own (a picture, an image button, a sound)
+    // has been added.
+    bool HasObjects() const;
+    void SetHasObjects(bool on);
+    // The BGSOUND element; -1 when there is none.
+    int GetSoundIndex() const;
+    void SetSoundIndex(int index);
 
     // MAP elements by NAME; a later map of the same name replaces the entry.
     void SetMapName(const std::string& name, CMapElement* map);
     CMapElement* FindMap(const std::string& name) const;
+
+    // Tables, for the window thread. Clears the measured widths of every table part, and the
+    // placed heights of the cells, of the outermost table that holds index (the first table for
+    // 0), so that the next layout measures them again.
+    void InvalidateTableLayout(int index);
+    // The nearest cell before index that readers may see; null when none.
+    CTableCellElement* FindPrevCell(int index) const;
 
     // Lifecycle.
     void Reset();
@@ -240,6 +263,8 @@ private:
     int frozenLastIndex = 0;
     int backgroundElementIndex = 0;
     bool framesetDocument = false;
+    bool hasObjects = false;
+    int soundIndex = -1;
     int limit = 1000;
     std::vector<unsigned> indentStack;
     std::unordered_map<std::string, CMapElement*> mapsByName;

@@ -3,9 +3,12 @@
 #include "control/document/CContainerElement.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace marvik {
+
+class CTableGrid;
 
 // A TABLE. Without ALIGN (alignment 7) it takes its paragraph's alignment when it ends.
 class CTableElement : public CContainerElement {
@@ -22,7 +25,8 @@ public:
         RowStartImplicit = 2, // after an implicit cell
     };
 
-    using CContainerElement::CContainerElement;
+    CTableElement(const ElementArgs& args, int ownIndex);
+    ~CTableElement() override;
 
     bool IsFloat() const override { return IsFloatLeft() || IsFloatRight(); }
     bool IsFloatLeft() const override { return tableAlignment == TableAlignLeft; }
@@ -52,6 +56,8 @@ public:
     std::vector<std::int32_t> rowHeight;
     std::vector<std::int32_t> rowY;
     std::int32_t rowStart = RowStartNone;
+    // Kept by the builder while the table is built: where its cells lie. Gone once it ends.
+    std::unique_ptr<CTableGrid> grid;
 };
 
 } // namespace marvik

@@ -607,6 +607,8 @@ TEST(CDocumentStore, ResetEmptiesEverythingTheLastParseLeft)
     store.SetBaseTarget("_top");
     store.SetBackgroundElementIndex(1);
     store.SetFramesetDocument(true);
+    store.SetHasObjects(true);
+    store.SetSoundIndex(1);
     store.SetTextSuppressed(true);
     store.SetSkipToEnd(true);
     store.SetSkipToFramesEnd(true);
@@ -629,8 +631,9 @@ TEST(CDocumentStore, ResetEmptiesEverythingTheLastParseLeft)
     EXPECT_EQ(store.GetDocumentColour(CDocumentStore::ColourLink), -1);
     EXPECT_EQ(store.GetBaseTarget(), "");
     EXPECT_EQ(store.GetBackgroundElementIndex(), 0);
-    EXPECT_FALSE(store.IsFramesetDocument() || store.IsTextSuppressed() || store.IsSkipToEnd()
-        || store.IsSkipToFramesEnd() || store.IsInTable());
+    EXPECT_EQ(store.GetSoundIndex(), -1);
+    EXPECT_FALSE(store.IsFramesetDocument() || store.HasObjects() || store.IsTextSuppressed()
+        || store.IsSkipToEnd() || store.IsSkipToFramesEnd() || store.IsInTable());
     EXPECT_EQ(store.Pending().input, nullptr);
     fill(store, { { "again" } });
     EXPECT_EQ(store.GetLastIndex(), 0); // no freeze left over

@@ -1,8 +1,13 @@
-// A parsing thread appends elements and text while this thread reads, as the window thread does
-// while a page loads. Built also under ThreadSanitizer.
+// A parsing thread appends elements and text, directly and through the builder, while this thread
+// reads, as the window thread does while a page loads. Built also under ThreadSanitizer.
+#include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
 #include "control/document/CFormElement.h"
+#include "control/document/CFrameSetElement.h"
+#include "control/document/CImageElement.h"
 #include "control/document/CInputElement.h"
+#include "control/document/CSelectElement.h"
+#include "control/document/CTableElement.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +155,139 @@ TEST(CDocumentStoreThreads, ReadersNeverSeeATornElementOrAHalfBuiltTable)
     for (int i = 0; i < store.GetCount(); ++i)
         expected += store.GetAt(i)->kind == KindTable ? "" : textOf(i);
     EXPECT_EQ(store.GetTextRange(0, store.GetTextLength()), expected);
+}
+
+namespace {
+
+constexpr int BuiltGroups = 300;
+
+// Each group: a text, an IMG whose SRC arrives while it is open, a FORM holding a SELECT of two
+// options, and a FRAMESET with one FRAME, all through the builder.
+void buildGroups(CDocumentStore& store)
+{
+    CDocumentBuilder builder(store);
+    for (int g = 0; g < BuiltGroups; ++g) {
+        builder.NewElementOfKind(FontNormal, KindText, false);
+        store.AppendText(textOf(g));
+        builder.OpenImage()->src = textOf(g);
+        builder.TakeImage();
+        builder.OpenForm();
+        CSelectElement* select = builder.OpenSelect();
+        for (const char* label : { "a", "b" }) {
+            builder.AddOption(*select, true);
+            const int at = store.NewElement(FontNormal, KindOptionLabel, BreakNone);
+            store.GetAt(at)->style |= StyleHiddenText;
+            store.AppendText(label);
+            select->optionLabelIndex = at;
+        }
+        builder.AddOption(*select, false);
+        builder.TakeSelect();
+        builder.CloseForm();
+        builder.GetFrameSet();
+        builder.StartFrameSet();
+        builder.GetFrame();
+        builder.EndFrame();
+        builder.EndFrameSet();
+    }
+}
+
+// What a reader may see of one element is complete; counts the closed FORMs.
+int checkVisible(const CHtmlElement& element, int index, int& closedForms)
+{
+    switch (element.kind) {
+    case KindImage:
+        return static_cast<const CImageElement&>(element).src.empty() ? 1 : 0;
+    case KindSelect: {
+        const auto& select = static_cast<const CSelectElement&>(element);
+        const std::vector<std::string> labels { "a", "b" };
+        return select.optionLabels == labels && select.GetOptionCount() == 2 ? 0 : 1;
+    }
+    case KindForm: {
+        const auto& form = static_cast<const CFormElement&>(element);
+        closedForms += form.lastIndex > 0 ? 1 : 0;
+        return form.firstIndex == index ? 0 : 1;
+    }
+    case KindFrameSet: {
+        const auto& frameSet = static_cast<const CFrameSetElement&>(element);
+        const bool complete = frameSet.HasStyle(StyleClosed) && frameSet.ownIndex == index
+            && frameSet.lastIndex == index + 1 && frameSet.childCount == 1;
+        return complete ? 0 : 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+TEST(CDocumentStoreThreads, ReadersSeeNoElementTheBuilderStillBuilds)
+{
+    CDocumentStore store;
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        buildGroups(store);
+        done = true;
+    });
+
+    int failures = 0;
+    int polls = 0;
+    for (bool finished = false; !finished; ++polls) {
+        finished = done;
+        std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+        const int last = store.GetLastIndex();
+        int closedForms = 0;
+        for (int i = 0; i <= last; ++i)
+            failures += checkVisible(*store.GetAt(i), i, closedForms);
+        // The FORM still being parsed is not counted; every other one is closed.
+        if (store.CountForms() != closedForms)
+            ++failures;
+    }
+    writer.join();
+
+    EXPECT_EQ(failures, 0) << "in " << polls << " polls";
+    EXPECT_EQ(store.GetLastIndex(), store.GetCount() - 1);
+    EXPECT_EQ(store.CountForms(), BuiltGroups);
+}
+
+// The test thread builds tables nested three deep, each with a cell of text, while a reader
+// polls as the layout would; it must never see a TABLE before its end, nor anything after one.
+TEST(CDocumentStoreThreads, ReadersSeeNoTableBeforeItsEnd)
+{
+    constexpr int Tables = 300;
+    CDocumentStore store;
+    std::atomic<bool> done { false };
+    std::atomic<int> failures { 0 };
+    std::thread reader([&] {
+        for (bool finished = false; !finished;) {
+            finished = done;
+            std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+            store.InvalidateTableLayout(0);
+            const int last = store.GetLastIndex();
+            for (int i = std::max(0, last - 40); i <= last; ++i) {
+                const CHtmlElement* element = store.GetAt(i);
+                if (element->kind != KindTable)
+                    continue;
+                const auto& table = static_cast<const CTableElement&>(*element);
+                const bool ended = table.HasStyle(StyleClosed) && table.columnCount == 1
+                    && table.rowCount == 1 && table.lastIndex > i && table.lastIndex <= last;
+                failures += ended ? 0 : 1;
+            }
+        }
+    });
+
+    CDocumentBuilder builder(store);
+    for (int t = 0; t < Tables; ++t) {
+        for (int depth = 0; depth < 3; ++depth) {
+            builder.OpenTable(AlignUnchanged);
+            builder.OpenAutoCell(KindTableCell);
+            store.AppendText(textOf(t));
+        }
+        for (int depth = 0; depth < 3; ++depth)
+            builder.EndTable();
+    }
+    done = true;
+    reader.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(store.GetLastIndex(), store.GetCount() - 1);
 }

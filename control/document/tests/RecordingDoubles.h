@@ -1,6 +1,8 @@
 #pragma once
 
+#include "control/document/CDocumentStore.h"
 #include "control/document/CHtmlElement.h"
+#include "control/document/CTableCellElement.h"
 #include "control/document/IDocumentBuilder.h"
 #include "control/document/IFormFieldWindow.h"
 #include "control/document/IFrameHost.h"
@@ -87,13 +89,28 @@ private:
 
 class RecordingBuilder : public IDocumentBuilder {
 public:
-    void OpenImplicitCell() override { ++implicitCells; }
+    // Given a store, opens each implicit cell there as the table builder does: a cell that
+    // auto-closes, on the open-element stack, then its break.
+    void OpenImplicitCell() override
+    {
+        ++implicitCells;
+        if (!cellsInto)
+            return;
+        auto cell = std::make_unique<CTableCellElement>(
+            ElementArgs { FontNormal, KindTableCell, 0, cellsInto->GetTextLength() }, 0);
+        CTableCellElement* made = cell.get();
+        made->ownIndex = cellsInto->AddElement(std::move(cell));
+        made->style |= StyleClosed;
+        cellsInto->PushOpen(made);
+        cellsInto->AddBreak(BreakNone);
+    }
     CHtmlElement* FlushPending() override
     {
         ++flushes;
         return pendingObject;
     }
 
+    CDocumentStore* cellsInto = nullptr;
     int implicitCells = 0;
     int flushes = 0;
     CHtmlElement* pendingObject = nullptr;

@@ -1,0 +1,356 @@
+#include "control/document/testing/DocumentDump.h"
+
+#include "control/document/CAnchorElement.h"
+#include "control/document/CBlockElement.h"
+#include "control/document/CCaptionElement.h"
+#include "control/document/CDocumentStore.h"
+#include "control/document/CFontElement.h"
+#include "control/document/CFormElement.h"
+#include "control/document/CFrameElement.h"
+#include "control/document/CFrameSetElement.h"
+#include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
+#include "control/document/CIsIndexElement.h"
+#include "control/document/CListElement.h"
+#include "control/document/CMapElement.h"
+#include "control/document/CMetaElement.h"
+#include "control/document/COrderedListElement.h"
+#include "control/document/CRuleElement.h"
+#include "control/document/CSelectElement.h"
+#include "control/document/CSoundElement.h"
+#include "control/document/CTableCellElement.h"
+#include "control/document/CTableElement.h"
+#include "control/document/CTableRowElement.h"
+#include "control/document/CTextAreaElement.h"
+#include "control/document/CTextElement.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+namespace marvik::testing {
+
+namespace {
+
+std::string kindName(int kind)
+{
+    static const std::unordered_map<int, const char*> names {
+        { KindText, "TEXT" },
+        { KindPageBreak, "PAGEBREAK" },
+        { KindUnorderedList, "UL" },
+        { KindOrderedList, "OL" },
+        { KindDefinitionList, "DL" },
+        { KindDefinitionTerm, "DT" },
+        { KindDefinitionData, "DD" },
+        { KindCentredBlock, "CENTER" },
+        { KindAlignedBlock, "DIV" },
+        { KindFont, "FONT" },
+        { KindClearBreak, "BR" },
+        { KindRule, "HR" },
+        { KindTable, "TABLE" },
+        { KindCaption, "CAPTION" },
+        { KindHeaderCell, "TH" },
+        { KindTableRow, "TR" },
+        { KindTableCell, "TD" },
+        { KindFrame, "FRAME" },
+        { KindFrameSet, "FRAMESET" },
+        { KindAnchor, "A" },
+        { KindBase, "BASE" },
+        { KindImage, "IMG" },
+        { KindMap, "MAP" },
+        { KindSound, "BGSOUND" },
+        { KindMeta, "META" },
+        { KindIsIndex, "ISINDEX" },
+        { KindBackgroundImage, "BACKGROUND" },
+        { KindForm, "FORM" },
+        { KindInput, "INPUT" },
+        { KindSelect, "SELECT" },
+        { KindOptionLabel, "OPTION" },
+        { KindTextArea, "TEXTAREA" },
+        { KindRoot, "ROOT" },
+    };
+    auto it = names.find(kind);
+    return it == names.end() ? "KIND" + std::to_string(kind) : it->second;
+}
+
+std::string className(const CHtmlElement& element)
+{
+    static const std::unordered_map<std::type_index, const char*> names {
+        { typeid(CHtmlElement), "CHtmlElement" },
+        { typeid(CTextElement), "CTextElement" },
+        { typeid(CBlockElement), "CBlockElement" },
+        { typeid(CListElement), "CListElement" },
+        { typeid(COrderedListElement), "COrderedListElement" },
+        { typeid(CFontElement), "CFontElement" },
+        { typeid(CRuleElement), "CRuleElement" },
+        { typeid(CAnchorElement), "CAnchorElement" },
+        { typeid(CMetaElement), "CMetaElement" },
+        { typeid(CMapElement), "CMapElement" },
+        { typeid(CImageElement), "CImageElement" },
+        { typeid(CSoundElement), "CSoundElement" },
+        { typeid(CTableElement), "CTableElement" },
+        { typeid(CTableRowElement), "CTableRowElement" },
+        { typeid(CTableCellElement), "CTableCellElement" },
+        { typeid(CCaptionElement), "CCaptionElement" },
+        { typeid(CFrameSetElement), "CFrameSetElement" },
+        { typeid(CFrameElement), "CFrameElement" },
+        { typeid(CFormElement), "CFormElement" },
+        { typeid(CInputElement), "CInputElement" },
+        { typeid(CSelectElement), "CSelectElement" },
+        { typeid(CTextAreaElement), "CTextAreaElement" },
+        { typeid(CIsIndexElement), "CIsIndexElement" },
+    };
+    auto it = names.find(typeid(element));
+    return it == names.end() ? "?" : it->second;
+}
+
+// Texts in double quotes, with line ends, tabs and bytes outside printable ASCII escaped.
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + static_cast<char>(c);
+        else if (c < 0x20 || c >= 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+std::string hex4(unsigned value)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+std::string hex6(int value)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(value));
+    return text;
+}
+
+std::string field(const char* name, long long value)
+{
+    return std::string(" ") + name + "=" + std::to_string(value);
+}
+
+std::string rectText(const platform::base::Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right)
+        + "," + std::to_string(r.bottom);
+}
+
+std::string optionsText(const CSelectElement& select)
+{
+    const std::size_t count = std::max({ select.optionLabels.size(), select.optionValues.size(),
+        select.selectedFlags.size(), select.hasValueFlags.size() });
+    auto text = [](const std::vector<std::string>& list, std::size_t i) {
+        return i < list.size() ? quoted(list[i]) : std::string("-");
+    };
+    auto flag = [](const std::vector<std::uint16_t>& list, std::size_t i) {
+        return i < list.size() ? std::to_string(list[i]) : std::string("-");
+    };
+    std::string out = " options=[";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += i ? " " : "";
+        out += text(select.optionLabels, i) + ":" + text(select.optionValues, i) + ":"
+            + flag(select.selectedFlags, i) + ":" + flag(select.hasValueFlags, i);
+    }
+    return out + "]" + field("labelAt", select.optionLabelIndex);
+}
+
+// The fields that tie an element to others, by class.
+std::string linksOf(const CHtmlElement& e)
+{
+    std::string out;
+    if (auto* c = dynamic_cast<const CContainerElement*>(&e)) {
+        out += field("own", c->ownIndex) + field("last", c->lastIndex);
+        if (!c->IsTable())
+            out += field("table", c->tableIndex);
+    }
+    if (auto* t = dynamic_cast<const CTableElement*>(&e))
+        out += field("rows", t->rowCount) + field("cols", t->columnCount)
+            + field("next", t->rowCounter) + field("align", t->tableAlignment)
+            + field("start", t->rowStart) + field("caption", t->captionPosition);
+    if (auto* r = dynamic_cast<const CTableRowElement*>(&e))
+        out += field("row", r->rowNumber) + field("cells", r->cellCount);
+    if (auto* cell = dynamic_cast<const CTableCellElement*>(&e))
+        out += field("tr", cell->rowIndex) + " rect=" + rectText(cell->cellRect);
+    if (auto* f = dynamic_cast<const CFrameBaseElement*>(&e))
+        out += field("parent", f->parentIndex) + field("border", f->border)
+            + field("frameBorder", f->frameBorder);
+    if (auto* fs = dynamic_cast<const CFrameSetElement*>(&e))
+        out += field("own", fs->ownIndex) + field("last", fs->lastIndex)
+            + field("children", fs->childCount);
+    if (auto* form = dynamic_cast<const CFormElement*>(&e))
+        out += field("first", form->firstIndex) + field("last", form->lastIndex);
+    if (auto* ff = dynamic_cast<const CFormField*>(&e))
+        out += field("type", ff->typeCode);
+    if (auto* select = dynamic_cast<const CSelectElement*>(&e))
+        out += optionsText(*select);
+    if (auto* ol = dynamic_cast<const COrderedListElement*>(&e))
+        out += field("numbering", ol->numberingStyle);
+    if (auto* map = dynamic_cast<const CMapElement*>(&e))
+        out += " name=" + quoted(map->name);
+    return out;
+}
+
+// Names elements of the array by kind and index; others by kind alone, or "new" for one that is
+// not appended yet.
+class Namer {
+public:
+    explicit Namer(const CDocumentStore& store)
+    {
+        for (int i = 0; i < store.GetCount(); ++i)
+            indexes[store.GetAt(i)] = i;
+    }
+    std::string operator()(const CHtmlElement* e) const
+    {
+        if (!e)
+            return "-";
+        auto it = indexes.find(e);
+        if (it == indexes.end())
+            return kindName(e->kind) + "(new)";
+        return kindName(e->kind) + "#" + std::to_string(it->second);
+    }
+
+private:
+    std::unordered_map<const CHtmlElement*, int> indexes;
+};
+
+std::string entryText(const CHtmlElement& e)
+{
+    return kindName(e.kind) + ":f" + std::to_string(e.fontClass) + ":s" + hex4(e.style);
+}
+
+std::string pendingText(const CDocumentStore& store, const Namer& name)
+{
+    const CDocumentStore::PendingElements& p = store.Pending();
+    const std::pair<const char*, const CHtmlElement*> slots[] = { { "isIndex", p.isIndex },
+        { "input", p.input.get() }, { "select", p.select }, { "textArea", p.textArea },
+        { "form", p.form }, { "anchor", p.anchor }, { "image", p.image }, { "sound", p.sound },
+        { "font", p.font }, { "meta", p.meta }, { "map", p.map } };
+    std::string out;
+    for (const auto& [slot, element] : slots) {
+        if (element)
+            out += std::string(" ") + slot + "=" + name(element);
+    }
+    for (std::size_t kind = 0; kind < p.byKind.size(); ++kind) {
+        if (p.byKind[kind])
+            out += " kind" + std::to_string(kind) + "=" + name(p.byKind[kind]);
+    }
+    return out.empty() ? " -" : out;
+}
+
+std::string flagsText(const CDocumentStore& store)
+{
+    std::string out;
+    if (store.HasObjects())
+        out += " objects";
+    if (store.GetSoundIndex() >= 0)
+        out += " sound=" + std::to_string(store.GetSoundIndex());
+    if (store.GetBackgroundElementIndex() != 0)
+        out += " background=" + std::to_string(store.GetBackgroundElementIndex());
+    if (store.IsFramesetDocument())
+        out += " frameset";
+    if (store.IsTextSuppressed())
+        out += " suppressed";
+    if (store.IsInTable())
+        out += " inTable";
+    return out.empty() ? " -" : out;
+}
+
+} // namespace
+
+std::string DumpElements(const CDocumentStore& store)
+{
+    std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+    std::string out;
+    for (int i = 0; i < store.GetCount(); ++i) {
+        const CHtmlElement& e = *store.GetAt(i);
+        out += std::to_string(i) + " " + kindName(e.kind) + " " + className(e) + " f"
+            + std::to_string(e.fontClass) + " b" + std::to_string(e.breakCode) + " s"
+            + hex4(e.style) + " i" + std::to_string(e.indentLevel) + " m"
+            + std::to_string(e.listMarker) + " t" + std::to_string(e.mainOffset) + "/"
+            + std::to_string(e.sideOffset) + " " + quoted(store.GetElementText(i));
+        if (e.colour != -1)
+            out += " colour=" + hex6(e.colour);
+        out += linksOf(e) + "\n";
+    }
+    return out;
+}
+
+std::string DumpState(const CDocumentStore& store)
+{
+    std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+    const Namer name(store);
+    std::string out = "visible: " + std::to_string(store.GetLastIndex() + 1) + " of "
+        + std::to_string(store.GetCount()) + ", frozen " + std::to_string(store.GetFreezeCount())
+        + "\n";
+
+    out += "open:";
+    for (int i = 0; i < store.OpenDepth(); ++i)
+        out += " " + (i == 0 ? kindName(KindRoot) : name(store.OpenAt(i)));
+    out += " s" + hex4(store.OpenTop()->style) + "\n";
+
+    out += "blocks:";
+    for (int i = 0; i < store.BlockDepth(); ++i)
+        out += " " + entryText(*store.BlockAt(i));
+    std::string templateAt = "none";
+    for (int i = 0; i < store.BlockDepth(); ++i) {
+        if (store.BlockAt(i) == store.GetTemplate())
+            templateAt = std::to_string(i);
+    }
+    out += " template=" + templateAt + "\n";
+
+    out += "lists:";
+    for (int i = 0; i < store.ListDepth(); ++i)
+        out += " " + name(store.ListAt(i));
+    out += store.ListDepth() ? "\n" : " -\n";
+
+    out += "frames:";
+    for (int i = 0; i < store.FrameSetDepth(); ++i)
+        out += " " + name(store.FrameSetAt(i));
+    out += store.FrameSetDepth() ? "\n" : " -\n";
+
+    out += "indent:";
+    for (int i = 0; i < store.IndentDepth(); ++i)
+        out += " " + std::to_string(store.IndentAt(i));
+    out += "\n";
+
+    out += "pending:" + pendingText(store, name) + "\n";
+    const int colour = store.GetCurrentColour();
+    out += "colour: " + (colour == -1 ? std::string("-1") : hex6(colour))
+        + (store.IsColourSet() ? " set in link" : "") + "\n";
+    out += "flags:" + flagsText(store) + "\n";
+
+    std::string maps;
+    for (int i = 0; i < store.GetCount(); ++i) {
+        auto* map = dynamic_cast<const CMapElement*>(store.GetAt(i));
+        if (map && store.FindMap(map->name) == map)
+            maps += " " + quoted(map->name) + "=" + name(map);
+    }
+    out += "maps:" + (maps.empty() ? std::string(" -") : maps) + "\n";
+    return out;
+}
+
+std::string DumpDocument(const CDocumentStore& store)
+{
+    return DumpElements(store) + DumpState(store);
+}
+
+} // namespace marvik::testing
