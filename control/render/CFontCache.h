@@ -23,10 +23,11 @@ namespace marvik {
 //
 // Threads: the parsing threads derive fonts (FindFont) while the window thread lays out, paints
 // and prints with them. Every member but the count changes of EndUse and Release takes the cache's
-// re-entrant lock. A font once in the cache is neither moved nor removed before the cache dies,
-// so the pointer GetFont gives stays good while a worker appends. The font objects exist only
-// while a pass uses the cache: a pass holds a use from BeginUse to EndUse, and the last EndUse
-// drops them; the descriptions and metrics stay.
+// re-entrant lock. Once pages use the cache, a font in it is neither moved nor removed before the
+// cache dies, so the pointer GetFont gives stays good while a worker appends, and a pass reads the
+// font's fields without the lock. The font objects exist only while a pass uses the cache: a pass
+// holds a use from BeginUse to EndUse, and the last EndUse drops them; the descriptions and
+// metrics stay.
 //
 // Made with new and reference counted: the control holds the first reference, each page one more,
 // each pass one with its use. Release deletes the cache at 0.
@@ -80,7 +81,7 @@ public:
     // A pass ends: its use, the font objects when it was the last, then its reference.
     void EndUse();
     void Release();
-    // Deletes every font.
+    // Deletes every font, as the cache ends.
     void RemoveAll();
 
 private:
