@@ -2,12 +2,15 @@
 
 #include "control/document/IFormFieldWindow.h"
 
+#include <algorithm>
+
 namespace marvik {
 
-void CFormField::WindowRelease::operator()(IFormFieldWindow* w) const
-{
-    w->DestroyLater();
-}
+namespace {
+
+constexpr std::int64_t kLargestSize = 32767;
+
+} // namespace
 
 CFormField::CFormField(const ElementArgs& args, int typeCode)
     : CHtmlElement(args)
@@ -50,6 +53,21 @@ int CFormField::GetControlId() const
 void CFormField::AttachWindow(IFormFieldWindow* window)
 {
     this->window.reset(window);
+}
+
+bool CFormField::makeWindow(IFormFieldWindowFactory& factory, FormWindowClass windowClass,
+    std::uint32_t style, QWidget* parent, platform::win::FontPtr font, int controlId,
+    const platform::base::Rect& rect)
+{
+    AttachWindow(factory.CreateFieldWindow(
+        FormWindowParams { windowClass, style, parent, controlId, rect, std::move(font) }));
+    return static_cast<bool>(window);
+}
+
+platform::win::Size CFormField::clampedSize(std::int64_t width, std::int64_t height)
+{
+    return { static_cast<int>(std::clamp<std::int64_t>(width, 0, kLargestSize)),
+        static_cast<int>(std::clamp<std::int64_t>(height, 0, kLargestSize)) };
 }
 
 } // namespace marvik

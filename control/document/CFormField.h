@@ -1,16 +1,24 @@
 #pragma once
 
 #include "control/document/CHtmlElement.h"
+#include "control/document/FieldWindowRef.h"
 #include "control/document/IFormField.h"
 #include "platform/base/Rect.h"
+#include "platform/win/DcTypes.h"
+#include "platform/win/Font.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
+
+namespace platform::win {
+class Dc;
+}
 
 namespace marvik {
 
 class IFormFieldWindow;
+class IFormFieldWindowFactory;
+enum class FormWindowClass;
 
 // A form field: an element that shows itself in a child window of the page view and sends a
 // name=value pair when its FORM is submitted. The layout gives it its window when it first places
@@ -27,7 +35,16 @@ public:
     int GetTypeCode() const override { return typeCode; }
     QWidget* GetFieldWindow() const override;
 
+    // The field's width and height in pixels, measured in dc, which has the window's font
+    // selected; 0 x 0 without a window. Each is at most 32767, so that no attribute, however
+    // large, gives the layout a size it cannot hold.
+    virtual platform::win::Size Measure(platform::win::Dc& dc) = 0;
     virtual bool NeedsWindow() const { return !window; }
+    // Makes the field's window, hidden, as a child of parent with the font (null: the stock system
+    // font) and the control id, and puts the document's defaults into it.
+    virtual void CreateWindow(IFormFieldWindowFactory& factory, QWidget* parent,
+        platform::win::FontPtr font, int controlId)
+        = 0;
     // Puts the document's defaults into the window.
     virtual void Reset() = 0;
     // The encoded pair the field sends, or empty when it sends nothing.
@@ -47,10 +64,14 @@ public:
     platform::base::Rect rect; // the last one given to the window
 
 protected:
-    struct WindowRelease {
-        void operator()(IFormFieldWindow* w) const;
-    };
-    std::unique_ptr<IFormFieldWindow, WindowRelease> window;
+    // Makes a window with the factory and keeps it; false when none could be made.
+    bool makeWindow(IFormFieldWindowFactory& factory, FormWindowClass windowClass,
+        std::uint32_t style, QWidget* parent, platform::win::FontPtr font, int controlId,
+        const platform::base::Rect& rect = {});
+    // Sizes are worked out in 64 bits and cut to 0 ... 32767.
+    static platform::win::Size clampedSize(std::int64_t width, std::int64_t height);
+
+    FieldWindowRef window;
 };
 
 } // namespace marvik

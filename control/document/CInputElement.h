@@ -14,8 +14,13 @@ class CInputElement : public CFormField {
 public:
     explicit CInputElement(const ElementArgs& args);
 
+    platform::win::Size Measure(platform::win::Dc& dc) override;
     // Hidden fields never get a window, image buttons only a control number.
     bool NeedsWindow() const override;
+    // A button takes its caption as its VALUE and shows it with every "&" doubled, since the
+    // window would read "&" as the mark of an access key.
+    void CreateWindow(IFormFieldWindowFactory& factory, QWidget* parent,
+        platform::win::FontPtr font, int controlId) override;
     int GetControlId() const override;
     void Reset() override;
     std::string GetSubmitValue() const override;

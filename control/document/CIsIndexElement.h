@@ -14,6 +14,11 @@ public:
     {
     }
 
+    // The layout sizes the prompt line itself.
+    platform::win::Size Measure(platform::win::Dc&) override { return {}; }
+    // A search line; it starts empty, whatever the document says.
+    void CreateWindow(IFormFieldWindowFactory& factory, QWidget* parent,
+        platform::win::FontPtr font, int controlId) override;
     void Reset() override { }
     std::string GetSubmitValue() const override { return {}; }
 

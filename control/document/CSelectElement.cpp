@@ -2,12 +2,27 @@
 
 #include "control/document/FormEncoding.h"
 #include "control/document/IFormFieldWindow.h"
+#include "platform/win/Dc.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WindowStyles.h"
 
 #include <algorithm>
 
 namespace marvik {
 
+namespace win = platform::win;
+
 namespace {
+
+constexpr std::uint32_t kListWindow
+    = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_BORDER | win::WS_VSCROLL;
+// A bit the drop-down list has always been made with; no control reads it.
+constexpr std::uint32_t kDropDownExtra = 0x1000;
+constexpr std::uint32_t kDropDownStyle
+    = kListWindow | win::WS_HSCROLL | kDropDownExtra | win::CBS_DROPDOWNLIST;
+constexpr std::uint32_t kListBoxStyle = kListWindow | win::LBS_DISABLENOSCROLL;
+constexpr int kMaxOpenLines = 9; // of a drop-down list, its own line included
+constexpr int kMaxListLines = 128;
 
 int typeFor(int size, int multiple)
 {
@@ -19,6 +34,45 @@ int typeFor(int size, int multiple)
 CSelectElement::CSelectElement(const ElementArgs& args)
     : CFormField(args, TypeDropDown)
 {
+}
+
+void CSelectElement::CreateWindow(
+    IFormFieldWindowFactory& factory, QWidget* parent, win::FontPtr font, int controlId)
+{
+    ChooseWindowType();
+    const bool dropDown = typeCode == TypeDropDown;
+    const std::uint32_t style
+        = dropDown ? kDropDownStyle : kListBoxStyle | (multiple ? win::LBS_EXTENDEDSEL : 0);
+    // Out of view until the layout places it.
+    const platform::base::Rect offView { -win::systemMetrics(win::SM_CYHSCROLL),
+        -win::systemMetrics(win::SM_CYVSCROLL), 0, 0 };
+    if (!makeWindow(factory, dropDown ? FormWindowClass::ComboBox : FormWindowClass::ListBox, style,
+            parent, std::move(font), controlId, offView))
+        return;
+    for (const std::string& label : optionLabels)
+        window->AddItem(label);
+    Reset();
+}
+
+win::Size CSelectElement::Measure(win::Dc& dc)
+{
+    if (!window)
+        return {};
+    const win::Size x = dc.textExtent("X");
+    const std::int64_t h = x.cy;
+    std::int64_t widest = x.cx;
+    for (const std::string& label : optionLabels)
+        widest = std::max<std::int64_t>(widest, dc.textExtent(label).cx);
+    std::int64_t fieldHeight = h;
+    if (typeCode == TypeDropDown) {
+        const std::int64_t lines = std::min(GetOptionCount() + 1, kMaxOpenLines);
+        window->SetDropDownHeight(clampedSize(0, h * lines).cy);
+    } else {
+        fieldHeight = h * std::min(size, kMaxListLines);
+    }
+    const int cursorFifth = win::systemMetrics(win::SM_CYCURSOR) / 5;
+    return clampedSize(win::systemMetrics(win::SM_CXVSCROLL) + widest + 2 * cursorFifth,
+        fieldHeight + cursorFifth);
 }
 
 void CSelectElement::ChooseWindowType()

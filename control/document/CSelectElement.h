@@ -14,6 +14,13 @@ class CSelectElement : public CFormField {
 public:
     explicit CSelectElement(const ElementArgs& args);
 
+    // Also sets a drop-down list's open height: a line for each option and one more, at most
+    // nine lines.
+    platform::win::Size Measure(platform::win::Dc& dc) override;
+    // Chooses the type, then makes a drop-down list or list box with the option labels, out of
+    // view until the layout places it.
+    void CreateWindow(IFormFieldWindowFactory& factory, QWidget* parent,
+        platform::win::FontPtr font, int controlId) override;
     void Reset() override;
     std::string GetSubmitValue() const override;
 

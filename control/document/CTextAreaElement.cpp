@@ -2,10 +2,19 @@
 
 #include "control/document/FormEncoding.h"
 #include "control/document/IFormFieldWindow.h"
+#include "platform/win/Dc.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WindowStyles.h"
 
 namespace marvik {
 
+namespace win = platform::win;
+
 namespace {
+
+constexpr std::uint32_t kWrappingArea = win::WS_CHILD | win::WS_CLIPSIBLINGS | win::WS_BORDER
+    | win::WS_VSCROLL | win::ES_MULTILINE | win::ES_AUTOVSCROLL | win::ES_WANTRETURN;
+constexpr std::uint32_t kScrollingArea = kWrappingArea | win::WS_HSCROLL | win::ES_AUTOHSCROLL;
 
 // Every line feed without a carriage return before it gets one; the edit window's line end.
 std::string withCrLf(const std::string& text)
@@ -25,6 +34,24 @@ std::string withCrLf(const std::string& text)
 CTextAreaElement::CTextAreaElement(const ElementArgs& args)
     : CFormField(args, TypeTextArea)
 {
+}
+
+void CTextAreaElement::CreateWindow(
+    IFormFieldWindowFactory& factory, QWidget* parent, win::FontPtr font, int controlId)
+{
+    if (makeWindow(factory, FormWindowClass::Edit, wrap ? kWrappingArea : kScrollingArea, parent,
+            std::move(font), controlId))
+        Reset();
+}
+
+win::Size CTextAreaElement::Measure(win::Dc& dc)
+{
+    if (!window)
+        return {};
+    const win::Size x = dc.textExtent("X");
+    return clampedSize(win::systemMetrics(win::SM_CXVSCROLL) + x.cx * (std::int64_t { cols } + 2),
+        win::systemMetrics(win::SM_CYHSCROLL) + std::int64_t { rows } * x.cy
+            + win::systemMetrics(win::SM_CYCURSOR) / 4);
 }
 
 void CTextAreaElement::Reset()

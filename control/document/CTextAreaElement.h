@@ -12,6 +12,11 @@ class CTextAreaElement : public CFormField {
 public:
     explicit CTextAreaElement(const ElementArgs& args);
 
+    platform::win::Size Measure(platform::win::Dc& dc) override;
+    // A multi-line edit that wraps its lines at its width, or with WRAP=OFF scrolls sideways.
+    void CreateWindow(IFormFieldWindowFactory& factory, QWidget* parent,
+        platform::win::FontPtr font, int controlId) override;
+
     // Stores the default text back with CR LF line ends before showing it.
     void Reset() override;
     std::string GetSubmitValue() const override;

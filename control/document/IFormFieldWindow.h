@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/base/Rect.h"
+#include "platform/win/Font.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+class QObject;
 class QWidget;
 
 namespace marvik {
@@ -20,6 +22,8 @@ public:
     // The typed text of an edit, the caption of a button.
     virtual std::string GetText() const = 0;
     virtual void SetText(std::string_view text) = 0;
+    // The most characters an edit line takes; 0 or less gives the largest limit, 32767.
+    virtual void SetTextLimit(int limit) = 0;
 
     // Check boxes and radio buttons.
     virtual bool IsChecked() const = 0;
@@ -40,12 +44,18 @@ public:
     virtual void SetDropDownHeight(int height) = 0;
 
     virtual int GetControlId() const = 0;
+    // The font the window shows its text in: the one it was made with, else the stock system font.
+    virtual platform::win::FontPtr GetFont() const = 0;
     // Moves the window without repainting it; InvalidateWithErase repaints it with its background.
     virtual void MoveWindow(const platform::base::Rect& rect) = 0;
     virtual void InvalidateWithErase() = 0;
     virtual void ShowWindow(bool show) = 0;
 
     virtual QWidget* GetWidget() const = 0;
+    // The object whose deletion ends the window, null when the window is no Qt object. The page
+    // view deletes its child windows with itself, maybe before their elements go: an element
+    // watches this object and finds its window absent once it is gone.
+    virtual QObject* GetLifetimeObject() const = 0;
     virtual void DestroyLater() = 0;
 
 protected:
@@ -62,14 +72,24 @@ enum class FormWindowClass {
     CheckButton, // check boxes and radio buttons
 };
 
+// What a field window is made with.
+struct FormWindowParams {
+    FormWindowClass windowClass = FormWindowClass::Edit;
+    // The style bits of platform/win/WindowStyles.h.
+    std::uint32_t style = 0;
+    QWidget* parent = nullptr;
+    int controlId = 0;
+    // In the parent's client coordinates.
+    platform::base::Rect rect;
+    // Null: the stock system font.
+    platform::win::FontPtr font;
+};
+
 // Makes the field windows; the form windows module supplies it.
 class IFormFieldWindowFactory {
 public:
-    // A hidden child window of parent with the window style bits and the control id; null when
-    // none could be made.
-    virtual IFormFieldWindow* CreateFieldWindow(
-        FormWindowClass windowClass, std::uint32_t style, QWidget* parent, int controlId)
-        = 0;
+    // A hidden child window; null when none could be made.
+    virtual IFormFieldWindow* CreateFieldWindow(const FormWindowParams& params) = 0;
 
 protected:
     ~IFormFieldWindowFactory() = default;

@@ -6,6 +6,7 @@
 #include "control/document/CTextAreaElement.h"
 #include "control/document/FormEncoding.h"
 #include "control/document/tests/RecordingDoubles.h"
+#include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,214 @@ TEST(CFormField, ReleasesItsWindowForTheWindowThread)
         EXPECT_EQ(log, Log { "a DestroyLater" });
     }
     EXPECT_EQ(log, (Log { "a DestroyLater", "b DestroyLater" }));
+}
+
+// Each field makes its window with the factory as the layout asks it to, with the control id 7 and
+// a font of height -13.
+TEST(CFormField, CreateWindowMakesTheWindowOfItsTypeWithTheDocumentDefaults)
+{
+    using Make = std::function<std::unique_ptr<CFormField>()>;
+    const auto inputWith = [](int type, std::string value, auto setUp) -> Make {
+        return [=] {
+            auto field = input(type, "n", value);
+            setUp(*field);
+            return std::unique_ptr<CFormField>(std::move(field));
+        };
+    };
+    const auto plain = [](CInputElement&) {};
+    const auto textArea = [](int wrap) -> Make {
+        return [=] {
+            auto field = std::make_unique<CTextAreaElement>(ElementArgs { .kind = KindTextArea });
+            field->defaultText = "a\nb";
+            field->wrap = wrap;
+            return std::unique_ptr<CFormField>(std::move(field));
+        };
+    };
+    struct Case {
+        const char* what;
+        Make make;
+        Log calls;
+        const char* valueAfter = nullptr; // an INPUT's VALUE after the window is made
+    };
+    const Case cases[] = {
+        { "checked check box",
+            inputWith(IFormField::TypeCheckBox, "", [](CInputElement& f) { f.checked = 1; }),
+            { "w7 Create CheckButton 0x44000003 at 0,0,0,0 font -13", "w7 Check" } },
+        { "radio button", inputWith(IFormField::TypeRadio, "", plain),
+            { "w7 Create CheckButton 0x44000004 at 0,0,0,0 font -13", "w7 Uncheck" } },
+        { "password line",
+            inputWith(IFormField::TypePassword, "pw", [](CInputElement& f) { f.maxLength = 8; }),
+            { "w7 Create Edit 0x448100A0 at 0,0,0,0 font -13", "w7 Limit 8", "w7 Text pw" } },
+        { "text line", inputWith(IFormField::TypeText, "v", plain),
+            { "w7 Create Edit 0x44810080 at 0,0,0,0 font -13", "w7 Limit 0", "w7 Text v" } },
+        { "submit button, ampersands doubled", inputWith(IFormField::TypeSubmit, "A&B", plain),
+            { "w7 Create Button 0x44000000 at 0,0,0,0 font -13", "w7 Text A&&B" }, "A&B" },
+        { "reset button without VALUE", inputWith(IFormField::TypeReset, "", plain),
+            { "w7 Create Button 0x44000000 at 0,0,0,0 font -13", "w7 Text Reset" }, "Reset" },
+        { "push button without VALUE", inputWith(IFormField::TypeButton, "", plain),
+            { "w7 Create Button 0x44000000 at 0,0,0,0 font -13", "w7 Text Submit" }, "Submit" },
+        { "hidden field", inputWith(IFormField::TypeHidden, "h", plain), {} },
+        { "image button", inputWith(IFormField::TypeImageButton, "", plain), {} },
+        { "drop-down list out of view, last flagged option chosen", [] { return select("-x-x"); },
+            { "w7 Create ComboBox 0x44B01003 at -16,-16,0,0 font -13", "w7 Item label 0",
+                "w7 Item label 1", "w7 Item label 2", "w7 Item label 3", "w7 CurSel 3" } },
+        { "list box", [] { return select("x-", 3); },
+            { "w7 Create ListBox 0x44A01000 at -16,-16,0,0 font -13", "w7 Item label 0",
+                "w7 Item label 1", "w7 CurSel 0", "w7 Top 0" } },
+        { "list box with MULTIPLE", [] { return select("x-", 1, 1); },
+            { "w7 Create ListBox 0x44A01800 at -16,-16,0,0 font -13", "w7 Item label 0",
+                "w7 Item label 1", "w7 Sel 1 off", "w7 Sel 0 on" } },
+        { "wrapping text area", textArea(1),
+            { "w7 Create Edit 0x44A01044 at 0,0,0,0 font -13", "w7 Text a\r\nb" } },
+        { "text area with WRAP=OFF", textArea(0),
+            { "w7 Create Edit 0x44B010C4 at 0,0,0,0 font -13", "w7 Text a\r\nb" } },
+        { "search line, not reset",
+            [] {
+                return std::unique_ptr<CFormField>(
+                    std::make_unique<CIsIndexElement>(ElementArgs { .kind = KindIsIndex }));
+            },
+            { "w7 Create IsIndexEdit 0x44800080 at 0,0,0,0 font -13" } },
+    };
+    platform::win::LogFont description;
+    description.lfHeight = -13;
+    const platform::win::FontPtr font = platform::win::Font::create(description);
+    for (const Case& c : cases) {
+        Log log;
+        RecordingFieldWindowFactory factory(log);
+        std::unique_ptr<CFormField> field = c.make();
+        field->CreateWindow(factory, nullptr, font, 7);
+        EXPECT_EQ(log, c.calls) << c.what;
+        EXPECT_EQ(field->GetControlId(), c.calls.empty() ? 0 : 7) << c.what;
+        if (c.valueAfter) {
+            EXPECT_EQ(static_cast<CInputElement&>(*field).value, c.valueAfter) << c.what;
+        }
+    }
+}
+
+TEST(CFormField, AFieldWhoseWindowCannotBeMadeStaysWithout)
+{
+    struct NoWindows : IFormFieldWindowFactory {
+        IFormFieldWindow* CreateFieldWindow(const FormWindowParams&) override { return nullptr; }
+    } factory;
+    auto text = input(IFormField::TypeText, "n", "v");
+    text->CreateWindow(factory, nullptr, nullptr, 7);
+    auto list = select("x-", 3);
+    list->CreateWindow(factory, nullptr, nullptr, 8);
+    for (CFormField* field :
+        { static_cast<CFormField*>(text.get()), static_cast<CFormField*>(list.get()) }) {
+        EXPECT_TRUE(field->NeedsWindow());
+        EXPECT_EQ(field->GetControlId(), 0);
+    }
+    EXPECT_EQ(text->GetSubmitValue(), "n=v");
+}
+
+// Sizes in a fake context whose font of height h has letters h / 2 wide: with h = 20 the 52
+// letters are 520 wide, so the average letter width c is 10; the stock system font is 16 high.
+// The metrics are the fixed ones: scroll bars 16, cursor 32 (a fifth 6, a quarter 8), check box
+// 13 with an edge of 2.
+TEST(CFormField, MeasureSizesEachKindOfField)
+{
+    using Make = std::function<std::unique_ptr<CFormField>()>;
+    const auto inputOf = [](int type, std::string value = "", int size = 0) -> Make {
+        return [=] {
+            auto field = input(type, "n", value);
+            field->size = size;
+            return std::unique_ptr<CFormField>(std::move(field));
+        };
+    };
+    const auto selectOf = [](std::string flags, int size, int multiple = 0,
+                              std::vector<std::string> labels = {}) -> Make {
+        return [=] {
+            auto field = select(flags, size, multiple);
+            if (!labels.empty())
+                field->optionLabels = labels;
+            return std::unique_ptr<CFormField>(std::move(field));
+        };
+    };
+    const auto textArea = [](int cols, int rows) -> Make {
+        return [=] {
+            auto field = std::make_unique<CTextAreaElement>(ElementArgs { .kind = KindTextArea });
+            field->cols = cols;
+            field->rows = rows;
+            return std::unique_ptr<CFormField>(std::move(field));
+        };
+    };
+    struct Case {
+        const char* what;
+        Make make;
+        int fontHeight;
+        platform::win::Size size;
+        const char* dropDown = nullptr; // the drop-down height set, if any
+    };
+    const Case cases[] = {
+        // Check boxes and radio buttons: the text height, at least the box with its edge.
+        { "check box", inputOf(IFormField::TypeCheckBox), -20, { 20, 20 } },
+        { "radio button in a small font", inputOf(IFormField::TypeRadio), -12, { 15, 15 } },
+        // Lines: c × (SIZE + 2) wide, the text height and half the smaller of it and the stock
+        // font's high.
+        { "text line", inputOf(IFormField::TypeText, "", 20), -20, { 220, 28 } },
+        { "text line without SIZE", inputOf(IFormField::TypeText), -20, { 0, 28 } },
+        { "text line with a negative SIZE", inputOf(IFormField::TypeText, "", -5), -20, { 0, 28 } },
+        { "text line in a small font", inputOf(IFormField::TypeText, "", 20), -10, { 110, 15 } },
+        { "password line in a large font", inputOf(IFormField::TypePassword, "", 1), -40,
+            { 60, 48 } },
+        { "text line with a huge SIZE", inputOf(IFormField::TypeText, "", 999999999), -20,
+            { 32767, 28 } },
+        { "text line with the largest SIZE", inputOf(IFormField::TypeText, "", 2147483647), -20,
+            { 32767, 28 } },
+        // Buttons: the caption as the window holds it and 3c; the text height and a fifth of the
+        // cursor.
+        { "submit button", inputOf(IFormField::TypeSubmit, "Go&Go"), -20, { 90, 26 } },
+        { "reset button", inputOf(IFormField::TypeReset), -20, { 80, 26 } },
+        { "push button", inputOf(IFormField::TypeButton), -20, { 90, 26 } },
+        // No window: nothing to measure.
+        { "hidden field", inputOf(IFormField::TypeHidden, "v"), -20, { 0, 0 } },
+        { "image button", inputOf(IFormField::TypeImageButton), -20, { 0, 0 } },
+        // Lists: the scroll bar, the widest label (at least "X") and two fifths of the cursor;
+        // the lines and a fifth of the cursor.
+        { "drop-down list", selectOf("--", 1, 0, { "a", "longer" }), -20, { 88, 26 }, "60" },
+        { "drop-down list of eight", selectOf("--------", 1), -20, { 98, 26 }, "180" },
+        { "drop-down list of nine", selectOf("---------", 1), -20, { 98, 26 }, "180" },
+        { "drop-down list of seven", selectOf("-------", 1), -20, { 98, 26 }, "160" },
+        { "empty drop-down list", selectOf("", 1), -20, { 38, 26 }, "20" },
+        { "list box", selectOf("---", 4, 0, { "a", "b", "c" }), -20, { 38, 86 } },
+        { "list box of one line with MULTIPLE", selectOf("---", 1, 1, { "a", "b", "c" }), -20,
+            { 38, 26 } },
+        { "list box of at most 128 lines", selectOf("-", 1000, 0, { "a" }), -20, { 38, 2566 } },
+        // Text areas: the scroll bar and COLS + 2 letters X; the scroll bar, ROWS lines and a
+        // quarter of the cursor.
+        { "text area", textArea(32, 8), -20, { 356, 184 } },
+        { "text area of one letter", textArea(0, 1), -20, { 36, 44 } },
+        { "text area with huge COLS and ROWS", textArea(2147483647, 999999999), -20,
+            { 32767, 32767 } },
+        { "text area with negative COLS and ROWS", textArea(-100, -5), -20, { 0, 0 } },
+        { "search line",
+            [] {
+                return std::unique_ptr<CFormField>(
+                    std::make_unique<CIsIndexElement>(ElementArgs { .kind = KindIsIndex }));
+            },
+            -20, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        Log log;
+        RecordingFieldWindowFactory factory(log);
+        std::unique_ptr<CFormField> field = c.make();
+        platform::win::FakeDc dc;
+        platform::win::LogFont description;
+        description.lfHeight = c.fontHeight;
+        const platform::win::FontPtr font = platform::win::Font::create(description);
+        dc.selectFont(font);
+        EXPECT_EQ(field->Measure(dc), (platform::win::Size {})) << c.what << " without a window";
+        if (field->NeedsWindow())
+            field->CreateWindow(factory, nullptr, font, 7);
+        log.clear();
+        const platform::win::Size size = field->Measure(dc);
+        EXPECT_EQ(size.cx, c.size.cx) << c.what;
+        EXPECT_EQ(size.cy, c.size.cy) << c.what;
+        EXPECT_EQ(log, c.dropDown ? Log { std::string("w7 DropDown ") + c.dropDown } : Log {})
+            << c.what;
+        EXPECT_EQ(dc.textMetrics().tmHeight, -c.fontHeight) << c.what << ": font put back";
+    }
 }
 
 TEST(UrlEncode, EncodesTheListedCharactersAndBlanks)

@@ -89,15 +89,8 @@ public:
     {
         for (int i = 0; i < store.GetCount(); ++i) {
             auto* field = dynamic_cast<CFormField*>(store.GetAt(i));
-            if (!field || field->typeCode == IFormField::TypeHidden
-                || field->typeCode == IFormField::TypeImageButton)
-                continue;
-            if (auto* select = dynamic_cast<CSelectElement*>(field))
-                select->ChooseWindowType();
-            field->AttachWindow(factory.CreateFieldWindow(
-                FormWindowClass::Edit, 0, nullptr, static_cast<int>(100 + i)));
-            if (field->kind != KindIsIndex)
-                field->Reset();
+            if (field && field->NeedsWindow())
+                field->CreateWindow(factory, nullptr, nullptr, 100 + i);
         }
     }
     // The window of the n-th field (from 0) with that NAME.

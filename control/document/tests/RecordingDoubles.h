@@ -9,6 +9,7 @@
 #include "control/document/IFrameSizeList.h"
 #include "control/document/IMediaPlayer.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,7 @@ public:
         text = t;
         record("Text " + text);
     }
+    void SetTextLimit(int limit) override { record("Limit " + std::to_string(limit)); }
     bool IsChecked() const override { return checked; }
     void SetChecked(bool on) override
     {
@@ -192,10 +194,12 @@ public:
     }
     void SetDropDownHeight(int height) override { record("DropDown " + std::to_string(height)); }
     int GetControlId() const override { return controlId; }
+    platform::win::FontPtr GetFont() const override { return font; }
     void MoveWindow(const platform::base::Rect& rect) override { record("Move " + rectText(rect)); }
     void InvalidateWithErase() override { record("Invalidate"); }
     void ShowWindow(bool show) override { record(show ? "Show" : "Hide"); }
     QWidget* GetWidget() const override { return widget; }
+    QObject* GetLifetimeObject() const override { return nullptr; }
     void DestroyLater() override
     {
         record("DestroyLater");
@@ -209,6 +213,7 @@ public:
     int top = 0;
     std::vector<std::string> items;
     QWidget* widget = nullptr;
+    platform::win::FontPtr font;
 
 private:
     void select(int index, bool on)
@@ -226,17 +231,27 @@ private:
     int controlId;
 };
 
-// Makes recording windows named after their control id ("w7").
+// Makes recording windows named after their control id ("w7"), and logs what each is made with:
+// "w7 Create Edit 0x44810080 at 0,0,0,0 font -13" (the font's height; "font none" without one).
 class RecordingFieldWindowFactory : public IFormFieldWindowFactory {
 public:
     explicit RecordingFieldWindowFactory(Log& log)
         : log(log)
     {
     }
-    IFormFieldWindow* CreateFieldWindow(
-        FormWindowClass, std::uint32_t, QWidget*, int controlId) override
+    IFormFieldWindow* CreateFieldWindow(const FormWindowParams& params) override
     {
-        return last = new RecordingFieldWindow(log, "w" + std::to_string(controlId), controlId);
+        static const char* const classes[]
+            = { "Edit", "IsIndexEdit", "ComboBox", "ListBox", "Button", "CheckButton" };
+        char style[16];
+        std::snprintf(style, sizeof style, "0x%08X", static_cast<unsigned>(params.style));
+        const std::string name = "w" + std::to_string(params.controlId);
+        log.push_back(name + " Create " + classes[static_cast<int>(params.windowClass)] + " "
+            + style + " at " + rectText(params.rect) + " font "
+            + (params.font ? std::to_string(params.font->description().lfHeight) : "none"));
+        last = new RecordingFieldWindow(log, name, params.controlId);
+        last->font = params.font;
+        return last;
     }
 
     RecordingFieldWindow* last = nullptr;

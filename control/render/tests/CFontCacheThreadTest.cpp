@@ -63,12 +63,13 @@ TEST(CFontCacheThreads, ParsingThreadsMakeEachFontOnceWhileTheWindowThreadReads)
     const CHtmlFont* normal = cache->GetFont(FontNormal);
     const platform::win::LogFont normalDescription = normal->logFont;
     start.arrive_and_wait();
+    // At least one read, even when a loaded machine lets the parsers finish first.
     int reads = 0;
-    while (running > 0) {
+    do {
         EXPECT_TRUE(normal->font != nullptr);
         const int last = cache->GetCount() - 1;
         reads += cache->GetBaseIndex(last) == FontNormal ? 1 : 0;
-    }
+    } while (running > 0);
     for (std::thread& parser : parsers)
         parser.join();
     EXPECT_EQ(normal->logFont, normalDescription);
