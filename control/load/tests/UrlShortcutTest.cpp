@@ -13,8 +13,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 
 using namespace marvik;
@@ -23,21 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 using UrlShortcuts = testsupport::TempDirTest;
 
 TEST_F(UrlShortcuts, AreWrittenAsTwoLines)
 {
     const fs::path path = writeFile("a.url", std::string(200, 'o'));
     EXPECT_TRUE(WriteUrlShortcut("http://h/a b?x=1#f", path));
-    EXPECT_EQ(ReadFile(path), "[InternetShortcut]\r\nURL=http://h/a b?x=1#f\r\n");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes { std::istreambuf_iterator<char>(in), {} };
+    EXPECT_EQ(bytes, "[InternetShortcut]\r\nURL=http://h/a b?x=1#f\r\n");
 }
 
 TEST_F(UrlShortcuts, AFailedWriteReportsItAndLeavesNothing)
