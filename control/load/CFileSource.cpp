@@ -1,39 +1,13 @@
 #include "control/load/CFileSource.h"
 
-#include "control/load/url/StringHelpers.h"
+#include "control/load/LocalFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace marvik {
 namespace {
-
-bool IsRegularFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode);
-}
-
-// Opens a regular file for reading; -1 for anything else. Nothing but a regular file is opened at
-// all, and the descriptor is checked again in case the name changed meanwhile. It stays
-// non-blocking: a FIFO put there instead does not wait for a writer, and a system file that would
-// wait for data fails its read instead.
-int OpenRegularFile(const std::string& name)
-{
-    struct stat info;
-    if (stat(name.c_str(), &info) != 0 || !IsRegularFile(info))
-        return -1;
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd == -1)
-        return -1;
-    if (fstat(fd, &info) != 0 || !IsRegularFile(info)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // The name one directory further out: "/a/b/x" gives "/a/x", "/x" gives "x"; false when the name
 // has no directory left.
@@ -74,13 +48,12 @@ bool CFileSource::Open(bool)
     std::lock_guard lock(m_lock);
     CloseFile();
     m_fileName.clear();
-    std::string name = m_url.path;
-    UrlDecode(name);
-    // The system would end the name at the NUL and open another file than the URL names.
-    if (name.find('\0') != std::string::npos) {
+    std::optional<std::string> path = FilePathFromUrl(m_url);
+    if (!path) {
         m_ok = false;
         return false;
     }
+    std::string& name = *path;
     do {
         m_file = OpenRegularFile(name);
         if (m_file != -1) {
