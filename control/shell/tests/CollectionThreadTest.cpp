@@ -108,12 +108,13 @@ TEST(CollectionThreads, EditsAndSnapshotsAtOnce)
                 --running;
             });
         }
+        // At least one snapshot, even when a loaded machine lets the writers finish first.
         int snapshots = 0;
         std::string fault;
-        while (running > 0 && fault.empty()) {
+        do {
             fault = checkSnapshot(collection.get());
             ++snapshots;
-        }
+        } while (running > 0 && fault.empty());
         for (std::thread& t : writers)
             t.join();
         EXPECT_EQ("", fault);

@@ -26,9 +26,9 @@ TEST(TimerTest, TimersByIdRunSideBySideRestartWithANewPeriodAndStop)
     ASSERT_TRUE(w->setTimer(1, 60000));
     const int firstBefore = ticks[1];
     const int secondBefore = ticks[2];
-    processFor(150);
+    // Wait for timer 2 rather than for a fixed time: a loaded machine may delay any tick.
+    EXPECT_TRUE(processUntil([&] { return ticks[2] >= secondBefore + 3; })) << "timer 2 runs on";
     EXPECT_EQ(ticks[1], firstBefore) << "timer 1 now waits a minute";
-    EXPECT_GT(ticks[2], secondBefore) << "timer 2 runs on";
 
     ASSERT_TRUE(w->setTimer(1, 15));
     ASSERT_TRUE(processUntil([&] { return ticks[1] > firstBefore; })) << "and back to 15 ms";

@@ -30,8 +30,9 @@ inline void PrintTo(const Rect& rect, std::ostream* out)
 
 namespace platform::win::test {
 
-// Runs the event loop until done() holds or the time is up; false on time-out.
-inline bool processUntil(const std::function<bool()>& done, int timeoutMs = 2000)
+// Runs the event loop until done() holds or the time is up; false on time-out. The default is
+// generous: waiting ends as soon as done() holds, and a loaded machine may be slow.
+inline bool processUntil(const std::function<bool()>& done, int timeoutMs = 10000)
 {
     QElapsedTimer clock;
     clock.start();
