@@ -20,6 +20,7 @@ public:
     MemoryDc& operator=(const MemoryDc&) = delete;
 
     Dc& dc();
+    // Changes as the context draws; QImage::copy() keeps what it holds now.
     const QImage& bitmap() const;
 
 private:
