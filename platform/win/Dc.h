@@ -118,14 +118,15 @@ public:
 
     // Bitmaps. Pixels are only copied (SRCCOPY) or drawn through a mask. Stretching takes for each
     // destination pixel the source pixel nearest its centre, of two as near the first
-    // (COLORONCOLOR). A destination running right to
-    // left or bottom to top (its width or height, in device units, of the other sign than the
-    // source's) mirrors the picture along that axis.
+    // (COLORONCOLOR). A destination running right to left or bottom to top (its width or height,
+    // in device units, of the other sign than the source's) mirrors the picture along that axis.
+    // Nothing is drawn, and the call fails, on a context that only measures, for a width or
+    // height of 0, or for a source part longer than a DIB's budget on a side.
     //
     // A part of a DIB: the source's y counts rows from the DIB's bottom row, as the rows are
     // stored. Source pixels the DIB does not hold (outside it, or rows not present) and, with a
     // mask (a 1-bit DIB of the picture's size), those whose bit is 1 leave the destination as it
-    // is. Returns the number of source rows, 0 when nothing could be drawn.
+    // is. Returns the number of source rows, 0 on failure (a mask that does not fit too).
     virtual int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
         int srcHeight, const Dib& dib, const Dib* mask)
         = 0;

@@ -36,6 +36,12 @@ std::optional<std::pair<int, int>> spanOf(long long start, long long extent)
     return std::pair { static_cast<int>(low), static_cast<int>(high) };
 }
 
+// Whether a source part of that many columns and rows can be converted for drawing.
+bool withinBudget(const std::pair<int, int>& across, const std::pair<int, int>& down)
+{
+    return across.second - across.first <= kDibMaxSide && down.second - down.first <= kDibMaxSide;
+}
+
 // The text with its mnemonic prefixes taken out: "&x" shows x, "&&" shows "&".
 std::string withoutPrefixes(std::string_view text)
 {
@@ -511,7 +517,7 @@ int DcBase::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySr
         return 0;
     const long long top = static_cast<long long>(dib.height()) - rows->second;
     const std::optional<std::pair<int, int>> down = spanOf(top, rows->second - rows->first);
-    if (!down)
+    if (!down || !withinBudget(*across, *down))
         return 0;
     if (!target->device.isEmpty())
         paintDib(*target, dib, { across->first, down->first, across->second, down->second }, mask);
@@ -526,7 +532,7 @@ bool DcBase::stretchBitmap(int x, int y, int width, int height, const QImage& bi
     const std::optional<ImageTarget> target = imageTarget(x, y, width, height, srcWidth, srcHeight);
     const std::optional<std::pair<int, int>> across = spanOf(xSrc, srcWidth);
     const std::optional<std::pair<int, int>> down = spanOf(ySrc, srcHeight);
-    if (!target || !across || !down)
+    if (!target || !across || !down || !withinBudget(*across, *down))
         return false;
     if (!target->device.isEmpty())
         paintBitmap(*target, bitmap, { across->first, down->first, across->second, down->second });

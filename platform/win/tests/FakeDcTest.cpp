@@ -103,6 +103,8 @@ TEST(FakeDcTest, BitmapAndPaletteCallsLogTheirSourcesAndResults)
     dc.stretchDIBits(6, 0, -6, 4, 0, 0, 3, 2, *dib, nullptr);
     dc.stretchDIBits(0, 0, 3, 1, 0, 1, 3, 1, *dib, &*maskDib);
     dc.stretchDIBits(0, 0, 3, 2, 0, 0, 3, 2, *dib, &*dib);
+    dc.stretchDIBits(0, 0, 3, 2, 0, 0, kDibMaxSide + 1, 2, *dib, nullptr);
+    dc.stretchDIBits(0, 0, 3, 2, std::numeric_limits<int>::max(), 0, 3, 2, *dib, nullptr);
     dc.stretchBitmap(0, 0, 8, 6, bitmap, 0, 0, 4, 3);
     dc.stretchBitmap(0, 0, 0, 6, bitmap, 0, 0, 4, 3);
     dc.nearestColor(kPaletteRelative | 0x123456);
@@ -115,6 +117,8 @@ TEST(FakeDcTest, BitmapAndPaletteCallsLogTheirSourcesAndResults)
         "StretchDIBits 6,0 -6x4 from 0,0 3x2 of 24-bit 3x2 -> 2",
         "StretchDIBits 0,0 3x1 from 0,1 3x1 of 24-bit 3x2 masked -> 1",
         "StretchDIBits 0,0 3x2 from 0,0 3x2 of 24-bit 3x2 masked -> 0", // not a 1-bit mask
+        "StretchDIBits 0,0 3x2 from 0,0 10001x2 of 24-bit 3x2 -> 0", // beyond the budget
+        "StretchDIBits 0,0 3x2 from 2147483647,0 3x2 of 24-bit 3x2 -> 0", // past the last int
         "StretchBitmap 0,0 8x6 from 0,0 4x3 of 4x3",
         "StretchBitmap 0,0 0x6 from 0,0 4x3 of 4x3 failed",
         "GetNearestColor pal#563412 -> pal#563412",
