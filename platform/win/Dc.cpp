@@ -27,6 +27,23 @@ Dc* Dc::fromHandle(com::OLE_HANDLE handle)
     return static_cast<Dc*>(com::HandleTable::lookup(com::HandleKind::DrawingContext, handle));
 }
 
+bool Dc::bitBlt(int x, int y, int width, int height, Dc& source, int xSrc, int ySrc)
+{
+    return stretchBlt(x, y, width, height, source, xSrc, ySrc, width, height);
+}
+
+bool Dc::stretchBlt(int x, int y, int width, int height, Dc& source, int xSrc, int ySrc,
+    int srcWidth, int srcHeight)
+{
+    const QImage* bitmap = source.selectedBitmap();
+    if (!bitmap)
+        return false;
+    const Point from = source.lpToDp(Point { xSrc, ySrc });
+    const Point to = source.lpToDp(Point { xSrc + srcWidth, ySrc + srcHeight });
+    return stretchBitmap(
+        x, y, width, height, *bitmap, from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
 base::Rect Dc::dpToLp(const base::Rect& rect)
 {
     return rectSpanning(

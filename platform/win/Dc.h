@@ -4,10 +4,17 @@
 #include "platform/win/DcTypes.h"
 #include "platform/win/Font.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 
+class QImage;
+
 namespace platform::win {
+
+class Dib;
+class Palette;
+using PalettePtr = std::shared_ptr<const Palette>;
 
 // A device context: what layout, painting and printing measure and draw through. QtDc draws with a
 // QPainter (on a window in its paint event, on an image, on a printer page) or only measures (a
@@ -108,6 +115,42 @@ public:
     virtual Point lpToDp(Point point) = 0;
     base::Rect dpToLp(const base::Rect& rect);
     base::Rect lpToDp(const base::Rect& rect);
+
+    // Bitmaps. Pixels are only copied (SRCCOPY) or drawn through a mask. Stretching takes for each
+    // destination pixel the source pixel nearest its centre, of two as near the first
+    // (COLORONCOLOR). A destination running right to left or bottom to top (its width or height,
+    // in device units, of the other sign than the source's) mirrors the picture along that axis.
+    // Nothing is drawn, and the call fails, on a context that only measures, for a width or
+    // height of 0, or for a source part longer than a DIB's budget on a side.
+    //
+    // A part of a DIB: the source's y counts rows from the DIB's bottom row, as the rows are
+    // stored. Source pixels the DIB does not hold (outside it, or rows not present) and, with a
+    // mask (a 1-bit DIB of the picture's size), those whose bit is 1 leave the destination as it
+    // is. Returns the number of source rows, 0 on failure (a mask that does not fit too).
+    virtual int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+        int srcHeight, const Dib& dib, const Dib* mask)
+        = 0;
+    // A part of a bitmap, in its pixels from its top left; its transparent pixels, and those
+    // outside it, leave the destination as it is.
+    virtual bool stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
+        int ySrc, int srcWidth, int srcHeight)
+        = 0;
+    // From the bitmap of a memory context (source coordinates in its logical units); false when
+    // the source holds no bitmap.
+    bool bitBlt(int x, int y, int width, int height, Dc& source, int xSrc, int ySrc);
+    bool stretchBlt(int x, int y, int width, int height, Dc& source, int xSrc, int ySrc,
+        int srcWidth, int srcHeight);
+    // The bitmap a memory context draws on; null for other contexts.
+    virtual const QImage* selectedBitmap() { return nullptr; }
+
+    // Palettes. A true-colour display has none: selecting one only remembers it (SaveDC keeps
+    // it) and returns the one before (null for the stock palette); forceBackground changes
+    // nothing. Realising maps no entry and returns 0; UpdateColors does nothing; the nearest
+    // colour of any colour is itself.
+    virtual PalettePtr selectPalette(PalettePtr palette, bool forceBackground) = 0;
+    virtual unsigned realizePalette() = 0;
+    virtual bool updateColors() = 0;
+    virtual COLORREF nearestColor(COLORREF color) = 0;
 
     virtual int deviceCaps(DeviceCap cap) = 0;
     // True on a printer's context.

@@ -1,8 +1,11 @@
 #include "platform/win/DcBase.h"
 
+#include "platform/win/Dib.h"
+#include "platform/win/Palette.h"
 #include "platform/win/TabRule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -19,6 +22,24 @@ int mulDiv(long long a, long long b, long long c)
     const bool negative = (product < 0) != (c < 0);
     const long long magnitude = (std::llabs(product) * 2 + std::llabs(c)) / (std::llabs(c) * 2);
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// The span from start over extent, either way, as a begin and an end; none when it leaves the
+// range of int.
+std::optional<std::pair<int, int>> spanOf(long long start, long long extent)
+{
+    const long long end = start + extent;
+    const long long low = std::min(start, end);
+    const long long high = std::max(start, end);
+    if (low < INT_MIN || high > INT_MAX)
+        return std::nullopt;
+    return std::pair { static_cast<int>(low), static_cast<int>(high) };
+}
+
+// Whether a source part of that many columns and rows can be converted for drawing.
+bool withinBudget(const std::pair<int, int>& across, const std::pair<int, int>& down)
+{
+    return across.second - across.first <= kDibMaxSide && down.second - down.first <= kDibMaxSide;
 }
 
 // The text with its mnemonic prefixes taken out: "&x" shows x, "&&" shows "&".
@@ -461,6 +482,81 @@ double DcBase::scaleY() const
     if (state_.mapMode != MapMode::Anisotropic)
         return 1.0;
     return static_cast<double>(state_.viewportExt.cy) / state_.windowExt.cy;
+}
+
+std::optional<DcBase::ImageTarget> DcBase::imageTarget(
+    int x, int y, int width, int height, int srcWidth, int srcHeight) const
+{
+    const std::optional<std::pair<int, int>> across = spanOf(x, width);
+    const std::optional<std::pair<int, int>> down = spanOf(y, height);
+    if (!across || !down)
+        return std::nullopt;
+    const Point from = toDevice(Point { x, y });
+    const Point to = toDevice(Point { x + width, y + height });
+    ImageTarget target;
+    target.device = rectSpanning(from, to);
+    target.mirrorX = (to.x < from.x) != (srcWidth < 0);
+    target.mirrorY = (to.y < from.y) != (srcHeight < 0);
+    return target;
+}
+
+int DcBase::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, const Dib& dib, const Dib* mask)
+{
+    if (!device_.draws || width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
+        return 0;
+    if (mask
+        && (mask->bitCount() != 1 || mask->width() != dib.width()
+            || mask->height() != dib.height()))
+        return 0;
+    const std::optional<ImageTarget> target = imageTarget(x, y, width, height, srcWidth, srcHeight);
+    const std::optional<std::pair<int, int>> across = spanOf(xSrc, srcWidth);
+    // Rows counted from the bottom, turned into lines counted from the top.
+    const std::optional<std::pair<int, int>> rows = spanOf(ySrc, srcHeight);
+    if (!target || !across || !rows)
+        return 0;
+    const long long top = static_cast<long long>(dib.height()) - rows->second;
+    const std::optional<std::pair<int, int>> down = spanOf(top, rows->second - rows->first);
+    if (!down || !withinBudget(*across, *down))
+        return 0;
+    if (!target->device.isEmpty())
+        paintDib(*target, dib, { across->first, down->first, across->second, down->second }, mask);
+    return rows->second - rows->first;
+}
+
+bool DcBase::stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
+    int ySrc, int srcWidth, int srcHeight)
+{
+    if (!device_.draws || width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
+        return false;
+    const std::optional<ImageTarget> target = imageTarget(x, y, width, height, srcWidth, srcHeight);
+    const std::optional<std::pair<int, int>> across = spanOf(xSrc, srcWidth);
+    const std::optional<std::pair<int, int>> down = spanOf(ySrc, srcHeight);
+    if (!target || !across || !down || !withinBudget(*across, *down))
+        return false;
+    if (!target->device.isEmpty())
+        paintBitmap(*target, bitmap, { across->first, down->first, across->second, down->second });
+    return true;
+}
+
+PalettePtr DcBase::selectPalette(PalettePtr palette, bool)
+{
+    return std::exchange(state_.palette, std::move(palette));
+}
+
+unsigned DcBase::realizePalette()
+{
+    return 0;
+}
+
+bool DcBase::updateColors()
+{
+    return true;
+}
+
+COLORREF DcBase::nearestColor(COLORREF color)
+{
+    return color;
 }
 
 int DcBase::deviceCaps(DeviceCap cap)

@@ -58,6 +58,16 @@ public:
     Point dpToLp(Point point) override;
     Point lpToDp(Point point) override;
 
+    int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+        int srcHeight, const Dib& dib, const Dib* mask) override;
+    bool stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
+        int ySrc, int srcWidth, int srcHeight) override;
+
+    PalettePtr selectPalette(PalettePtr palette, bool forceBackground) override;
+    unsigned realizePalette() override;
+    bool updateColors() override;
+    COLORREF nearestColor(COLORREF color) override;
+
     int deviceCaps(DeviceCap cap) override;
     bool isPrinting() override;
 
@@ -104,6 +114,21 @@ protected:
     virtual void paintEllipse(const base::Rect& rect) = 0;
     virtual void paintRoundRect(const base::Rect& rect, int ellipseWidth, int ellipseHeight) = 0;
     virtual void paintPolygon(std::span<const Point> points) = 0;
+    // Where a bitmap call draws: a rectangle in device units, and whether the picture is mirrored
+    // across it.
+    struct ImageTarget {
+        base::Rect device;
+        bool mirrorX = false;
+        bool mirrorY = false;
+    };
+    // A part of a DIB or of a bitmap, in picture coordinates (top-down), stretched into the
+    // target; called only on a context that draws, and only for a target that is not empty.
+    virtual void paintDib(
+        const ImageTarget& target, const Dib& dib, const base::Rect& part, const Dib* mask)
+        = 0;
+    virtual void paintBitmap(
+        const ImageTarget& target, const QImage& bitmap, const base::Rect& part)
+        = 0;
     // The clip changed (by a clip call or a restore).
     virtual void clipChanged() { }
 
@@ -144,6 +169,7 @@ private:
         Size windowExt { 1, 1 };
         Size viewportExt { 1, 1 };
         Point current;
+        PalettePtr palette;
     };
 
     // Lays text out from x; with a tab origin, tabs jump to the stops counted from it.
@@ -155,6 +181,10 @@ private:
         std::string_view paragraph, int width, std::vector<std::string_view>& lines);
     Point toLogical(Point point) const;
     RegionKind clipKind() const;
+    // The device rectangle of a destination and its mirroring against a source's extents; none
+    // when the destination overflows. Its rectangle may be empty.
+    std::optional<ImageTarget> imageTarget(
+        int x, int y, int width, int height, int srcWidth, int srcHeight) const;
 
     Device device_;
     base::Rect paintBounds_;

@@ -1,5 +1,6 @@
 #include "platform/win/QtDc.h"
 
+#include "platform/win/DibImage.h"
 #include "platform/win/QtColor.h"
 #include "platform/win/RealizedFont.h"
 
@@ -96,6 +97,20 @@ std::unique_ptr<QtDc> QtDc::forScreen()
         device.numColors = screen->depth() >= 16 ? -1 : 1 << screen->depth();
     }
     return std::unique_ptr<QtDc>(new QtDc(nullptr, device, { 0, 0, device.width, device.height }));
+}
+
+std::unique_ptr<QtDc> QtDc::forDevice(const QPaintDevice& paintDevice)
+{
+    Device device = deviceOf(paintDevice);
+    device.draws = false;
+    return std::unique_ptr<QtDc>(new QtDc(nullptr, device, { 0, 0, device.width, device.height }));
+}
+
+const QImage* QtDc::selectedBitmap()
+{
+    if (!painter_ || painter_->device()->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(painter_->device());
 }
 
 QtDc::Device QtDc::deviceOf(const QPaintDevice& paintDevice)
@@ -359,6 +374,30 @@ void QtDc::paintPolygon(std::span<const Point> points)
             : QPen(Qt::NoPen));
     painter_->setBrush(qtBrush(currentBrush()));
     painter_->drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+void QtDc::paintDib(
+    const ImageTarget& target, const Dib& dib, const base::Rect& part, const Dib* mask)
+{
+    paintImage(target, toQImage(dib, part, mask));
+}
+
+void QtDc::paintBitmap(const ImageTarget& target, const QImage& bitmap, const base::Rect& part)
+{
+    paintImage(target, imagePart(bitmap, part));
+}
+
+// Nearest-pixel stretching; transparent pixels leave what is there.
+void QtDc::paintImage(const ImageTarget& target, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect device = base::toQRect(target.device);
+    if (target.mirrorX || target.mirrorY)
+        painter_->drawImage(device, image.mirrored(target.mirrorX, target.mirrorY));
+    else
+        painter_->drawImage(device, image);
 }
 
 } // namespace platform::win

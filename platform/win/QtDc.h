@@ -29,9 +29,14 @@ public:
 
     static std::unique_ptr<QtDc> forWindow(const QWidget& window);
     static std::unique_ptr<QtDc> forScreen();
+    // A context that measures for a device (a printer before its pages) and draws nothing.
+    static std::unique_ptr<QtDc> forDevice(const QPaintDevice& device);
 
     // Null for a measuring context.
     QPainter* painter() const { return painter_; }
+
+    // The image the painter draws on, when it draws on one: a memory context's bitmap.
+    const QImage* selectedBitmap() override;
 
 protected:
     TextMetric fontMetrics(const Font& font) override;
@@ -43,6 +48,10 @@ protected:
     void paintEllipse(const base::Rect& rect) override;
     void paintRoundRect(const base::Rect& rect, int ellipseWidth, int ellipseHeight) override;
     void paintPolygon(std::span<const Point> points) override;
+    void paintDib(const ImageTarget& target, const Dib& dib, const base::Rect& part,
+        const Dib* mask) override;
+    void paintBitmap(
+        const ImageTarget& target, const QImage& bitmap, const base::Rect& part) override;
     void clipChanged() override;
 
 private:
@@ -50,6 +59,7 @@ private:
     static Device deviceOf(const QPaintDevice& device);
 
     void paintFigure(const base::Rect& rect, const Size* corner);
+    void paintImage(const ImageTarget& target, const QImage& image);
     void plotLine(Point from, Point to);
     int penWidthAcross(bool horizontal) const;
 

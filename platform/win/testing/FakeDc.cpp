@@ -1,5 +1,10 @@
 #include "platform/win/testing/FakeDc.h"
 
+#include "platform/win/Dib.h"
+#include "platform/win/Palette.h"
+
+#include <QImage>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +30,12 @@ std::string point(Point p)
 std::string size(Size s)
 {
     return pair(s.cx, s.cy);
+}
+
+// A corner and extents: "0,0 10x-10".
+std::string area(int x, int y, int width, int height)
+{
+    return pair(x, y) + " " + number(width) + "x" + number(height);
 }
 
 std::string rect(const base::Rect& r)
@@ -472,6 +483,57 @@ Point FakeDc::lpToDp(Point p)
     const Point device = DcBase::lpToDp(p);
     note("LPtoDP " + point(p) + " -> " + point(device));
     return device;
+}
+
+int FakeDc::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, const Dib& dib, const Dib* mask)
+{
+    const int rows
+        = DcBase::stretchDIBits(x, y, width, height, xSrc, ySrc, srcWidth, srcHeight, dib, mask);
+    note("StretchDIBits " + area(x, y, width, height) + " from "
+        + area(xSrc, ySrc, srcWidth, srcHeight) + " of " + number(dib.bitCount()) + "-bit "
+        + number(dib.width()) + "x" + number(dib.height()) + (mask ? " masked" : "") + " -> "
+        + number(rows));
+    return rows;
+}
+
+bool FakeDc::stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
+    int ySrc, int srcWidth, int srcHeight)
+{
+    const bool drawn
+        = DcBase::stretchBitmap(x, y, width, height, bitmap, xSrc, ySrc, srcWidth, srcHeight);
+    note("StretchBitmap " + area(x, y, width, height) + " from "
+        + area(xSrc, ySrc, srcWidth, srcHeight) + " of " + number(bitmap.width()) + "x"
+        + number(bitmap.height()) + (drawn ? "" : " failed"));
+    return drawn;
+}
+
+PalettePtr FakeDc::selectPalette(PalettePtr palette, bool forceBackground)
+{
+    note("SelectPalette "
+        + (palette ? number(static_cast<int>(palette->entries().size())) + " entries" : "none")
+        + (forceBackground ? " background" : ""));
+    return DcBase::selectPalette(std::move(palette), forceBackground);
+}
+
+unsigned FakeDc::realizePalette()
+{
+    const unsigned mapped = DcBase::realizePalette();
+    note("RealizePalette -> " + number(static_cast<int>(mapped)));
+    return mapped;
+}
+
+bool FakeDc::updateColors()
+{
+    note("UpdateColors");
+    return DcBase::updateColors();
+}
+
+COLORREF FakeDc::nearestColor(COLORREF c)
+{
+    const COLORREF nearest = DcBase::nearestColor(c);
+    note("GetNearestColor " + color(c) + " -> " + color(nearest));
+    return nearest;
 }
 
 int FakeDc::deviceCaps(DeviceCap c)

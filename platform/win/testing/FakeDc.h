@@ -75,6 +75,18 @@ public:
     Point dpToLp(Point point) override;
     Point lpToDp(Point point) override;
 
+    // Logged with the source's depth and size: "StretchDIBits 0,0,10,10 from 0,0,5,5 of 8-bit
+    // 5x5 masked -> 5".
+    int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+        int srcHeight, const Dib& dib, const Dib* mask) override;
+    bool stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
+        int ySrc, int srcWidth, int srcHeight) override;
+    // Logged with the palette's size: "SelectPalette 216 entries background".
+    PalettePtr selectPalette(PalettePtr palette, bool forceBackground) override;
+    unsigned realizePalette() override;
+    bool updateColors() override;
+    COLORREF nearestColor(COLORREF color) override;
+
     int deviceCaps(DeviceCap cap) override;
     bool isPrinting() override;
 
@@ -88,6 +100,8 @@ protected:
     void paintEllipse(const base::Rect&) override { }
     void paintRoundRect(const base::Rect&, int, int) override { }
     void paintPolygon(std::span<const Point>) override { }
+    void paintDib(const ImageTarget&, const Dib&, const base::Rect&, const Dib*) override { }
+    void paintBitmap(const ImageTarget&, const QImage&, const base::Rect&) override { }
 
 private:
     void note(std::string line) { log_.push_back(std::move(line)); }

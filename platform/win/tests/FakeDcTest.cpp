@@ -1,4 +1,8 @@
 #include "platform/win/testing/FakeDc.h"
+#include "platform/win/Palette.h"
+#include "platform/win/tests/DibFixture.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,50 @@ TEST(FakeDcTest, ALayoutLikeSequenceLogsEveryCallAsOneLine)
         "MoveTo 0,36",
         "LineTo 100,36",
         "SelectFont Arial 16 700",
+    };
+    EXPECT_EQ(dc.log(), expected);
+}
+
+TEST(FakeDcTest, BitmapAndPaletteCallsLogTheirSourcesAndResults)
+{
+    test::DibPicture picture { 3, 2, 24, {}, {} };
+    picture.rows.assign(2, std::vector<test::Sample>(3, test::Sample { 0x102030, {} }));
+    const std::vector<std::uint8_t> block = test::pack(picture);
+    test::DibPicture mask { 3, 2, 1, { test::quad(0, 0, 0), test::quad(255, 255, 255) }, {} };
+    mask.rows = picture.rows;
+    const std::vector<std::uint8_t> maskBlock = test::pack(mask);
+    const std::optional<Dib> dib = Dib::fromPacked(block);
+    const std::optional<Dib> maskDib = Dib::fromPacked(maskBlock);
+    ASSERT_TRUE(dib && maskDib);
+    const QImage bitmap(4, 3, QImage::Format_RGB32);
+
+    FakeDc dc;
+    dc.selectPalette(Palette::create(std::vector<PaletteEntry>(216)), true);
+    dc.realizePalette();
+    dc.stretchDIBits(6, 0, -6, 4, 0, 0, 3, 2, *dib, nullptr);
+    dc.stretchDIBits(0, 0, 3, 1, 0, 1, 3, 1, *dib, &*maskDib);
+    dc.stretchDIBits(0, 0, 3, 2, 0, 0, 3, 2, *dib, &*dib);
+    dc.stretchDIBits(0, 0, 3, 2, 0, 0, kDibMaxSide + 1, 2, *dib, nullptr);
+    dc.stretchDIBits(0, 0, 3, 2, std::numeric_limits<int>::max(), 0, 3, 2, *dib, nullptr);
+    dc.stretchBitmap(0, 0, 8, 6, bitmap, 0, 0, 4, 3);
+    dc.stretchBitmap(0, 0, 0, 6, bitmap, 0, 0, 4, 3);
+    dc.nearestColor(kPaletteRelative | 0x123456);
+    dc.updateColors();
+    dc.selectPalette(nullptr, false);
+
+    const Lines expected {
+        "SelectPalette 216 entries background",
+        "RealizePalette -> 0",
+        "StretchDIBits 6,0 -6x4 from 0,0 3x2 of 24-bit 3x2 -> 2",
+        "StretchDIBits 0,0 3x1 from 0,1 3x1 of 24-bit 3x2 masked -> 1",
+        "StretchDIBits 0,0 3x2 from 0,0 3x2 of 24-bit 3x2 masked -> 0", // not a 1-bit mask
+        "StretchDIBits 0,0 3x2 from 0,0 10001x2 of 24-bit 3x2 -> 0", // beyond the budget
+        "StretchDIBits 0,0 3x2 from 2147483647,0 3x2 of 24-bit 3x2 -> 0", // past the last int
+        "StretchBitmap 0,0 8x6 from 0,0 4x3 of 4x3",
+        "StretchBitmap 0,0 0x6 from 0,0 4x3 of 4x3 failed",
+        "GetNearestColor pal#563412 -> pal#563412",
+        "UpdateColors",
+        "SelectPalette none",
     };
     EXPECT_EQ(dc.log(), expected);
 }
