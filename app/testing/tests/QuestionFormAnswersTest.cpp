@@ -277,6 +277,25 @@ TEST_F(QuestionFormTest, AChoiceIsStoredAndAnsweredByMode)
     }
 }
 
+// An option or an option text taking the focus leaves every button normal.
+TEST_F(QuestionFormTest, AnOptionTakingTheFocusLeavesEveryButtonNormal)
+{
+    openBank({ { "001001", "Which action comes first?" } });
+    startTest(kTest, { "001001" });
+    frmQuestions& form = show();
+    for (Control* control :
+        { static_cast<Control*>(&form.optAnswer(0)), static_cast<Control*>(&form.optAnswer(3)),
+            static_cast<Control*>(&form.txtAnswer(1)) }) {
+        SCOPED_TRACE(control->Index());
+        form.cmdHelp.SetFocus();
+        ASSERT_TRUE(form.cmdHelp.Selected());
+        control->SetFocus();
+        ASSERT_EQ(form.ActiveControl(), control);
+        EXPECT_FALSE(form.cmdHelp.Selected());
+        EXPECT_EQ(form.cmdHelp.ForeColor(), 0);
+    }
+}
+
 // When the rationale cannot be read, a choice in Review mode stays stored without feedback and
 // Next still takes the focus.
 TEST_F(QuestionFormTest, AChoiceWhoseRationaleCannotBeReadStaysStored)
