@@ -9,6 +9,8 @@
 #include "app/core/TextHelpers.h"
 #include "app/core/modLibrary.h"
 #include "app/testing/ClassicText.h"
+#include "app/testing/CurrentQuestion.h"
+#include "app/testing/OptionLayout.h"
 #include "platform/base/Cp1252.h"
 #include "platform/dao/Value.h"
 #include "platform/forms/Application.h"
@@ -31,31 +33,8 @@ constexpr int kClassicBackDropHeight = 270;
 constexpr int kCoverHeight = 263;
 // How far Page Down and Page Up scroll the rationale.
 constexpr int kRationaleStep = 1860;
-// The first option's top for a one-line stem, and the step between options.
-constexpr int kFirstOptionTop = 115;
-constexpr int kOptionStep = 36;
 
 const QString kReviewCaption = QStringLiteral("Review");
-
-// An entry of a per-test array, or the empty text for an index the array does not have.
-QString entry(const TextArray& array, int index)
-{
-    return index >= 0 && index < static_cast<int>(array.size())
-        ? array[static_cast<std::size_t>(index)]
-        : QString();
-}
-
-QString currentKey()
-{
-    const TestState& s = testState();
-    return entry(s.gsQuestionKeys, s.giCurQuestion);
-}
-
-QString currentAnswer()
-{
-    const TestState& s = testState();
-    return entry(s.gsUserAnswers, s.giCurQuestion);
-}
 
 Value text(const QString& value)
 {
@@ -234,6 +213,11 @@ void frmQuestions::wireEvents()
             static_cast<Control*>(&txtCover), static_cast<Control*>(&showClickedHere) })
         control->GotFocus = allButtonsNormal;
     showCorrectLoc.GotFocus = [allButtonsNormal](int) { allButtonsNormal(); };
+    optAnswer.GotFocus = [allButtonsNormal](int) { allButtonsNormal(); };
+    txtAnswer.GotFocus = [allButtonsNormal](int) { allButtonsNormal(); };
+    // The option texts are read only and cannot be selected or dragged; a click on one chooses
+    // its option.
+    txtAnswer.Click = [this](int Index) { txtAnswer_Click(Index); };
     for (RichTextView* view : { &txtQuestion, &txtRationale }) {
         view->MouseDown
             = [this, view](int, int, float X, float Y) { textView_MouseDown(*view, X, Y); };
@@ -374,7 +358,7 @@ void frmQuestions::ShowQuestion()
         LoadAnswerTexts();
         ClearAnswersBoxes();
         RestoreAnswer();
-        if (TrimBlanks(currentAnswer()).isEmpty()) {
+        if (TrimBlanks(CurrentAnswer()).isEmpty()) {
             txtRationale.setVisible(false);
             lblRationale1.setCaption(QString());
             lblRationale1.setBackColor(kWhite);
@@ -447,7 +431,7 @@ bool frmQuestions::LoadQuestion()
     DoEvents();
     picECG.setVisible(false);
 
-    const QString key = currentKey();
+    const QString key = CurrentKey();
     // The key may come from a tester (debug mode), so it goes in as a parameter.
     if (!OpenQuestionRecordset(
             QStringLiteral(
@@ -466,7 +450,7 @@ bool frmQuestions::LoadQuestion()
     ShowHotSpots(QStringLiteral("off"));
     cmdRationale.setVisible(false);
     cmdCheckAnswer.setVisible(false);
-    if (TrimBlanks(currentAnswer()).isEmpty()) {
+    if (TrimBlanks(CurrentAnswer()).isEmpty()) {
         frameRationale.setVisible(true);
         lblFix.setVisible(true);
     }
@@ -500,7 +484,7 @@ bool frmQuestions::LoadQuestion()
 
     if (s.gbDebug) {
         LoadCorrectAnswer();
-        lblCorrectAns.setCaption(entry(s.gsCorrectAnswers, s.giCurQuestion));
+        lblCorrectAns.setCaption(entryAt(s.gsCorrectAnswers, s.giCurQuestion));
         lblID.setCaption(key);
     }
     return true;
@@ -546,7 +530,7 @@ void frmQuestions::loadClassicStem(const QString& stemText)
 // A chapter the bank does not list shows "Topic", never the title of the question before.
 void frmQuestions::ShowTopicTitle()
 {
-    const QString chapter = currentKey().left(3);
+    const QString chapter = CurrentKey().left(3);
     if (!OpenQuestionRecordset(QStringLiteral("select ChapTitle from v1chapters where chapnum = ?"),
             rsQuestion, { text(chapter) }))
         return;
@@ -566,7 +550,7 @@ void frmQuestions::LoadCorrectAnswer()
 {
     TestState& s = testState();
     if (!OpenQuestionRecordset(QStringLiteral("select answerchar from v1Questions where key = ?"),
-            rsQuestion, { text(currentKey()) }))
+            rsQuestion, { text(CurrentKey()) }))
         return;
     if (!rsQuestion.Eof() && s.giCurQuestion >= 0
         && s.giCurQuestion < static_cast<int>(s.gsCorrectAnswers.size()))

@@ -14,6 +14,7 @@
 #include "platform/forms/RichTextView.h"
 #include "platform/forms/TextBox.h"
 
+#include <array>
 #include <optional>
 
 namespace velmora {
@@ -98,6 +99,33 @@ public:
     void ShowGlossaryTerm(
         const QString& word, const platform::forms::RichTextView& control, float X, float Y);
 
+    // Classic answers. A classic item's answer is stored as "1" to "4" for optAnswer(0) to
+    // optAnswer(3); its option texts come from v1answers, one row each in display order.
+    // The ECG strip of the question into picECG; bEcgShown tells whether there is one.
+    void ShowEcgStrip();
+    // A classic item: the option texts (without their leading "A. ") loaded into txtAnswer(0..3)
+    // and laid out under the stem; an option without a row stays empty and hidden. An alternate
+    // item: waits until its page is loaded, reading its load state at most 1001 times.
+    void LoadAnswerTexts();
+    // An option box that stayed empty after its load is covered by its spare box, txtAnswer(i + 4).
+    void checkAnswers();
+    // Every option unselected.
+    void ClearAnswersBoxes();
+    // The correct option and its text in blue, the others in black (classic items).
+    void MarkCorrectOption();
+    // The stored answer selected again without being handled; with none stored (outside the
+    // review of a finished test) the feedback is cleared.
+    void RestoreAnswer();
+    // The feedback line, the rationale and their colours for the stored answer.
+    void ShowRationale();
+    // The feedback label green when the answer given is right, red otherwise (also when none was
+    // given). Right: given equals correct ignoring case, or the stored answer is correct by the one
+    // rule of answers (a hot-spot answer marked correct).
+    void ColorRationaleLabel(const QString& correct, const QString& given);
+    // A choice: stored (and, in Review mode, answered at once with the feedback), or, while a
+    // finished test is reviewed, the stored choice selected again.
+    void optAnswer_Click(int Index);
+
     // Form-level state, shared by the form's procedures.
     // From loading until the first question is on screen (and while the first question of the
     // Review retry is shown): option clicks are ignored, Calculator and Hint are not highlighted.
@@ -116,6 +144,9 @@ public:
     QString sIncorrectList;
     // Start and length of the hint passage in txtQuestion, "s,n"; empty until set.
     QString vHintRange;
+    // The option texts of the classic item shown, entries 1 to 4; an option without a row in the
+    // bank has none.
+    std::array<std::optional<QString>, 5> vOptionTexts;
 
 protected:
     void Form_Load() override;
@@ -145,19 +176,19 @@ private:
     void stripMarkers(platform::forms::RichTextView& control, bool recordHint);
     void textView_MouseDown(platform::forms::RichTextView& view, float X, float Y);
     void textView_MouseMove(platform::forms::RichTextView& view, float X, float Y);
+    void layOutOptions();
+    void loadOptionText(platform::forms::RichTextView& box, const QString& text);
+    bool prepareRationale(QString& answerChar, QString& rationale);
+    void showFeedbackAtOnce();
+    void txtAnswer_Click(int Index);
 
     // Not available yet: each says so once per run on the diagnostic output.
     void MoveInIncorrectList(bool goBack);
-    void ShowEcgStrip();
-    void LoadAnswerTexts();
-    void ClearAnswersBoxes();
-    void MarkCorrectOption();
-    void RestoreAnswer();
-    void ShowRationale();
-    void optAnswer_Click(int Index);
     void LoadItemPage(QString& html);
     void ShowHotSpots(const QString& state);
     void ToggleCheckboxAnswer(int n);
+    void ShowItemAnswer(QString correct, QString given);
+    void BuildAnswerHtml();
     // Not available yet: each says so in a message box.
     void cmdCalculator_Click();
     void cmdResults_Click();

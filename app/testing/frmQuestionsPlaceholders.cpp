@@ -33,41 +33,6 @@ void frmQuestions::MoveInIncorrectList(bool)
     notAvailableYet("MoveInIncorrectList");
 }
 
-void frmQuestions::ShowEcgStrip()
-{
-    notAvailableYet("ShowEcgStrip");
-}
-
-void frmQuestions::LoadAnswerTexts()
-{
-    notAvailableYet("LoadAnswerTexts");
-}
-
-void frmQuestions::ClearAnswersBoxes()
-{
-    notAvailableYet("ClearAnswersBoxes");
-}
-
-void frmQuestions::MarkCorrectOption()
-{
-    notAvailableYet("MarkCorrectOption");
-}
-
-void frmQuestions::RestoreAnswer()
-{
-    notAvailableYet("RestoreAnswer");
-}
-
-void frmQuestions::ShowRationale()
-{
-    notAvailableYet("ShowRationale");
-}
-
-void frmQuestions::optAnswer_Click(int)
-{
-    notAvailableYet("optAnswer_Click");
-}
-
 void frmQuestions::LoadItemPage(QString&)
 {
     notAvailableYet("LoadItemPage");
@@ -81,6 +46,16 @@ void frmQuestions::ShowHotSpots(const QString&)
 void frmQuestions::ToggleCheckboxAnswer(int)
 {
     notAvailableYet("ToggleCheckboxAnswer");
+}
+
+void frmQuestions::ShowItemAnswer(QString, QString)
+{
+    notAvailableYet("ShowItemAnswer");
+}
+
+void frmQuestions::BuildAnswerHtml()
+{
+    notAvailableYet("BuildAnswerHtml");
 }
 
 void frmQuestions::cmdCalculator_Click()

@@ -40,12 +40,17 @@ void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTa
 {
     TableRows questions { "v1questions",
         { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
+    TableRows options { "v1answers", { "key", "answertext" }, {} };
     for (const BankItem& item : items) {
         questions.rows.push_back(
             { text(item.key), text(item.stem), item.alternate() ? Value() : Value("A."),
                 text(item.answerChar), text(item.rationale) });
+        if (item.alternate())
+            continue;
+        for (const QString& option : item.options)
+            options.rows.push_back({ text(item.key), text(option) });
     }
-    MoreTables tables { questions,
+    MoreTables tables { questions, options,
         { "v1chapters", { "chapnum", "chaptitle" },
             { { "001", text(kChapter1Title) }, { "002", text(kChapter2Title) } } } };
     tables.insert(tables.end(), more.begin(), more.end());

@@ -19,12 +19,15 @@ class RichTextView;
 }
 
 // One question of a test bank; an alternate item (answer key "N1:...", "N2:...", "N3:...") has no
-// correct text.
+// correct text. A classic item's option texts become its rows of v1answers, in this order.
 struct BankItem {
     QString key;
     QString stem;
     QString answerChar = QStringLiteral("3");
     QString rationale = QStringLiteral("Because.");
+    std::vector<QString> options { QStringLiteral("A. Raise the head of the bed"),
+        QStringLiteral("B. Call the provider"), QStringLiteral("C. Give oxygen"),
+        QStringLiteral("D. Record the finding") };
     bool alternate() const { return answerChar.startsWith(u'N'); }
 };
 
@@ -35,7 +38,8 @@ protected:
     // The program folder also holds the hand pointer "images/hand.cur".
     void SetUp() override;
 
-    // Writes the bank (the items, the chapters "001" and "002", and more rows) and opens it.
+    // Writes the bank (the items with their option texts, the chapters "001" and "002", and more
+    // rows) and opens it.
     void openBank(const std::vector<BankItem>& items, const MoreTables& more = {});
     // The test state of a test of these keys in that mode, on question current, none answered.
     static void startTest(int mode, const std::vector<QString>& keys, int current = 1);
