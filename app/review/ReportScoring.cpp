@@ -70,11 +70,6 @@ void padTo(QString& line, int column)
         line += QString(column - line.size(), QLatin1Char(' '));
 }
 
-int percent(int correct, int questions)
-{
-    return static_cast<int>(std::floor(static_cast<double>(correct) / questions * 100.0 + 0.5));
-}
-
 // A row of the report: a line break, the label padded to the count column, then Q, C and P.
 QString countedRow(const QString& label, int questions, int correct)
 {
@@ -84,8 +79,8 @@ QString countedRow(const QString& label, int questions, int correct)
     padTo(q, kQuestionsWidth);
     QString c = QString::number(correct);
     padTo(c, kCorrectWidth);
-    const QString p
-        = questions == 0 ? QStringLiteral("N/A") : QString::number(percent(correct, questions));
+    const QString p = questions == 0 ? QStringLiteral("N/A")
+                                     : QString::number(ScorePercent(correct, questions));
     return kLineBreak + line + q + c + p;
 }
 
@@ -217,6 +212,13 @@ void scoreNeeds(TestState& s, const std::vector<Question>& questions,
 }
 
 } // namespace
+
+int ScorePercent(int correct, int questions)
+{
+    if (questions < 1)
+        return 0;
+    return static_cast<int>(std::floor(static_cast<double>(correct) / questions * 100.0 + 0.5));
+}
 
 QString ResultsHeaderLine()
 {

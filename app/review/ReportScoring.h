@@ -38,6 +38,10 @@ struct ScoredReport {
     QString needsDump;
 };
 
+// A percentage as the student sees it: the integer part of correct / questions x 100 + 0.5 (so
+// 12.5 goes up to 13); 0 without questions.
+int ScorePercent(int correct, int questions);
+
 // The column heading line, ending in CR LF: "Questions", "Correct" and "%" above the columns of
 // the rows (Q from column 65, C from 73, P from 79).
 QString ResultsHeaderLine();
