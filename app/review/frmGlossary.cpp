@@ -207,15 +207,14 @@ void frmGlossary::Form_KeyDown(int& KeyCode, int)
 
 // No typed character reaches a control. Our runtime drops the whole key when its character is
 // taken, so the keys that the focused control acts on at key down keep theirs: Space presses a
-// button, Enter follows the viewer's link and Tab reaches the viewer, which hands the focus on.
+// button and Enter follows the viewer's link.
 void frmGlossary::Form_KeyPress(int& KeyAscii)
 {
     const Control* focus = ActiveControl();
     const bool onButton = focus == &cmdHelp || focus == &cmdMainMenu;
-    const bool inViewer = focus == &QuillonPro1;
     if (onButton && KeyAscii == vbKeySpace)
         return;
-    if (inViewer && (KeyAscii == vbKeyReturn || KeyAscii == vbKeyTab))
+    if (focus == &QuillonPro1 && KeyAscii == vbKeyReturn)
         return;
     KeyAscii = 0;
 }
