@@ -7,7 +7,7 @@
 #include "app/core/Messages.h"
 #include "app/core/TestState.h"
 #include "app/core/TextHelpers.h"
-#include "app/core/frmGlossaryTerm.h"
+#include "app/review/frmGlossaryTerm.h"
 #include "app/testing/ClassicText.h"
 #include "platform/base/Error.h"
 #include "platform/dao/Value.h"
@@ -234,6 +234,9 @@ void frmQuestions::ShowGlossaryTerm(
     }
 
     frmGlossaryTerm& popUp = LoadForm<frmGlossaryTerm>();
+    // The pop-up unloads itself when its own look-up finds nothing.
+    if (!popUp.IsLoaded())
+        return;
     // Beside the point clicked, in twips on the screen: x stays in pixels, as it always has.
     const float x = ScaleX(X, vbTwips, vbPixels) + control.Left();
     const float y

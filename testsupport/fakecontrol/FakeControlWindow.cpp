@@ -1,14 +1,17 @@
 #include "testsupport/fakecontrol/FakeControlWindow.h"
 
+#include "platform/base/WinKeys.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
 namespace testsupport::fake {
 
 FakeControlWindow::FakeControlWindow(
-    QWidget* parent, std::function<void(const std::string&)> record)
+    QWidget* parent, std::function<void(const std::string&)> record, KeyDown keyDown)
     : QWidget(parent)
     , record_(std::move(record))
+    , keyDown_(std::move(keyDown))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -20,9 +23,12 @@ bool FakeControlWindow::focusNextPrevChild(bool)
 
 void FakeControlWindow::keyPressEvent(QKeyEvent* event)
 {
+    event->accept();
+    const int code = platform::base::virtualKey(event->key(), event->modifiers());
+    if (code && keyDown_ && keyDown_(code, platform::base::shiftState(event->modifiers())) == 0)
+        return;
     const QKeySequence key(event->keyCombination());
     record_("window key " + key.toString().toStdString());
-    event->accept();
 }
 
 void FakeControlWindow::keyReleaseEvent(QKeyEvent* event)

@@ -9,9 +9,15 @@ namespace testsupport::fake {
 
 // The fake control's window: records the keys and the focus it receives, and keeps Tab and
 // Shift+Tab for itself, as a page with fields does (a plain widget would let Qt move the focus on).
+// A key pressed here goes first to keyDown (the control's KeyDown event, with the key's virtual-key
+// code and Shift state), which gives back the code its handlers left: 0 keeps the key from the
+// page.
 class FakeControlWindow : public QWidget {
 public:
-    FakeControlWindow(QWidget* parent, std::function<void(const std::string&)> record);
+    using KeyDown = std::function<int(int keyCode, int shift)>;
+
+    FakeControlWindow(
+        QWidget* parent, std::function<void(const std::string&)> record, KeyDown keyDown);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -22,6 +28,7 @@ protected:
 
 private:
     std::function<void(const std::string&)> record_;
+    KeyDown keyDown_;
 };
 
 } // namespace testsupport::fake

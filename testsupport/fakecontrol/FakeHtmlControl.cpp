@@ -693,7 +693,13 @@ HRESULT FakeHtmlControl::CreateInPlaceWindow(QWidget* parent, const Rect& rect) 
     if (window_)
         return E_UNEXPECTED;
     try {
-        window_ = new FakeControlWindow(parent, [this](const std::string& line) { record(line); });
+        window_ = new FakeControlWindow(
+            parent, [this](const std::string& line) { record(line); },
+            [this](int keyCode, int shift) {
+                SHORT left = 0;
+                FireKeyDown(static_cast<SHORT>(keyCode), static_cast<SHORT>(shift), &left);
+                return static_cast<int>(left);
+            });
         window_->setGeometry(platform::base::toQRect(rect));
         window_->show();
         record("CreateInPlaceWindow " + rectText(rect));

@@ -1,7 +1,7 @@
 #include "app/core/FormHelpers.h"
 #include "app/core/Databases.h"
+#include "app/core/NotAvailableForm.h"
 #include "app/core/TestState.h"
-#include "app/core/frmGlossary.h"
 #include "app/core/frmMM.h"
 #include "app/core/frmPleaseWait.h"
 #include "app/core/tests/ProgramFixture.h"
@@ -19,6 +19,15 @@ namespace driver = testsupport::driver;
 namespace {
 
 class FormHelpersTest : public ProgramTest { };
+
+// A form with one command button and a label.
+class frmPlaceholder : public NotAvailableForm {
+public:
+    frmPlaceholder()
+        : NotAvailableForm(QStringLiteral("frmPlaceholder"), QStringLiteral("This form"))
+    {
+    }
+};
 
 bool highlighted(const CommandButton& button)
 {
@@ -56,8 +65,8 @@ TEST_F(FormHelpersTest, PlacementCentresOnlyOnScreensWiderThan12000Twips)
 
 TEST_F(FormHelpersTest, HighlightFollowsTheFocusAndSkipsOnceAfterABox)
 {
-    ShowForm<frmGlossary>();
-    auto& form = *LoadedForm<frmGlossary>();
+    ShowForm<frmPlaceholder>();
+    auto& form = *LoadedForm<frmPlaceholder>();
     form.cmdMainMenu.SetFocus();
     EXPECT_TRUE(highlighted(form.cmdMainMenu));
 

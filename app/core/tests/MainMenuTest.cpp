@@ -2,12 +2,12 @@
 #include "app/core/Databases.h"
 #include "app/core/TestBuilder.h"
 #include "app/core/TestState.h"
-#include "app/core/frmGlossary.h"
 #include "app/core/frmMM.h"
 #include "app/core/frmSelectContent.h"
 #include "app/core/tests/ProgramFixture.h"
 #include "app/core/tests/QtPrinters.h"
 #include "app/core/tests/SeededRandom.h"
+#include "app/review/frmGlossary.h"
 #include "app/testing/frmQuestions.h"
 #include "platform/forms/Forms.h"
 #include "testsupport/FormDriver.h"
@@ -187,6 +187,8 @@ TEST_F(MainMenuTest, ReviewTestAndGlossaryOpenTheirForms)
     EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
     UnloadForm<frmSelectContent>();
     ShowForm<frmMM>();
+    // The glossary writes its definitions page into the program's "data" folder.
+    std::filesystem::create_directories(folder() / "data");
     next(kGlossary);
     EXPECT_NE(LoadedForm<frmGlossary>(), nullptr);
     EXPECT_EQ(testState().giTestMode, kGlossary);

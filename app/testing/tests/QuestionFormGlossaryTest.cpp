@@ -4,7 +4,7 @@
 #include "app/core/FormHelpers.h"
 #include "app/core/Messages.h"
 #include "app/core/TestState.h"
-#include "app/core/frmGlossaryTerm.h"
+#include "app/review/frmGlossaryTerm.h"
 #include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
