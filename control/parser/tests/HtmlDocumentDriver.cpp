@@ -24,6 +24,24 @@ void htmlParseInto(ParsedPage& page, std::string_view html)
     page.baseFontSize = parser.GetBaseFontSize();
 }
 
+std::string htmlDocumentProblems(std::string_view html)
+{
+    ParsedPage page;
+    htmlParseInto(page, html);
+    page.builder.FinishDocument();
+    const CDocumentStore& store = page.store;
+    std::string problems;
+    if (store.GetFreezeCount() != 0 || store.GetLastIndex() != store.GetCount() - 1)
+        problems += "frozen; ";
+    for (int i = 1; i < store.GetCount(); ++i) {
+        const CHtmlElement* before = store.GetAt(i - 1);
+        const CHtmlElement* element = store.GetAt(i);
+        if (element->mainOffset < before->mainOffset || element->sideOffset < before->sideOffset)
+            problems += "offsets decrease at " + std::to_string(i) + "; ";
+    }
+    return problems;
+}
+
 std::string htmlDocument(std::string_view html, bool noFrames)
 {
     ParsedPage page(noFrames);

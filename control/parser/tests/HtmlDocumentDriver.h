@@ -32,6 +32,10 @@ struct ParsedPage {
 // The parse is not finished: what it leaves open stays open.
 void htmlParseInto(ParsedPage& page, std::string_view html);
 
+// Parses html as a load does and finishes the document; then what is wrong with the store, empty
+// when nothing is: something left frozen, text offsets that decrease along the elements.
+std::string htmlDocumentProblems(std::string_view html);
+
 // The document a page gives: its elements, the store's state that differs from a fresh store's,
 // the derived fonts, then the parser's title, base font size and result, and the loader's calls.
 // With noFrames, the page is shown without frames.
