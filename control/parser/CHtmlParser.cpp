@@ -116,10 +116,11 @@ std::string_view stripQuotes(std::string_view text, bool singleQuotes)
 } // namespace
 
 CHtmlParser::CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table,
-    IHtmlLoader* loader, IFontCache* fontCache, CDocumentStore* document)
+    IHtmlLoader* loader, IFontCache* fontCache, CDocumentStore* document, CDocumentBuilder* builder)
     : SSYacc(lexer, std::move(table))
     , fontCache(fontCache)
     , document(document)
+    , builder(builder)
     , loader(loader)
 {
     Reset();
@@ -245,6 +246,12 @@ std::string_view CHtmlParser::attributeValue() const
     const std::uint32_t production = reducingProduction();
     const bool singleQuotes = production != ProdAreaAltText && production != ProdImgAltText;
     return stripQuotes(lexeme->text(), singleQuotes);
+}
+
+std::string_view CHtmlParser::lexemeText() const
+{
+    const SSLexMatch* lexeme = elementFromTop(0)->lexeme();
+    return lexeme ? lexeme->text() : std::string_view();
 }
 
 std::string CHtmlParser::AttrText(bool decode) const

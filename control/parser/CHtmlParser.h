@@ -9,14 +9,22 @@
 
 namespace marvik {
 
+class CDocumentBuilder;
 class CDocumentStore;
+class CHtmlElement;
 class IFontCache;
 class IHtmlLoader;
+struct FontDescription;
 
 // The parser of one page: the HTML parse table over the HTML lexer, with what the grammar actions
-// build on: the document store, the page's fonts, the page that runs the parse, and the state a
-// page carries across tags (title, base font size, whether an ISINDEX was seen). Built per parse
-// on the parsing thread; the table is shared.
+// build on: the document store and its builder, the page's fonts, the page that runs the parse,
+// and the state a page carries across tags (title, base font size, whether an ISINDEX was seen).
+// Built per parse on the parsing thread; the table is shared.
+//
+// The grammar actions (reduce) turn each reduced production into builder calls. The window thread
+// reads the store while the parse runs, so each action runs under the store's lock, except those
+// that call the loader: the page may take locks of its own there, and must never wait for the
+// store's while holding one the window thread waits for.
 //
 // Attribute values are the lexeme on top of the parse stack when a value production is reduced.
 // Lexemes keep their quotes: every reader first strips one pair of outer double quotes, and of
@@ -24,9 +32,9 @@ class IHtmlLoader;
 // ordinary character.
 class CHtmlParser : public SSYacc {
 public:
-    // Nothing is owned; all must outlive the parser.
+    // Nothing is owned; all must outlive the parser. The builder is the one bound to document.
     CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table, IHtmlLoader* loader,
-        IFontCache* fontCache, CDocumentStore* document);
+        IFontCache* fontCache, CDocumentStore* document, CDocumentBuilder* builder);
 
     // Base font size 3, no ISINDEX seen, not inside a title.
     void Reset();
@@ -55,6 +63,10 @@ public:
     static std::string DecodeEntities(std::string_view text);
 
 protected:
+    // The grammar actions: what the production does to the document. Returns a fresh entry; none
+    // (which ends the parse) only at the end of the outermost FRAMESET.
+    SSYaccStackEntry* reduce(std::uint32_t production, std::uint32_t length) override;
+
     // Readers of the value being reduced.
     std::string AttrText(bool decode) const;
     // The leading number as the C library reads it, 0 when negative; percent tells whether the
@@ -72,10 +84,45 @@ protected:
     int baseFontSize = 3;
     IFontCache* fontCache;
     CDocumentStore* document;
+    CDocumentBuilder* builder;
     IHtmlLoader* loader;
 
 private:
     std::string_view attributeValue() const;
+    std::string_view lexemeText() const;
+
+    // Dispatch and the actions on blocks and lists (CHtmlParserActions.cpp).
+    bool skipped(int production);
+    bool callsLoader(int production);
+    void act(int production);
+    void actOnObject(int production);
+    void openCentredBlock();
+    void closeCentredBlock();
+    unsigned definitionListLevel() const;
+    void closeList();
+    void listItem();
+    void setListCounter(int value);
+    void setRuleWidth();
+    void setClearBreak();
+
+    // Text (CHtmlParserText.cpp).
+    bool keepsWhitespace() const;
+    void addText(std::string_view text);
+    void addLineEnds(std::string_view run);
+    void addNamedReference(std::string_view reference);
+    void addNumericReference(std::string_view reference);
+
+    // Style contexts and fonts (CHtmlParserStyles.cpp).
+    bool actOnStyle(int production);
+    CHtmlElement* openStyle(int fontClass, int kind, int breakCode);
+    void closeStyle(int fontClass, int breakCode);
+    FontDescription templateFont() const;
+    int deriveFont(int baseIndex, const FontDescription& font);
+    void openFontStyle(void (*change)(FontDescription&));
+    void setFontSize();
+    void openSizedFont(int size);
+    void openPendingFont();
+    void startPendingFont();
 };
 
 } // namespace marvik

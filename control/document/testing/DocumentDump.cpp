@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
@@ -204,6 +205,14 @@ std::string linksOf(const CHtmlElement& e)
         out += optionsText(*select);
     if (auto* ol = dynamic_cast<const COrderedListElement*>(&e))
         out += field("numbering", ol->numberingStyle);
+    // Attributes, when given.
+    auto given = [&](const char* name, long long value) { return value ? field(name, value) : ""; };
+    if (auto* font = dynamic_cast<const CFontElement*>(&e))
+        out += given("size", font->size)
+            + (font->face.empty() ? "" : " face=" + quoted(font->face));
+    if (auto* rule = dynamic_cast<const CRuleElement*>(&e))
+        out += given("size", rule->size) + given("width", rule->widthPixels)
+            + given("percent", rule->widthPercent);
     if (auto* map = dynamic_cast<const CMapElement*>(&e))
         out += " name=" + quoted(map->name);
     return out;
@@ -348,9 +357,45 @@ std::string DumpState(const CDocumentStore& store)
     return out;
 }
 
+std::string DumpStateChanges(const CDocumentStore& store)
+{
+    const CDocumentStore fresh;
+    const std::string now = DumpState(store);
+    const std::string before = DumpState(fresh);
+    std::string changed;
+    for (std::size_t at = 0, was = 0; at < now.size();) {
+        const std::size_t end = now.find('\n', at) + 1;
+        const std::size_t wasEnd = before.find('\n', was) + 1;
+        if (now.compare(at, end - at, before, was, wasEnd - was) != 0)
+            changed += now.substr(at, end - at);
+        at = end;
+        was = wasEnd;
+    }
+    return changed;
+}
+
+std::string DumpFonts(const CDocumentStore& store, const FontDescriber& describe)
+{
+    std::lock_guard<std::recursive_mutex> guard(store.GetLock());
+    std::set<int> derived;
+    for (int i = 0; i < store.GetCount(); ++i)
+        derived.insert(store.GetAt(i)->fontClass);
+    for (int i = 0; i < store.BlockDepth(); ++i)
+        derived.insert(store.BlockAt(i)->fontClass);
+    std::string out;
+    for (auto it = derived.upper_bound(FontAddress); it != derived.end(); ++it)
+        out += "f" + std::to_string(*it) + " = " + describe(*it) + "\n";
+    return out;
+}
+
 std::string DumpDocument(const CDocumentStore& store)
 {
     return DumpElements(store) + DumpState(store);
+}
+
+std::string DumpDocument(const CDocumentStore& store, const FontDescriber& describe)
+{
+    return DumpElements(store) + DumpStateChanges(store) + DumpFonts(store, describe);
 }
 
 } // namespace marvik::testing

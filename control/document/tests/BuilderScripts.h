@@ -42,25 +42,6 @@ inline std::string lastIndex(const CDocumentStore& store)
     return "last " + std::to_string(store.GetLastIndex());
 }
 
-// The lines of the state dump that differ from a fresh store's: what a script left open, pending
-// or set. The state dump has the same lines in the same order for every store.
-inline std::string changedState(const CDocumentStore& store)
-{
-    const CDocumentStore fresh;
-    const std::string now = DumpState(store);
-    const std::string before = DumpState(fresh);
-    std::string changed;
-    for (std::size_t at = 0, was = 0; at < now.size();) {
-        const std::size_t end = now.find('\n', at) + 1;
-        const std::size_t wasEnd = before.find('\n', was) + 1;
-        if (now.compare(at, end - at, before, was, wasEnd - was) != 0)
-            changed += now.substr(at, end - at);
-        at = end;
-        was = wasEnd;
-    }
-    return changed;
-}
-
 inline void runScripts(std::initializer_list<Script> scripts)
 {
     for (const Script& script : scripts) {
@@ -70,8 +51,8 @@ inline void runScripts(std::initializer_list<Script> scripts)
         std::string got;
         for (const std::string& note : notes)
             got += note + "\n";
-        EXPECT_EQ(
-            got + DumpElements(page.store) + changedState(page.store), std::string(script.expected))
+        EXPECT_EQ(got + DumpElements(page.store) + DumpStateChanges(page.store),
+            std::string(script.expected))
             << script.what;
     }
 }

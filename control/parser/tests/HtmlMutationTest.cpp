@@ -1,4 +1,5 @@
 #include "control/parser/tests/HtmlCases.h"
+#include "control/parser/tests/HtmlDocumentDriver.h"
 #include "control/parser/tests/HtmlPageGenerator.h"
 #include "control/parser/tests/HtmlTableDriver.h"
 
@@ -61,7 +62,8 @@ void mutate(std::string& text, std::mt19937& random)
 } // namespace
 
 // Every mutated input ends in an accept or a reported syntax error, never a crash (the sanitized
-// build runs this too), and the lexer always moves on: no more tokens than bytes.
+// build runs this too), the lexer always moves on (no more tokens than bytes), and the document
+// the grammar actions build from it comes out whole.
 TEST(HtmlMutation, MutatedPagesLexAndParseSafely)
 {
     std::mt19937 random(20261212);
@@ -73,6 +75,7 @@ TEST(HtmlMutation, MutatedPagesLexAndParseSafely)
         for (unsigned edits = 1 + random() % 4; edits > 0; --edits)
             mutate(text, random);
         ASSERT_LE(htmlTokenCount(text), text.size()) << text;
+        ASSERT_EQ(htmlDocumentProblems(text), "") << text;
         const std::string result = htmlReductions(text);
         if (result.ends_with("=0"))
             ++accepted;

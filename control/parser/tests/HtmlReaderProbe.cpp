@@ -15,10 +15,11 @@ namespace marvik::testing {
 
 namespace {
 
+// Runs no grammar actions, so it needs no builder.
 class ReaderProbe : public CHtmlParser {
 public:
     ReaderProbe(SSLex* lexer, CDocumentStore* store, int production, HtmlReader reader)
-        : CHtmlParser(lexer, htmlParseTable(), &loader, &fonts, store)
+        : CHtmlParser(lexer, htmlParseTable(), &loader, &fonts, store, nullptr)
         , production(production)
         , reader(reader)
     {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "control/document/CDocumentBuilder.h"
+#include "control/document/CDocumentStore.h"
+#include "control/parser/tests/FakeFontCache.h"
+#include "control/parser/tests/RecordingLoader.h"
+
+#include <string>
+#include <string_view>
+
+// Parses pages through the generated tables, the HTML lexer and the parser with its grammar
+// actions into a document, as a page load does, with the fake fonts and a recording loader.
+namespace marvik::testing {
+
+struct ParsedPage {
+    explicit ParsedPage(bool noFrames = false)
+        : loader(noFrames)
+    {
+    }
+
+    CDocumentStore store;
+    CDocumentBuilder builder { store };
+    FakeFontCache fonts;
+    RecordingLoader loader;
+    int result = 0; // of the parse; -1 when it raised an error
+    std::string error;
+    std::string title; // the parser's, whether or not it reached the loader
+    int baseFontSize = 3;
+};
+
+// Parses html into page, which must be fresh, after the element a load starts the document with.
+// The parse is not finished: what it leaves open stays open.
+void htmlParseInto(ParsedPage& page, std::string_view html);
+
+// Parses html as a load does and finishes the document; then what is wrong with the store, empty
+// when nothing is: something left frozen, text offsets that decrease along the elements.
+std::string htmlDocumentProblems(std::string_view html);
+
+// The document a page gives: its elements, the store's state that differs from a fresh store's,
+// the derived fonts, then the parser's title, base font size and result, and the loader's calls.
+// With noFrames, the page is shown without frames.
+std::string htmlDocument(std::string_view html, bool noFrames = false);
+
+} // namespace marvik::testing
