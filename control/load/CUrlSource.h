@@ -38,6 +38,9 @@ public:
     // Marks the source aborted and no longer ok; safe from any thread.
     virtual void Abort();
     virtual void SetEarlyReturn(bool) { }
+    // The body length a response header announced (0: none), told after RestartContent. A source
+    // whose data can break off checks what arrives against it.
+    virtual void ExpectBody(std::int64_t) { }
     // Hands the content over, rewound to its start; the source keeps none afterwards.
     virtual std::unique_ptr<CContentBuffer> Detach();
 
