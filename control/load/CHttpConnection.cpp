@@ -20,7 +20,7 @@ bool CHttpConnection::SendRequest(
     return sent;
 }
 
-std::size_t CHttpConnection::Receive(void* buffer, std::size_t n)
+std::size_t CHttpConnection::Receive(void* buffer, std::size_t n, std::size_t held)
 {
     auto* out = static_cast<char*>(buffer);
     std::size_t got = 0;
@@ -51,7 +51,7 @@ std::size_t CHttpConnection::Receive(void* buffer, std::size_t n)
                 m_pendingEnd = static_cast<std::size_t>(received);
             }
         }
-        if (m_earlyReturn && got >= EarlyReturnBytes)
+        if (m_earlyReturn && held + got >= EarlyReturnBytes)
             return got;
     }
     if (got < n)

@@ -24,11 +24,14 @@ public:
     // the one before succeeded and no abort came meanwhile; the ok flag holds the outcome.
     bool SendRequest(const std::string& host, int port, std::string_view request, bool earlyReturn);
     // Fills the buffer from the connection until n bytes are there or, in early-return mode, at
-    // least EarlyReturnBytes; or until the data ends, which clears the ok flag.
-    std::size_t Receive(void* buffer, std::size_t n);
+    // least EarlyReturnBytes together with the `held` bytes the caller has for its reader already;
+    // or until the data ends, which clears the ok flag.
+    std::size_t Receive(void* buffer, std::size_t n, std::size_t held = 0);
     void Abort();
 
     void SetEarlyReturn(bool earlyReturn) { m_earlyReturn = earlyReturn; }
+    // Received bytes not yet handed out: a receive of so many returns without waiting.
+    std::size_t Pending() const { return m_aborted ? 0 : m_pendingEnd - m_pendingStart; }
     bool IsOk() const { return m_ok.load(); }
     bool IsAborted() const { return m_aborted.load(); }
     // Whether the data ended in an error (a reset, the receive time-out) rather than the server

@@ -7,6 +7,7 @@
 #include "control/load/url/StringHelpers.h"
 #include "platform/base/NumberText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace marvik {
@@ -39,7 +40,8 @@ bool IsOneOf(std::string_view type, std::initializer_list<std::string_view> type
 bool CHttpResponse::ReadHeader(CUrlSource& source)
 {
     m_source = &source;
-    m_consumed = 0;
+    m_taken.clear();
+    m_at = 0;
     m_tooLong = false;
     location.clear();
     contentType.clear();
@@ -66,6 +68,7 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     m_source = nullptr;
     if (m_tooLong)
         return false;
+    source.PushBack(m_taken.data() + m_at, m_taken.size() - m_at);
     source.RestartContent();
     source.ExpectBody(contentLength);
     return true;
@@ -73,18 +76,23 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
 
 bool CHttpResponse::ReadByte(std::uint8_t& byte)
 {
-    if (m_tooLong || !m_source || m_source->Read(&byte, 1) != 1)
+    if (m_tooLong || !m_source)
         return false;
-    if (++m_consumed <= MaxHeaderBytes)
-        return true;
-    m_tooLong = true;
-    return false;
-}
-
-void CHttpResponse::PushBack(std::uint8_t byte)
-{
-    m_source->PushBack(&byte, 1);
-    --m_consumed;
+    if (m_at == m_taken.size()) {
+        // What the source holds already, or one byte, which waits for the next to arrive.
+        const std::size_t wanted = std::clamp<std::size_t>(m_source->ReadableNow(), 1, PieceBytes);
+        const std::size_t before = m_taken.size();
+        m_taken.resize(before + wanted);
+        m_taken.resize(before + m_source->Read(m_taken.data() + before, wanted));
+        if (m_taken.size() == before)
+            return false;
+    }
+    if (m_at >= MaxHeaderBytes) {
+        m_tooLong = true;
+        return false;
+    }
+    byte = static_cast<std::uint8_t>(m_taken[m_at++]);
+    return true;
 }
 
 void CHttpResponse::Append(std::string& line, char c) const
@@ -95,18 +103,16 @@ void CHttpResponse::Append(std::string& line, char c) const
 
 bool CHttpResponse::HeaderGoesOn()
 {
-    std::string looked;
+    std::size_t looked = 0;
     std::uint8_t byte = 0;
     bool read = false;
     while ((read = ReadByte(byte))) {
-        looked += static_cast<char>(byte);
-        if ((!IsLetter(byte) && byte != '-') || looked.size() > MaxLookAhead)
+        ++looked;
+        if ((!IsLetter(byte) && byte != '-') || looked > MaxLookAhead)
             break;
     }
-    const bool goesOn = read && byte == ':';
-    m_source->PushBack(looked.data(), looked.size());
-    m_consumed -= looked.size();
-    return goesOn;
+    Unread(looked);
+    return read && byte == ':';
 }
 
 bool CHttpResponse::ReadLine(std::string& line)
@@ -128,8 +134,7 @@ bool CHttpResponse::ReadLine(std::string& line)
                 }
                 // An HTML tag begins the body.
                 if (IsLetter(next)) {
-                    PushBack(next);
-                    PushBack('<');
+                    Unread(2);
                     break;
                 }
                 Append(line, '<');
@@ -143,7 +148,7 @@ bool CHttpResponse::ReadLine(std::string& line)
         if (c == '\r') {
             std::uint8_t next;
             if (ReadByte(next) && next != '\n')
-                PushBack(next);
+                Unread(1);
             c = '\n';
         }
         if (c != '\n') {
@@ -165,20 +170,20 @@ bool CHttpResponse::ReadLine(std::string& line)
             if (next == '\r') {
                 std::uint8_t after;
                 if (ReadByte(after) && after != '\n')
-                    PushBack(after);
+                    Unread(1);
                 break;
             }
             if (next == '\n')
                 break;
             if (next == '<') {
-                PushBack(next);
+                Unread(1);
             } else {
                 Append(line, static_cast<char>(next));
                 lineStart = false;
             }
             continue;
         }
-        PushBack(next);
+        Unread(1);
         if (!line.empty())
             break;
         // A blank line ends the header, unless the type read so far lets HTML follow and a header

@@ -48,16 +48,23 @@ public:
     std::int32_t contentLength = 0; // 0 when absent
 
 private:
-    // One byte of the source; false when none came or the header has read too much.
+    // The head is taken from the source in pieces of what it holds already, so that reading it byte
+    // by byte costs no call of the source each; what it does not use goes back to the source.
+    static constexpr std::size_t PieceBytes = 4096;
+
+    // The next byte of the head; false when the source delivered none or the head has read too
+    // much.
     bool ReadByte(std::uint8_t& byte);
-    void PushBack(std::uint8_t byte);
+    // Puts back the bytes read last, n of them.
+    void Unread(std::size_t n) { m_at -= n; }
     void Append(std::string& line, char c) const;
     // After a blank line: whether "Word:" follows, which makes it no end of the header. What was
     // looked at is put back either way.
     bool HeaderGoesOn();
 
     CUrlSource* m_source = nullptr; // borrowed while ReadHeader runs
-    std::size_t m_consumed = 0; // bytes of this header taken from the source
+    std::string m_taken; // bytes taken from the source for this head
+    std::size_t m_at = 0; // how many of them the reader has used
     bool m_tooLong = false;
 };
 

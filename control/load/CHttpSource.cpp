@@ -39,12 +39,19 @@ std::size_t CHttpSource::Read(void* buffer, std::size_t count)
         return taken;
     m_ok = false;
     char* rest = static_cast<char*>(buffer) + taken;
-    const std::size_t received = m_connection.Receive(rest, count - taken);
+    // Bytes put back count towards an early return: the head reader puts back what it took of the
+    // body.
+    const std::size_t received = m_connection.Receive(rest, count - taken, taken);
     AppendContent(rest, received);
     if (!m_connection.IsOk())
         CheckBodyComplete();
     m_ok = m_connection.IsOk() && !m_broken && !m_aborted;
     return taken + received;
+}
+
+std::size_t CHttpSource::ReadableNow() const
+{
+    return CUrlSource::ReadableNow() + m_connection.Pending();
 }
 
 void CHttpSource::Abort()

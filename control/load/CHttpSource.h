@@ -28,6 +28,7 @@ public:
     bool Open(bool earlyReturn) override;
     void Close() override;
     std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t ReadableNow() const override;
     void Abort() override;
     void SetEarlyReturn(bool earlyReturn) override;
     void ExpectBody(std::int64_t length) override;

@@ -48,6 +48,10 @@ public:
     // Deletes the source when the last holder releases it.
     void Release();
 
+    // How many bytes a read delivers now without waiting: those put back, and any the source holds
+    // already. Asked by the reader.
+    virtual std::size_t ReadableNow() const;
+
     // Puts bytes back in front of the read position, in their order.
     void PushBack(const void* bytes, std::size_t n);
     // Whether the next bytes, after any blanks, tabs, CR and LF, are text (letters compared without
