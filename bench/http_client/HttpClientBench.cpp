@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -59,7 +60,8 @@ testsupport::ScriptedHttpServer& Server()
     return server;
 }
 
-// Milliseconds per 200 requests, by benchmark name, for the closing comparison.
+// The fewest milliseconds per 200 requests of any repetition, by benchmark, for the closing
+// comparison: the least disturbed run on a busy machine.
 std::map<std::string, double>& Times()
 {
     static std::map<std::string, double> times;
@@ -118,7 +120,10 @@ void Run(benchmark::State& state, const std::string& target, const std::string& 
     }
     const std::chrono::duration<double, std::milli> spent
         = std::chrono::steady_clock::now() - start;
-    Times()[key] = spent.count() / static_cast<double>(state.iterations());
+    const double each = spent.count() / static_cast<double>(state.iterations());
+    const auto [kept, first] = Times().emplace(key, each);
+    if (!first)
+        kept->second = std::min(kept->second, each);
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
@@ -154,8 +159,16 @@ void Comparison(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Ours, page, "/page.htm", "ours/page")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Curl, page, "/page.htm", "libcurl/page")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Ours, fields, "/fields.htm", "ours/fields")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Curl, fields, "/fields.htm", "libcurl/fields")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ours, page, "/page.htm", "ours/page")
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Curl, page, "/page.htm", "libcurl/page")
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ours, fields, "/fields.htm", "ours/fields")
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Curl, fields, "/fields.htm", "libcurl/fields")
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Comparison)->Iterations(1);
