@@ -35,6 +35,12 @@ std::size_t CMemorySource::Read(void* buffer, std::size_t count)
     return done + n;
 }
 
+std::size_t CMemorySource::ReadableNow() const
+{
+    const std::size_t left = m_position < m_text.size() ? m_text.size() - m_position : 0;
+    return CUrlSource::ReadableNow() + (m_ok ? left : 0);
+}
+
 std::unique_ptr<CContentBuffer> CMemorySource::Detach()
 {
     std::lock_guard lock(m_lock);

@@ -15,6 +15,7 @@ public:
     // Rewinds the text; always succeeds.
     bool Open(bool earlyReturn) override;
     std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t ReadableNow() const override;
     std::unique_ptr<CContentBuffer> Detach() override;
 
 protected:

@@ -60,6 +60,12 @@ void CUrlSource::Release()
         delete this;
 }
 
+std::size_t CUrlSource::ReadableNow() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pushBack.size();
+}
+
 void CUrlSource::PushBack(const void* bytes, std::size_t n)
 {
     const auto* first = static_cast<const std::uint8_t*>(bytes);

@@ -38,12 +38,19 @@ public:
     // Marks the source aborted and no longer ok; safe from any thread.
     virtual void Abort();
     virtual void SetEarlyReturn(bool) { }
+    // The body length a response header announced (0: none), told after RestartContent. A source
+    // whose data can break off checks what arrives against it.
+    virtual void ExpectBody(std::int64_t) { }
     // Hands the content over, rewound to its start; the source keeps none afterwards.
     virtual std::unique_ptr<CContentBuffer> Detach();
 
     void AddRef();
     // Deletes the source when the last holder releases it.
     void Release();
+
+    // How many bytes a read delivers now without waiting: those put back, and any the source holds
+    // already. Asked by the reader.
+    virtual std::size_t ReadableNow() const;
 
     // Puts bytes back in front of the read position, in their order.
     void PushBack(const void* bytes, std::size_t n);

@@ -1,7 +1,7 @@
 #include "control/load/CreateUrlSource.h"
 
 #include "control/load/CFileSource.h"
-#include "control/load/CHttpSourceNotAvailable.h"
+#include "control/load/CHttpSource.h"
 #include "control/load/CMemorySource.h"
 #include "control/load/CResourceSource.h"
 #include "control/load/url/StringHelpers.h"
@@ -22,7 +22,7 @@ UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner)
     if (url.flags & CUrl::FlagFile)
         return UrlSourcePtr(new CFileSource(url, owner));
     if (url.flags & CUrl::FlagHttp)
-        return UrlSourcePtr(new CHttpSourceNotAvailable(url, owner));
+        return UrlSourcePtr(new CHttpSource(url, owner));
     if (url.scheme == "Quillon" && url.host == "Internal")
         return UrlSourcePtr(new CResourceSource(url, owner));
     return nullptr;

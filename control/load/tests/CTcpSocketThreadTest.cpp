@@ -10,19 +10,20 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 using namespace marvik;
+using test::blockedIn;
+using test::connecting;
+using test::eventually;
 using testsupport::HttpStep;
 using namespace std::chrono_literals;
 
@@ -31,33 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 class CTcpSocketThreads : public test::SocketFixture { };
-
-// Waits until the condition holds, checking every 10 ms, for half a minute at the most.
-template <typename Condition> bool eventually(Condition condition)
-{
-    for (const Clock::time_point end = Clock::now() + 30s; Clock::now() < end;
-         std::this_thread::sleep_for(10ms)) {
-        if (condition())
-            return true;
-    }
-    return false;
-}
-
-// Whether the thread is blocked in the given system call now.
-bool blockedIn(pid_t thread, long call)
-{
-    std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
-    long number = -1;
-    return in >> number && number == call;
-}
-
-bool connecting(int fd)
-{
-    tcp_info info {};
-    socklen_t length = sizeof info;
-    return getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0
-        && info.tcpi_state == TCP_SYN_SENT;
-}
 
 } // namespace
 

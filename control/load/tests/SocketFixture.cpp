@@ -4,8 +4,12 @@
 #include "control/load/SocketGlobals.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace marvik::test {
 
@@ -55,6 +59,21 @@ std::string SocketFixture::receiveAll(CTcpSocket& socket)
     while ((got = socket.Recv(buffer, sizeof buffer)) > 0)
         received.append(buffer, static_cast<std::size_t>(got));
     return received;
+}
+
+bool blockedIn(pid_t thread, long call)
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    return in >> number && number == call;
+}
+
+bool connecting(int fd)
+{
+    tcp_info info {};
+    socklen_t length = sizeof info;
+    return getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0
+        && info.tcpi_state == TCP_SYN_SENT;
 }
 
 } // namespace marvik::test

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace marvik::test {
@@ -37,5 +41,23 @@ private:
     mutable std::mutex m_namesLock;
     std::vector<std::string> m_names;
 };
+
+// Waits until the condition holds, checking every 10 ms, for half a minute at the most.
+template <typename Condition> bool eventually(Condition condition)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    for (const Clock::time_point end = Clock::now() + 30s; Clock::now() < end;
+         std::this_thread::sleep_for(10ms)) {
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
+// Whether the thread is blocked in the given system call now.
+bool blockedIn(pid_t thread, long call);
+// Whether the socket is waiting for its connect to be answered.
+bool connecting(int fd);
 
 } // namespace marvik::test

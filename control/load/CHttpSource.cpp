@@ -1,0 +1,159 @@
+#include "control/load/CHttpSource.h"
+
+#include "control/load/Base64Encode.h"
+#include "control/load/CCookieJar.h"
+#include "control/load/CPageHost.h"
+
+#include <string_view>
+
+namespace marvik {
+
+CHttpSource::CHttpSource(const CUrl& url, CPageHost* owner)
+    : CUrlSource(url, owner)
+    , m_settings(owner ? owner->GetRequestSettings() : CRequestSettings())
+    , m_jar(owner ? owner->GetCookieJar() : nullptr)
+{
+}
+
+bool CHttpSource::Open(bool earlyReturn)
+{
+    const bool proxied = UseProxyFor(m_settings, m_url.host);
+    const std::string request = WriteRequest(proxied);
+    const bool sent = proxied
+        ? m_connection.SendRequest(
+            m_settings.ProxyServer, m_settings.ProxyPort, request, earlyReturn)
+        : m_connection.SendRequest(m_url.host, m_url.port, request, earlyReturn);
+    m_ok = sent && !m_aborted;
+    return m_ok;
+}
+
+void CHttpSource::Close()
+{
+    m_connection.Close();
+}
+
+std::size_t CHttpSource::Read(void* buffer, std::size_t count)
+{
+    const std::size_t taken = TakePushBack(buffer, count);
+    if (taken == count)
+        return taken;
+    m_ok = false;
+    char* rest = static_cast<char*>(buffer) + taken;
+    // Bytes put back count towards an early return: the head reader puts back what it took of the
+    // body.
+    const std::size_t received = m_connection.Receive(rest, count - taken, taken);
+    AppendContent(rest, received);
+    if (!m_connection.IsOk())
+        CheckBodyComplete();
+    m_ok = m_connection.IsOk() && !m_broken && !m_aborted;
+    return taken + received;
+}
+
+std::size_t CHttpSource::ReadableNow() const
+{
+    return CUrlSource::ReadableNow() + m_connection.Pending();
+}
+
+void CHttpSource::Abort()
+{
+    CUrlSource::Abort();
+    m_connection.Abort();
+}
+
+void CHttpSource::SetEarlyReturn(bool earlyReturn)
+{
+    m_connection.SetEarlyReturn(earlyReturn);
+}
+
+void CHttpSource::ExpectBody(std::int64_t length)
+{
+    m_announcedBody = length;
+    if (!m_connection.IsOk())
+        CheckBodyComplete();
+}
+
+void CHttpSource::CheckBodyComplete()
+{
+    if (m_announcedBody <= 0 || !m_connection.EndedInError())
+        return;
+    std::lock_guard lock(m_lock);
+    // Every byte that arrived after the header is in the content, read or put back.
+    if (m_content && m_content->GetLength() >= static_cast<std::uint64_t>(m_announcedBody))
+        return;
+    m_broken = true;
+    m_ok = false;
+}
+
+std::string CHttpSource::WriteRequest(bool proxied)
+{
+    const CUrl& url = m_url;
+    std::string target = proxied ? url.GetSiteString() : std::string();
+    if (url.path.empty() || url.path[0] != '/')
+        target += '/';
+    target += url.path;
+
+    std::string request;
+    if (url.method == CUrl::MethodPost)
+        request = "POST " + target;
+    else if (url.method == CUrl::MethodGet || url.method == CUrl::MethodGetNoCache)
+        request = "GET " + target + url.query;
+    else
+        request = "HEAD " + target + url.query;
+    request += " HTTP/1.0\r\n";
+    request += "Accept: image/gif, image/jpeg, */*\r\nAccept-Language: en\r\n";
+
+    const std::string& browser = m_settings.BrowserName;
+    request += "User-Agent: ";
+    if (!browser.empty())
+        request += browser + " ";
+    if (browser != CRequestSettings::ProductName)
+        request += CRequestSettings::ProductName;
+    request += " Win32\r\n";
+
+    // The site without "http://": the host, with the port when the URL gave one.
+    if (const std::string site = url.GetSiteString(); !url.host.empty() && site.size() > 7)
+        request += "Host: " + site.substr(7) + "\r\n";
+    if (!m_settings.FromName.empty())
+        request += "From: " + m_settings.FromName + "\r\n";
+    if (!url.referer.empty() && m_settings.ShowReferer)
+        request += "Referer: " + url.referer + "\r\n";
+    if (url.flags & CUrl::FlagAuthorization) {
+        const std::string credentials
+            = m_settings.AuthenticName + ":" + m_settings.AuthenticPassword;
+        if (credentials.size() > 1)
+            request += "Authorization: Basic " + Base64Encode(credentials) + "\r\n";
+    }
+    if (proxied && !m_settings.ProxyCredentials.empty()
+        && ((url.flags & CUrl::FlagProxyAuthorization) || *m_settings.ProxyCredentialsSent)) {
+        request += "Proxy-Authorization: Basic " + m_settings.ProxyCredentials + "\r\n";
+        *m_settings.ProxyCredentialsSent = true;
+    }
+    if (m_jar) {
+        if (const std::string cookies = m_jar->GetCookieHeader(url.host, url.path);
+            !cookies.empty())
+            request += "Cookie: " + cookies + "\r\n";
+    }
+    const bool noCacheMethod = url.method == CUrl::MethodGetNoCache
+        || url.method == CUrl::MethodPost || url.method == CUrl::MethodHead;
+    if (noCacheMethod || (url.flags & CUrl::FlagNoCache))
+        request += "Pragma: no-cache\r\n";
+
+    if (url.method != CUrl::MethodPost) {
+        request += url.extra;
+        request += "\r\n";
+        return request;
+    }
+    // The body is the query without its "?"; text handed on unchanged may have none.
+    std::string_view body = url.query;
+    if (body.starts_with('?'))
+        body.remove_prefix(1);
+    request += "Content-type: application/x-www-form-urlencoded\r\n";
+    request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    request += url.extra;
+    request += "\r\n";
+    request += body;
+    request += "\r\n\r\n";
+    return request;
+}
+
+} // namespace marvik

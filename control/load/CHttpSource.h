@@ -1,0 +1,51 @@
+#pragma once
+
+#include "control/load/CHttpConnection.h"
+#include "control/load/CRequestSettings.h"
+#include "control/load/CUrlSource.h"
+
+#include <cstdint>
+#include <string>
+
+namespace marvik {
+
+class CCookieJar;
+
+// An http URL: Open writes the HTTP/1.0 request and sends it, directly or through the proxy, on a
+// connection of its own; reads deliver the response as it arrives, head and body, until the server
+// closes. The response head is read by CHttpResponse from the source.
+//
+// The request settings and the cookie jar come from the owner when the source is made; the source
+// reads nothing else of the control. A body cut off by an error (a reset, the receive time-out)
+// before the length its header announced leaves the source broken.
+//
+// Threads: as every source; Abort from the window thread also aborts the connection, so that the
+// worker's send or receive in progress returns.
+class CHttpSource : public CUrlSource {
+public:
+    CHttpSource(const CUrl& url, CPageHost* owner);
+
+    bool Open(bool earlyReturn) override;
+    void Close() override;
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t ReadableNow() const override;
+    void Abort() override;
+    void SetEarlyReturn(bool earlyReturn) override;
+    void ExpectBody(std::int64_t length) override;
+
+protected:
+    ~CHttpSource() override = default;
+
+private:
+    // The request for the URL, head and body; marks proxy credentials sent when it carries them.
+    std::string WriteRequest(bool proxied);
+    // Marks the source broken when the data ended in an error before the announced body was in.
+    void CheckBodyComplete();
+
+    CRequestSettings m_settings;
+    CCookieJar* m_jar;
+    CHttpConnection m_connection;
+    std::int64_t m_announcedBody = 0; // worker only
+};
+
+} // namespace marvik

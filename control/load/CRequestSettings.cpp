@@ -1,0 +1,30 @@
+#include "control/load/CRequestSettings.h"
+
+#include "control/load/Base64Encode.h"
+
+namespace marvik {
+
+bool UseProxyFor(const CRequestSettings& settings, std::string_view host)
+{
+    if (settings.ProxyServer.empty() && settings.ProxyPort == 0)
+        return false;
+    for (const std::string& entry : settings.ProxyExclusions) {
+        if (!host.ends_with(entry))
+            continue;
+        if (host.size() == entry.size() || host[host.size() - entry.size() - 1] == '.')
+            return false;
+    }
+    return true;
+}
+
+std::string MakeProxyCredentials(std::string_view userName, std::string_view password)
+{
+    if (userName.empty())
+        return {};
+    std::string credentials(userName);
+    credentials += ':';
+    credentials += password;
+    return Base64Encode(credentials);
+}
+
+} // namespace marvik

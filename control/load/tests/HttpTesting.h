@@ -1,0 +1,40 @@
+#pragma once
+
+#include "control/load/CCookieJar.h"
+#include "control/load/CHttpResponse.h"
+#include "control/load/CHttpSource.h"
+#include "control/load/CPageHost.h"
+#include "control/load/tests/SocketFixture.h"
+#include "control/load/tests/SourceTesting.h"
+#include "testsupport/ScriptedHttpServer.h"
+
+#include <string>
+
+namespace marvik::test {
+
+// The page host of HTTP tests: the request settings and the cookie jar are filled by the test.
+class HttpPageHost : public CPageHost {
+public:
+    CRequestSettings settings;
+    mutable CCookieJar jar;
+
+    CRequestSettings GetRequestSettings() const override { return settings; }
+    CCookieJar* GetCookieJar() const override { return &jar; }
+};
+
+// Tests of the HTTP client against the scripted server on 127.0.0.1, every host name resolving to
+// it.
+class HttpTest : public SocketFixture {
+protected:
+    testsupport::ScriptedHttpServer server;
+    HttpPageHost host;
+
+    // "http://<name>:<server port><rest>".
+    std::string At(const std::string& name, const std::string& rest = "/") const
+    {
+        return "http://" + name + ":" + std::to_string(server.port()) + rest;
+    }
+    UrlSourcePtr Source(const CUrl& url) { return UrlSourcePtr(new CHttpSource(url, &host)); }
+};
+
+} // namespace marvik::test
