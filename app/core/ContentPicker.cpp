@@ -24,16 +24,6 @@ namespace {
 constexpr long kLightYellow = 0xBDF7FF; // RGB 255, 247, 189
 constexpr int kCodeLength = 3;
 
-void handOn(int, int, float, float)
-{
-    SetHandCursor("on");
-}
-
-void handOff(int, int, float, float)
-{
-    SetHandCursor("off");
-}
-
 } // namespace
 
 ContentPicker::ContentPicker(
@@ -61,9 +51,9 @@ ContentPicker::ContentPicker(
 
     for (CommandButton* button :
         { &cmdSelectAll, &cmdClearAll, &cmdHelp, &cmdPrevious, &cmdNext, &cmdMainMenu })
-        button->MouseMove = handOn;
-    lblLightYellow.MouseMove = handOff;
-    lblLowerMenu.MouseMove = handOff;
+        button->MouseMove = HandCursorOn;
+    lblLightYellow.MouseMove = HandCursorOff;
+    lblLowerMenu.MouseMove = HandCursorOff;
 }
 
 void ContentPicker::layOut()
@@ -111,7 +101,7 @@ void ContentPicker::useBoxes(ControlArray<CheckBox>& boxes)
     boxes.Click = [this](int Index) { checkBox_Click(Index); };
     boxes.GotFocus = [this](int Index) { checkBox_GotFocus(Index); };
     boxes.MouseMove
-        = [](int, int Button, int Shift, float X, float Y) { handOn(Button, Shift, X, Y); };
+        = [](int, int Button, int Shift, float X, float Y) { HandCursorOn(Button, Shift, X, Y); };
 }
 
 void ContentPicker::Form_Load()
@@ -144,7 +134,7 @@ void ContentPicker::Form_QueryUnload(int& Cancel, int UnloadMode)
 
 void ContentPicker::Form_MouseMove(int Button, int Shift, float X, float Y)
 {
-    handOff(Button, Shift, X, Y);
+    HandCursorOff(Button, Shift, X, Y);
 }
 
 // Every saved entry enables Next, also one that ticks no box; an empty selection leaves it

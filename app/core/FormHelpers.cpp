@@ -133,6 +133,16 @@ void SetHandCursor(const QString& state)
         Screen.setMousePointer(vbDefault);
 }
 
+void HandCursorOn(int, int, float, float)
+{
+    SetHandCursor(QStringLiteral("on"));
+}
+
+void HandCursorOff(int, int, float, float)
+{
+    SetHandCursor(QStringLiteral("off"));
+}
+
 void ShowHelp(Form& form)
 {
     HtmlHelp(&form, programFile("PRAVORN5281.chm"), 15, 1);

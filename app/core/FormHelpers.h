@@ -45,6 +45,9 @@ void HighlightCommandButton(
 // "on": the hand pointer, when the hand may be shown and is not shown already. Anything else:
 // the default pointer.
 void SetHandCursor(const QString& state);
+// MouseMove handlers of the many controls that show the hand or the default pointer.
+void HandCursorOn(int Button, int Shift, float X, float Y);
+void HandCursorOff(int Button, int Shift, float X, float Y);
 
 // Opens the program's help file at its first topic for the form.
 void ShowHelp(platform::forms::Form& form);

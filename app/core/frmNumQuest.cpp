@@ -29,16 +29,6 @@ constexpr int kKeyLength = 6;
 const char* const kOptionCaptions[] = { "&75 Questions", "&150 Questions", "&265 Questions",
     "&All  Questions", "&Enter your own number of questions:" };
 
-void handOn(int, int, float, float)
-{
-    SetHandCursor("on");
-}
-
-void handOff(int, int, float, float)
-{
-    SetHandCursor("off");
-}
-
 // The number a box holds, read as the C library reads one: a text without leading digits is 0.
 int numberIn(const TextBox& box)
 {
@@ -57,15 +47,15 @@ frmNumQuest::frmNumQuest()
     optQuesNum.GotFocus
         = [this](int Index) { HighlightCommandButton(*this, &optQuesNum(Index), false); };
     optQuesNum.MouseMove
-        = [](int, int Button, int Shift, float X, float Y) { handOn(Button, Shift, X, Y); };
+        = [](int, int Button, int Shift, float X, float Y) { HandCursorOn(Button, Shift, X, Y); };
     txtQuesNum.KeyPress = [this](int& KeyAscii) { txtQuesNum_KeyPress(KeyAscii); };
     txtQuesNum.GotFocus = [this] { HighlightCommandButton(*this, &txtQuesNum, false); };
     for (CommandButton* button : { &cmdHelp, &cmdPrevious, &cmdNext, &cmdMainMenu }) {
         button->GotFocus = [this, button] { HighlightCommandButton(*this, button, false); };
-        button->MouseMove = handOn;
+        button->MouseMove = HandCursorOn;
     }
-    lblLowerMenu.MouseMove = handOff;
-    lblLightYellow.MouseMove = handOff;
+    lblLowerMenu.MouseMove = HandCursorOff;
+    lblLightYellow.MouseMove = HandCursorOff;
     cmdHelp.Click = [this] { ShowHelp(*this); };
     cmdPrevious.Click = [this] { cmdPrevious_Click(); };
     cmdNext.Click = [this] { cmdNext_Click(); };
@@ -182,7 +172,7 @@ void frmNumQuest::Form_QueryUnload(int& Cancel, int UnloadMode)
 
 void frmNumQuest::Form_MouseMove(int Button, int Shift, float X, float Y)
 {
-    handOff(Button, Shift, X, Y);
+    HandCursorOff(Button, Shift, X, Y);
 }
 
 void frmNumQuest::optQuesNum_Click(int Index)

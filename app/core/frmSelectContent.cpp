@@ -23,11 +23,6 @@ const char* const kDescriptions[] = { "Select any combination of 29 topics.",
 const char* const kNextOpens[] = { "Click Next for the Nursing Topics.",
     "Click Next for the Nursing Process Steps.", "Click Next for the Client Needs Categories." };
 
-void handOn(int, int, float, float)
-{
-    SetHandCursor("on");
-}
-
 } // namespace
 
 frmSelectContent::frmSelectContent()
@@ -38,12 +33,12 @@ frmSelectContent::frmSelectContent()
     optTestContent.GotFocus
         = [this](int) { HighlightCommandButton(*this, &optTestContent(0), true); };
     optTestContent.MouseMove
-        = [](int, int Button, int Shift, float X, float Y) { handOn(Button, Shift, X, Y); };
+        = [](int, int Button, int Shift, float X, float Y) { HandCursorOn(Button, Shift, X, Y); };
     for (CommandButton* button : { &cmdHelp, &cmdNext, &cmdMainMenu }) {
         button->GotFocus = [this, button] { HighlightCommandButton(*this, button, false); };
-        button->MouseMove = handOn;
+        button->MouseMove = HandCursorOn;
     }
-    lblLowerMenu.MouseMove = [](int, int, float, float) { SetHandCursor("off"); };
+    lblLowerMenu.MouseMove = HandCursorOff;
     cmdHelp.Click = [this] { ShowHelp(*this); };
     cmdNext.Click = [this] { cmdNext_Click(); };
     cmdMainMenu.Click = [this] { cmdMainMenu_Click(); };
