@@ -5,10 +5,10 @@
 #include "app/core/frmPleaseWait.h"
 #include "app/review/StudyAidsPage.h"
 #include "app/review/frmStudyAids.h"
-#include "app/review/tests/GlossaryFixture.h"
 #include "app/review/tests/StudyAidsFixture.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessagePresenter.h"
 #include "platform/forms/Screen.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,23 @@ const QString kPageStart
     = QStringLiteral("<html><head></head><body><font face=\"Arial\" size=\"2\">");
 const QString kPageEnd = QStringLiteral("</font></body></html>");
 
-class StudyAidListsTest : public StudyAidsFormTest { };
+// Records, at each message box, whether the please-wait form and the hourglass were up.
+class WatchingPresenter : public testsupport::ScriptedPresenter {
+public:
+    int message(const QString& text, int style, const QString& title) override
+    {
+        busyAtBox.push_back(
+            LoadedForm<frmPleaseWait>() != nullptr && Screen.MousePointer() == vbHourglass);
+        return ScriptedPresenter::message(text, style, title);
+    }
+    std::vector<bool> busyAtBox;
+};
+
+class StudyAidListsTest : public StudyAidsFormTest {
+protected:
+    // Installed by the tests that watch the boxes; it outlives the fixture's tear-down.
+    WatchingPresenter watching;
+};
 
 } // namespace
 
@@ -56,6 +72,7 @@ TEST_F(StudyAidListsTest, TheCustomListHoldsTheWeakGroupsAndTheGeneralSectionsUp
         { "a weak group without study aids", 10, 20, { "Community Health Nursing" },
             QStringLiteral("<b>Community Health Nursing</b>") + kGeneralSections },
         { "no weak group", 1, 20, {}, kGeneralSections },
+        { "no question, so no score to judge", 0, 0, {}, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,9 +85,11 @@ TEST_F(StudyAidListsTest, TheCustomListHoldsTheWeakGroupsAndTheGeneralSectionsUp
     }
 }
 
-// A statement that cannot be opened has shown its box; the list goes on without its sections.
+// A statement that cannot be opened has shown its box, while the please-wait form and the
+// hourglass are up; the list goes on without its sections.
 TEST_F(StudyAidListsTest, AMissingTableLeavesItsSectionsOut)
 {
+    setMessagePresenter(&watching);
     const struct {
         const char* what;
         std::vector<Row> contents;
@@ -88,15 +107,17 @@ TEST_F(StudyAidListsTest, AMissingTableLeavesItsSectionsOut)
         openBank(c.contents, c.studyAids);
         gdbQuestions().Execute(std::string("DROP TABLE ") + c.dropped);
         scored(1, 20, {});
-        presenter.clear();
+        watching.clear();
+        watching.busyAtBox.clear();
         for (std::size_t i = 0; i < c.boxes; ++i)
-            presenter.answer(vbOK);
+            watching.answer(vbOK);
         frmStudyAids& form = show(true);
         EXPECT_EQ(form.rtfStudyAids.Text(), c.list);
         EXPECT_TRUE(form.QuillonPro1.Visible());
-        ASSERT_EQ(presenter.boxes().size(), c.boxes);
-        for (const auto& box : presenter.boxes())
+        ASSERT_EQ(watching.boxes().size(), c.boxes);
+        for (const auto& box : watching.boxes())
             EXPECT_EQ(box.title, "Querying database");
+        EXPECT_EQ(watching.busyAtBox, std::vector<bool>(c.boxes, true));
         EXPECT_EQ(Screen.MousePointer(), vbDefault);
         EXPECT_EQ(LoadedForm<frmPleaseWait>(), nullptr);
         form.Unload();
