@@ -11,7 +11,6 @@
 #include "app/review/StudyAidsPage.h"
 #include "app/review/frmTestResults.h"
 #include "platform/base/Error.h"
-#include "platform/base/FileUrl.h"
 #include "platform/base/TempFolder.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Forms.h"
@@ -164,11 +163,7 @@ void frmStudyAids::ShowStudyAidsPage()
         DoEvents();
     if (!IsLoaded())
         return;
-    for (const QString& url : QuillonPro1.CachedPages())
-        QuillonPro1.DismissPage(url);
-    QuillonPro1.Navigate(
-        QString::fromStdString(platform::base::fileUrlFromPath(path.string())), 0, 0, {}, {}, {});
-    QuillonPro1.SetHiddenFlag({}, 0);
+    ShowPageFile(QuillonPro1, path);
     QuillonPro1.setVisible(true);
 }
 

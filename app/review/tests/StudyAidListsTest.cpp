@@ -5,6 +5,7 @@
 #include "app/core/frmPleaseWait.h"
 #include "app/review/StudyAidsPage.h"
 #include "app/review/frmStudyAids.h"
+#include "app/review/tests/BusyWatchingPresenter.h"
 #include "app/review/tests/StudyAidsFixture.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Forms.h"
@@ -22,22 +23,10 @@ const QString kPageStart
     = QStringLiteral("<html><head></head><body><font face=\"Arial\" size=\"2\">");
 const QString kPageEnd = QStringLiteral("</font></body></html>");
 
-// Records, at each message box, whether the please-wait form and the hourglass were up.
-class WatchingPresenter : public testsupport::ScriptedPresenter {
-public:
-    int message(const QString& text, int style, const QString& title) override
-    {
-        busyAtBox.push_back(
-            LoadedForm<frmPleaseWait>() != nullptr && Screen.MousePointer() == vbHourglass);
-        return ScriptedPresenter::message(text, style, title);
-    }
-    std::vector<bool> busyAtBox;
-};
-
 class StudyAidListsTest : public StudyAidsFormTest {
 protected:
     // Installed by the tests that watch the boxes; it outlives the fixture's tear-down.
-    WatchingPresenter watching;
+    BusyWatchingPresenter watching;
 };
 
 } // namespace
