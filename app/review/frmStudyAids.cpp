@@ -152,9 +152,8 @@ void frmStudyAids::Form_MouseMove(int Button, int Shift, float X, float Y)
     handOff(Button, Shift, X, Y);
 }
 
-// Writes the page for the list and has the viewer show it afresh: the cached pages are dropped
-// first, so the viewer reads the file again although its name never changes. A page that cannot
-// be written raises its error before the viewer is touched, so the viewer keeps what it showed.
+// Writes the page for the list and shows it. A page that cannot be written raises its error before
+// the viewer is touched, so the viewer keeps what it showed.
 void frmStudyAids::ShowStudyAidsPage()
 {
     const std::filesystem::path path = platform::base::tempFolder() / "studyaids.htm";

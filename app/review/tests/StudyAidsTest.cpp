@@ -272,22 +272,30 @@ TEST_F(StudyAidsTest, ResultsShowsTheResultsFormAgain)
 TEST_F(StudyAidsTest, FailuresLeaveTheFormUsable)
 {
     openSampleBank();
-    scored(20, 20, {});
+    scored(10, 20, { "Pediatric Nursing" });
     std::filesystem::create_directories(pagePath());
-    presenter.answer(vbOK);
-    frmStudyAids& blocked = show(true);
+    const std::function<void(frmStudyAids*&)> displays[] = {
+        [this](frmStudyAids*& form) { form = &show(false); },
+        [](frmStudyAids*& form) { driver::click(form->cmdShowAllStudyAids); },
+    };
+    frmStudyAids* blocked = nullptr;
+    for (const auto& display : displays) {
+        presenter.clear();
+        presenter.answer(vbOK);
+        display(blocked);
 
-    ASSERT_EQ(presenter.boxes().size(), 1u);
-    EXPECT_EQ(presenter.boxes()[0].text, "Error: 75, Path/File access error");
-    EXPECT_EQ(presenter.boxes()[0].style, vbInformation | vbOKOnly);
-    EXPECT_EQ(presenter.boxes()[0].title, AppTitle());
-    EXPECT_TRUE(callsOf(takeLog(blocked), { "Navigate", "SetHiddenFlag" }).empty());
-    EXPECT_FALSE(blocked.QuillonPro1.Visible());
-    EXPECT_TRUE(blocked.Enabled());
-    EXPECT_EQ(Screen.MousePointer(), vbDefault);
-    EXPECT_EQ(LoadedForm<frmPleaseWait>(), nullptr);
-    EXPECT_TRUE(std::filesystem::is_directory(pagePath()));
-    close(blocked);
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_EQ(presenter.boxes()[0].text, "Error: 75, Path/File access error");
+        EXPECT_EQ(presenter.boxes()[0].style, vbInformation | vbOKOnly);
+        EXPECT_EQ(presenter.boxes()[0].title, AppTitle());
+        EXPECT_TRUE(callsOf(takeLog(*blocked), { "Navigate", "SetHiddenFlag" }).empty());
+        EXPECT_FALSE(blocked->QuillonPro1.Visible());
+        EXPECT_TRUE(blocked->Enabled());
+        EXPECT_EQ(Screen.MousePointer(), vbDefault);
+        EXPECT_EQ(LoadedForm<frmPleaseWait>(), nullptr);
+        EXPECT_TRUE(std::filesystem::is_directory(pagePath()));
+    }
+    close(*blocked);
 
     const std::filesystem::path tmpdir = folder() / "tmpdir";
     std::filesystem::create_directories(tmpdir);
