@@ -1,7 +1,9 @@
 #include "app/review/PageFile.h"
 
+#include "app/core/HtmlControl.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Error.h"
+#include "platform/base/FileUrl.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,6 +54,15 @@ void WritePageFile(const std::filesystem::path& path, const QString& html)
         ::unlink(temporary.c_str());
         accessError();
     }
+}
+
+void ShowPageFile(HtmlControl& viewer, const std::filesystem::path& path)
+{
+    for (const QString& url : viewer.CachedPages())
+        viewer.DismissPage(url);
+    viewer.Navigate(
+        QString::fromStdString(platform::base::fileUrlFromPath(path.string())), 0, 0, {}, {}, {});
+    viewer.SetHiddenFlag({}, 0);
 }
 
 } // namespace velmora

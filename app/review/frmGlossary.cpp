@@ -8,7 +8,6 @@
 #include "app/core/modMouse.h"
 #include "app/review/PageFile.h"
 #include "platform/base/Error.h"
-#include "platform/base/FileUrl.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/dao/Recordset.h"
@@ -188,12 +187,7 @@ void frmGlossary::BuildDefinitionsPage()
 
 void frmGlossary::ShowGlossaryPage()
 {
-    for (const QString& url : QuillonPro1.CachedPages())
-        QuillonPro1.DismissPage(url);
-    const std::string path = programPath("data/glossary.htm").string();
-    QuillonPro1.Navigate(
-        QString::fromStdString(platform::base::fileUrlFromPath(path)), 0, 0, {}, {}, {});
-    QuillonPro1.SetHiddenFlag({}, 0);
+    ShowPageFile(QuillonPro1, programPath("data/glossary.htm"));
 }
 
 // PageDown and PageUp scroll the viewer wherever the focus is; the key goes on to the control.

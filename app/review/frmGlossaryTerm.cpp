@@ -7,7 +7,6 @@
 #include "app/core/TestState.h"
 #include "app/review/PageFile.h"
 #include "platform/base/Error.h"
-#include "platform/base/FileUrl.h"
 #include "platform/base/TempFolder.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
@@ -98,11 +97,7 @@ void frmGlossaryTerm::showTerm()
         ShowFailure(error, AppTitle());
         return;
     }
-    for (const QString& url : QuillonPro1.CachedPages())
-        QuillonPro1.DismissPage(url);
-    QuillonPro1.Navigate(
-        QString::fromStdString(platform::base::fileUrlFromPath(path.string())), 0, 0, {}, {}, {});
-    QuillonPro1.SetHiddenFlag({}, 0);
+    ShowPageFile(QuillonPro1, path);
     for (int pass = 0; pass < kPassesForThePage && IsLoaded(); ++pass)
         DoEvents();
     Screen.setMousePointer(vbDefault);

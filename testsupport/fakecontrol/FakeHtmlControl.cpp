@@ -471,7 +471,13 @@ HRESULT FakeHtmlControl::DoPrint(
         return E_POINTER;
     record("DoPrint " + std::to_string(showPrinterDialog) + " " + std::to_string(fromPage) + " "
         + std::to_string(toPage));
-    *pages = currentPage_.empty() ? 0 : 1;
+    if (!printScripted_) {
+        *pages = currentPage_.empty() ? 0 : 1;
+        return S_OK;
+    }
+    if (FAILED(printResult_))
+        return printResult_;
+    *pages = printPages_;
     return S_OK;
 }
 
@@ -513,6 +519,14 @@ HRESULT FakeHtmlControl::ScriptFormString(BSTR value) noexcept
 HRESULT FakeHtmlControl::ScriptCachedPages(BSTR urls) noexcept
 {
     cachedPages_ = split(bstrView(urls), u'\n');
+    return S_OK;
+}
+
+HRESULT FakeHtmlControl::ScriptDoPrint(LONG pages, HRESULT result) noexcept
+{
+    printScripted_ = true;
+    printPages_ = pages;
+    printResult_ = result;
     return S_OK;
 }
 

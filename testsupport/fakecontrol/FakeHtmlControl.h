@@ -61,6 +61,7 @@ public:
     HRESULT ScriptPageText(BSTR text) noexcept override;
     HRESULT ScriptFormString(BSTR text) noexcept override;
     HRESULT ScriptCachedPages(BSTR urls) noexcept override;
+    HRESULT ScriptDoPrint(LONG pages, HRESULT result) noexcept override;
     HRESULT FireBeforeNavigate(BSTR url, LONG flags, VARIANT_BOOL* cancel) noexcept override;
     HRESULT FireKeyDown(SHORT keyCode, SHORT shift, SHORT* keyCodeAfter) noexcept override;
     HRESULT FireHyperlinkTransition(BSTR url, VARIANT_BOOL isOverLink) noexcept override;
@@ -130,6 +131,9 @@ private:
     std::u16string pageText_;
     std::u16string formString_;
     std::vector<std::u16string> cachedPages_;
+    bool printScripted_ = false;
+    LONG printPages_ = 0;
+    HRESULT printResult_ = S_OK;
 };
 
 } // namespace testsupport::fake

@@ -41,6 +41,9 @@ public:
     virtual HRESULT ScriptFormString(BSTR text) noexcept = 0;
     // The URLs in the page cache, one a line (CachedPages, DismissPage).
     virtual HRESULT ScriptCachedPages(BSTR urls) noexcept = 0;
+    // What DoPrint answers from now on: the number of pages printed, or the failure result when
+    // it is one (unscripted: 1 while a page is shown, else 0).
+    virtual HRESULT ScriptDoPrint(LONG pages, HRESULT result) noexcept = 0;
 
     // Fires the events as the control does; each gives back what the handlers left.
     virtual HRESULT FireBeforeNavigate(BSTR url, LONG flags, VARIANT_BOOL* cancel) noexcept = 0;

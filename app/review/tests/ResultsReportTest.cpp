@@ -5,6 +5,7 @@
 #include "app/core/TestState.h"
 #include "app/core/frmPleaseWait.h"
 #include "app/core/tests/QtPrinters.h"
+#include "app/review/tests/BusyWatchingPresenter.h"
 #include "app/review/tests/ReportFixture.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/dao/Database.h"
@@ -47,18 +48,6 @@ public:
         txtResults.setFontSize(10);
     }
     RichTextView txtResults { *this, "txtResults" };
-};
-
-// Records, at each message box, whether the please-wait form and the hourglass were up.
-class WatchingPresenter : public testsupport::ScriptedPresenter {
-public:
-    int message(const QString& text, int style, const QString& title) override
-    {
-        busyAtBox.push_back(
-            LoadedForm<frmPleaseWait>() != nullptr && Screen.MousePointer() == vbHourglass);
-        return ScriptedPresenter::message(text, style, title);
-    }
-    std::vector<bool> busyAtBox;
 };
 
 class ResultsReportTest : public testsupport::FormsTest {
@@ -112,7 +101,7 @@ protected:
         return bytes.str();
     }
 
-    WatchingPresenter watching;
+    BusyWatchingPresenter watching;
     std::filesystem::path folder;
 };
 
