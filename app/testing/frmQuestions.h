@@ -202,6 +202,7 @@ private:
     void showFeedbackAtOnce();
     void txtAnswer_Click(int Index);
     void placeHotSpotPicture(QString& html);
+    void pictureToFront();
     void fitPageToText();
     void imgQuestion_MouseDown(int Button, int Shift, float X, float Y);
     void QuillonQuestion_GotFocus();

@@ -192,7 +192,21 @@ void frmQuestions::placeHotSpotPicture(QString& html)
     imgQuestion.setVisible(true);
     lblBackDrop.setHeight(kHotSpotBackDropHeight);
     lblRemoveBorder.setVisible(true);
+    pictureToFront();
+}
+
+// The picture comes to the front of the labels around it. What lies over it keeps its place above
+// it, as windows do above a picture: the rationale panel, the marker and the rectangle's edges
+// drawn on it, the cover that hides the question area while a question is built, the debug list.
+void frmQuestions::pictureToFront()
+{
     imgQuestion.ZOrder(0);
+    frameRationale.ZOrder(0);
+    showClickedHere.ZOrder(0);
+    for (int i = 0; i < showCorrectLoc.Count(); ++i)
+        showCorrectLoc(i).ZOrder(0);
+    txtCover.ZOrder(0);
+    lstQIDs.ZOrder(0);
 }
 
 // A hot-spot item's page is cut to its text, the longer the text the taller, and the picture
