@@ -98,9 +98,8 @@ TEST_F(ItemPageTest, AHotSpotPageIsCutToItsTextWithThePictureUnderIt)
         startTest(kTest, { "001001" });
         testState().gbReviewAnswers = c.reviewing;
         frmQuestions& form = load();
-        script(form).ScriptPageText(platform::com::Bstr::fromCp1252(
-            std::string(static_cast<std::size_t>(c.textLength), 'x'))
-                                        .get());
+        const std::string text(static_cast<std::size_t>(c.textLength), 'x');
+        script(form).ScriptPageText(platform::com::Bstr::fromCp1252(text).get());
         takeControlLog(form);
         form.Show();
 
@@ -207,6 +206,7 @@ TEST_F(ItemPageTest, ACheckBoxPageCountsItsBoxesAndParksTheFocus)
         QString page = c.page;
         form.LoadItemPage(page);
         EXPECT_EQ(testState().giNumAnswerBoxes, c.count);
+        EXPECT_EQ(form.lblDebug.Caption(), "4");
         EXPECT_EQ(form.ActiveControl(),
             c.activatePending ? static_cast<Control*>(&form.cmdHelp) : &form.txtNoFocus);
         EXPECT_EQ(form.QuillonQuestion.Height(), 240);
@@ -281,6 +281,7 @@ TEST_F(ItemPageTest, AStoredAnswerIsWrittenIntoThePage)
     const QString picture
         = QStringLiteral("<img src=\"a.gif\"><input type=checkbox name=\"1\"><img src=\"a.gif\">");
     const std::string url = imageUrl("a.gif");
+    const std::string betweenSources = "\"><input type=checkbox name=\"1\" checked><img src=\"";
     const struct {
         QString page;
         const char* answerChar;
@@ -310,11 +311,7 @@ TEST_F(ItemPageTest, AStoredAnswerIsWrittenIntoThePage)
             true },
         { kCheckBoxes, "N1:1,3", "N1:", kCheckBoxes, false },
         { picture, "N1:1", "N1:1",
-            QString::fromStdString("<img src=\"" + url
-                + "\"><input type=checkbox name=\"1\" "
-                  "checked><img src=\""
-                + url + "\">"),
-            false },
+            QString::fromStdString("<img src=\"" + url + betweenSources + url + "\">"), false },
         { kFillIn, "N2:5ml", "N2: 5 ml ",
             "<form>Dose: <input type=\"text\" name=\"ANSWER1\" value=\"5 ml\" > mL</form>", false },
         { kFillIn, "N2:5ml", "N2:a\"b<c>&d",
