@@ -124,7 +124,8 @@ TEST_F(ItemPageTest, AHotSpotPageIsCutToItsTextWithThePictureUnderIt)
 }
 
 // The page shown has lost every copy of the picture tag; a page without one shows its text and no
-// picture; a picture that cannot be loaded is reported, and the item is shown without it.
+// picture (not the picture of the item before); a picture that cannot be loaded is reported, and
+// the item is shown without it. The items follow one another on one form.
 TEST_F(ItemPageTest, AHotSpotPageLosesItsPictureTag)
 {
     const QString twice = QStringLiteral("<p>Where?</p><img src=\"hot.gif\" alt=\"x\"><br>"
@@ -151,12 +152,21 @@ TEST_F(ItemPageTest, AHotSpotPageLosesItsPictureTag)
         // A tag without its end runs to the end of the page.
         { "001006", "<p>Where?</p>", true, nullptr },
     };
-    for (const auto& c : cases) {
+    std::vector<QString> keys;
+    for (const auto& c : cases)
+        keys.push_back(QString::fromLatin1(c.key));
+    startTest(kTest, keys);
+    frmQuestions& form = load();
+    for (int question = 1; question <= static_cast<int>(std::size(cases)); ++question) {
+        const auto& c = cases[question - 1];
         SCOPED_TRACE(c.key);
-        startTest(kTest, { c.key });
         if (c.failure)
             presenter.answer(vbOK);
-        frmQuestions& form = show();
+        testState().giCurQuestion = question;
+        if (question == 1)
+            form.Show();
+        else
+            form.ShowQuestion();
         const std::vector<QString> pages = pagesShown(form);
         ASSERT_FALSE(pages.empty());
         EXPECT_EQ(pages.back(), c.shown);
@@ -169,7 +179,6 @@ TEST_F(ItemPageTest, AHotSpotPageLosesItsPictureTag)
         EXPECT_TRUE(form.IsLoaded());
         EXPECT_TRUE(form.QuillonQuestion.Visible());
         presenter.clear();
-        close();
     }
 }
 
