@@ -14,6 +14,7 @@
 #include "platform/base/Cp1252.h"
 #include "platform/dao/Value.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/OleColor.h"
 #include "platform/forms/SendKeys.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kPanelColour = 0xBDF7FF; // RGB 255, 247, 189
 constexpr long kLowerMenuColour = 0x808000;
 constexpr int kClassicBackDropHeight = 270;
+// The index of the sixteen-colour palette that colours the correct rectangle.
+constexpr int kPaletteGreen = 2;
 constexpr int kCoverHeight = 263;
 // How far Page Down and Page Up scroll the rationale.
 constexpr int kRationaleStep = 1860;
@@ -123,10 +126,13 @@ void frmQuestions::layOut()
     lblRemoveBorder.setBackColor(kWhite);
     lblRemoveBorder.Move(12, 34, 684, 3);
     lblRemoveBorder.setVisible(false);
-    showClickedHere.Move(0, 0, 8, 8);
+    // The marker is 20 by 20, so that it is centred on the point clicked; the rectangle's edges
+    // are green and 3 thick.
+    showClickedHere.Move(0, 0, 20, 20);
     showClickedHere.setVisible(false);
     for (int i = 0; i < showCorrectLoc.Count(); ++i) {
-        showCorrectLoc(i).Move(0, 0, 2, 2);
+        showCorrectLoc(i).setBackColor(QBColor(kPaletteGreen));
+        showCorrectLoc(i).Move(0, 0, 3, 3);
         showCorrectLoc(i).setVisible(false);
     }
     txtCover.setLocked(true);
@@ -235,6 +241,19 @@ void frmQuestions::wireEvents()
     cmdMainMenu.Click = [this] { cmdMainMenu_Click(); };
     cmdRationale.Click = [this] { cmdRationale_Click(); };
     cmdCheckAnswer.Click = [this] { cmdCheckAnswer_Click(); };
+
+    imgQuestion.MouseDown = [this](int Button, int Shift, float X, float Y) {
+        imgQuestion_MouseDown(Button, Shift, X, Y);
+    };
+    QuillonQuestion.GotFocus = [this] { QuillonQuestion_GotFocus(); };
+    QuillonQuestion.LostFocus = [this] { QuillonQuestion_LostFocus(); };
+    QuillonQuestion.onKeyDown(
+        [this](int& KeyCode, int Shift) { QuillonQuestion_KeyDown(KeyCode, Shift); });
+    QuillonQuestion.onMouseMove([this](int Button, int Shift, int x, int y) {
+        QuillonQuestion_MouseMove(Button, Shift, x, y);
+    });
+    QuillonQuestion.onObjectStatusChange(
+        [this](QString& URL, int Status) { QuillonQuestion_ObjectStatusChange(URL, Status); });
     butDebug.Click = [this] { butDebug_Click(); };
     butGoTo.Click = [this] { butGoTo_Click(); };
     butQList.Click = [this] { butQList_Click(); };

@@ -126,6 +126,26 @@ public:
     // finished test is reviewed, the stored choice selected again.
     void optAnswer_Click(int Index);
 
+    // Alternate item page. An alternate item's page is shown in QuillonQuestion; a hot-spot item's
+    // picture stands in imgQuestion right under the page's text. Positions on the picture are
+    // pixels from its top-left corner.
+    // Shows the page of the current alternate item; html is changed in place (the hot-spot picture
+    // tag removed, the micro-litre unit and image references of a fill-in page rewritten).
+    void LoadItemPage(QString& html);
+    // The current item's page again with its stored answer written in (ticks, the typed value), or,
+    // for a hot-spot item, the stored click and the correct rectangle drawn over the picture.
+    void BuildAnswerHtml();
+    // "on" places and shows the correct rectangle of the current hot-spot item; anything else
+    // hides its edges where they stand.
+    void ShowHotSpots(const QString& state);
+    // The click marker centred on the point (x, y) of the picture, shown and focused; unit is
+    // "twips" or "pixels", and twips are turned into pixels in place.
+    void PlaceClickMark(float& x, float& y, const QString& unit);
+    // Every picture source of the page made the file URL of that name in the image folder.
+    static void FixImages(QString& html);
+    // The micro-litre reference made its picture, and the image references fixed.
+    static QString fixHTML(const QString& html);
+
     // Form-level state, shared by the form's procedures.
     // From loading until the first question is on screen (and while the first question of the
     // Review retry is shown): option clicks are ignored, Calculator and Hint are not highlighted.
@@ -181,14 +201,20 @@ private:
     bool prepareRationale(QString& answerChar, QString& rationale);
     void showFeedbackAtOnce();
     void txtAnswer_Click(int Index);
+    void placeHotSpotPicture(QString& html);
+    void pictureToFront();
+    void fitPageToText();
+    void imgQuestion_MouseDown(int Button, int Shift, float X, float Y);
+    void QuillonQuestion_GotFocus();
+    void QuillonQuestion_LostFocus();
+    void QuillonQuestion_KeyDown(int& KeyCode, int Shift);
+    void QuillonQuestion_MouseMove(int Button, int Shift, int x, int y);
+    void QuillonQuestion_ObjectStatusChange(QString& URL, int Status);
 
     // Not available yet: each says so once per run on the diagnostic output.
     void MoveInIncorrectList(bool goBack);
-    void LoadItemPage(QString& html);
-    void ShowHotSpots(const QString& state);
     void ToggleCheckboxAnswer(int n);
     void ShowItemAnswer(QString correct, QString given);
-    void BuildAnswerHtml();
     // Not available yet: each says so in a message box.
     void cmdCalculator_Click();
     void cmdResults_Click();

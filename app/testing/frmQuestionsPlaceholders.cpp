@@ -33,16 +33,6 @@ void frmQuestions::MoveInIncorrectList(bool)
     notAvailableYet("MoveInIncorrectList");
 }
 
-void frmQuestions::LoadItemPage(QString&)
-{
-    notAvailableYet("LoadItemPage");
-}
-
-void frmQuestions::ShowHotSpots(const QString&)
-{
-    notAvailableYet("ShowHotSpots");
-}
-
 void frmQuestions::ToggleCheckboxAnswer(int)
 {
     notAvailableYet("ToggleCheckboxAnswer");
@@ -51,11 +41,6 @@ void frmQuestions::ToggleCheckboxAnswer(int)
 void frmQuestions::ShowItemAnswer(QString, QString)
 {
     notAvailableYet("ShowItemAnswer");
-}
-
-void frmQuestions::BuildAnswerHtml()
-{
-    notAvailableYet("BuildAnswerHtml");
 }
 
 void frmQuestions::cmdCalculator_Click()

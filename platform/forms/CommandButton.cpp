@@ -6,7 +6,9 @@
 namespace platform::forms {
 namespace {
 
-// A push button that can draw the Selected frame over its usual look.
+// A push button that can draw the Selected frame over its usual look. A button given a BackColor
+// has a plain face of that colour with its caption instead, so that a thin one shows as a bar of
+// the colour rather than a bevel.
 class ButtonWidget : public QPushButton {
 public:
     bool selected = false;
@@ -14,12 +16,24 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QPushButton::paintEvent(event);
+        if (palette().isBrushSet(QPalette::Active, QPalette::Button))
+            paintPlainFace();
+        else
+            QPushButton::paintEvent(event);
         if (!selected)
             return;
         QPainter painter(this);
         painter.setPen(QColor(64, 64, 64));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+
+private:
+    void paintPlainFace()
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().button());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 };
 

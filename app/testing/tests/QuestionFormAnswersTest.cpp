@@ -230,7 +230,8 @@ TEST_F(QuestionFormTest, AChoiceIsStoredAndAnsweredByMode)
             "", 1, nullptr, -1, false },
         { "during a silent select", kReview, false, "001001", "", Option, 1, false, true, "", 1,
             nullptr, -1, false },
-        { "an alternate item", kReview, false, "001002", "", Option, 1, false, false, "", 1,
+        // A fill-in item holds a single blank once it has been shown.
+        { "an alternate item", kReview, false, "001002", "", Option, 1, false, false, " ", 1,
             nullptr, -1, false },
     };
     for (const auto& c : cases) {

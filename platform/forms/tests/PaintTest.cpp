@@ -103,6 +103,30 @@ TEST_F(PaintTest, ALabelsTextIsPaintedAndTheHighlightedButtonsTextIsRed)
         helpRow.width());
 }
 
+// A button given a BackColor shows a plain face of that colour, however thin, with its caption; a
+// button without one keeps the usual look.
+TEST_F(PaintTest, AButtonGivenABackColorHasAPlainFaceOfIt)
+{
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    const auto green = [](const QColor& c) { return c == QColor(0, 128, 0); };
+    const QRect help = form.cmdHelp.widget()->geometry();
+    EXPECT_EQ(countPixels(testsupport::driver::render(form), help, green), 0);
+
+    form.cmdHelp.setBackColor(QBColor(2));
+    form.cmdNext.setBackColor(QBColor(2));
+    form.cmdNext.setCaption("");
+    form.cmdNext.setHeight(3);
+    const QImage image = renderedPng(form, "button-faces.png");
+    ASSERT_FALSE(image.isNull());
+
+    const QRect bar = form.cmdNext.widget()->geometry();
+    ASSERT_EQ(bar.height(), 3);
+    EXPECT_EQ(countPixels(image, bar, green), bar.width() * bar.height());
+    EXPECT_GT(countPixels(image, help, green), help.width() * help.height() / 2);
+    EXPECT_GT(countPixels(image, help, isDark), 10) << "the caption";
+}
+
 // A form paints system colours as the component layer translates them for the controls sited on
 // it: the classic scheme, not the desktop's palette.
 TEST_F(PaintTest, SystemColoursAreTheComponentLayersOnes)
