@@ -7,8 +7,10 @@
 # module_test(name [QT] [SOURCES files...] [DEPS targets...] [SANITIZE address|thread])
 #   A GoogleTest binary (default sources: tests/*.cpp) registered with CTest. QT gives it a
 #   QApplication; otherwise a plain main. Both give each test process its own temporary folder.
-#   With PROJECT_SANITIZERS on, SANITIZE also builds <name>_asan or <name>_tsan: the same tests
-#   compiled with the sanitizer and linked against the sanitized copies of the module libraries.
+#   With PROJECT_SANITIZERS on, SANITIZE builds the binary with the sanitizer instead, linked
+#   against the sanitized copies of the module libraries, its tests named "asan:" or "tsan:": the
+#   tests of a module that reads hostile input or shares code between threads run once, under the
+#   sanitizer, rather than twice (a plain copy would double the build on a 2-core machine).
 #
 # module_fuzzer(name SOURCES files... DEPS targets...)
 # module_benchmark(name SOURCES files... DEPS targets...)
@@ -35,9 +37,11 @@ endif()
 if(PROJECT_FUZZERS)
   list(APPEND MODULE_SANITIZERS fuzz)
 endif()
+# Sanitized code is built at -O1 with line tables only: it compiles in about two thirds of the time
+# of -O2 with full debug information, and the sanitizers' reports keep their file and line.
 set(MODULE_FLAGS_asan -fsanitize=address,undefined -fno-sanitize-recover=undefined
-    -fno-omit-frame-pointer)
-set(MODULE_FLAGS_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    -fno-omit-frame-pointer -O1 -g1)
+set(MODULE_FLAGS_tsan -fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
 # The fuzzer itself links libFuzzer's main; the libraries only carry its coverage.
 set(MODULE_FLAGS_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
 
@@ -120,10 +124,9 @@ function(module_test name)
   if(ARG_QT)
     set(kind QT)
   endif()
-  _module_test_target(${name} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" "")
-  _module_names_deps(${name} ${ARG_DEPS})
-
   if(NOT PROJECT_SANITIZERS OR NOT ARG_SANITIZE)
+    _module_test_target(${name} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" "")
+    _module_names_deps(${name} ${ARG_DEPS})
     return()
   endif()
   if(ARG_SANITIZE STREQUAL "thread")
@@ -133,7 +136,8 @@ function(module_test name)
   else()
     message(FATAL_ERROR "module_test(${name}): SANITIZE takes address or thread, not ${ARG_SANITIZE}")
   endif()
-  _module_sanitized_test(${name}_${sanitizer} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" ${sanitizer})
+  _module_sanitized_test(${name} ${kind} "${ARG_SOURCES}" "${ARG_DEPS}" ${sanitizer})
+  _module_names_deps(${name} ${ARG_DEPS})
 endfunction()
 
 # module_fuzzer(name SOURCES files... DEPS targets...)
