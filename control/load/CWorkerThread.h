@@ -93,7 +93,8 @@ private:
 
     Next Decide(const CHttpResponse& response, CUrl& url, bool mayAuthenticate) const;
     void SetCurrentSource(CUrlSource* source);
-    // The starter's part of letting go: joins a finished worker, or aborts, waits and detaches.
+    // What releasing the starter's reference does: joins a finished worker, or aborts, waits and
+    // detaches.
     void StopThread();
     static void ThreadEntry(CWorkerThread* job, const std::shared_ptr<Completion>& completion);
 
