@@ -4,6 +4,9 @@
 
 #include "testsupport/LoopbackListener.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -341,6 +344,20 @@ TEST_F(LoadJobPasses, NoSourceOrNoConnection)
         EXPECT_EQ(stub->GetLoadStatus(), PageLoadFailed);
         EXPECT_EQ(stub->loads.load(), 0);
     }
+}
+
+// The worker runs below the priority of the thread that started it.
+TEST_F(LoadJobPasses, TheWorkerRunsAtALowerPriority)
+{
+    const int starter = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (starter >= 19)
+        GTEST_SKIP() << "the tests run at the lowest priority already";
+    server.setScripts("/p.htm", { { HttpStep::send(Ok + "p"), HttpStep::close() } });
+    test::StubPtr stub = NewStub();
+    StartPage(*stub, At("web.test", "/p.htm"));
+    ASSERT_TRUE(Finished(*stub));
+    ASSERT_EQ(stub->loads.load(), 1);
+    EXPECT_GT(stub->loadNice.load(), starter);
 }
 
 namespace {

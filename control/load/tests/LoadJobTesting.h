@@ -8,6 +8,9 @@
 #include "platform/win/PostSeam.h"
 #include "platform/win/PrivateEvent.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -66,6 +69,7 @@ public:
     void Load(CUrlSource& source) override
     {
         ++loads;
+        loadNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
         AttachSource(source);
         char piece[64];
         for (std::size_t n; (n = source.Read(piece, sizeof piece)) != 0;) {
@@ -113,6 +117,7 @@ public:
     }
 
     std::atomic<int> loads { 0 };
+    std::atomic<int> loadNice { 0 }; // the nice value of the thread that ran Load
     std::atomic<bool> mediaPage { false };
     std::atomic<bool> posting { false };
     Gate* gate = nullptr; // set before the job starts
