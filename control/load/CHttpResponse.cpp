@@ -8,6 +8,7 @@
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 namespace marvik {
@@ -219,7 +220,7 @@ void CHttpResponse::ParseHeaderLine(const std::string& line)
             refreshUrl = NextToken(value, ";");
     } else if (EqualsNoCase(name, "Set-Cookie")) {
         CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
-        if (CCookieJar* jar = host ? host->GetCookieJar() : nullptr)
+        if (const std::shared_ptr<CCookieJar> jar = host ? host->GetCookieJar() : nullptr)
             jar->AddFromHeader(value, m_source->GetUrl());
     }
 }

@@ -5,6 +5,7 @@
 #include "control/load/CUrlSource.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace marvik {
@@ -43,7 +44,7 @@ private:
     void CheckBodyComplete();
 
     CRequestSettings m_settings;
-    CCookieJar* m_jar;
+    std::shared_ptr<CCookieJar> m_jar;
     CHttpConnection m_connection;
     std::int64_t m_announcedBody = 0; // worker only
 };

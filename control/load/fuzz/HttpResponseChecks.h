@@ -10,6 +10,7 @@
 #include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/tests/SourceTesting.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace marvik::fuzz {
 
 class ResponsePageHost : public CPageHost {
 public:
-    CCookieJar* GetCookieJar() const override { return &jar; }
-    mutable CCookieJar jar;
+    std::shared_ptr<CCookieJar> GetCookieJar() const override { return jar; }
+    std::shared_ptr<CCookieJar> jar = std::make_shared<CCookieJar>();
 };
 
 // The fields of a response in one line.
@@ -78,7 +79,7 @@ inline std::string CheckHttpResponse(std::string_view input)
             return "the second response's fields depend on the first";
         }
     }
-    for (const CHttpCookie& cookie : host.jar.GetCookies()) {
+    for (const CHttpCookie& cookie : host.jar->GetCookies()) {
         if (breaksHeader(cookie) || !CookieDomainMatches(cookie.domain, url.host))
             return "a cookie that breaks the header or belongs elsewhere";
     }

@@ -163,17 +163,17 @@ TEST_F(HttpRequestTest, RequestsCarryTheirSettingsByteForByte)
         // Cookie: the jar's cookies for the host and path.
         { "Cookie", "http://web.test:{port}/shop/cart.htm", CUrl::MethodGet, "", 0,
             [](test::HttpPageHost& h, CUrl&) {
-                h.jar.Add({ "", "sid=42", "web.test", "/shop" });
-                h.jar.Add({ "", "lang=en", "web.test", "/" });
-                h.jar.Add({ "", "other=1", "web.test", "/blog" });
-                h.jar.Add({ "", "far=1", "far.test", "/" });
+                h.jar->Add({ "", "sid=42", "web.test", "/shop" });
+                h.jar->Add({ "", "lang=en", "web.test", "/" });
+                h.jar->Add({ "", "other=1", "web.test", "/blog" });
+                h.jar->Add({ "", "far=1", "far.test", "/" });
             },
             "GET /shop/cart.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n"
             "Cookie: sid=42; lang=en\r\n\r\n" },
         { "Cookie suppressed", "http://web.test:{port}/", CUrl::MethodGet, "", 0,
             [](test::HttpPageHost& h, CUrl&) {
-                h.jar.Add({ "", "sid=42", "web.test", "/" });
-                h.jar.SetMode(CCookieJar::SuppressCookies);
+                h.jar->Add({ "", "sid=42", "web.test", "/" });
+                h.jar->SetMode(CCookieJar::SuppressCookies);
             },
             "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
 
@@ -206,8 +206,8 @@ TEST_F(HttpRequestTest, RequestsCarryTheirSettingsByteForByte)
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
         host.settings = {};
-        host.jar.RemoveAll();
-        host.jar.SetMode(CCookieJar::SubmitCookies);
+        host.jar->RemoveAll();
+        host.jar->SetMode(CCookieJar::SubmitCookies);
         CUrl url(Expand(c.url));
         url.method = c.method;
         if (c.method == CUrl::MethodPost)

@@ -168,7 +168,7 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
     };
     for (const HeadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        host.jar.RemoveAll();
+        host.jar->RemoveAll();
         UrlSourcePtr source = Serve({ HttpStep::send(c.response) });
         CHttpResponse response;
         ASSERT_EQ(response.ReadHeader(*source), c.read);
@@ -179,7 +179,7 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
         EXPECT_EQ(test::ContentOf(*source), c.body.substr(0, test::ContentOf(*source).size()));
         EXPECT_EQ(test::ReadAll(*source, 7), c.body);
         EXPECT_EQ(test::ContentOf(*source), c.body);
-        EXPECT_EQ(host.jar.GetCookieHeader("web.test", "/"), c.cookies);
+        EXPECT_EQ(host.jar->GetCookieHeader("web.test", "/"), c.cookies);
         EXPECT_FALSE(source->IsOk());
         EXPECT_FALSE(source->IsBroken());
     }
@@ -219,7 +219,7 @@ TEST_F(HttpResponseTest, ACookieSetByOneResponseGoesWithTheNextRequest)
         test::ReadAll(*source);
     }
     // The cookie for another domain was refused.
-    ASSERT_EQ(host.jar.GetCookies().size(), 1u);
+    ASSERT_EQ(host.jar->GetCookies().size(), 1u);
     const std::vector<testsupport::ScriptedHttpServer::Request> requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     const std::string port = std::to_string(server.port());

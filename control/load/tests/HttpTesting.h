@@ -8,6 +8,7 @@
 #include "control/load/tests/SourceTesting.h"
 #include "testsupport/ScriptedHttpServer.h"
 
+#include <memory>
 #include <string>
 
 namespace marvik::test {
@@ -16,10 +17,10 @@ namespace marvik::test {
 class HttpPageHost : public CPageHost {
 public:
     CRequestSettings settings;
-    mutable CCookieJar jar;
+    std::shared_ptr<CCookieJar> jar = std::make_shared<CCookieJar>();
 
     CRequestSettings GetRequestSettings() const override { return settings; }
-    CCookieJar* GetCookieJar() const override { return &jar; }
+    std::shared_ptr<CCookieJar> GetCookieJar() const override { return jar; }
 };
 
 // Tests of the HTTP client against the scripted server on 127.0.0.1, every host name resolving to

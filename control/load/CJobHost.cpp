@@ -1,0 +1,14 @@
+#include "control/load/CJobHost.h"
+
+namespace marvik {
+
+void CJobHost::TakeFrom(const CPageHost* owner)
+{
+    if (!owner)
+        return;
+    m_settings = owner->GetRequestSettings();
+    m_jar = owner->GetCookieJar();
+    m_mailbox = owner->GetMailbox();
+}
+
+} // namespace marvik

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "control/load/CContentBuffer.h"
+#include "control/load/CHttpResponse.h"
+#include "control/load/CPageHost.h"
+#include "control/load/CUrlSource.h"
+#include "control/load/LoadStates.h"
+#include "control/load/url/CUrl.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace platform::win {
+class Mailbox;
+class PrivateEvent;
+} // namespace platform::win
+
+namespace marvik {
+
+class CWorkerThread;
+
+// Everything the control loads from a URL (a page, a frame page, a picture or media object): its
+// URLs, its HTTP response, its load state and, after the load, its content. A load job
+// (CWorkerThread) fetches it on a worker thread and hands the opened source to Load, which each
+// kind of loadable defines.
+//
+// Threads. The window thread creates, starts, polls, cancels and releases; the job's worker sets
+// states, reads the response head and runs Load. State, cancelled flag, waiting flag, handle, last
+// status, HTTP status and the reference count are atomics, read by any thread without a lock. The
+// loadable's lock guards the URLs, the attached source and the content, so that the window thread
+// may look at what has arrived while the worker reads (LockContent, GetBytesLoaded); it is always
+// taken before a source's own lock. The response record belongs to the worker while a job runs and
+// to the window thread once the job has ended. The job field and the display role are the window
+// thread's. Posts to the control window go through the control's mailbox, which the loadable
+// shares, so that a post from a worker never reaches a window that is gone.
+class CLoadable {
+public:
+    explicit CLoadable(CPageHost* owner);
+    CLoadable(const CLoadable&) = delete;
+    CLoadable& operator=(const CLoadable&) = delete;
+
+    // What each kind of loadable may refine, in this order.
+
+    // Failed or cancelled, or answered 401 or 407.
+    virtual bool HasFailed() const;
+    // Stores the state; subclasses tell the control window.
+    virtual void SetState(int state);
+    virtual int GetState() const;
+    // Cancels a load in states 0 to 2, once: the job stops after its current step. An item that
+    // was only waiting for a connection slot fails (state 4), any other is done (state 3); either
+    // way the status reported is PageLoadCanceled.
+    virtual void Cancel();
+    // The interface's load status (LoadStates.h) for the state, the cancelled flag and the HTTP
+    // status.
+    virtual int GetLoadStatus() const;
+    // Stores the role, except 5, which is never stored.
+    virtual void SetDisplayRole(int role);
+    // Reads the body of the opened source, whose head has been read, and ends in state 3 or 4. Runs
+    // on the load job's worker, or on the window thread for what is loaded at once.
+    virtual void Load(CUrlSource& source) = 0;
+    // The page job loads a picture or media URL through a generated wrapper page and says so
+    // first; loadables other than pages have no use for it.
+    virtual void MarkMediaPage() { }
+
+    // The key of the URL the item is known by (the page cache's key).
+    std::string GetKey() const;
+    // Forgets source, content and job; state 0, not cancelled, not waiting, role 1, last status -1,
+    // and a new handle from the owner.
+    void ResetLoadable();
+    // Releases the job's reference and deletes the content.
+    void ReleaseJobAndContent();
+    // The content, rewound to its start; the loadable keeps none.
+    std::unique_ptr<CContentBuffer> DetachContent();
+
+    // What has arrived so far, held still while the guard lives: the attached source's content
+    // during Load (a counted reference keeps the source), else the loadable's own content, or null.
+    // The guard holds the loadable's lock; it stays on the thread that took it.
+    class ContentLock {
+    public:
+        ContentLock(ContentLock&&) noexcept = default;
+        ContentLock(const ContentLock&) = delete;
+        ContentLock& operator=(const ContentLock&) = delete;
+        ContentLock& operator=(ContentLock&&) = delete;
+
+        CContentBuffer* get() const { return m_content; }
+        CContentBuffer* operator->() const { return m_content; }
+        explicit operator bool() const { return m_content != nullptr; }
+
+    private:
+        friend class CLoadable;
+        ContentLock() = default;
+
+        // Released in the reverse order: the source's lock, the source, the loadable's lock.
+        std::unique_lock<std::recursive_mutex> m_lock;
+        UrlSourcePtr m_source;
+        std::optional<CUrlSource::ContentLock> m_sourceLock;
+        CContentBuffer* m_content = nullptr;
+    };
+    ContentLock LockContent();
+    // Bytes loaded: the source's received bytes in states 2 and 3 while one is attached (0 in the
+    // other states), else the length of the content (0 without).
+    std::uint64_t GetBytesLoaded() const;
+
+    // The creator holds the first reference; a load job holds one while its worker runs, and each
+    // posted message one until it is handled or dropped. The last release deletes the item.
+    void AddRef();
+    void Release();
+    int GetRefCount() const;
+
+    // Reads the head of the next response from the source into the response record and notes its
+    // status. False when the head went past its bound.
+    bool ReadResponseHeader(CUrlSource& source);
+    CHttpResponse& GetResponse() { return m_response; }
+    const CHttpResponse& GetResponse() const { return m_response; }
+    // The status of the last response head read; 200 before any.
+    int GetHttpStatus() const { return m_httpStatus.load(); }
+
+    // The URL the item is known by, and the one actually requested (redirects and credential
+    // flags change it for objects). Copies, taken under the lock.
+    CUrl GetUrl() const;
+    void SetUrl(const CUrl& url);
+    CUrl GetRequestUrl() const;
+    void SetRequestUrl(const CUrl& url);
+
+    bool IsCancelled() const { return m_cancelled.load(); }
+    bool IsWaiting() const { return m_waiting.load(); }
+    // Set while the item waits for a free connection slot.
+    void SetWaiting(bool waiting) { m_waiting = waiting; }
+    int GetDisplayRole() const { return m_role; }
+    CPageHost* GetOwner() const { return m_owner; }
+    ObjectHandle GetHandle() const { return m_handle.load(); }
+    // The last load status posted to the control window; -1 after a reset.
+    int GetLastStatus() const { return m_lastStatus.load(); }
+    void SetLastStatus(int status) { m_lastStatus = status; }
+    // Seconds since 1970 of the last use; cache trimming and queue order go by it.
+    std::int64_t GetLastAccess() const { return m_lastAccess; }
+    void Touch();
+
+    // The running or finished job, or null. SetJob takes over the reference of whoever made the
+    // job, its starter, and releases the one held before (CWorkerThread::Release).
+    CWorkerThread* GetJob() const { return m_job; }
+    void SetJob(CWorkerThread* job);
+
+protected:
+    // Only Release deletes a loadable.
+    virtual ~CLoadable();
+
+    // Keeps the source (a counted reference) as the one Load reads, for LockContent and
+    // GetBytesLoaded.
+    void AttachSource(CUrlSource& source);
+    // Lets go of the attached source; with keepContent its content, rewound, becomes the item's.
+    void DetachSource(bool keepContent);
+    // Posts to the control window; false, the event and what it carries let go of at once, when
+    // there is no window or it is closing.
+    bool PostToControl(std::unique_ptr<platform::win::PrivateEvent> event) const;
+
+private:
+    std::atomic<int> m_state { StateConnecting };
+    int m_role = 1;
+    std::atomic<bool> m_cancelled { false };
+    std::atomic<bool> m_waiting { false };
+    CWorkerThread* m_job = nullptr; // one reference held
+
+    // Under m_lock.
+    mutable std::recursive_mutex m_lock;
+    CUrl m_url;
+    CUrl m_requestUrl;
+    std::unique_ptr<CContentBuffer> m_content;
+    CUrlSource* m_source = nullptr; // one reference held
+
+    CHttpResponse m_response;
+    std::atomic<int> m_httpStatus { 200 };
+    CPageHost* const m_owner;
+    const std::shared_ptr<platform::win::Mailbox> m_mailbox;
+    std::atomic<ObjectHandle> m_handle { 0 };
+    std::int64_t m_lastAccess = 0;
+    std::atomic<int> m_lastStatus { -1 };
+    std::atomic<int> m_refCount { 1 };
+};
+
+} // namespace marvik

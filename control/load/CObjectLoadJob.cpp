@@ -1,0 +1,34 @@
+#include "control/load/CObjectLoadJob.h"
+
+#include "control/load/CLoadable.h"
+#include "control/load/CreateUrlSource.h"
+
+namespace marvik {
+
+void CObjectLoadJob::Run()
+{
+    CLoadable& object = GetLoadable();
+    object.SetUrl(GetUrl());
+    // A request URL set before the job (a replacement the container gave) is kept.
+    CUrl url = object.GetRequestUrl();
+    if (url.IsEmpty()) {
+        url = GetUrl();
+        object.SetRequestUrl(url);
+    }
+    for (int passes = 0;;) {
+        object.SetState(StateConnecting);
+        UrlSourcePtr source = CreateUrlSource(url, GetHost());
+        object.SetRequestUrl(url);
+        if (!source) {
+            object.SetState(StateFailed);
+            return;
+        }
+        const bool again = Request(*source, url, false, false);
+        object.SetRequestUrl(url);
+        source.reset();
+        if (!again || !AnotherPass(passes))
+            return;
+    }
+}
+
+} // namespace marvik
