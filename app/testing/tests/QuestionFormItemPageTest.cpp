@@ -32,16 +32,6 @@ const QString kHotSpot
     = QStringLiteral("<p>Click the apex.</p><IMG SRC=\"hot.gif\"><p>Then press Next.</p>");
 const QString kHotSpotKey = QStringLiteral("N3:10,20;110,80");
 
-QString storedAnswer()
-{
-    return testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)];
-}
-
-void store(const QString& answer)
-{
-    testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)] = answer;
-}
-
 class ItemPageTest : public QuestionFormTest {
 protected:
     void SetUp() override
@@ -50,24 +40,6 @@ protected:
         // The hot-spot picture: 320 by 240 pixels.
         std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "chest.gif",
             folder() / "images" / "hot.gif");
-    }
-
-    // The texts of the pages the control was given since the last take, oldest first.
-    std::vector<QString> pagesShown(frmQuestions& form)
-    {
-        std::vector<QString> pages;
-        for (const std::string& line : takeControlLog(form)) {
-            const std::size_t open = line.find(" [");
-            if (line.starts_with("page ") && open != std::string::npos && line.ends_with(']'))
-                pages.push_back(
-                    QString::fromStdString(line.substr(open + 2, line.size() - open - 3)));
-        }
-        return pages;
-    }
-
-    testsupport::fake::IFakeControlScript& script(frmQuestions& form)
-    {
-        return *testsupport::fakeScript(form.QuillonQuestion.Object());
     }
 
     // The file URL of a picture of the program folder's image folder.

@@ -2,6 +2,7 @@
 
 #include "app/core/Databases.h"
 #include "app/core/TestState.h"
+#include "app/testing/CurrentQuestion.h"
 #include "app/testing/frmQuestions.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichTextView.h"
@@ -96,6 +97,32 @@ void QuestionFormTest::close()
 std::vector<std::string> QuestionFormTest::takeControlLog(frmQuestions& form)
 {
     return testsupport::takeFakeLog(form.QuillonQuestion.Object());
+}
+
+std::vector<QString> QuestionFormTest::pagesShown(frmQuestions& form)
+{
+    std::vector<QString> pages;
+    for (const std::string& line : takeControlLog(form)) {
+        const std::size_t open = line.find(" [");
+        if (line.starts_with("page ") && open != std::string::npos && line.ends_with(']'))
+            pages.push_back(QString::fromStdString(line.substr(open + 2, line.size() - open - 3)));
+    }
+    return pages;
+}
+
+testsupport::fake::IFakeControlScript& QuestionFormTest::script(frmQuestions& form)
+{
+    return *testsupport::fakeScript(form.QuillonQuestion.Object());
+}
+
+QString storedAnswer()
+{
+    return entryAt(testState().gsUserAnswers, testState().giCurQuestion);
+}
+
+void store(const QString& answer)
+{
+    StoreCurrentAnswer(answer);
 }
 
 TableRows glossaryRows(const std::vector<QString>& words)

@@ -52,9 +52,17 @@ protected:
 
     // What the fake control recorded since the last take.
     std::vector<std::string> takeControlLog(velmora::frmQuestions& form);
+    // The texts of the pages the control was given since the last take, oldest first.
+    std::vector<QString> pagesShown(velmora::frmQuestions& form);
+    // The fake control's test interface.
+    static testsupport::fake::IFakeControlScript& script(velmora::frmQuestions& form);
 
     testsupport::FakeControlRegistration registration { FAKE_CONTROL_MODULE };
 };
+
+// The stored answer of the current question, and storing one.
+QString storedAnswer();
+void store(const QString& answer);
 
 // The bank's chapter titles.
 extern const QString kChapter1Title;
