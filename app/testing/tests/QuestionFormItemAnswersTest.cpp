@@ -25,13 +25,7 @@ constexpr long kGreen = 0x008000;
 constexpr long kDarkRed = 0x000080;
 constexpr long kWhite = 0xFFFFFF;
 
-const QString kCheckBoxes
-    = QStringLiteral("<form><input type=\"checkbox\" name=\"1\">Pallor<input type=\"checkbox\" "
-                     "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>");
-const QString kFillIn
-    = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
 const QString kHotSpot = QStringLiteral("<p>Click the apex.</p><IMG SRC=\"hot.gif\">");
-const QString kHotSpotKey = QStringLiteral("N3:10,20;110,80");
 const QString kRationale = QStringLiteral("The apex lies at the fifth intercostal space.");
 
 class ItemAnswersTest : public QuestionFormTest {
@@ -39,9 +33,7 @@ protected:
     void SetUp() override
     {
         QuestionFormTest::SetUp();
-        // The hot-spot picture: 320 by 240 pixels.
-        std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "chest.gif",
-            folder() / "images" / "hot.gif");
+        addHotSpotPicture();
     }
 
     // What submitting the page's form sends from now on.
@@ -72,7 +64,7 @@ protected:
 // without two hexadecimal digits after it stays as it is.
 TEST_F(ItemAnswersTest, TheFormStringIsReadBackOnePairALine)
 {
-    openBank({ { "001001", kFillIn, "N2:40" } });
+    openBank({ { "001001", kItemFillIn, "N2:40" } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
     const struct {
@@ -132,10 +124,11 @@ TEST(TypedAnswerTest, TypedValuesAreComparedWithoutCaseBlanksLeadingZeroOrSepara
 // Test it is not.
 TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
 {
-    openBank({ { "001001", kCheckBoxes, "N1: 1, 3", kRationale },
-        { "001002", kFillIn, "N2:0.5", kRationale }, { "001003", kFillIn, "N2:1000", kRationale },
-        { "001004", kFillIn, "N2:40", kRationale },
-        { "001005", kHotSpot, kHotSpotKey, kRationale } });
+    openBank({ { "001001", kItemCheckBoxes, "N1: 1, 3", kRationale },
+        { "001002", kItemFillIn, "N2:0.5", kRationale },
+        { "001003", kItemFillIn, "N2:1000", kRationale },
+        { "001004", kItemFillIn, "N2:40", kRationale },
+        { "001005", kHotSpot, kItemHotSpotKey, kRationale } });
     const QString rectangle = QStringLiteral(" The green rectangle shows the correct answer.");
     const struct {
         const char* key;
@@ -222,9 +215,9 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
 TEST_F(ItemAnswersTest, TheFeedbackShowsBothAnswersAndTheRationale)
 {
     const QString twoLines = QStringLiteral("Look at the apex.\rIt is the lowest point.");
-    openBank({ { "001001", kHotSpot, kHotSpotKey, twoLines },
-        { "001002", kCheckBoxes, "N1: 1, 3", kRationale },
-        { "001003", kFillIn, "N2:0.5", kRationale } });
+    openBank({ { "001001", kHotSpot, kItemHotSpotKey, twoLines },
+        { "001002", kItemCheckBoxes, "N1: 1, 3", kRationale },
+        { "001003", kItemFillIn, "N2:0.5", kRationale } });
     const QString rectangle = QStringLiteral(" The green rectangle shows the correct answer.");
     const QStringList hotRationale { "Look at the apex.", "It is the lowest point." };
     const QStringList rationale { kRationale };
@@ -301,7 +294,7 @@ TEST_F(ItemAnswersTest, DigitKeysTickAndUntickTheBoxes)
     const QString reordered = QStringLiteral(
         "<form><input type=checkbox name=\"2\">b<input type=checkbox name=\"1\">a<input "
         "type=checkbox name=\"3\">c</form>");
-    openBank({ { "001001", kCheckBoxes, "N1:1,3" }, { "001002", reordered, "N1:1,2" } });
+    openBank({ { "001001", kItemCheckBoxes, "N1:1,3" }, { "001002", reordered, "N1:1,2" } });
     // The page as shown with these boxes ticked.
     const auto ticked = [](QString page, std::initializer_list<int> boxes) {
         for (int box : boxes)
@@ -318,14 +311,14 @@ TEST_F(ItemAnswersTest, DigitKeysTickAndUntickTheBoxes)
         QString shown; // null: no page shown
     } cases[] = {
         { "001001", "N1:3", false, { { Qt::Key_2, "3=On" } }, "N1:2,3",
-            ticked(kCheckBoxes, { 2, 3 }) },
-        { "001001", "N1:3", false, { { Qt::Key_3, "3=On" } }, "", kCheckBoxes },
-        { "001001", "N", false, { { Qt::Key_2, "" } }, "N1:2", ticked(kCheckBoxes, { 2 }) },
+            ticked(kItemCheckBoxes, { 2, 3 }) },
+        { "001001", "N1:3", false, { { Qt::Key_3, "3=On" } }, "", kItemCheckBoxes },
+        { "001001", "N", false, { { Qt::Key_2, "" } }, "N1:2", ticked(kItemCheckBoxes, { 2 }) },
         { "001001", "N1:1,3", false, { { Qt::Key_2, "1=On&3=On" } }, "N1:1,2,3",
-            ticked(kCheckBoxes, { 1, 2, 3 }) },
+            ticked(kItemCheckBoxes, { 1, 2, 3 }) },
         // A box ticked with the mouse and not yet read is unticked.
-        { "001001", "", false, { { Qt::Key_2, "2=On" } }, "", kCheckBoxes },
-        { "001001", "N", false, { { Qt::Key_2, "2=On" } }, "", kCheckBoxes },
+        { "001001", "", false, { { Qt::Key_2, "2=On" } }, "", kItemCheckBoxes },
+        { "001001", "N", false, { { Qt::Key_2, "2=On" } }, "", kItemCheckBoxes },
         { "001002", "", false, { { Qt::Key_1, "" }, { Qt::Key_2, "1=On" } }, "N1:1,2",
             ticked(reordered, { 1, 2 }) },
         { "001001", "N1:3", true, { { Qt::Key_2, "3=On" } }, "N1:3", QString() },

@@ -19,8 +19,6 @@ using namespace platform::forms;
 
 namespace {
 
-const QString kFillIn
-    = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
 const QString kNextBox = QStringLiteral("cmdNext_Click: not available yet.");
 // NavUserHyperlink with NavFormSubmit: the user submitted the page's form.
 constexpr int kSubmitted = 4160;
@@ -45,7 +43,7 @@ protected:
 
     frmQuestions& showFillIn()
     {
-        openBank({ { "001001", kFillIn, "N2:40" } });
+        openBank({ { "001001", kItemFillIn, "N2:40" } });
         startTest(kTest, { "001001" });
         return show();
     }

@@ -17,6 +17,13 @@ using namespace velmora;
 using platform::dao::Value;
 using platform::dao::testing::TableRows;
 
+const QString kItemCheckBoxes
+    = QStringLiteral("<form><input type=\"checkbox\" name=\"1\">Pallor<input type=\"checkbox\" "
+                     "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>");
+const QString kItemFillIn
+    = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
+const QString kItemHotSpotKey = QStringLiteral("N3:10,20;110,80");
+
 const QString kChapter1Title = QStringLiteral("Fundamentals of Nursing");
 const QString kChapter2Title = QStringLiteral("Pediatric Nursing");
 
@@ -35,6 +42,12 @@ void QuestionFormTest::SetUp()
     ASSERT_EQ(registration.result(), platform::com::S_OK);
     std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "hand.cur",
         folder() / "images" / "hand.cur");
+}
+
+void QuestionFormTest::addHotSpotPicture()
+{
+    std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "chest.gif",
+        folder() / "images" / "hot.gif");
 }
 
 void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTables& more)
