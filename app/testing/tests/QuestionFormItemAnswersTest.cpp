@@ -128,7 +128,8 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
         { "001002", kItemFillIn, "N2:0.5", kRationale },
         { "001003", kItemFillIn, "N2:1000", kRationale },
         { "001004", kItemFillIn, "N2:40", kRationale },
-        { "001005", kHotSpot, kItemHotSpotKey, kRationale } });
+        { "001005", kHotSpot, kItemHotSpotKey, kRationale },
+        { "001006", kItemFillIn, "N2:,", kRationale } });
     const QString rectangle = QStringLiteral(" The green rectangle shows the correct answer.");
     const struct {
         const char* key;
@@ -164,6 +165,8 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
             kDarkRed },
         { "001004", " ", "ANSWER=", {}, " ", QString(), 0 },
         { "001004", "N2:41", "", {}, "N2:41", QString(), 0 },
+        // Nothing typed is no answer, also where the key comes to nothing once normalised.
+        { "001006", " ", "ANSWER=", {}, " ", QString(), 0 },
         { "001005", "", {}, QPoint(10, 80), "N3: 10,80 [correct]", " You answered correctly.",
             kGreen },
         { "001005", "", {}, QPoint(10, 20), "N3: 10,20 [correct]", " You answered correctly.",
