@@ -25,6 +25,10 @@ struct HotSpotArea {
 };
 HotSpotArea HotSpotAreaOf(const QString& answerChar);
 
+// The click marker is 20 by 20 pixels: its top-left corner lies this far left of and above the
+// point clicked.
+inline constexpr float kClickMarkerOffset = 10;
+
 // The point of a stored hot-spot answer ("N3: 120,45 [correct]"), in pixels of the picture; none
 // when nothing was clicked. A coordinate that is not a number counts as 0.
 struct ClickPoint {

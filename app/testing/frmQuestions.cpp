@@ -254,6 +254,12 @@ void frmQuestions::wireEvents()
     });
     QuillonQuestion.onObjectStatusChange(
         [this](QString& URL, int Status) { QuillonQuestion_ObjectStatusChange(URL, Status); });
+    QuillonQuestion.onBeforeNavigate(
+        [this](QString& URL, int mFlags, int nHandle, QString& TargetName, QString& TextToPost,
+            QString& ExtraHeaders, bool& Cancel) {
+            QuillonQuestion_BeforeNavigate(
+                URL, mFlags, nHandle, TargetName, TextToPost, ExtraHeaders, Cancel);
+        });
     butDebug.Click = [this] { butDebug_Click(); };
     butGoTo.Click = [this] { butGoTo_Click(); };
     butQList.Click = [this] { butQList_Click(); };

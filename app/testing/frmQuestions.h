@@ -146,6 +146,32 @@ public:
     // The micro-litre reference made its picture, and the image references fixed.
     static QString fixHTML(const QString& html);
 
+    // Alternate item answers. A check-box item stores "N1:" and the ticked box names, a fill-in
+    // item "N2:" and the value as typed, a hot-spot item "N3: x,y" with " [correct]" when the
+    // click fell inside the correct rectangle; a right check-box or fill-in answer stores the
+    // item's key itself.
+    // What submitting the page's first form would send, one "name=value" pair a line (lines end
+    // in CR LF), decoded: a "&", "+" or "=" that was typed stays inside its value.
+    QString ReadFormAnswers();
+    // "+" made a blank and every "%" with two hexadecimal digits the Windows-1252 character of
+    // that byte; any other "%" stays as it is.
+    static QString sURLDecode(const QString& text);
+    // A typed value as it is compared with the key: lower case, without blanks, without a leading
+    // zero before the decimal point (".5" for "0.5"; when it begins so, every "0." is cut), and
+    // without thousands separators.
+    static QString NormalizeTypedAnswer(const QString& value);
+    // Reads, judges and stores the answer of the alternate item shown; an item left unanswered
+    // keeps what it had. In Review mode an answer read is answered at once.
+    void RecordItemAnswer();
+    // The feedback of the alternate item shown: the correct and the given answer (taken from the
+    // key and the stored answer when either is empty), the correct rectangle of a hot-spot item,
+    // and the rationale coloured by the stored answer.
+    void ShowItemAnswer(QString correct, QString given);
+    // Digit key n ticks box n when the page shows it unticked and unticks it when ticked; the
+    // stored list is kept in ascending order and the page shown again with its ticks. The answer
+    // is judged when the page is next read. A finished test under review keeps its answers.
+    void ToggleCheckboxAnswer(int n);
+
     // Form-level state, shared by the form's procedures.
     // From loading until the first question is on screen (and while the first question of the
     // Review retry is shown): option clicks are ignored, Calculator and Hint are not highlighted.
@@ -210,11 +236,12 @@ private:
     void QuillonQuestion_KeyDown(int& KeyCode, int Shift);
     void QuillonQuestion_MouseMove(int Button, int Shift, int x, int y);
     void QuillonQuestion_ObjectStatusChange(QString& URL, int Status);
+    void QuillonQuestion_BeforeNavigate(QString& URL, int mFlags, int nHandle, QString& TargetName,
+        QString& TextToPost, QString& ExtraHeaders, bool& Cancel);
+    void queueNext();
 
     // Not available yet: each says so once per run on the diagnostic output.
     void MoveInIncorrectList(bool goBack);
-    void ToggleCheckboxAnswer(int n);
-    void ShowItemAnswer(QString correct, QString given);
     // Not available yet: each says so in a message box.
     void cmdCalculator_Click();
     void cmdResults_Click();
@@ -231,6 +258,8 @@ private:
 
     // The question record set of LoadQuestion and ShowTopicTitle, released after each use.
     platform::dao::Recordset rsQuestion;
+    // A form submitted in the page has queued one run of Next, which has not run yet.
+    bool bNextQueued = false;
 };
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "app/core/TextHelpers.h"
 #include "app/testing/ClassicText.h"
 #include "app/testing/CurrentQuestion.h"
+#include "app/testing/FeedbackCaption.h"
 #include "app/testing/OptionLayout.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Error.h"
@@ -50,13 +51,6 @@ int optionOf(const QString& answer)
     if (answer.size() != 1 || answer[0] < u'1' || answer[0] > u'4')
         return -1;
     return answer[0].unicode() - u'1';
-}
-
-// "   Correct Answer: 4          Your Answer: 2"
-QString feedbackCaption(int leadBlanks, const QString& correct, const QString& given)
-{
-    return QString(leadBlanks, u' ') + QStringLiteral("Correct Answer: ") + correct
-        + QString(10, u' ') + QStringLiteral("Your Answer: ") + given;
 }
 
 // Every carriage return without its line feed gets one, so that each line break of the rationale
@@ -243,11 +237,11 @@ void frmQuestions::ShowRationale()
     const QString given = CurrentAnswer();
     const QString correct = answerChar.toUpper();
     if (given.isEmpty())
-        lblRationale1.setCaption(feedbackCaption(2, correct, QStringLiteral("NONE")));
+        lblRationale1.setCaption(FeedbackCaption(2, correct, QStringLiteral("NONE")));
     else if (given.toUpper() == QStringLiteral("N"))
-        lblRationale1.setCaption(feedbackCaption(3, correct, QStringLiteral("NONE")));
+        lblRationale1.setCaption(FeedbackCaption(3, correct, QStringLiteral("NONE")));
     else
-        lblRationale1.setCaption(feedbackCaption(3, correct, given));
+        lblRationale1.setCaption(FeedbackCaption(3, correct, given));
     LoadRationaleText(rationale);
     ColorRationaleLabel(answerChar, given);
     txtRationale.setVisible(true);
@@ -297,7 +291,7 @@ void frmQuestions::showFeedbackAtOnce()
     if (!prepareRationale(answerChar, rationale))
         return;
     const QString given = CurrentAnswer();
-    lblRationale1.setCaption(feedbackCaption(3, answerChar.toUpper(), given));
+    lblRationale1.setCaption(FeedbackCaption(3, answerChar.toUpper(), given));
     LoadRationaleText(rationale);
     ColorRationaleLabel(answerChar, given);
     txtRationale.setVisible(true);

@@ -35,8 +35,6 @@ constexpr int kPageHeight = 240;
 constexpr int kPageBackDropHeight = 270;
 // The backdrop behind a hot-spot item's text and picture.
 constexpr int kHotSpotBackDropHeight = 415;
-// The click marker is 20 by 20 pixels: its top-left corner lies this far from the point.
-constexpr float kMarkerOffset = 10;
 // The rectangle's edges are 3 pixels thick; the bottom one is as much longer, so that it also
 // covers the corner under the right edge.
 constexpr int kEdgeThickness = 3;
@@ -294,8 +292,8 @@ void frmQuestions::PlaceClickMark(float& x, float& y, const QString& unit)
         x = ScaleX(x, vbTwips, vbPixels);
         y = ScaleY(y, vbTwips, vbPixels);
     }
-    showClickedHere.setTop(imgQuestion.Top() + y - kMarkerOffset);
-    showClickedHere.setLeft(std::nearbyint(imgQuestion.Left() + x - kMarkerOffset));
+    showClickedHere.setTop(imgQuestion.Top() + y - kClickMarkerOffset);
+    showClickedHere.setLeft(std::nearbyint(imgQuestion.Left() + x - kClickMarkerOffset));
     showClickedHere.setVisible(true);
     showClickedHere.SetFocus();
 }

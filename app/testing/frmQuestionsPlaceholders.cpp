@@ -33,16 +33,6 @@ void frmQuestions::MoveInIncorrectList(bool)
     notAvailableYet("MoveInIncorrectList");
 }
 
-void frmQuestions::ToggleCheckboxAnswer(int)
-{
-    notAvailableYet("ToggleCheckboxAnswer");
-}
-
-void frmQuestions::ShowItemAnswer(QString, QString)
-{
-    notAvailableYet("ShowItemAnswer");
-}
-
 void frmQuestions::cmdCalculator_Click()
 {
     buttonNotAvailableYet("cmdCalculator_Click");

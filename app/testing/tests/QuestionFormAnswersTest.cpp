@@ -60,16 +60,6 @@ int selectedOption(frmQuestions& form)
     return -1;
 }
 
-QString storedAnswer()
-{
-    return testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)];
-}
-
-void store(const QString& answer)
-{
-    testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)] = answer;
-}
-
 // The first option's top by where the stem's last line starts (twips).
 TEST(OptionLayoutTest, TheFirstOptionMovesDownInStepsAsTheStemGrows)
 {

@@ -23,51 +23,15 @@ namespace driver = testsupport::driver;
 
 namespace {
 
-const QString kCheckBoxes
-    = QStringLiteral("<form><input type=\"checkbox\" name=\"1\">Pallor<input type=\"checkbox\" "
-                     "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>");
-const QString kFillIn
-    = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
 const QString kHotSpot
     = QStringLiteral("<p>Click the apex.</p><IMG SRC=\"hot.gif\"><p>Then press Next.</p>");
-const QString kHotSpotKey = QStringLiteral("N3:10,20;110,80");
-
-QString storedAnswer()
-{
-    return testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)];
-}
-
-void store(const QString& answer)
-{
-    testState().gsUserAnswers[static_cast<std::size_t>(testState().giCurQuestion)] = answer;
-}
 
 class ItemPageTest : public QuestionFormTest {
 protected:
     void SetUp() override
     {
         QuestionFormTest::SetUp();
-        // The hot-spot picture: 320 by 240 pixels.
-        std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "chest.gif",
-            folder() / "images" / "hot.gif");
-    }
-
-    // The texts of the pages the control was given since the last take, oldest first.
-    std::vector<QString> pagesShown(frmQuestions& form)
-    {
-        std::vector<QString> pages;
-        for (const std::string& line : takeControlLog(form)) {
-            const std::size_t open = line.find(" [");
-            if (line.starts_with("page ") && open != std::string::npos && line.ends_with(']'))
-                pages.push_back(
-                    QString::fromStdString(line.substr(open + 2, line.size() - open - 3)));
-        }
-        return pages;
-    }
-
-    testsupport::fake::IFakeControlScript& script(frmQuestions& form)
-    {
-        return *testsupport::fakeScript(form.QuillonQuestion.Object());
+        addHotSpotPicture();
     }
 
     // The file URL of a picture of the program folder's image folder.
@@ -82,7 +46,7 @@ protected:
 // reviewed.
 TEST_F(ItemPageTest, AHotSpotPageIsCutToItsTextWithThePictureUnderIt)
 {
-    openBank({ { "001001", kHotSpot, kHotSpotKey } });
+    openBank({ { "001001", kHotSpot, kItemHotSpotKey } });
     const struct {
         int textLength;
         bool reviewing;
@@ -131,12 +95,12 @@ TEST_F(ItemPageTest, AHotSpotPageLosesItsPictureTag)
     const QString twice = QStringLiteral("<p>Where?</p><img src=\"hot.gif\" alt=\"x\"><br>"
                                          "<img src=\"hot.gif\" alt=\"x\">");
     openBank({
-        { "001001", kHotSpot, kHotSpotKey },
-        { "001002", twice, kHotSpotKey },
-        { "001003", QStringLiteral("<p>Where?</p>"), kHotSpotKey },
-        { "001004", QStringLiteral("<p>Where?</p><IMG SRC=\"gone.gif\">"), kHotSpotKey },
-        { "001005", QStringLiteral("<p>Where?</p><IMG SRC=hot.gif>"), kHotSpotKey },
-        { "001006", QStringLiteral("<p>Where?</p><IMG SRC=\"hot.gif\""), kHotSpotKey },
+        { "001001", kHotSpot, kItemHotSpotKey },
+        { "001002", twice, kItemHotSpotKey },
+        { "001003", QStringLiteral("<p>Where?</p>"), kItemHotSpotKey },
+        { "001004", QStringLiteral("<p>Where?</p><IMG SRC=\"gone.gif\">"), kItemHotSpotKey },
+        { "001005", QStringLiteral("<p>Where?</p><IMG SRC=hot.gif>"), kItemHotSpotKey },
+        { "001006", QStringLiteral("<p>Where?</p><IMG SRC=\"hot.gif\""), kItemHotSpotKey },
     });
     const struct {
         const char* key;
@@ -192,7 +156,7 @@ TEST_F(ItemPageTest, ACheckBoxPageCountsItsBoxesAndParksTheFocus)
             page += QStringLiteral("<input type=\"checkbox\" NAME=\"%1\">").arg(name);
         return page + QStringLiteral("</form>");
     };
-    openBank({ { "001001", kCheckBoxes, "N1:1,3" } });
+    openBank({ { "001001", kItemCheckBoxes, "N1:1,3" } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
     const struct {
@@ -204,7 +168,7 @@ TEST_F(ItemPageTest, ACheckBoxPageCountsItsBoxesAndParksTheFocus)
         { boxes({ 1, 2, 3, 4, 5, 6, 7, 8, 9 }), true, 9 },
         { boxes({ 3, 1, 2 }), false, 3 },
         { QStringLiteral("<input type=\"checkbox\" name='1'>"), true, 0 },
-        { kCheckBoxes, false, 3 },
+        { kItemCheckBoxes, false, 3 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page.toStdString());
@@ -234,7 +198,7 @@ TEST_F(ItemPageTest, AFillInPageTakesTheFocusAndFindsItsPictures)
 {
     const QString withPictures = QStringLiteral(
         "<form>Give 0.5&#956;l <img src=\"a.gif\"> <input name=\"ANSWER\"></form>");
-    openBank({ { "001001", kFillIn, "N2:40" }, { "001002", withPictures, "N2:.5" } });
+    openBank({ { "001001", kItemFillIn, "N2:40" }, { "001002", withPictures, "N2:.5" } });
     // The page as shown, with what the input's tag holds besides its name.
     const auto shownWith = [this](const char* inInput) {
         return QString::fromStdString("<form>Give 0.5<IMG SRC=\"" + imageUrl("mu-l.gif")
@@ -249,9 +213,9 @@ TEST_F(ItemPageTest, AFillInPageTakesTheFocusAndFindsItsPictures)
         bool check;
         QString shown;
     } cases[] = {
-        { "001001", kTest, "", " ", false, kFillIn },
-        { "001001", kReview, "", " ", true, kFillIn },
-        { "001001", kReview, " ", " ", true, kFillIn },
+        { "001001", kTest, "", " ", false, kItemFillIn },
+        { "001001", kReview, "", " ", true, kItemFillIn },
+        { "001001", kReview, " ", " ", true, kItemFillIn },
         { "001002", kReview, "", " ", true, shownWith("") },
     };
     for (const auto& c : cases) {
@@ -298,15 +262,15 @@ TEST_F(ItemPageTest, AStoredAnswerIsWrittenIntoThePage)
         QString shown; // null: nothing shown
         bool internalError;
     } cases[] = {
-        { kCheckBoxes, "N1:1,3", "N1:1,3",
+        { kItemCheckBoxes, "N1:1,3", "N1:1,3",
             "<form><input type=\"checkbox\" name=\"1\" checked>Pallor<input type=\"checkbox\" "
             "name=\"2\">Fever<input type=\"checkbox\" name=\"3\" checked>Rash</form>",
             false },
-        { kCheckBoxes, "N1:1,3", "N1:3,1",
+        { kItemCheckBoxes, "N1:1,3", "N1:3,1",
             "<form><input type=\"checkbox\" name=\"1\" checked>Pallor<input type=\"checkbox\" "
             "name=\"2\">Fever<input type=\"checkbox\" name=\"3\" checked>Rash</form>",
             false },
-        { kCheckBoxes, "N1:1,3", "N1: 2, 2 ",
+        { kItemCheckBoxes, "N1:1,3", "N1: 2, 2 ",
             "<form><input type=\"checkbox\" name=\"1\">Pallor<input type=\"checkbox\" "
             "name=\"2\" checked>Fever<input type=\"checkbox\" name=\"3\">Rash</form>",
             false },
@@ -314,22 +278,22 @@ TEST_F(ItemPageTest, AStoredAnswerIsWrittenIntoThePage)
             "<input type=checkbox name=\"2\" checked>b<input type=checkbox name=\"1\" checked>a"
             "<input type=checkbox name=\"3\">c",
             false },
-        { kCheckBoxes, "N1:1,3", "N1:1,5",
+        { kItemCheckBoxes, "N1:1,3", "N1:1,5",
             "<form><input type=\"checkbox\" name=\"1\" checked>Pallor<input type=\"checkbox\" "
             "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>",
             true },
-        { kCheckBoxes, "N1:1,3", "N1:", kCheckBoxes, false },
+        { kItemCheckBoxes, "N1:1,3", "N1:", kItemCheckBoxes, false },
         { picture, "N1:1", "N1:1",
             QString::fromStdString("<img src=\"" + url + betweenSources + url + "\">"), false },
-        { kFillIn, "N2:5ml", "N2: 5 ml ",
+        { kItemFillIn, "N2:5ml", "N2: 5 ml ",
             "<form>Dose: <input type=\"text\" name=\"ANSWER1\" value=\"5 ml\" > mL</form>", false },
-        { kFillIn, "N2:5ml", "N2:a\"b<c>&d",
+        { kItemFillIn, "N2:5ml", "N2:a\"b<c>&d",
             "<form>Dose: <input type=\"text\" name=\"ANSWER1\" value=\"a&quot;b&lt;c&gt;&amp;d\" "
             "> mL</form>",
             false },
         { QStringLiteral("<p>No input</p>"), "N2:5", "N2:5", QStringLiteral("<p>No input</p>"),
             false },
-        { kFillIn, "N2:5ml", "N2: ", QString(), false },
+        { kItemFillIn, "N2:5ml", "N2: ", QString(), false },
     };
     std::vector<BankItem> bank;
     std::vector<QString> keys;
@@ -375,7 +339,7 @@ TEST_F(ItemPageTest, AStoredAnswerIsWrittenIntoThePage)
 // stand. A corner that is not a number counts as 0.
 TEST_F(ItemPageTest, TheCorrectRectangleIsLaidOutAroundTheArea)
 {
-    openBank({ { "001001", kCheckBoxes, "N1:1" } });
+    openBank({ { "001001", kItemCheckBoxes, "N1:1" } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
     form.imgQuestion.Move(100, 50);
@@ -449,7 +413,7 @@ TEST_F(ItemPageTest, PictureSourcesPointIntoTheImageFolder)
 // on any other item it does nothing.
 TEST_F(ItemPageTest, APressOnTheHotSpotPicturePlacesTheMarker)
 {
-    openBank({ { "001001", kHotSpot, kHotSpotKey } });
+    openBank({ { "001001", kHotSpot, kItemHotSpotKey } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
     ASSERT_TRUE(form.imgQuestion.Visible());
@@ -479,7 +443,7 @@ TEST_F(ItemPageTest, APressOnTheHotSpotPicturePlacesTheMarker)
 // normal; the control's other events change nothing.
 TEST_F(ItemPageTest, TheControlsEventsReachTheForm)
 {
-    openBank({ { "001001", kFillIn, "N2:40" } });
+    openBank({ { "001001", kItemFillIn, "N2:40" } });
     startTest(kTest, { "001001" });
     frmQuestions& form = show();
     testsupport::fake::IFakeControlScript& fake = script(form);
@@ -535,7 +499,7 @@ TEST_F(ItemPageTest, ARestoredHotSpotAnswerIsDrawnOverThePicture)
     ASSERT_TRUE(
         blue.save(QString::fromStdString((folder() / "images" / "blue.bmp").string()), "BMP"));
     openBank({ { "001001", QStringLiteral("<p>Click the apex.</p><IMG SRC=\"blue.bmp\">"),
-        kHotSpotKey } });
+        kItemHotSpotKey } });
     startTest(kTest, { "001001" });
     testState().gbReviewAnswers = true;
     store(QStringLiteral("N3: 120,45 [correct]"));

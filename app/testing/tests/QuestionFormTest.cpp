@@ -2,6 +2,7 @@
 
 #include "app/core/Databases.h"
 #include "app/core/TestState.h"
+#include "app/testing/CurrentQuestion.h"
 #include "app/testing/frmQuestions.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichTextView.h"
@@ -15,6 +16,13 @@
 using namespace velmora;
 using platform::dao::Value;
 using platform::dao::testing::TableRows;
+
+const QString kItemCheckBoxes
+    = QStringLiteral("<form><input type=\"checkbox\" name=\"1\">Pallor<input type=\"checkbox\" "
+                     "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>");
+const QString kItemFillIn
+    = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
+const QString kItemHotSpotKey = QStringLiteral("N3:10,20;110,80");
 
 const QString kChapter1Title = QStringLiteral("Fundamentals of Nursing");
 const QString kChapter2Title = QStringLiteral("Pediatric Nursing");
@@ -34,6 +42,12 @@ void QuestionFormTest::SetUp()
     ASSERT_EQ(registration.result(), platform::com::S_OK);
     std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "hand.cur",
         folder() / "images" / "hand.cur");
+}
+
+void QuestionFormTest::addHotSpotPicture()
+{
+    std::filesystem::copy_file(std::filesystem::path(VELMORA_DATA_DIR) / "images" / "chest.gif",
+        folder() / "images" / "hot.gif");
 }
 
 void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTables& more)
@@ -96,6 +110,32 @@ void QuestionFormTest::close()
 std::vector<std::string> QuestionFormTest::takeControlLog(frmQuestions& form)
 {
     return testsupport::takeFakeLog(form.QuillonQuestion.Object());
+}
+
+std::vector<QString> QuestionFormTest::pagesShown(frmQuestions& form)
+{
+    std::vector<QString> pages;
+    for (const std::string& line : takeControlLog(form)) {
+        const std::size_t open = line.find(" [");
+        if (line.starts_with("page ") && open != std::string::npos && line.ends_with(']'))
+            pages.push_back(QString::fromStdString(line.substr(open + 2, line.size() - open - 3)));
+    }
+    return pages;
+}
+
+testsupport::fake::IFakeControlScript& QuestionFormTest::script(frmQuestions& form)
+{
+    return *testsupport::fakeScript(form.QuillonQuestion.Object());
+}
+
+QString storedAnswer()
+{
+    return entryAt(testState().gsUserAnswers, testState().giCurQuestion);
+}
+
+void store(const QString& answer)
+{
+    StoreCurrentAnswer(answer);
 }
 
 TableRows glossaryRows(const std::vector<QString>& words)

@@ -37,6 +37,8 @@ class QuestionFormTest : public ProgramTest {
 protected:
     // The program folder also holds the hand pointer "images/hand.cur".
     void SetUp() override;
+    // A picture of 320 by 240 pixels as "images/hot.gif" of the program folder.
+    void addHotSpotPicture();
 
     // Writes the bank (the items with their option texts, the chapters "001" and "002", and more
     // rows) and opens it.
@@ -52,9 +54,23 @@ protected:
 
     // What the fake control recorded since the last take.
     std::vector<std::string> takeControlLog(velmora::frmQuestions& form);
+    // The texts of the pages the control was given since the last take, oldest first.
+    std::vector<QString> pagesShown(velmora::frmQuestions& form);
+    // The fake control's test interface.
+    static testsupport::fake::IFakeControlScript& script(velmora::frmQuestions& form);
 
     testsupport::FakeControlRegistration registration { FAKE_CONTROL_MODULE };
 };
+
+// The stored answer of the current question, and storing one.
+QString storedAnswer();
+void store(const QString& answer);
+
+// Alternate item pages: three check boxes named 1 to 3, a fill-in input named ANSWER1, and the key
+// of a hot-spot item whose correct rectangle runs from (10, 20) to (110, 80).
+extern const QString kItemCheckBoxes;
+extern const QString kItemFillIn;
+extern const QString kItemHotSpotKey;
 
 // The bank's chapter titles.
 extern const QString kChapter1Title;
