@@ -14,9 +14,11 @@ endforeach()
 string(REPLACE ";" "," internal_pages_arg "${internal_pages}")
 add_custom_command(
   OUTPUT ${internal_pages_cpp}
-  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_LIST_DIR} -DPAGES=${internal_pages_arg}
-          -DOUTPUT=${internal_pages_cpp} -P ${CMAKE_CURRENT_LIST_DIR}/EmbedInternalPages.cmake
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/EmbedInternalPages.cmake ${internal_page_files}
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_LIST_DIR} -DENTRIES=${internal_pages_arg}
+          -DHEADER=control/load/InternalPages.h -DFUNCTION=registerInternalPages
+          -DTYPE=InternalPageType -DOUTPUT=${internal_pages_cpp}
+          -P ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake ${internal_page_files}
   COMMENT "Compiling in the internal pages"
   VERBATIM)
 target_sources(marvik_load PRIVATE ${internal_pages_cpp})
