@@ -102,7 +102,8 @@ public:
     const platform::com::LONG* GetForceBackgroundPtr() const { return m_forceBackground; }
     void SetForceBackgroundPtr(const platform::com::LONG* force) { m_forceBackground = force; }
 
-    // The image's budget, which a picture with none gets at its first allocation. Set it before.
+    // The image's budget; a picture given none gets its own at its first allocation. Ignored once
+    // the DIB exists.
     void SetBudget(std::shared_ptr<CPictureBudget> budget);
     const std::shared_ptr<CPictureBudget>& GetBudget() const { return m_budget; }
 

@@ -1,5 +1,5 @@
-# Run as a script (cmake -P): writes OUTPUT, a source that holds the bytes of resource files and
-# a function that registers them.
+# Run as a script (cmake -P) by compile_in_resources (CompileInResources.cmake): writes OUTPUT, a
+# source that holds the bytes of resource files and a function that registers them.
 #   ENTRIES   "id,file,id,file..." with the files in FOLDER
 #   HEADER    the header that declares the function and the type (included by the source)
 #   FUNCTION  the function's name, in namespace marvik

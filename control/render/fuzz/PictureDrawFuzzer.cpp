@@ -5,6 +5,7 @@
 // picture's table and rows. Every call onto a small canvas must stay within the picture's bytes,
 // whatever the coordinates.
 #include "control/render/COlsPicture.h"
+#include "control/render/tests/TestPicture.h"
 #include "platform/win/QtDc.h"
 
 #include <QGuiApplication>
@@ -21,23 +22,10 @@ using namespace marvik;
 
 namespace {
 
-class FuzzPicture : public COlsPicture {
+class FuzzPicture : public test::TestPicture {
 public:
-    using COlsPicture::AllocateDib;
-
-    void Reset() override { }
-    int ReadHeader() override { return 1; }
-    std::string GetCompressionName() const override { return {}; }
-    std::string GetFormatName() const override { return {}; }
-    std::string GetFlagsText() const override { return {}; }
-    int AllocateDib() override { return 0; }
-    int IsHeaderValid() const override { return 1; }
-    int DecodeStep(int) override { return 0; }
-    int DrawProgressive(platform::win::Dc& dc) override { return DrawDecodedRows(dc); }
-    platform::base::Rect GetProgressRect() const override { return GetDecodedRowsRect(); }
-
     // The table, then the rows from the bottom, as far as the bytes go.
-    void Fill(const std::uint8_t* data, std::size_t size)
+    void FillBytes(const std::uint8_t* data, std::size_t size)
     {
         std::uint8_t* table = DibColorTable();
         const std::size_t tableSize = std::min(size, 4 * static_cast<std::size_t>(GetColorCount()));
@@ -130,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* callsEnd = data + at;
     if (at < size)
         ++at; // the zero kind
-    picture.Fill(data + at, size - at);
+    picture.FillBytes(data + at, size - at);
 
     QImage canvas(32, 24, QImage::Format_RGB32);
     canvas.fill(Qt::white);
