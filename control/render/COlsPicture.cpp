@@ -694,10 +694,13 @@ Rect COlsPicture::GetDecodedRowsRect() const
     const RowSpan rows = GetDecodedRows();
     if (!m_dib || area.isEmpty() || m_height <= 0 || rows.count <= 0)
         return {};
+    const long long areaHeight = static_cast<long long>(area.bottom) - area.top;
+    if (!FitsInt(areaHeight) || !FitsInt(static_cast<long long>(area.right) - area.left))
+        return {};
     // Lines of the picture (from its top) scaled to the rectangle, in 64 bits: a picture drawn
     // larger than its size scales up.
     const auto scaled
-        = [&](long long lines) { return static_cast<int>(lines * area.height() / m_height); };
+        = [&](long long lines) { return static_cast<int>(lines * areaHeight / m_height); };
     if (m_drawMode == ModeScrolling && rows.count < m_height) {
         const int height = scaled(rows.count);
         if (rows.first == 0)

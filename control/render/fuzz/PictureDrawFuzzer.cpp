@@ -1,7 +1,7 @@
 // Pictures drawn where pages place them: the sizes and places of images come from the pages'
 // attributes and the pictures from their files. The input's first 12 bytes make a picture (depth,
-// size, colours, transparency, rows decoded, draw mode); then come draw calls of 20 bytes each
-// (a kind and nine coordinates, 16-bit little-endian) up to a zero kind; the rest fills the
+// size, colours, transparency, rows decoded, draw mode); then come draw calls of 38 bytes each
+// (a kind, a spare byte and nine coordinates, 32-bit little-endian) up to a zero kind; the rest fills the
 // picture's table and rows. Every call onto a small canvas must stay within the picture's bytes,
 // whatever the coordinates.
 #include "control/render/COlsPicture.h"
@@ -49,14 +49,15 @@ public:
 
 int Value(const std::uint8_t* at)
 {
-    return static_cast<std::int16_t>(at[0] | at[1] << 8);
+    return static_cast<std::int32_t>(
+        at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24);
 }
 
 void Call(FuzzPicture& picture, platform::win::Dc& dc, const std::uint8_t* call)
 {
     int v[9];
     for (int i = 0; i < 9; ++i)
-        v[i] = Value(call + 2 + 2 * i);
+        v[i] = Value(call + 2 + 4 * i);
     switch (call[0] % 7) {
     case 1:
         picture.Draw(dc, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], nullptr);
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     constexpr std::size_t HeadSize = 12;
-    constexpr std::size_t CallSize = 20;
+    constexpr std::size_t CallSize = 38;
     if (size < HeadSize)
         return 0;
     static const int depths[] = { 1, 4, 8, 16, 24, 32 };
