@@ -120,29 +120,55 @@ TEST(PictureDrawingTest, DrawCoversTheDestinationWithTiles)
     }
 }
 
-TEST(PictureDrawingTest, DrawWithoutAPictureOrAreaDrawsNothing)
+TEST(PictureDrawingTest, DrawingWithoutAPictureOrAreaDrawsNothing)
 {
     TestPicture empty;
     TestPicture picture;
     ASSERT_TRUE(picture.Make(sixColors()));
+    // Draw: destination, then tile; DrawTransparent: destination, then source (y from the bottom).
     struct Case {
         const char* name;
-        TestPicture& picture;
-        int right, bottom, tileRight, tileBottom;
+        std::function<int(Dc&)> draw;
     };
     const Case cases[] = {
-        { "no DIB", empty, 10, 10, 3, 2 },
-        { "no destination width", picture, 0, 10, 3, 2 },
-        { "no destination height", picture, 10, 0, 3, 2 },
-        { "no tile width", picture, 10, 10, 0, 2 },
-        { "no tile height", picture, 10, 10, 3, 0 },
+        { "tiles without a DIB",
+            [&](Dc& dc) { return empty.Draw(dc, 0, 0, 10, 10, 0, 0, 3, 2, nullptr); } },
+        { "tiles without destination width",
+            [&](Dc& dc) { return picture.Draw(dc, 0, 0, 0, 10, 0, 0, 3, 2, nullptr); } },
+        { "tiles without destination height",
+            [&](Dc& dc) { return picture.Draw(dc, 0, 0, 10, 0, 0, 0, 3, 2, nullptr); } },
+        { "tiles without tile width",
+            [&](Dc& dc) { return picture.Draw(dc, 0, 0, 10, 10, 0, 0, 0, 2, nullptr); } },
+        { "tiles without tile height",
+            [&](Dc& dc) { return picture.Draw(dc, 0, 0, 10, 10, 0, 0, 3, 0, nullptr); } },
+        { "a part without a DIB",
+            [&](Dc& dc) {
+                return empty.DrawTransparent(dc, 0, 0, 6, 4, 0, 0, 3, 2, nullptr, false);
+            } },
+        { "a part into an empty destination",
+            [&](Dc& dc) {
+                return picture.DrawTransparent(dc, 0, 0, 0, 4, 0, 0, 3, 2, nullptr, false);
+            } },
+        { "an empty part",
+            [&](Dc& dc) {
+                return picture.DrawTransparent(dc, 0, 0, 6, 4, 1, 0, 1, 2, nullptr, false);
+            } },
+        { "a part past the right edge",
+            [&](Dc& dc) {
+                return picture.DrawTransparent(dc, 0, 0, 6, 4, 1, 0, 4, 2, nullptr, false);
+            } },
+        { "a part past the top",
+            [&](Dc& dc) {
+                return picture.DrawTransparent(dc, 0, 0, 6, 4, 0, 0, 3, 3, nullptr, false);
+            } },
+        { "a part before the left edge",
+            [&](Dc& dc) {
+                return picture.DrawTransparent(dc, 0, 0, 6, 4, -1, 0, 2, 2, nullptr, false);
+            } },
     };
     for (const Case& c : cases) {
         int result = -1;
-        const QImage image = drawn(10, 10, [&](Dc& dc) {
-            result = c.picture.Draw(
-                dc, 0, 0, c.right, c.bottom, 0, 0, c.tileRight, c.tileBottom, nullptr);
-        });
+        const QImage image = drawn(10, 10, [&](Dc& dc) { result = c.draw(dc); });
         EXPECT_EQ(result, 0) << c.name;
         EXPECT_TRUE(samePixels(image, blank(10, 10), std::string("nothing ") + c.name));
     }
@@ -203,36 +229,6 @@ TEST(PictureDrawingTest, DrawTransparentStretchesToTheNearestPixel)
             expectation(blank(11, 8), c.x, c.y, c.right, c.bottom, std::abs(c.right - c.x),
                 std::abs(c.bottom - c.y), width, height, part),
             std::string("stretched ") + c.name));
-    }
-}
-
-TEST(PictureDrawingTest, DrawTransparentRefusesAnEmptyOrOutlyingPart)
-{
-    TestPicture empty;
-    TestPicture picture;
-    ASSERT_TRUE(picture.Make(sixColors()));
-    struct Case {
-        const char* name;
-        TestPicture& picture;
-        int right, bottom;
-        int srcLeft, srcTop, srcRight, srcBottom;
-    };
-    const Case cases[] = {
-        { "no DIB", empty, 6, 4, 0, 0, 3, 2 },
-        { "an empty destination", picture, 0, 4, 0, 0, 3, 2 },
-        { "an empty source", picture, 6, 4, 1, 0, 1, 2 },
-        { "a source past the right edge", picture, 6, 4, 1, 0, 4, 2 },
-        { "a source past the top", picture, 6, 4, 0, 0, 3, 3 },
-        { "a source before the left edge", picture, 6, 4, -1, 0, 2, 2 },
-    };
-    for (const Case& c : cases) {
-        int result = -1;
-        const QImage image = drawn(6, 4, [&](Dc& dc) {
-            result = c.picture.DrawTransparent(dc, 0, 0, c.right, c.bottom, c.srcLeft, c.srcTop,
-                c.srcRight, c.srcBottom, nullptr, false);
-        });
-        EXPECT_EQ(result, 0) << c.name;
-        EXPECT_TRUE(samePixels(image, blank(6, 4), std::string("refused ") + c.name));
     }
 }
 
