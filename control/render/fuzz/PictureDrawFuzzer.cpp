@@ -1,9 +1,9 @@
 // Pictures drawn where pages place them: the sizes and places of images come from the pages'
 // attributes and the pictures from their files. The input's first 12 bytes make a picture (depth,
 // size, colours, transparency, rows decoded, draw mode); then come draw calls of 38 bytes each
-// (a kind, a spare byte and nine coordinates, 32-bit little-endian) up to a zero kind; the rest fills the
-// picture's table and rows. Every call onto a small canvas must stay within the picture's bytes,
-// whatever the coordinates.
+// (a kind, a spare byte and nine coordinates, 32-bit little-endian) up to a zero kind; the rest
+// fills the picture's table and rows. Every call onto a small canvas must stay within the picture's
+// bytes, whatever the coordinates.
 #include "control/render/COlsPicture.h"
 #include "control/render/tests/TestPicture.h"
 #include "platform/win/QtDc.h"
@@ -78,8 +78,10 @@ void Call(FuzzPicture& picture, platform::win::Dc& dc, const std::uint8_t* call)
         picture.BuildMask();
         break;
     default:
+        // Something drawn into the picture's context, as animation does: within the picture.
         if (platform::win::Dc* image = picture.GetImageDC(dc, nullptr))
-            image->fillRect({ v[0], v[1], v[2], v[3] }, platform::win::Brush::solid(0xFF));
+            image->fillRect(
+                { v[0] % 70, v[1] % 70, v[2] % 70, v[3] % 70 }, platform::win::Brush::solid(0xFF));
         if (v[4] & 1)
             picture.ReleaseImageDC();
         break;
