@@ -178,7 +178,8 @@ protected:
     // Allocates the zero-filled DIB and writes its header (planes 1, no compression, colours used
     // = the colour count). Width and height 1 to 10000; bits 1, 4, 8, 16, 24 or 32; 0 to 256
     // colours, at most 2 ^ bits up to 8 bits. 0, keeping nothing, when any is out of range, a DIB
-    // exists already, or the block does not fit the budget or memory.
+    // exists already, or the block does not fit the budget or memory. A format's AllocateDib()
+    // hides this one: it calls it as COlsPicture::AllocateDib(...).
     int AllocateDib(int width, int height, int bits, int colorCount);
     // The colour table (4 bytes an entry) and a row (counted from the bottom) of the DIB; null
     // without one or outside it.
