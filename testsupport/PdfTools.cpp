@@ -79,6 +79,22 @@ std::vector<Word> words(const QString& path, int page)
     return found;
 }
 
+QImage renderPage(const QString& path, int page, int dpi)
+{
+    const QString number = QString::number(page);
+    // Beside the PDF file, which lies in the test's own folder.
+    const QString prefix = path + QStringLiteral("-page") + number;
+    // It writes nothing to its standard output; a failure fails the test in run().
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+            QStringLiteral("-l"), number, QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            path, prefix });
+    QImage image(prefix + QStringLiteral(".png"));
+    if (image.isNull())
+        ADD_FAILURE() << "pdftoppm wrote no readable page for " << path.toStdString();
+    return image;
+}
+
 QString text(const QString& path, int page)
 {
     QStringList parts;

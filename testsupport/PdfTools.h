@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <vector>
 
-// Reads PDF files back with poppler's command-line tools (pdfinfo, pdftotext, from poppler-utils in
-// scripts/setup). A missing tool or an unreadable file fails the calling test; it never skips it.
+// Reads PDF files back with poppler's command-line tools (pdfinfo, pdftotext, pdftoppm, from
+// poppler-utils in scripts/setup). A missing tool or an unreadable file fails the calling test; it
+// never skips it.
 namespace testsupport::pdf {
 
 // The number of pages in the file's page tree, or -1 after a failure.
@@ -22,5 +24,8 @@ std::vector<Word> words(const QString& path, int page);
 
 // The words of one page joined by single blanks.
 QString text(const QString& path, int page);
+
+// One page (1-based) rendered at a resolution, in dots per inch; a null image after a failure.
+QImage renderPage(const QString& path, int page, int dpi);
 
 } // namespace testsupport::pdf
