@@ -85,6 +85,11 @@ std::string htmlDocumentProblems(std::string_view html)
 {
     ParsedPage page;
     htmlParseInto(page, html);
+    return finishedDocumentProblems(page);
+}
+
+std::string finishedDocumentProblems(ParsedPage& page)
+{
     page.builder.FinishDocument();
     const CDocumentStore& store = page.store;
     std::string problems;

@@ -35,10 +35,13 @@ struct ParsedPage {
 // The parse is not finished: what it leaves open stays open.
 void htmlParseInto(ParsedPage& page, std::string_view html);
 
-// Parses html as a load does and finishes the document; then what is wrong with the store, empty
-// when nothing is: something left frozen, text offsets that decrease along the elements, an index
-// kept in an element or the store that points outside the array, or an element's own index that
-// is not where it stands.
+// Finishes the document a parse left in page, as a load does; then what is wrong with the store,
+// empty when nothing is: something left frozen, text offsets that decrease along the elements, an
+// index kept in an element or the store that points outside the array, or an element's own index
+// that is not where it stands.
+std::string finishedDocumentProblems(ParsedPage& page);
+
+// The same for html parsed into a fresh page.
 std::string htmlDocumentProblems(std::string_view html);
 
 // The document a parse left in page: its elements, the store's state that differs from a fresh
