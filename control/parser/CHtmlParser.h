@@ -141,7 +141,6 @@ private:
     CSelectElement* pendingSelect() const;
     void startOption();
     void endSelect();
-    void openTextArea();
     void endTextArea();
 
     // Tables (CHtmlParserTables.cpp).

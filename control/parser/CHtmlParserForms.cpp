@@ -15,7 +15,7 @@
 //   OPTION 204                   AddOption(new), NewElement(template, 39, 0) with hidden text
 //   /SELECT 223                  AddOption(no new), TakeSelect, AddBreak(0)
 //   TEXTAREA attributes 525-531  OpenTextArea
-//   TEXTAREA 272                 OpenTextArea, with hidden text from the side text's end
+//   TEXTAREA 272                 OpenTextArea, with hidden text
 //   /TEXTAREA 273                the collected text, TakeTextArea, AddBreak(0)
 //
 // /FORM closes its form: without CloseForm a form would stay the one being parsed, which is never
@@ -142,7 +142,10 @@ bool CHtmlParser::actOnForm(int production)
         builder->OpenTextArea()->wrap = EqualsNoCase(AttrText(false), "off") ? 0 : 1;
         return true;
     case ProdTextarea:
-        openTextArea();
+        // The content up to the end tag is the default text, collected in the side store from
+        // where the side text stood when the text area was made: one still open from an earlier
+        // tag keeps its place, so that offsets never decrease along the elements.
+        builder->OpenTextArea()->style |= StyleHiddenText;
         return true;
     case ProdEndTextarea:
         endTextArea();
@@ -188,14 +191,6 @@ void CHtmlParser::endSelect()
     builder->AddOption(*select, false);
     builder->TakeSelect();
     document->AddBreak(BreakNone);
-}
-
-// The content up to the end tag is the text area's default text, collected in the side store.
-void CHtmlParser::openTextArea()
-{
-    CTextAreaElement* area = builder->OpenTextArea();
-    area->style |= StyleHiddenText;
-    area->sideOffset = document->GetSideTextLength();
 }
 
 void CHtmlParser::endTextArea()

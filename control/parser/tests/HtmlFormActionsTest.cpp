@@ -79,6 +79,18 @@ visible: 7 of 7, frozen 0
 pending: form=FORM#3
 page: title "" basefont 3 index result 0
 )" },
+        // A TEXTAREA left open takes the next one's attributes and keeps its place in the side
+        // text.
+        { "<textarea name=a>x<select><option>o</select><textarea rows=2>y</textarea>z",
+            R"(0 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
+1 TEXTAREA CTextAreaElement f12 b0 s1000 i0 m0 t0/0 "x" type=11 name="a" rows=2 text="y"
+2 SELECT CSelectElement f12 b0 s0000 i0 m0 t0/1 "" type=9 options=["o":"":0:0] labelAt=0
+3 OPTION CHtmlElement f12 b0 s1000 i0 m0 t0/1 "o"
+4 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/2 "y"
+5 TEXT CHtmlElement f12 b0 s0000 i0 m0 t1/2 "z"
+visible: 6 of 6, frozen 0
+page: title "" basefont 3 result 0
+)" },
         // An OPTION outside a SELECT does nothing.
         { "<option selected>outside<select><option>a</select>",
             R"(0 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 "outside"
