@@ -58,15 +58,16 @@ page: title "" basefont 3 result 0
 visible: 19 of 19, frozen 0
 page: title "" basefont 3 result 0
 )" },
-        // A caption ALIGN other than top or bottom aligns the caption's text.
-        { "<table><caption align=left>L</caption><td>c</table>",
+        // A caption ALIGN other than top or bottom aligns the caption's text; quoted cell values;
+        // a span past the last column is cut to it.
+        { "<table><caption align=left>L</caption><td colspan=\"2\" width='50%'>c</table>",
             R"(0 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 1 TABLE CTableElement f12 b1 s2000 i0 m0 t0/0 "" own=1 last=7 rows=1 cols=1 next=1 align=0 start=2 caption=0
 2 CAPTION CCaptionElement f12 b1 s2000 i0 m0 t0/0 "" own=2 last=3 table=1
 3 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 "L"
 4 TEXT CHtmlElement f12 b0 s0000 i0 m0 t1/0 ""
 5 TR CTableRowElement f12 b1 s2000 i0 m0 t1/0 "" own=5 last=7 table=1 row=0 cells=1
-6 TD CTableCellElement f12 b1 s2000 i0 m0 t1/0 "" own=6 last=7 table=1 tr=5 rect=0,0,1,1
+6 TD CTableCellElement f12 b1 s2000 i0 m0 t1/0 "" own=6 last=7 table=1 tr=5 rect=0,0,1,1 widthPercent=50
 7 TEXT CHtmlElement f12 b0 s0000 i0 m0 t1/0 "c"
 8 TEXT CHtmlElement f12 b1 s0400 i0 m0 t2/0 ""
 9 TEXT CHtmlElement f12 b0 s0000 i0 m0 t2/0 ""
