@@ -17,21 +17,6 @@ struct ReleaseCache {
     void operator()(CFontCache* cache) const { cache->Release(); }
 };
 
-// "class face weight [italic] [underline] [strike] size", as the parser tests describe fonts.
-std::string describe(const CFontCache& cache, int index)
-{
-    const FontDescription d = cache.GetFontDescription(index);
-    std::string text
-        = std::to_string(cache.GetBaseIndex(index)) + " " + d.face + " " + std::to_string(d.weight);
-    if (d.italic)
-        text += " italic";
-    if (d.underline)
-        text += " underline";
-    if (d.strikeOut)
-        text += " strike";
-    return text + " " + std::to_string(d.size);
-}
-
 } // namespace
 
 TEST(HtmlFonts, APageDerivesItsFontsFromTheFontCache)
@@ -48,7 +33,10 @@ TEST(HtmlFonts, APageDerivesItsFontsFromTheFontCache)
         "<h2>Head <u>line</u></h2><pre>a  b</pre>");
     // The page's FONT faces as written when installed, the first installed face of a list; tags
     // derive from the class fonts' faces and weights; PRE keeps its blanks by its class.
-    EXPECT_EQ(pageDocument(page, [&](int index) { return describe(*cache, index); }),
+    const auto describe = [&](int index) {
+        return DescribeFont(cache->GetBaseIndex(index), cache->GetFontDescription(index));
+    };
+    EXPECT_EQ(pageDocument(page, describe),
         R"(0 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
 1 TEXT CTextElement f12 b1 s0000 i0 m0 t0/0 ""
 2 FONT CFontElement f14 b0 s0000 i0 m0 t0/0 "" size=2 face="arial"
