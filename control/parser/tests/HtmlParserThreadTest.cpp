@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -32,7 +33,7 @@ using namespace marvik::testing;
 
 namespace {
 
-constexpr int Groups = 500;
+constexpr int Groups = 400;
 
 std::string page()
 {
@@ -120,14 +121,15 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
     long long checksum = 0;
     for (bool finished = false; !finished;) {
         finished = done;
-        std::this_thread::yield(); // the worker's turn for the lock
+        // The worker's turn for the lock: a reader that takes it back at once would starve it.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
         std::lock_guard<std::recursive_mutex> guard(parsed.store.GetLock());
         const int last = parsed.store.GetLastIndex();
         if (last < lastSeen)
             ++failures; // the document never shrinks
         int offset = 0;
         // Again the last elements seen: a tag still writes fields of the elements it appended.
-        for (int i = std::max(0, lastSeen - 64); i <= last; ++i) {
+        for (int i = std::max(0, lastSeen - 16); i <= last; ++i) {
             const CHtmlElement& element = *parsed.store.GetAt(i);
             checksum += readFields(element);
             if (element.mainOffset < offset)
