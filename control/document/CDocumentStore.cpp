@@ -7,6 +7,7 @@
 #include "control/document/IFormField.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace marvik {
 
@@ -358,9 +359,16 @@ std::string CDocumentStore::GetTextForCopy(int start, int length) const
 void CDocumentStore::EnsureBlockBase()
 {
     if (blockStack.empty())
-        blockStack.push_back(makeBaseEntry());
+        pushBlock(makeBaseEntry());
     if (!templateElement)
         templateElement = blockStack.back().get();
+}
+
+void CDocumentStore::pushBlock(std::unique_ptr<CHtmlElement> entry)
+{
+    blockPositions[entry->kind].push_back(blockStack.size());
+    blockKinds.push_back(entry->kind);
+    blockStack.push_back(std::move(entry));
 }
 
 void CDocumentStore::removeBlockAt(std::size_t index)
@@ -369,7 +377,21 @@ void CDocumentStore::removeBlockAt(std::size_t index)
         return;
     if (templateElement == blockStack[index].get())
         templateElement = nullptr;
-    blockStack.erase(blockStack.begin() + index);
+    // The entry leaves its kind's positions and every entry above it moves down by one: only the
+    // top or the one below it is ever removed, so this touches one or two positions.
+    auto forget = [&](std::size_t at, bool moveDown) {
+        std::vector<std::size_t>& positions = blockPositions[blockKinds[at]];
+        const auto found = std::find(positions.rbegin(), positions.rend(), at);
+        if (moveDown)
+            --*found;
+        else
+            positions.erase(std::next(found).base());
+    };
+    forget(index, false);
+    for (std::size_t i = index + 1; i < blockStack.size(); ++i)
+        forget(i, true);
+    blockKinds.erase(blockKinds.begin() + static_cast<std::ptrdiff_t>(index));
+    blockStack.erase(blockStack.begin() + static_cast<std::ptrdiff_t>(index));
     // A template that went with its entry would leave breaks copying freed memory.
     if (!templateElement)
         templateElement = blockStack.back().get();
@@ -384,16 +406,15 @@ void CDocumentStore::ClearBlockStack()
 
 int CDocumentStore::FindBlockKind(int kind) const
 {
-    for (std::size_t i = blockStack.size(); i-- > 1;) {
-        if (blockStack[i]->kind == kind)
-            return static_cast<int>(i);
-    }
-    return 0;
+    const auto it = blockPositions.find(kind);
+    if (it == blockPositions.end() || it->second.empty())
+        return 0;
+    return static_cast<int>(it->second.back()); // 0 when only the base entry has the kind
 }
 
 CHtmlElement* CDocumentStore::PushBlockCopy(const CHtmlElement& element)
 {
-    blockStack.push_back(std::make_unique<CHtmlElement>(element));
+    pushBlock(std::make_unique<CHtmlElement>(element));
     return blockStack.back().get();
 }
 

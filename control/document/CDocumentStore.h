@@ -237,6 +237,7 @@ private:
     std::string buildQuery(
         const CFormElement& form, const CInputElement* submitter, int clickX, int clickY) const;
     int nextMainOffset(std::size_t index) const;
+    void pushBlock(std::unique_ptr<CHtmlElement> entry);
     void removeBlockAt(std::size_t index);
     void updateInTable();
 
@@ -254,6 +255,10 @@ private:
     bool colourSet = false;
     PendingElements pending;
     std::vector<std::unique_ptr<CHtmlElement>> blockStack;
+    // The kind of each block entry as it was pushed, and the positions of the entries of each
+    // kind from the bottom up: FindBlockKind takes no walk down a deep stack of styles.
+    std::vector<int> blockKinds;
+    std::unordered_map<int, std::vector<std::size_t>> blockPositions;
     std::vector<CHtmlElement*> listStack;
     std::unique_ptr<CHtmlElement> root;
     std::vector<CHtmlElement*> openStack;

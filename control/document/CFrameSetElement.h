@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marvik {
@@ -28,6 +29,9 @@ public:
     std::int32_t childCount = 0;
     std::int32_t lastWidth = 0;
     std::int32_t lastHeight = 0;
+    // ROWS and COLS as the page wrote them; the frameset layout reads the size lists from them.
+    std::string rowsText;
+    std::string colsText;
     // Absent lists behave as empty ones: one size that takes the whole extent.
     std::unique_ptr<IFrameSizeList> rows;
     std::unique_ptr<IFrameSizeList> cols;

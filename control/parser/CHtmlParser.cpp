@@ -131,6 +131,9 @@ void CHtmlParser::Reset()
     baseFontSize = 3;
     hasIndex = false;
     inTitle = false;
+    optionSelected = false;
+    optionValue.reset();
+    framesetEnded = false;
 }
 
 // Keywords --------------------------------------------------------------------------------------
@@ -270,6 +273,14 @@ int CHtmlParser::AttrNumber(bool& percent) const
 int CHtmlParser::AttrNumberAtLeast(int minimum) const
 {
     return std::max(platform::base::readCNumber(attributeValue()), minimum);
+}
+
+void CHtmlParser::AttrSize(std::int32_t& pixels, std::int32_t& percent) const
+{
+    bool isPercent = false;
+    const int value = AttrNumber(isPercent);
+    pixels = isPercent ? 0 : value;
+    percent = isPercent ? value : 0;
 }
 
 int CHtmlParser::AttrColour() const

@@ -2,6 +2,7 @@
 
 #include "control/parser/SSYacc.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ namespace marvik {
 class CDocumentBuilder;
 class CDocumentStore;
 class CHtmlElement;
+class CMapElement;
+class CSelectElement;
 class IFontCache;
 class IHtmlLoader;
 struct FontDescription;
@@ -36,7 +39,7 @@ public:
     CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table, IHtmlLoader* loader,
         IFontCache* fontCache, CDocumentStore* document, CDocumentBuilder* builder);
 
-    // Base font size 3, no ISINDEX seen, not inside a title.
+    // Base font size 3, no ISINDEX seen, not inside a title, no OPTION attributes pending.
     void Reset();
 
     bool HasIndex() const { return hasIndex; }
@@ -73,6 +76,8 @@ protected:
     // value ends with "%".
     int AttrNumber(bool& percent) const;
     int AttrNumberAtLeast(int minimum) const;
+    // AttrNumber into pixels, or into percent when the value ends with "%"; the other is 0.
+    void AttrSize(std::int32_t& pixels, std::int32_t& percent) const;
     int AttrColour() const;
     // Adds an element of the kind in the current style whose text, the decoded value, goes to the
     // side store; returns its index, or -1 when the value is empty.
@@ -95,7 +100,6 @@ private:
     bool skipped(int production);
     bool callsLoader(int production);
     void act(int production);
-    void actOnObject(int production);
     void openCentredBlock();
     void closeCentredBlock();
     unsigned definitionListLevel() const;
@@ -123,6 +127,31 @@ private:
     void openSizedFont(int size);
     void openPendingFont();
     void startPendingFont();
+
+    // Links, images, sounds, maps, META, BODY, BASE and frames (CHtmlParserObjects.cpp).
+    bool framesHidden(int production);
+    void setDocumentColour(int production);
+    void actOnObject(int production);
+    CMapElement* pendingMap() const;
+    void setBackground();
+    void endFrameSet();
+
+    // Forms, their fields and ISINDEX (CHtmlParserForms.cpp).
+    bool actOnForm(int production);
+    CSelectElement* pendingSelect() const;
+    void startOption();
+    void endSelect();
+    void endTextArea();
+
+    // Tables (CHtmlParserTables.cpp).
+    bool actOnTable(int production);
+    void alignCaption(std::string_view word);
+
+    // An OPTION's attributes come before its tag, which starts the option they belong to.
+    bool optionSelected = false;
+    std::optional<std::string> optionValue;
+    // The outermost FRAMESET has ended: the parse stops there.
+    bool framesetEnded = false;
 };
 
 } // namespace marvik

@@ -1,5 +1,7 @@
 // The grammar actions: what each reduced production does to the document. Text and references
-// are in CHtmlParserText.cpp, style contexts and fonts in CHtmlParserStyles.cpp.
+// are in CHtmlParserText.cpp, style contexts and fonts in CHtmlParserStyles.cpp, links, objects
+// and frames in CHtmlParserObjects.cpp, forms in CHtmlParserForms.cpp, tables in
+// CHtmlParserTables.cpp.
 //
 // Builder calls, one pattern for every tag with a pending element: an attribute production takes
 // the tag's pending element from the tag's Open operation, which makes it on first use; the tag
@@ -127,14 +129,15 @@ int numberingStyle(int production)
 SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 {
     const int reduced = static_cast<int>(production);
-    if (skipped(reduced))
+    if (skipped(reduced) || framesHidden(reduced))
         return SSYaccStackEntry::create();
     document->SetTemplate(document->BlockTop());
     if (!callsLoader(reduced)) {
         std::lock_guard<std::recursive_mutex> guard(document->GetLock());
         act(reduced);
     }
-    return SSYaccStackEntry::create();
+    // No entry stops the parse: nothing after the outermost FRAMESET is read.
+    return framesetEnded ? nullptr : SSYaccStackEntry::create();
 }
 
 // STYLE and SCRIPT content is skipped up to their end tag, whatever tags it holds; so is NOFRAMES
@@ -164,6 +167,19 @@ bool CHtmlParser::callsLoader(int production)
         return true;
     case ProdNoframes:
         document->SetSkipToFramesEnd(!loader->GetNoFrames());
+        return true;
+    case ProdBaseHrefText:
+        // The loader resolves links against the BASE element from now on.
+        if (AddSideText(KindBase) >= 0)
+            loader->ApplyBaseUrl(AttrText(true));
+        return true;
+    case ProdBodyBgcolorText:
+    case ProdBodyTextText:
+    case ProdBodyLinkText:
+    case ProdBodyAlinkText:
+    case ProdBodyVlinkText:
+        setDocumentColour(production);
+        loader->DocumentColoursChanged();
         return true;
     default:
         return false;
@@ -399,19 +415,13 @@ void CHtmlParser::act(int production)
         break;
 
     default:
-        // Style contexts and fonts; then the productions that build links, objects, forms,
-        // tables and frames. Every other production (attribute lists, values not given, HTML,
-        // BASEFONT, /LI, WBR, QVPRINTER without PAGEBREAK) does nothing.
+        // Style contexts and fonts; then the productions that build links, objects, frames,
+        // forms and tables. Every other production (attribute lists, most values not given,
+        // HTML, BASEFONT, /LI, WBR, QVPRINTER without PAGEBREAK) does nothing.
         if (!actOnStyle(production))
             actOnObject(production);
         break;
     }
-}
-
-// Links, images, sounds, maps, forms, tables and frames are not available yet: their productions
-// build nothing.
-void CHtmlParser::actOnObject(int)
-{
 }
 
 // Blocks and lists ------------------------------------------------------------------------------
@@ -487,11 +497,8 @@ void CHtmlParser::setListCounter(int value)
 
 void CHtmlParser::setRuleWidth()
 {
-    bool percent = false;
-    const int width = AttrNumber(percent);
     CRuleElement* rule = builder->OpenRule();
-    rule->widthPercent = percent ? width : 0;
-    rule->widthPixels = percent ? 0 : width;
+    AttrSize(rule->widthPixels, rule->widthPercent);
 }
 
 void CHtmlParser::setClearBreak()

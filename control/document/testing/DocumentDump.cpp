@@ -174,6 +174,95 @@ std::string optionsText(const CSelectElement& select)
     return out + "]" + field("labelAt", select.optionLabelIndex);
 }
 
+std::string textField(const char* name, const std::string& value)
+{
+    return value.empty() ? "" : std::string(" ") + name + "=" + quoted(value);
+}
+
+// A field that differs from its class's default.
+std::string changed(const char* name, long long value, long long byDefault)
+{
+    return value == byDefault ? "" : field(name, value);
+}
+
+std::string areasText(const CMapElement& map)
+{
+    std::string out;
+    for (const MapArea& area : map.areas) {
+        out += " area=" + std::to_string(area.shape) + ":";
+        for (std::size_t i = 0; i < area.coords.size(); ++i)
+            out += (i ? "," : "") + std::to_string(area.coords[i]);
+        out += ":" + quoted(area.href) + ":" + quoted(area.target) + ":" + quoted(area.alt);
+    }
+    return out + changed("current", map.currentArea, -1);
+}
+
+std::string sizesText(int widthPixels, int widthPercent, int heightPixels, int heightPercent)
+{
+    return changed("width", widthPixels, 0) + changed("widthPercent", widthPercent, 0)
+        + changed("height", heightPixels, 0) + changed("heightPercent", heightPercent, 0);
+}
+
+// The attributes a tag gave the element, where they differ from the defaults of its class.
+std::string attributesOf(const CHtmlElement& e)
+{
+    std::string out;
+    if (auto* a = dynamic_cast<const CAnchorElement*>(&e))
+        out += (a->hasHref ? " href=" + quoted(a->href) : "") + textField("name", a->name)
+            + textField("target", a->target) + textField("title", a->title);
+    if (auto* meta = dynamic_cast<const CMetaElement*>(&e))
+        out += textField("equiv", meta->httpEquiv) + textField("content", meta->content);
+    if (auto* map = dynamic_cast<const CMapElement*>(&e))
+        out += areasText(*map);
+    if (auto* object = dynamic_cast<const CObjectElement*>(&e))
+        out += textField("source", object->sourceUrl) + changed("loop", object->loopCount, 1);
+    if (auto* image = dynamic_cast<const CImageElement*>(&e))
+        out += textField("src", image->src) + textField("alt", image->alt)
+            + textField("usemap", image->useMap) + changed("ismap", image->isMap, 0)
+            + changed("fileopen", image->startFileOpen, 0)
+            + changed("mouseover", image->startMouseOver, 0)
+            + sizesText(
+                image->widthPixels, image->widthPercent, image->heightPixels, image->heightPercent)
+            + changed("border", image->border, 0) + changed("hspace", image->hspace, 0)
+            + changed("vspace", image->vspace, 0)
+            + changed("align", image->alignment, CImageElement::ImageAlignBottom);
+    if (auto* field = dynamic_cast<const CFormField*>(&e))
+        out += textField("name", field->name);
+    if (auto* input = dynamic_cast<const CInputElement*>(&e))
+        out += textField("value", input->value) + textField("src", input->src)
+            + changed("size", input->size, 0) + changed("maxlength", input->maxLength, 0)
+            + changed("checked", input->checked, 0)
+            + changed("align", input->imageAlignment, CImageElement::ImageAlignBottom);
+    if (auto* select = dynamic_cast<const CSelectElement*>(&e))
+        out += changed("size", select->size, 1) + changed("multiple", select->multiple, 0);
+    if (auto* area = dynamic_cast<const CTextAreaElement*>(&e))
+        out += changed("rows", area->rows, 8) + changed("cols", area->cols, 32)
+            + changed("wrap", area->wrap, 1) + textField("text", area->defaultText);
+    if (auto* index = dynamic_cast<const CIsIndexElement*>(&e);
+        index && index->prompt != "Search Keywords:")
+        out += " prompt=" + quoted(index->prompt);
+    if (auto* form = dynamic_cast<const CFormElement*>(&e))
+        out += textField("action", form->action) + textField("target", form->target)
+            + changed("method", form->method, CFormElement::MethodGet);
+    if (auto* frame = dynamic_cast<const CFrameElement*>(&e))
+        out += textField("src", frame->src)
+            + (frame->loadedUrl != frame->src ? " loaded=" + quoted(frame->loadedUrl) : "")
+            + textField("name", frame->name) + changed("marginWidth", frame->marginWidth, -1)
+            + changed("marginHeight", frame->marginHeight, -1)
+            + changed("scrolling", frame->scrolling, CFrameElement::ScrollingAuto)
+            + changed("noresize", frame->noResize, 0);
+    if (auto* frameSet = dynamic_cast<const CFrameSetElement*>(&e))
+        out += textField("rows", frameSet->rowsText) + textField("cols", frameSet->colsText);
+    if (auto* table = dynamic_cast<const CTableElement*>(&e))
+        out += changed("border", table->border, 0) + changed("spacing", table->cellSpacing, 2)
+            + changed("padding", table->cellPadding, 1);
+    if (auto* c = dynamic_cast<const CContainerElement*>(&e))
+        out += sizesText(c->widthPixels, c->widthPercent, c->heightPixels, c->heightPercent)
+            + (c->backgroundColour != -1 ? " bg=" + hex6(c->backgroundColour) : "")
+            + changed("valign", c->verticalAlignment, CContainerElement::VAlignMiddle);
+    return out;
+}
+
 // The fields that tie an element to others, by class.
 std::string linksOf(const CHtmlElement& e)
 {
@@ -215,7 +304,7 @@ std::string linksOf(const CHtmlElement& e)
             + given("percent", rule->widthPercent);
     if (auto* map = dynamic_cast<const CMapElement*>(&e))
         out += " name=" + quoted(map->name);
-    return out;
+    return out + attributesOf(e);
 }
 
 // Names elements of the array by kind and index; others by kind alone, or "new" for one that is
@@ -346,6 +435,12 @@ std::string DumpState(const CDocumentStore& store)
     out += "colour: " + (colour == -1 ? std::string("-1") : hex6(colour))
         + (store.IsColourSet() ? " set in link" : "") + "\n";
     out += "flags:" + flagsText(store) + "\n";
+    out += "document colours:";
+    for (int which = 0; which < CDocumentStore::DocumentColourCount; ++which) {
+        const int value = store.GetDocumentColour(CDocumentStore::DocumentColour(which));
+        out += " " + (value == -1 ? std::string("-1") : hex6(value));
+    }
+    out += "\nbase target: " + quoted(store.GetBaseTarget()) + "\n";
 
     std::string maps;
     for (int i = 0; i < store.GetCount(); ++i) {

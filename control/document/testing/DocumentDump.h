@@ -14,12 +14,14 @@ namespace marvik::testing {
 // One line per element: index, kind, class, font class (f), break code (b), style bits in hex (s),
 // indent level (i), list marker (m), main and side text offsets (t), the text, then the fields of
 // its class that tie it to other elements (own, parent, table, first and last indexes, cell
-// rectangles, option lists) or that its tag's attributes set (list numbering; FONT size and face
-// and rule size and width when given).
+// rectangles, option lists) or that its tag's attributes set (list numbering; FONT size and face,
+// and every other attribute field where it differs from its class's default: links, areas,
+// objects, fields, forms, frames and table parts).
 std::string DumpElements(const CDocumentStore& store);
 
 // The parse state: what readers may see and the freeze, the open-element, block, list, frame and
-// indent stacks, the pending slots, the current colour, the document flags and the named maps.
+// indent stacks, the pending slots, the current colour, the document flags, the named maps, the
+// five document colours and the base target.
 // Elements are named by kind and index ("TABLE#3").
 std::string DumpState(const CDocumentStore& store);
 

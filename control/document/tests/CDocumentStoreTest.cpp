@@ -498,6 +498,13 @@ TEST(CDocumentStore, BlockStackPopsKeepTheBase)
         for (int i = 1; i < store.BlockDepth(); ++i)
             left.push_back({ store.BlockAt(i)->fontClass, store.BlockAt(i)->kind });
         EXPECT_EQ(left, c.left) << "case " << n;
+        // The topmost entry of each kind is found where it now stands, 0 for none.
+        for (const Entry& e : c.above) {
+            int topmost = 0;
+            for (std::size_t i = 0; i < left.size(); ++i)
+                topmost = left[i].kind == e.kind ? static_cast<int>(i) + 1 : topmost;
+            EXPECT_EQ(store.FindBlockKind(e.kind), topmost) << "case " << n << " kind " << e.kind;
+        }
         EXPECT_EQ(store.BlockAt(0)->fontClass, FontNormal) << "case " << n;
         // The template never outlives its entry.
         EXPECT_EQ(store.GetTemplate(), store.BlockTop()) << "case " << n;

@@ -1,8 +1,9 @@
 // Any bytes through the HTML lexer and parser with the generated tables: a parse ends in an accept
 // or a syntax error, never reads outside its input, and the lexer always moves on. The bytes are
-// then parsed with the grammar actions into a document, which must come out whole. Every attribute
-// value the page holds then goes through each attribute reader, and the bytes as a whole through
-// the reference decoder and the colour reader.
+// then parsed with the grammar actions into a document, with frames and without, which must come
+// out whole once finished, and each of its forms builds what it would send. Every attribute value
+// the page holds then goes through each attribute reader, and the bytes as a whole through the
+// reference decoder and the colour reader.
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/HtmlColour.h"
 #include "control/parser/tests/HtmlDocumentDriver.h"
@@ -21,8 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (htmlTokenCount(html) > size)
         std::abort();
     htmlReductions(html);
-    if (!htmlDocumentProblems(html).empty())
-        std::abort();
+    for (bool noFrames : { false, true }) {
+        ParsedPage page(noFrames);
+        htmlParseInto(page, html);
+        if (!finishedDocumentProblems(page).empty())
+            std::abort();
+        for (int form = 0, forms = page.store.CountForms(); form < forms; ++form)
+            page.store.GetFormQuery(form, "");
+    }
     for (HtmlReader reader :
         { HtmlReader::Text, HtmlReader::Number, HtmlReader::Colour, HtmlReader::SideText })
         htmlReadValues(html, AnyValueProduction, reader);

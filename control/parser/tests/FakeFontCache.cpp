@@ -109,19 +109,23 @@ int FakeFontCache::FindFont(int baseIndex, std::string_view faces, bool bold, bo
     return findOrAdd(baseFace);
 }
 
+std::string DescribeFont(int baseIndex, const FontDescription& font)
+{
+    std::string text
+        = std::to_string(baseIndex) + " " + font.face + " " + std::to_string(font.weight);
+    if (font.italic)
+        text += " italic";
+    if (font.underline)
+        text += " underline";
+    if (font.strikeOut)
+        text += " strike";
+    return text + " " + std::to_string(font.size);
+}
+
 std::string FakeFontCache::Describe(int index) const
 {
     const Font& font = at(index);
-    const FontDescription& d = font.description;
-    std::string text
-        = std::to_string(font.baseIndex) + " " + d.face + " " + std::to_string(d.weight);
-    if (d.italic)
-        text += " italic";
-    if (d.underline)
-        text += " underline";
-    if (d.strikeOut)
-        text += " strike";
-    return text + " " + std::to_string(d.size);
+    return DescribeFont(font.baseIndex, font.description);
 }
 
 } // namespace marvik::testing

@@ -9,6 +9,9 @@
 
 namespace marvik::testing {
 
+// "class face weight [italic] [underline] [strike] size": a font of a page's font cache in dumps.
+std::string DescribeFont(int baseIndex, const FontDescription& font);
+
 // The page's fonts for parser tests, without a display: the fourteen class fonts with the
 // control's default faces and weights, and fonts derived from them by the font cache's face
 // choice over a fixed set of installed faces. A face list is split at ","; each face is trimmed

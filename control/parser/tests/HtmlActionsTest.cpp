@@ -2,28 +2,9 @@
 // compared with the document it builds: the elements, what is left open or set, the derived fonts
 // (base class, face, weight, style, size), then the title, the base font size and the parse result,
 // and what the loader was told.
-#include "control/parser/tests/HtmlDocumentDriver.h"
-
-#include <gtest/gtest.h>
-
-#include <initializer_list>
+#include "control/parser/tests/HtmlDocumentCases.h"
 
 using namespace marvik::testing;
-
-namespace {
-
-struct Case {
-    const char* html;
-    const char* document;
-};
-
-void expectDocuments(std::initializer_list<Case> cases, bool noFrames = false)
-{
-    for (const Case& c : cases)
-        EXPECT_EQ(htmlDocument(c.html, noFrames), c.document) << c.html;
-}
-
-} // namespace
 
 TEST(HtmlActions, Text)
 {
@@ -527,12 +508,14 @@ TEST(HtmlActions, ExamPages)
         { "<html><head></head><body><font face=\"Arial\" size=\"3\">Which "
           "<b>one</b>?</font></body></html>",
             R"(0 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
-1 FONT CFontElement f14 b0 s0000 i0 m0 t0/0 "" face="Arial"
-2 TEXT CHtmlElement f14 b0 s0000 i0 m0 t0/0 "Which "
-3 TEXT CHtmlElement f15 b0 s0000 i0 m0 t6/0 "one"
-4 FONT CHtmlElement f14 b0 s0000 i0 m0 t9/0 "?"
-5 TEXT CHtmlElement f12 b0 s0000 i0 m0 t10/0 ""
-visible: 6 of 6, frozen 0
+1 TEXT CHtmlElement f12 b0 s0000 i0 m0 t0/0 ""
+2 FONT CFontElement f14 b0 s0000 i0 m0 t0/0 "" face="Arial"
+3 TEXT CHtmlElement f14 b0 s0000 i0 m0 t0/0 "Which "
+4 TEXT CHtmlElement f15 b0 s0000 i0 m0 t6/0 "one"
+5 FONT CHtmlElement f14 b0 s0000 i0 m0 t9/0 "?"
+6 TEXT CHtmlElement f12 b0 s0000 i0 m0 t10/0 ""
+7 TEXT CHtmlElement f12 b0 s0000 i0 m0 t10/0 ""
+visible: 8 of 8, frozen 0
 f14 = 12 Arial 400 3
 f15 = 12 Arial 700 3
 page: title "" basefont 3 result 0

@@ -1,15 +1,30 @@
 // A page is parsed on a worker, as a load job does, while this thread reads the elements it
 // appends, as the window thread lays them out. Built also under ThreadSanitizer: the grammar
 // actions write the fields of elements readers can already see (list counters and markers, FONT
-// attributes, rule sizes, clear bits, page breaks) only under the store's lock.
+// attributes, rule sizes, clear bits, page breaks, anchors, maps and their areas, META, sounds,
+// ISINDEX prompts, forms, a FRAME outside a FRAMESET) only under the store's lock; elements still
+// being built (tables, images, SELECT, TEXTAREA) stay out of readers' sight until complete.
+#include "control/document/CAnchorElement.h"
 #include "control/document/CFontElement.h"
+#include "control/document/CFormElement.h"
+#include "control/document/CFrameElement.h"
+#include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
+#include "control/document/CIsIndexElement.h"
+#include "control/document/CMapElement.h"
+#include "control/document/CMetaElement.h"
 #include "control/document/CRuleElement.h"
+#include "control/document/CSelectElement.h"
+#include "control/document/CTableCellElement.h"
+#include "control/document/CTableElement.h"
+#include "control/document/CTextAreaElement.h"
 #include "control/document/testing/DocumentDump.h"
 #include "control/parser/tests/HtmlDocumentDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -18,7 +33,7 @@ using namespace marvik::testing;
 
 namespace {
 
-constexpr int Groups = 1500;
+constexpr int Groups = 400;
 
 std::string page()
 {
@@ -28,9 +43,23 @@ std::string page()
             + "<ol type=a start=3><li value=7>one<li>two</ol>"
             + "<hr size=2 width=\"50%\" align=left><br clear=left>"
             + "<font color=red face=Arial size=+1>big <b>bold</b></font>"
-            + "<qvprinter pagebreak><center>x<sub>2</sub></center>\r\n";
+            + "<qvprinter pagebreak><center>x<sub>2</sub></center>\r\n" + "<a href=\"p"
+            + std::to_string(i) + ".htm\" name=n target=t title=x>link</a>" + "<map name=m"
+            + std::to_string(i) + "><area shape=poly coords=\"0,0 9,0 9,9\" "
+            + "href=a.htm alt=A></map><img src=i.gif usemap=#m width=50% border=1>"
+            + "<meta http-equiv=Refresh content=5><bgsound src=s.wav loop=3><isindex prompt=Q>"
+            + "<table border=1 width=80%><tr align=right><td colspan=2 bgcolor=red>c</table>"
+            + "<form action=/q method=post><input type=checkbox name=c value=v checked>"
+            + "<select name=s><option value=1 selected>one<option>two</select>"
+            + "<textarea name=t rows=2>text</textarea></form><frame src=f.htm name=f>"
+            + "<body bgcolor=#" + std::to_string(100000 + i) + "><base target=t>\r\n";
     }
     return html;
+}
+
+long long textSize(const std::string& text)
+{
+    return static_cast<long long>(text.size());
 }
 
 // Every field a reader uses, so that the sanitizer sees each read.
@@ -43,6 +72,35 @@ long long readFields(const CHtmlElement& element)
         sum += font->size + static_cast<long long>(font->face.size());
     if (auto* rule = dynamic_cast<const CRuleElement*>(&element))
         sum += rule->size + rule->widthPixels + rule->widthPercent;
+    if (auto* anchor = dynamic_cast<const CAnchorElement*>(&element))
+        sum += anchor->hasHref + textSize(anchor->href) + textSize(anchor->name)
+            + textSize(anchor->target) + textSize(anchor->title);
+    if (auto* map = dynamic_cast<const CMapElement*>(&element)) {
+        for (const MapArea& area : map->areas)
+            sum += area.shape + static_cast<long long>(area.coords.size()) + textSize(area.href);
+    }
+    if (auto* meta = dynamic_cast<const CMetaElement*>(&element))
+        sum += textSize(meta->httpEquiv) + textSize(meta->content);
+    if (auto* object = dynamic_cast<const CObjectElement*>(&element))
+        sum += object->loopCount + textSize(object->sourceUrl);
+    if (auto* image = dynamic_cast<const CImageElement*>(&element))
+        sum += textSize(image->src) + textSize(image->useMap) + image->widthPercent + image->border;
+    if (auto* index = dynamic_cast<const CIsIndexElement*>(&element))
+        sum += textSize(index->prompt);
+    if (auto* form = dynamic_cast<const CFormElement*>(&element))
+        sum += textSize(form->action) + form->method + form->lastIndex;
+    if (auto* input = dynamic_cast<const CInputElement*>(&element))
+        sum += input->typeCode + textSize(input->name) + textSize(input->value) + input->checked;
+    if (auto* select = dynamic_cast<const CSelectElement*>(&element))
+        sum += select->GetOptionCount() + static_cast<long long>(select->optionLabels.size());
+    if (auto* area = dynamic_cast<const CTextAreaElement*>(&element))
+        sum += area->rows + textSize(area->defaultText);
+    if (auto* table = dynamic_cast<const CTableElement*>(&element))
+        sum += table->border + table->widthPercent + table->rowCount + table->columnCount;
+    if (auto* cell = dynamic_cast<const CTableCellElement*>(&element))
+        sum += cell->cellRect.right + cell->backgroundColour;
+    if (auto* frame = dynamic_cast<const CFrameElement*>(&element))
+        sum += textSize(frame->src) + textSize(frame->name) + frame->scrolling;
     return sum;
 }
 
@@ -63,12 +121,15 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
     long long checksum = 0;
     for (bool finished = false; !finished;) {
         finished = done;
+        // The worker's turn for the lock: a reader that takes it back at once would starve it.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
         std::lock_guard<std::recursive_mutex> guard(parsed.store.GetLock());
         const int last = parsed.store.GetLastIndex();
         if (last < lastSeen)
             ++failures; // the document never shrinks
         int offset = 0;
-        for (int i = std::max(0, lastSeen - 4); i <= last; ++i) {
+        // Again the last elements seen: a tag still writes fields of the elements it appended.
+        for (int i = std::max(0, lastSeen - 16); i <= last; ++i) {
             const CHtmlElement& element = *parsed.store.GetAt(i);
             checksum += readFields(element);
             if (element.mainOffset < offset)
@@ -76,6 +137,8 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
             offset = element.mainOffset;
         }
         lastSeen = last;
+        checksum += parsed.store.GetDocumentColour(CDocumentStore::ColourBackground)
+            + textSize(parsed.store.GetBaseTarget());
     }
     worker.join();
 
