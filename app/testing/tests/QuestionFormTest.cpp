@@ -4,6 +4,7 @@
 #include "app/core/TestState.h"
 #include "app/testing/CurrentQuestion.h"
 #include "app/testing/frmQuestions.h"
+#include "platform/com/Bstr.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichTextView.h"
 
@@ -126,6 +127,12 @@ std::vector<QString> QuestionFormTest::pagesShown(frmQuestions& form)
 testsupport::fake::IFakeControlScript& QuestionFormTest::script(frmQuestions& form)
 {
     return *testsupport::fakeScript(form.QuillonQuestion.Object());
+}
+
+void QuestionFormTest::scriptForm(frmQuestions& form, const QString& sent)
+{
+    const platform::com::Bstr text(sent.toStdU16String());
+    script(form).ScriptFormString(text.get());
 }
 
 QString storedAnswer()

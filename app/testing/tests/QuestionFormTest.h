@@ -58,6 +58,8 @@ protected:
     std::vector<QString> pagesShown(velmora::frmQuestions& form);
     // The fake control's test interface.
     static testsupport::fake::IFakeControlScript& script(velmora::frmQuestions& form);
+    // What submitting the page's form sends from now on.
+    static void scriptForm(velmora::frmQuestions& form, const QString& sent);
 
     testsupport::FakeControlRegistration registration { FAKE_CONTROL_MODULE };
 };
