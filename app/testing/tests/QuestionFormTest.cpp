@@ -51,7 +51,8 @@ void QuestionFormTest::addHotSpotPicture()
         folder() / "images" / "hot.gif");
 }
 
-void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTables& more)
+void QuestionFormTest::openBank(
+    const std::vector<BankItem>& items, const MoreTables& more, const char* userSchema)
 {
     TableRows questions { "v1questions",
         { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
@@ -70,7 +71,7 @@ void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTa
             { { "001", text(kChapter1Title) }, { "002", text(kChapter2Title) } } } };
     tables.insert(tables.end(), more.begin(), more.end());
     CloseDatabases();
-    writeBank({}, tables);
+    writeBank({}, tables, userSchema);
     ASSERT_TRUE(OpenDatabases());
 }
 
