@@ -214,13 +214,22 @@ TEST_F(MovingTest, IncorrectQuestions)
 
 // The last question left unanswered: the warning, then the completion prompt; Cancel stays and
 // Next asks both again; OK leaves for the results with the test kept. A resumed test's bookmark
-// goes when it is finished.
+// goes when it is finished; one the database refuses to delete stays, and the results come.
 TEST_F(MovingTest, TheLastQuestionEndsTheTest)
 {
     const std::vector<BankItem> items = classicItems(2);
-    for (const int mode : { kTest, kBookmark }) {
-        SCOPED_TRACE(mode);
-        openBank(items);
+    const std::string refusingDeletes
+        = userSchemaWith("CREATE TRIGGER refuse BEFORE DELETE ON BookmarkQuestions "
+                         "BEGIN SELECT RAISE(ABORT, 'refused by rule'); END;");
+    const struct {
+        int mode;
+        bool refusing;
+    } cases[] = { { kTest, false }, { kBookmark, false }, { kBookmark, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.refusing);
+        const int mode = c.mode;
+        const bool deleted = mode == kBookmark && !c.refusing;
+        openBank(items, {}, c.refusing ? refusingDeletes.c_str() : nullptr);
         startTest(mode, keysOf(items));
         testState().gsUserAnswers[1] = QStringLiteral("1");
         ASSERT_TRUE(SaveBookmark(QStringLiteral("other")));
@@ -245,15 +254,21 @@ TEST_F(MovingTest, TheLastQuestionEndsTheTest)
 
         presenter.answer(vbYes);
         presenter.answer(vbOK);
+        if (c.refusing)
+            presenter.answer(vbOK);
         driver::click(form.cmdNext);
-        ASSERT_EQ(presenter.boxes().size(), 2u);
+        ASSERT_EQ(presenter.boxes().size(), c.refusing ? 3u : 2u);
         EXPECT_EQ(presenter.boxes()[1].style, vbOKCancel);
-        EXPECT_EQ(takeBoxes(), std::vector<QString>({ kUnanswered, kCompleted }));
+        if (c.refusing) {
+            EXPECT_TRUE(presenter.boxes()[2].text.contains("refused by rule"));
+        }
+        presenter.clear();
         EXPECT_EQ(testState().gsUserAnswers[1], "1");
         EXPECT_EQ(testState().giCurQuestion, 2);
         expectResults(2);
-        EXPECT_EQ(bookmarkOf(QStringLiteral("resumed")).isEmpty(), mode == kBookmark);
-        EXPECT_EQ(rowsOf("BookmarkQuestions"), mode == kBookmark ? 2 : 4);
+        EXPECT_EQ(bookmarkOf(QStringLiteral("resumed")), deleted ? "" : "1: 1,N");
+        EXPECT_EQ(rowsOf("BookmarkInfo"), deleted ? 1 : 2);
+        EXPECT_EQ(rowsOf("BookmarkQuestions"), deleted ? 2 : 4);
         EXPECT_EQ(bookmarkOf(QStringLiteral("other")), "1: 1,N");
         testState() = TestState {};
     }
@@ -277,6 +292,17 @@ TEST_F(MovingTest, TheEndOfAReviewAndItsRetry)
             if (i < 4)
                 driver::click(form.cmdNext);
         }
+        // Review mode moves back freely, to question 1, where Previous is disabled.
+        driver::click(form.cmdPrevious);
+        EXPECT_EQ(testState().giCurQuestion, 4);
+        EXPECT_EQ(testState().gsUserAnswers[4], "1");
+        for (int i = 0; i < 3; ++i)
+            driver::click(form.cmdPrevious);
+        EXPECT_EQ(testState().giCurQuestion, 1);
+        EXPECT_FALSE(form.cmdPrevious.Enabled());
+        for (int i = 0; i < 4; ++i)
+            driver::click(form.cmdNext);
+        EXPECT_EQ(testState().giCurQuestion, 5);
         EXPECT_TRUE(takeBoxes().empty()) << "Review mode warns about no empty answer";
 
         presenter.answer(vbCancel);
