@@ -79,6 +79,7 @@ bool SaveBookmark(const QString& password)
     }
 
     auto& db = gdbTest();
+    const int outer = db.TransactionLevel();
     try {
         db.BeginTrans();
         platform::dao::ExecuteResult inserted;
@@ -95,13 +96,63 @@ bool SaveBookmark(const QString& password)
         }
         db.CommitTrans();
     } catch (const platform::base::Error& error) {
-        if (db.TransactionLevel() > 0)
-            db.Rollback();
+        // A caller's transaction around this one is the caller's to end.
+        RollbackTo(db, outer);
         ShowFailure(error, AppTitle());
         return false;
     }
     s.gsUserAnswers = answers;
     return true;
+}
+
+bool DeleteBookmark(const QString& password)
+{
+    Recordset rs;
+    if (!OpenTestRecordset(
+            QStringLiteral("SELECT BookmarkTestID FROM BookmarkInfo WHERE BookmarkPassword = ?"),
+            rs, { text(password) }))
+        return false;
+    auto& db = gdbTest();
+    const int outer = db.TransactionLevel();
+    try {
+        if (rs.Eof())
+            return true;
+        const Value id = rs.Fields("BookmarkTestID").toInteger();
+        rs.Close();
+        db.BeginTrans();
+        ExecuteOnTestDb(
+            QStringLiteral("DELETE FROM BookmarkQuestions WHERE BookTestID = ?"), { id });
+        ExecuteOnTestDb(
+            QStringLiteral("DELETE FROM BookmarkInfo WHERE BookmarkTestID = ?"), { id });
+        db.CommitTrans();
+        return true;
+    } catch (const platform::base::Error& error) {
+        RollbackTo(db, outer);
+        ShowFailure(error, AppTitle());
+        return false;
+    }
+}
+
+bool ReplaceBookmark(const QString& password)
+{
+    TestState& s = testState();
+    // Saving marks the unanswered questions "N"; a replacement that fails leaves them as they were.
+    const TextArray answers = s.gsUserAnswers;
+    auto& db = gdbTest();
+    const int outer = db.TransactionLevel();
+    try {
+        db.BeginTrans();
+        // Both nest in this transaction, so a failing save brings the deleted bookmark back.
+        if (DeleteBookmark(password) && SaveBookmark(password)) {
+            db.CommitTrans();
+            return true;
+        }
+    } catch (const platform::base::Error& error) {
+        ShowFailure(error, AppTitle());
+    }
+    RollbackTo(db, outer);
+    s.gsUserAnswers = answers;
+    return false;
 }
 
 bool LoadBookmark()

@@ -12,6 +12,16 @@ namespace velmora {
 // was; returns false.
 bool SaveBookmark(const QString& password);
 
+// Removes the bookmark stored under password (compared as FindBookmark compares), its question
+// rows first, in one transaction. No such bookmark deletes nothing and succeeds. On failure
+// (shown to the user) nothing is deleted; returns false.
+bool DeleteBookmark(const QString& password);
+
+// Replaces the bookmark stored under password by the test of the test state, in one transaction:
+// the old bookmark is deleted and the test saved. On failure (shown to the user) the old bookmark
+// and the test state stay as they were; returns false.
+bool ReplaceBookmark(const QString& password);
+
 // Restores the bookmark glBookmarkTestID into the test state. Fails, with a message and the
 // state untouched, when the bookmark is missing, a question of it is no longer in the question
 // bank or it holds more questions than it says.

@@ -101,6 +101,7 @@ bool ExecuteOnTestDb(
     const QString& sql, const Parameters& parameters, platform::dao::ExecuteResult* result)
 {
     Database& db = gdbTest();
+    const int outer = db.TransactionLevel();
     db.BeginTrans();
     try {
         const auto done = db.Execute(sql.toStdString(), parameters);
@@ -109,8 +110,19 @@ bool ExecuteOnTestDb(
             *result = done;
         return true;
     } catch (...) {
-        db.Rollback();
+        RollbackTo(db, outer);
         throw;
+    }
+}
+
+void RollbackTo(Database& db, int level) noexcept
+{
+    while (db.TransactionLevel() > level) {
+        try {
+            db.Rollback();
+        } catch (const platform::base::Error&) {
+            return;
+        }
     }
 }
 

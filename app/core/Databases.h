@@ -43,6 +43,11 @@ int OpenTestRecordset(
 bool ExecuteOnTestDb(const QString& sql, const Parameters& parameters = {},
     platform::dao::ExecuteResult* result = nullptr);
 
+// Undoes the transaction levels of db above level, those its caller began, and keeps the levels
+// around them. A rollback that fails itself is not reported: the failure that led here is the one
+// the user must see.
+void RollbackTo(platform::dao::Database& db, int level) noexcept;
+
 // The attachment names the question database by itself, so no working folder needs to change.
 void ChDirToDatabase();
 

@@ -15,7 +15,6 @@
 #include "platform/dao/Value.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/OleColor.h"
-#include "platform/forms/SendKeys.h"
 
 #include <algorithm>
 #include <vector>
@@ -324,11 +323,7 @@ void frmQuestions::Form_Activate()
         vReviewMark = s.giCurQuestion;
     bClosing = false;
     bActivatePending = false;
-    if (s.gsAltAnswerChar.contains(QStringLiteral("N2")) && !s.gbReviewAnswers) {
-        // The caret goes into the fill-in item's input.
-        QuillonQuestion.SetFocus();
-        SendKeys(QStringLiteral("{TAB}"), true);
-    }
+    caretIntoFillIn();
 }
 
 void frmQuestions::HideModeButtons()

@@ -172,6 +172,32 @@ public:
     // is judged when the page is next read. A finished test under review keeps its answers.
     void ToggleCheckboxAnswer(int n);
 
+    // Moving through a test and ending it. A question is unanswered while its stored answer is
+    // "N" (any case), or blank outside Review mode; it is incorrect when its stored answer is not
+    // correct by the one rule of answers (an unanswered question is incorrect).
+    // Next: the alternate item's answer read from the page, the warning for an unanswered
+    // question, then the next question, or the end of the test or review on the last one.
+    void cmdNext_Click();
+    // Previous: the question before, or the incorrect question before while only those are shown.
+    void cmdPrevious_Click();
+    // Back to the main menu after a question; a resumed test's bookmark is replaced by the test as
+    // it stands, and the form stays when that fails.
+    void cmdMainMenu_Click();
+    // The results of the finished test under review, without a question.
+    void cmdResults_Click();
+    // The end of a test or review: the results, the main menu, the retry of the incorrect
+    // questions, or back to the test. bClosing is set when the form is being left.
+    void ExitForm();
+    // True when the user may leave the current question: it is answered, a finished test is
+    // reviewed, or the user confirms leaving it unanswered.
+    bool ConfirmLeaveUnanswered();
+    // True when a question of the test is incorrect.
+    bool IncorrectExist();
+
+    // Bookmarking a test in progress: asks for a password not yet in use, saves the test under it
+    // and returns to the main menu. A test that cannot be saved goes on as it was.
+    void cmdBookmark_Click();
+
     // Form-level state, shared by the form's procedures.
     // From loading until the first question is on screen (and while the first question of the
     // Review retry is shown): option clicks are ignored, Calculator and Hint are not highlighted.
@@ -186,8 +212,10 @@ public:
     bool bEcgShown = false;
     // The question against which Previous compares while reviewing incorrect answers.
     std::optional<int> vReviewMark;
-    // The incorrectly answered questions, "3,7,12"; empty after loading.
+    // The incorrectly answered questions, "3,7,12"; empty after loading, built once when needed.
     QString sIncorrectList;
+    // The 1-based position in sIncorrectList of the question shown; 0 before the first step.
+    int iIncorrectPos = 0;
     // Start and length of the hint passage in txtQuestion, "s,n"; empty until set.
     QString vHintRange;
     // The option texts of the classic item shown, entries 1 to 4; an option without a row in the
@@ -240,18 +268,25 @@ private:
         QString& TextToPost, QString& ExtraHeaders, bool& Cancel);
     void queueNext();
 
-    // Not available yet: each says so once per run on the diagnostic output.
+    // One step back or forward along sIncorrectList (built, and in Review mode its answers
+    // blanked, at the first call), setting giCurQuestion; forward past the last one ends the
+    // review.
     void MoveInIncorrectList(bool goBack);
-    // Not available yet: each says so in a message box.
+    bool isIncorrect(int question) const;
+    bool readsItemAnswerOnNext() const;
+    void caretIntoFillIn();
+    void endReview();
+    void retryIncorrect();
+    void leaveReviewToMainMenu();
+    void showResults();
+    bool replaceResumedBookmark();
+    bool IsPasswordUnique(const QString& password);
     void cmdCalculator_Click();
-    void cmdResults_Click();
-    void cmdBookmark_Click();
     void cmdHints_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdMainMenu_Click();
     void cmdRationale_Click();
     void cmdCheckAnswer_Click();
+
+    // Not available yet: each says so in a message box.
     void butDebug_Click();
     void butGoTo_Click();
     void butQList_Click();

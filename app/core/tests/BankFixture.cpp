@@ -55,6 +55,11 @@ void BankTest::TearDown()
     TempDirTest::TearDown();
 }
 
+std::string userSchemaWith(const std::string& statements)
+{
+    return schemaScript("user-schema.sql") + "\n" + statements;
+}
+
 void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
     const char* userSchema, const MoreTables& more)
 {

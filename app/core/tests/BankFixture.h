@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 // One question of a fixture bank.
@@ -41,6 +42,10 @@ protected:
 // program's own schema scripts (data/sql); a user schema given replaces the usual one.
 void writeBank(const std::filesystem::path& folder, const std::vector<FixtureQuestion>& questions,
     const char* userSchema = nullptr, const MoreTables& more = {});
+
+// The program's user schema followed by further statements: the rules or triggers by which a test
+// makes the user database refuse something.
+std::string userSchemaWith(const std::string& statements);
 
 // perCategory questions of each of the ten client-needs categories, every fourth an alternate
 // item, the category's number as chapter; plus unlisted questions of no category (chapter 29).

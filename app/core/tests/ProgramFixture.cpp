@@ -32,9 +32,10 @@ void ProgramTest::TearDown()
     std::filesystem::remove_all(folder_);
 }
 
-void ProgramTest::writeBank(const std::vector<FixtureQuestion>& questions, const MoreTables& more)
+void ProgramTest::writeBank(
+    const std::vector<FixtureQuestion>& questions, const MoreTables& more, const char* userSchema)
 {
     std::filesystem::remove(folder_ / "pravo5281.mdb");
     std::filesystem::remove(folder_ / "prvoTest.mdb");
-    ::writeBank(folder_, questions, nullptr, more);
+    ::writeBank(folder_, questions, userSchema, more);
 }

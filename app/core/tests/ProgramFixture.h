@@ -18,8 +18,10 @@ protected:
     void TearDown() override;
 
     const std::filesystem::path& folder() const { return folder_; }
-    // Writes (or rewrites) the databases the program opens at start.
-    void writeBank(const std::vector<FixtureQuestion>& questions, const MoreTables& more = {});
+    // Writes (or rewrites) the databases the program opens at start; a user schema given replaces
+    // the usual one.
+    void writeBank(const std::vector<FixtureQuestion>& questions, const MoreTables& more = {},
+        const char* userSchema = nullptr);
 
 private:
     std::filesystem::path folder_;

@@ -6,7 +6,6 @@
 #include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
-#include "platform/com/Bstr.h"
 #include "platform/forms/Application.h"
 #include "testsupport/FormDriver.h"
 
@@ -34,13 +33,6 @@ protected:
     {
         QuestionFormTest::SetUp();
         addHotSpotPicture();
-    }
-
-    // What submitting the page's form sends from now on.
-    static void scriptForm(frmQuestions& form, const QString& sent)
-    {
-        const platform::com::Bstr text(sent.toStdU16String());
-        script(form).ScriptFormString(text.get());
     }
 
     // The feedback cleared, so that what shows afterwards is what the call under test showed.

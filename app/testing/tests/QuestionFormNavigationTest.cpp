@@ -1,7 +1,7 @@
 // The navigations an alternate item's page would start, fired by the fake control as the control
 // fires them: a form the user submits moves on as Next does, once the control's event has
-// returned; a URL carrying an answer goes nowhere; everything else goes through. Next is still the
-// box that says it is not available.
+// returned; a URL carrying an answer goes nowhere; everything else goes through. Next shows itself
+// by the warning it gives for the question left unanswered, answered No so that the form stays.
 #include "app/core/Messages.h"
 #include "app/core/TestState.h"
 #include "app/testing/frmQuestions.h"
@@ -19,7 +19,10 @@ using namespace platform::forms;
 
 namespace {
 
-const QString kNextBox = QStringLiteral("cmdNext_Click: not available yet.");
+const QString kNextBox = QStringLiteral(
+    "You have not answered this question. If you choose to continue, you will not be able to "
+    "return to this question. Do you still wish to continue?  Click Yes to continue, No to "
+    "answer this question.");
 // NavUserHyperlink with NavFormSubmit: the user submitted the page's form.
 constexpr int kSubmitted = 4160;
 
@@ -34,7 +37,7 @@ protected:
         return cancel != platform::com::VARIANT_FALSE;
     }
 
-    // How often Next said it is not available, and under the program's title.
+    // How often Next warned about the unanswered question, under the program's title.
     int nextRuns() const
     {
         return static_cast<int>(std::ranges::count_if(presenter.boxes(),
@@ -73,7 +76,7 @@ TEST_F(NavigationTest, ASubmittedFormMovesOnAfterTheEventAndAnAnswerInAUrlGoesNo
         SCOPED_TRACE(testing::Message() << c.flags << " " << c.url.toStdString());
         presenter.clear();
         if (c.next)
-            presenter.answer(vbOK);
+            presenter.answer(vbNo);
         takeControlLog(form);
 
         EXPECT_EQ(fire(form, c.url, c.flags), c.cancelled);
@@ -95,17 +98,46 @@ TEST_F(NavigationTest, SubmissionsBeforeNextHasRunMoveOnOnce)
 {
     frmQuestions& form = showFillIn();
     const QString url = QStringLiteral("file:///program/temp.html?ANSWER1=5");
-    presenter.answer(vbOK);
+    presenter.answer(vbNo);
     EXPECT_TRUE(fire(form, url, kSubmitted));
     EXPECT_TRUE(fire(form, url, kSubmitted));
     DoEvents();
     DoEvents();
     EXPECT_EQ(nextRuns(), 1);
 
-    presenter.answer(vbOK);
+    presenter.answer(vbNo);
     EXPECT_TRUE(fire(form, url, kSubmitted));
     DoEvents();
     EXPECT_EQ(nextRuns(), 2);
+}
+
+// Enter in the fill-in input: what the page sends is judged and stored, and the next question
+// shown.
+TEST_F(NavigationTest, ASubmittedFillInIsStoredAndTheNextQuestionShown)
+{
+    const struct {
+        const char* sent;
+        const char* stored;
+    } cases[] = { { "ANSWER1=5+ml", "N2:5 ml" }, { "ANSWER1=+0.40+", "N2:.40" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        openBank(
+            { { "001001", kItemFillIn, "N2:.40" }, { "001002", "Which finding comes first?" } });
+        startTest(kTest, { "001001", "001002" });
+        frmQuestions& form = show();
+        scriptForm(form, QString::fromLatin1(c.sent));
+        EXPECT_TRUE(
+            fire(form, QStringLiteral("file:///program/temp.html?") + QString::fromLatin1(c.sent),
+                kSubmitted));
+        DoEvents();
+        EXPECT_EQ(testState().gsUserAnswers[1], QString::fromLatin1(c.stored));
+        EXPECT_EQ(testState().giCurQuestion, 2);
+        EXPECT_EQ(form.lblQuestCount.Caption(), "Question 2 of 2");
+        EXPECT_TRUE(form.txtQuestion.Visible());
+        EXPECT_FALSE(form.QuillonQuestion.Visible());
+        EXPECT_TRUE(presenter.boxes().empty());
+        close();
+    }
 }
 
 // A form unloaded after the submission, whether or not it has been destroyed yet, runs nothing.

@@ -4,6 +4,7 @@
 #include "app/core/TestState.h"
 #include "app/testing/CurrentQuestion.h"
 #include "app/testing/frmQuestions.h"
+#include "platform/com/Bstr.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RichTextView.h"
 
@@ -50,7 +51,8 @@ void QuestionFormTest::addHotSpotPicture()
         folder() / "images" / "hot.gif");
 }
 
-void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTables& more)
+void QuestionFormTest::openBank(
+    const std::vector<BankItem>& items, const MoreTables& more, const char* userSchema)
 {
     TableRows questions { "v1questions",
         { "key", "StemText", "CorrectText", "AnswerChar", "RationalText" }, {} };
@@ -69,7 +71,7 @@ void QuestionFormTest::openBank(const std::vector<BankItem>& items, const MoreTa
             { { "001", text(kChapter1Title) }, { "002", text(kChapter2Title) } } } };
     tables.insert(tables.end(), more.begin(), more.end());
     CloseDatabases();
-    writeBank({}, tables);
+    writeBank({}, tables, userSchema);
     ASSERT_TRUE(OpenDatabases());
 }
 
@@ -126,6 +128,12 @@ std::vector<QString> QuestionFormTest::pagesShown(frmQuestions& form)
 testsupport::fake::IFakeControlScript& QuestionFormTest::script(frmQuestions& form)
 {
     return *testsupport::fakeScript(form.QuillonQuestion.Object());
+}
+
+void QuestionFormTest::scriptForm(frmQuestions& form, const QString& sent)
+{
+    const platform::com::Bstr text(sent.toStdU16String());
+    script(form).ScriptFormString(text.get());
 }
 
 QString storedAnswer()

@@ -41,8 +41,9 @@ protected:
     void addHotSpotPicture();
 
     // Writes the bank (the items with their option texts, the chapters "001" and "002", and more
-    // rows) and opens it.
-    void openBank(const std::vector<BankItem>& items, const MoreTables& more = {});
+    // rows) and opens it; a user schema given replaces the usual one.
+    void openBank(const std::vector<BankItem>& items, const MoreTables& more = {},
+        const char* userSchema = nullptr);
     // The test state of a test of these keys in that mode, on question current, none answered.
     static void startTest(int mode, const std::vector<QString>& keys, int current = 1);
 
@@ -58,6 +59,8 @@ protected:
     std::vector<QString> pagesShown(velmora::frmQuestions& form);
     // The fake control's test interface.
     static testsupport::fake::IFakeControlScript& script(velmora::frmQuestions& form);
+    // What submitting the page's form sends from now on.
+    static void scriptForm(velmora::frmQuestions& form, const QString& sent);
 
     testsupport::FakeControlRegistration registration { FAKE_CONTROL_MODULE };
 };
