@@ -112,6 +112,16 @@ void pressMouse(
     sendToControl(control, QEvent::MouseButtonRelease, at, button, Qt::NoButton, modifiers);
 }
 
+// As the window system delivers it: the second press comes as a double click.
+void doubleClick(Control& control, const QPoint& at)
+{
+    const auto left = Qt::LeftButton;
+    sendToControl(control, QEvent::MouseButtonPress, at, left, left, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseButtonRelease, at, left, Qt::NoButton, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseButtonDblClick, at, left, left, Qt::NoModifier);
+    sendToControl(control, QEvent::MouseButtonRelease, at, left, Qt::NoButton, Qt::NoModifier);
+}
+
 void dragMouse(Control& control, const QPoint& from, const QPoint& to)
 {
     const auto left = Qt::LeftButton;

@@ -37,6 +37,8 @@ void pressMouse(platform::forms::Control& control, Qt::MouseButton button,
     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void pressMouse(platform::forms::Control& control, const QPoint& at,
     Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A double click of the left button at a point of the control (a row of a list box).
+void doubleClick(platform::forms::Control& control, const QPoint& at);
 // The left button pressed at one point, held while the pointer moves to another, released there.
 void dragMouse(platform::forms::Control& control, const QPoint& from, const QPoint& to);
 // The form as it paints itself.

@@ -286,7 +286,8 @@ private:
     void cmdRationale_Click();
     void cmdCheckAnswer_Click();
 
-    // Not available yet: each says so in a message box.
+    // Debug tools: the current question answered correctly and Next run; a jump to a key picked
+    // in frmGoTo; the test's keys listed with their duplicates named.
     void butDebug_Click();
     void butGoTo_Click();
     void butQList_Click();
@@ -295,6 +296,9 @@ private:
     platform::dao::Recordset rsQuestion;
     // A form submitted in the page has queued one run of Next, which has not run yet.
     bool bNextQueued = false;
+    // What the next press of butQList shows: 0 the keys in order, 1 the question numbers in
+    // order, 2 nothing (the list hidden).
+    int iQListStep = 0;
 };
 
 } // namespace velmora

@@ -2,21 +2,43 @@
 
 #include "platform/base/Error.h"
 
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 namespace platform::forms {
 
-static QListWidget* listOf(const Control& control)
+namespace {
+
+// Qt's view makes its first row current when it gets the focus with none current; a list box
+// selects nothing until the user or the code does, so that row is given back at once.
+class ListWidget : public QListWidget {
+public:
+    bool takingFocus = false;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        takingFocus = currentRow() < 0;
+        QListWidget::focusInEvent(event);
+        if (takingFocus && currentRow() >= 0)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        takingFocus = false;
+    }
+};
+
+} // namespace
+
+static ListWidget* listOf(const Control& control)
 {
-    return static_cast<QListWidget*>(control.widget());
+    return static_cast<ListWidget*>(control.widget());
 }
 
 ListBox::ListBox(Form& form, const QString& name, Control* container)
-    : Control(form, name, new QListWidget, container, true)
+    : Control(form, name, new ListWidget, container, true)
 {
-    QListWidget* list = listOf(*this);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (row >= 0)
+    ListWidget* list = listOf(*this);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        if (row >= 0 && !list->takingFocus)
             raise(Click);
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] { raise(DblClick); });

@@ -24,7 +24,6 @@ constexpr long kGreen = 0x008000;
 constexpr long kDarkRed = 0x000080;
 constexpr long kWhite = 0xFFFFFF;
 
-const QString kHotSpot = QStringLiteral("<p>Click the apex.</p><IMG SRC=\"hot.gif\">");
 const QString kRationale = QStringLiteral("The apex lies at the fifth intercostal space.");
 
 class ItemAnswersTest : public QuestionFormTest {
@@ -120,7 +119,7 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
         { "001002", kItemFillIn, "N2:0.5", kRationale },
         { "001003", kItemFillIn, "N2:1000", kRationale },
         { "001004", kItemFillIn, "N2:40", kRationale },
-        { "001005", kHotSpot, kItemHotSpotKey, kRationale },
+        { "001005", kItemHotSpot, kItemHotSpotKey, kRationale },
         { "001006", kItemFillIn, "N2:,", kRationale } });
     const QString rectangle = QStringLiteral(" The green rectangle shows the correct answer.");
     const struct {
@@ -210,7 +209,7 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
 TEST_F(ItemAnswersTest, TheFeedbackShowsBothAnswersAndTheRationale)
 {
     const QString twoLines = QStringLiteral("Look at the apex.\rIt is the lowest point.");
-    openBank({ { "001001", kHotSpot, kItemHotSpotKey, twoLines },
+    openBank({ { "001001", kItemHotSpot, kItemHotSpotKey, twoLines },
         { "001002", kItemCheckBoxes, "N1: 1, 3", kRationale },
         { "001003", kItemFillIn, "N2:0.5", kRationale } });
     const QString rectangle = QStringLiteral(" The green rectangle shows the correct answer.");

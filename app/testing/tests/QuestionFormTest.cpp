@@ -23,6 +23,7 @@ const QString kItemCheckBoxes
                      "name=\"2\">Fever<input type=\"checkbox\" name=\"3\">Rash</form>");
 const QString kItemFillIn
     = QStringLiteral("<form>Dose: <input type=\"text\" name=\"ANSWER1\"> mL</form>");
+const QString kItemHotSpot = QStringLiteral("<p>Click the apex.</p><IMG SRC=\"hot.gif\">");
 const QString kItemHotSpotKey = QStringLiteral("N3:10,20;110,80");
 
 const QString kChapter1Title = QStringLiteral("Fundamentals of Nursing");

@@ -69,10 +69,12 @@ protected:
 QString storedAnswer();
 void store(const QString& answer);
 
-// Alternate item pages: three check boxes named 1 to 3, a fill-in input named ANSWER1, and the key
-// of a hot-spot item whose correct rectangle runs from (10, 20) to (110, 80).
+// Alternate item pages: three check boxes named 1 to 3, a fill-in input named ANSWER1, a hot-spot
+// item's text with the picture "hot.gif", and the key of a hot-spot item whose correct rectangle
+// runs from (10, 20) to (110, 80).
 extern const QString kItemCheckBoxes;
 extern const QString kItemFillIn;
+extern const QString kItemHotSpot;
 extern const QString kItemHotSpotKey;
 
 // The bank's chapter titles.

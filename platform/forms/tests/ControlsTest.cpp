@@ -305,6 +305,22 @@ TEST_F(ControlsTest, AListBoxRaisesClickWhenItsSelectionChanges)
     form.lstKeys.Clear();
     EXPECT_EQ(form.lstKeys.ListIndex(), -1);
 
+    // Taking the focus selects no row, and Down from none selects the first.
+    form.lstKeys.AddItem("004209");
+    form.lstKeys.AddItem("021202");
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.isActiveWindow());
+    form.log.clear();
+    form.lstKeys.SetFocus();
+    ASSERT_TRUE(form.lstKeys.widget()->hasFocus());
+    EXPECT_EQ(form.lstKeys.ListIndex(), -1);
+    EXPECT_EQ(form.log, Log {});
+    driver::pressKey(form, &form.lstKeys, Qt::Key_Down);
+    EXPECT_EQ(form.lstKeys.ListIndex(), 0);
+    EXPECT_EQ(form.log, (Log { "lstKeys_Click 004209" }));
+    form.lstKeys.Clear();
+
     form.lstKeys.setSorted(true);
     for (const char* key : { "021202  -  2", "004209  -  1", "021202  -  3", "Abc", "abd" })
         form.lstKeys.AddItem(key);
