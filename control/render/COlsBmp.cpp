@@ -169,7 +169,7 @@ bool COlsBmp::ReadMasks()
 
 int COlsBmp::GetBitsPerPixel() const
 {
-    return m_bits;
+    return m_headerValid ? m_bits : COlsPicture::GetBitsPerPixel();
 }
 
 std::string COlsBmp::GetCompressionName() const

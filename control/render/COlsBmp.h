@@ -38,7 +38,7 @@ public:
     // Reads the file and info headers; 1 when they describe a picture this class decodes. An
     // invalid header closes the stream.
     int ReadHeader() override;
-    // The file's bits per pixel, once its header is read.
+    // The file's bits per pixel once its header is read; a still copy's are its DIB's.
     int GetBitsPerPixel() const override;
     // "No Compressing" (0, 3), "RunLengthEncoding" (1, 2), else "Not valid".
     std::string GetCompressionName() const override;

@@ -73,6 +73,7 @@ std::vector<std::uint8_t> Compress(const JpegPicture& picture, const JpegSetting
     jpeg_set_quality(&info, settings.quality, TRUE);
     if (settings.progressive)
         jpeg_simple_progression(&info);
+    info.restart_in_rows = settings.restartRows;
     if (!settings.scans.empty()) {
         info.scan_info = settings.scans.data();
         info.num_scans = static_cast<int>(settings.scans.size());

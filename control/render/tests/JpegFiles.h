@@ -37,6 +37,8 @@ struct JpegSettings {
     std::vector<jpeg_scan_info> scans = {};
     // An application marker of this many bytes ahead of the picture, which decoders skip.
     std::size_t markerBytes = 0;
+    // Restart markers every so many MCU rows; none for 0.
+    int restartRows = 0;
 };
 
 std::vector<std::uint8_t> Compress(const JpegPicture& picture, const JpegSettings& settings = {});
