@@ -176,8 +176,7 @@ std::array<std::uint8_t, 4 * TableSize> MakeFixedTable()
 
 // What a step of decoding hands libjpeg and gets back.
 struct Rows {
-    JSAMPARRAY buffer = nullptr;
-    JDIMENSION width = 0;
+    JSAMPROW row = nullptr;
     JDIMENSION read = 0;
 };
 
@@ -352,44 +351,37 @@ int COlsJpeg::DecodeAll()
     if (GetDrawMode() == ModeUnset)
         COlsPicture::SetDrawMode(ModeNormal);
     jpeg_decompress_struct& info = m_decoder->info;
-    Rows rows;
-    const bool started = Guarded(
-        info,
-        [](j_decompress_ptr info, void* context) {
-            auto* rows = static_cast<Rows*>(context);
-            jpeg_start_decompress(info);
-            rows->width = info->output_width * static_cast<JDIMENSION>(info->output_components);
-            rows->buffer = info->mem->alloc_sarray(
-                reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, rows->width, 1);
-        },
-        &rows);
-    if (!started)
+    if (!Guarded(info, [](j_decompress_ptr info, void*) { jpeg_start_decompress(info); }))
         Fail();
     // Only grey and RGB rows fit the DIB (CMYK has four bytes a pixel): the rest is not stored.
     const J_COLOR_SPACE space = info.out_color_space;
-    if (space != JCS_GRAYSCALE && space != JCS_RGB && space != JCS_EXT_BGR) {
+    const std::size_t rowBytes = static_cast<std::size_t>(info.output_width)
+        * static_cast<std::size_t>(info.output_components);
+    if ((space != JCS_GRAYSCALE && space != JCS_RGB && space != JCS_EXT_BGR)
+        || rowBytes > DibStride()) {
         jpeg_abort_decompress(&info);
         DestroyDecoder();
         return 0;
     }
-    const std::size_t rowBytes = std::min<std::size_t>(rows.width, DibStride());
+    // Each scanline is decoded straight into its DIB row, from the last row up.
     const int height = GetHeight();
+    Rows rows;
     while (info.output_scanline < info.output_height) {
+        const int line = static_cast<int>(info.output_scanline);
+        if (line >= height)
+            break;
+        rows.row = DibRow(height - 1 - line);
         const bool read = Guarded(
             info,
             [](j_decompress_ptr info, void* context) {
                 auto* rows = static_cast<Rows*>(context);
-                rows->read = jpeg_read_scanlines(info, rows->buffer, 1);
+                rows->read = jpeg_read_scanlines(info, &rows->row, 1);
             },
             &rows);
         if (!read)
             Fail();
         if (rows.read == 0)
             break;
-        const int line = static_cast<int>(info.output_scanline) - 1;
-        if (line >= height)
-            break;
-        std::memcpy(DibRow(height - 1 - line), rows.buffer[0], rowBytes);
         SetRowsDecoded(line + 1);
     }
     if (!Guarded(info, [](j_decompress_ptr info, void*) { jpeg_finish_decompress(info); }))
