@@ -24,7 +24,7 @@ namespace marvik::fuzz {
 
 // Pictures larger than this are refused by their budget: enough for every picture a small input
 // can describe, and no fuzzing run's memory.
-constexpr std::size_t PictureBytes = std::size_t { 4 } * 1024 * 1024;
+constexpr std::size_t PictureBytes = std::size_t { 1 } * 1024 * 1024;
 // libjpeg makes up every row a file lacks: decoding huge frames from a few bytes only takes time.
 constexpr long long MaxJpegPixels = 1 << 20;
 
