@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -27,6 +26,12 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int BmpSide = 4000;
 constexpr int JpegWidth = 4000;
 constexpr int JpegHeight = 3000;
+// The JPEG files, and the displays our decoding is measured for.
+constexpr int Baseline = 0;
+constexpr int Progressive = 1;
+constexpr int Grey = 2;
+constexpr int TrueColour = -1;
+constexpr int Palette = 256;
 
 // A photograph-like 24-bit picture.
 const Bytes& bmp24()
@@ -90,7 +95,7 @@ const Bytes& jpegFile(int kind)
         test::Photo(JpegWidth, JpegHeight, JCS_RGB), { .quality = 85, .progressive = true });
     static const Bytes grey
         = test::Compress(test::Photo(JpegWidth, JpegHeight, JCS_GRAYSCALE), { .quality = 85 });
-    return kind == 0 ? baseline : kind == 1 ? progressive : grey;
+    return kind == Baseline ? baseline : kind == Progressive ? progressive : grey;
 }
 
 void oursBmp(benchmark::State& state, const Bytes& (*file)())
@@ -142,28 +147,9 @@ void directJpeg(benchmark::State& state, int kind)
 {
     const Bytes& bytes = jpegFile(kind);
     for (auto _ : state) {
-        jpeg_decompress_struct info {};
-        jpeg_error_mgr errors {};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        if (info.out_color_space == JCS_RGB)
-            info.out_color_space = JCS_EXT_BGR;
-        jpeg_start_decompress(&info);
-        const std::size_t stride = (info.output_width * info.output_components + 3) / 4 * 4;
-        auto* pixels = static_cast<std::uint8_t*>(std::malloc(stride * info.output_height));
-        std::vector<JSAMPROW> rows(info.output_height);
-        for (JDIMENSION y = 0; y < info.output_height; ++y)
-            rows[y] = pixels + stride * (info.output_height - 1 - y);
-        while (info.output_scanline < info.output_height) {
-            jpeg_read_scanlines(&info, rows.data() + info.output_scanline,
-                info.output_height - info.output_scanline);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
-        benchmark::DoNotOptimize(pixels);
-        std::free(pixels);
+        const test::DirectDecode direct
+            = test::DecodeDirect(bytes, kind == Grey ? JCS_GRAYSCALE : JCS_EXT_BGR);
+        benchmark::DoNotOptimize(direct.samples.get());
     }
     state.SetItemsProcessed(state.iterations() * JpegWidth * JpegHeight);
 }
@@ -179,12 +165,6 @@ void qtJpeg(benchmark::State& state, int kind)
     }
     state.SetItemsProcessed(state.iterations() * JpegWidth * JpegHeight);
 }
-
-constexpr int Baseline = 0;
-constexpr int Progressive = 1;
-constexpr int Grey = 2;
-constexpr int TrueColour = -1;
-constexpr int Palette = 256;
 
 } // namespace
 

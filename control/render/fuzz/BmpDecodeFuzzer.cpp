@@ -1,30 +1,15 @@
-// Bmp files as pages name them, decoded as images are: see PictureDecodeChecks.h for the input's
+// BMP files as pages name them, decoded as images are: see PictureDecodeChecks.h for the input's
 // layout and what must hold. The seeds in corpus/bmp-decode start with the control byte.
 #include "control/render/fuzz/PictureDecodeChecks.h"
 
-#include <QGuiApplication>
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication application(*argc, *argv);
+    marvik::fuzz::StartFuzzing(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string failure
-        = marvik::fuzz::CheckBmp(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
-        std::abort();
-    }
+    marvik::fuzz::FuzzOne(marvik::fuzz::CheckBmp, data, size);
     return 0;
 }

@@ -10,10 +10,13 @@
 #include "control/render/tests/OwnedBytesReader.h"
 #include "platform/win/QtDc.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,6 +171,24 @@ inline std::string CheckJpeg(std::string_view input)
     // Still copies of every format are made in an empty BMP picture.
     COlsBmp copy;
     return CheckCopy(picture, copy);
+}
+
+// The fuzzers' two entry points: pictures are drawn on an offscreen display; a failed check
+// aborts with what went wrong.
+inline void StartFuzzing(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication application(*argc, *argv);
+}
+
+inline void FuzzOne(
+    std::string (*check)(std::string_view), const std::uint8_t* data, std::size_t size)
+{
+    const std::string failure = check(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (failure.empty())
+        return;
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::abort();
 }
 
 } // namespace marvik::fuzz

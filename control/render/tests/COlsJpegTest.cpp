@@ -69,11 +69,8 @@ void expectDirectRows(const COlsJpeg& picture, const Bytes& bytes, J_COLOR_SPACE
     ASSERT_TRUE(dib);
     ASSERT_EQ(dib->width(), direct.width);
     ASSERT_EQ(dib->height(), direct.height);
-    const std::size_t rowBytes = static_cast<std::size_t>(direct.width) * direct.components;
     for (int y = 0; y < direct.height; ++y) {
-        ASSERT_EQ(std::memcmp(dib->row(direct.height - 1 - y), direct.samples.data() + y * rowBytes,
-                      rowBytes),
-            0)
+        ASSERT_EQ(std::memcmp(dib->row(direct.height - 1 - y), direct.row(y), direct.stride), 0)
             << "row " << y << " from the top";
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace marvik::test {
 namespace {
@@ -117,16 +118,17 @@ DirectDecode DecodeDirect(const std::vector<std::uint8_t>& bytes, J_COLOR_SPACE 
     jpeg_read_header(&info, TRUE);
     info.out_color_space = out;
     jpeg_start_decompress(&info);
-    DirectDecode result { static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        info.output_components, {} };
-    const std::size_t stride = static_cast<std::size_t>(result.width) * result.components;
-    result.samples.resize(stride * result.height);
+    DirectDecode result;
+    result.width = static_cast<int>(info.output_width);
+    result.height = static_cast<int>(info.output_height);
+    result.stride = static_cast<std::size_t>(result.width) * info.output_components;
+    result.samples = std::make_unique_for_overwrite<std::uint8_t[]>(result.stride * result.height);
+    std::vector<JSAMPROW> rows;
+    for (int y = 0; y < result.height; ++y)
+        rows.push_back(result.samples.get() + result.stride * y);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        for (int i = 0; i < 16; ++i)
-            rows[i] = result.samples.data()
-                + std::min<std::size_t>(info.output_scanline + i, result.height - 1) * stride;
-        jpeg_read_scanlines(&info, rows, 16);
+        jpeg_read_scanlines(
+            &info, rows.data() + info.output_scanline, info.output_height - info.output_scanline);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

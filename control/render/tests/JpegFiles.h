@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -47,12 +48,14 @@ std::vector<std::uint8_t> Compress(const JpegPicture& picture, const JpegSetting
 // precision and then refined bit by bit: 1 + 63 x (bits + 1) scans.
 std::vector<jpeg_scan_info> SingleCoefficientScans(int bits);
 
-// Rows decoded by libjpeg itself, top-down, many a call, in the output colour space given.
+// Rows decoded by libjpeg itself into a new buffer, top-down, as many a call as it gives, in the
+// output colour space given.
 struct DirectDecode {
     int width = 0;
     int height = 0;
-    int components = 0;
-    std::vector<std::uint8_t> samples;
+    std::size_t stride = 0;
+    std::unique_ptr<std::uint8_t[]> samples;
+    const std::uint8_t* row(int y) const { return samples.get() + stride * y; }
 };
 DirectDecode DecodeDirect(const std::vector<std::uint8_t>& bytes, J_COLOR_SPACE out);
 
