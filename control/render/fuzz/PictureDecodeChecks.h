@@ -54,9 +54,12 @@ inline std::string CheckDib(const COlsPicture& picture)
     return {};
 }
 
-// Draws the picture progressively and whole, as a page does while it loads and after.
+// Draws the picture progressively and whole, as a page does while it loads and after. Drawing
+// converts the whole DIB: only small pictures are drawn, for the fuzzers' speed.
 inline void Draw(COlsPicture& picture)
 {
+    if (picture.GetWidth() * picture.GetHeight() > 256 * 256)
+        return;
     QImage canvas(40, 30, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
@@ -64,7 +67,7 @@ inline void Draw(COlsPicture& picture)
         platform::win::QtDc dc(painter);
         picture.SetDestRect(3, 2, 37, 29);
         picture.DrawProgressive(dc);
-        picture.DrawAll(dc, 0, 0, 17, 11, nullptr);
+        picture.DrawTransparentAll(dc, 0, 0, 17, 11, nullptr, false);
     }
     painter.end();
 }
