@@ -232,6 +232,8 @@ int COlsJpeg::ReadHeader()
     DestroyDecoder();
     m_headerValid = 0;
     m_quantize = false;
+    m_bits = 0;
+    m_colorCount = 0;
     NoteStreamLength();
     m_decoder = std::make_unique<Decoder>();
     Decoder& decoder = *m_decoder;
@@ -265,11 +267,10 @@ int COlsJpeg::ReadHeader()
     }
 
     if (info.out_color_space == JCS_RGB && GetDisplayColors() > 0) {
-        // The colour map itself comes with the DIB.
+        // The colour map, the fixed table, comes with the DIB.
         info.quantize_colors = TRUE;
         info.dither_mode = JDITHER_FS;
         info.two_pass_quantize = FALSE;
-        info.desired_number_of_colors = TableSize;
         m_quantize = true;
         m_bits = 8;
         m_colorCount = TableSize;
