@@ -201,6 +201,17 @@ bool CHttpResponse::ReadLine(std::string& line)
 
 void CHttpResponse::ParseHeaderLine(const std::string& line)
 {
+    CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
+    ParseLine(line, host, m_source ? &m_source->GetUrl() : nullptr);
+}
+
+void CHttpResponse::ParseHeaderLine(const std::string& line, CPageHost* host, const CUrl& url)
+{
+    ParseLine(line, host, &url);
+}
+
+void CHttpResponse::ParseLine(const std::string& line, CPageHost* host, const CUrl* url)
+{
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos || colon == 0)
         return;
@@ -218,10 +229,9 @@ void CHttpResponse::ParseHeaderLine(const std::string& line)
         refreshSeconds = platform::base::readCNumber(NextToken(value, " ,;="));
         if (EqualsNoCase(NextToken(value, " ,;="), "URL"))
             refreshUrl = NextToken(value, ";");
-    } else if (EqualsNoCase(name, "Set-Cookie")) {
-        CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
-        if (const std::shared_ptr<CCookieJar> jar = host ? host->GetCookieJar() : nullptr)
-            jar->AddFromHeader(value, m_source->GetUrl());
+    } else if (EqualsNoCase(name, "Set-Cookie") && host && url) {
+        if (const std::shared_ptr<CCookieJar> jar = host->GetCookieJar())
+            jar->AddFromHeader(value, *url);
     }
 }
 
