@@ -16,13 +16,6 @@ bool IsInternalHost(const CUrl& url)
     return url.scheme == "Quillon" && (url.host == "Internal" || url.host == "Command");
 }
 
-bool IsUnsupportedType(const std::string& type)
-{
-    CHttpResponse response;
-    response.contentType = type;
-    return response.IsUnsupportedType();
-}
-
 } // namespace
 
 std::string CHtmlPage::GetStatusText() const
@@ -71,7 +64,7 @@ bool CHtmlPage::IsStatusPage() const
 
 bool CHtmlPage::NeedsStatusPage() const
 {
-    if (IsUnsupportedType(GetContentType()))
+    if (CHttpResponse::IsUnsupportedType(GetContentType()))
         return true;
     return GetBytesLoaded() == 0 && !IsInternalHost(GetUrl()) && !GetRequestUrl().IsImageUrl();
 }

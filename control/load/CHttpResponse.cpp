@@ -36,6 +36,18 @@ bool IsOneOf(std::string_view type, std::initializer_list<std::string_view> type
     return false;
 }
 
+bool IsImage(std::string_view type)
+{
+    return IsOneOf(type,
+        { "image/gif", "image/jpg", "image/jpeg", "image/tga", "image/Targa", "image/dib",
+            "image/bmp" });
+}
+
+bool IsMedia(std::string_view type)
+{
+    return IsImage(type) || IsOneOf(type, { "video/avi", "audio/wav" });
+}
+
 } // namespace
 
 bool CHttpResponse::ReadHeader(CUrlSource& source)
@@ -237,20 +249,17 @@ void CHttpResponse::ParseLine(const std::string& line, CPageHost* host, const CU
 
 bool CHttpResponse::IsImageType() const
 {
-    return IsOneOf(contentType,
-        { "image/gif", "image/jpg", "image/jpeg", "image/tga", "image/Targa", "image/dib",
-            "image/bmp" });
+    return IsImage(contentType);
 }
 
 bool CHttpResponse::IsMediaType() const
 {
-    return IsImageType() || IsOneOf(contentType, { "video/avi", "audio/wav" });
+    return IsMedia(contentType);
 }
 
-bool CHttpResponse::IsUnsupportedType() const
+bool CHttpResponse::IsUnsupportedType(std::string_view type)
 {
-    return !contentType.empty() && !IsMediaType()
-        && !IsOneOf(contentType, { "text/plain", "text/html" });
+    return !type.empty() && !IsMedia(type) && !IsOneOf(type, { "text/plain", "text/html" });
 }
 
 } // namespace marvik

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace marvik {
 
@@ -41,7 +42,8 @@ public:
     bool IsImageType() const;
     bool IsMediaType() const;
     // A declared type that is neither a picture, video or sound, nor plain text, nor HTML.
-    bool IsUnsupportedType() const;
+    bool IsUnsupportedType() const { return IsUnsupportedType(contentType); }
+    static bool IsUnsupportedType(std::string_view type);
 
     std::string rawHeader; // every header line read, each followed by CR LF
     std::string location; // "Location" or "URI"

@@ -123,14 +123,7 @@ private:
     }
 };
 
-struct PageRelease {
-    void operator()(CHtmlPage* page) const
-    {
-        if (page)
-            page->Release();
-    }
-};
-using PagePtr = std::unique_ptr<CHtmlPage, PageRelease>;
+using PagePtr = std::unique_ptr<CHtmlPage, LoadableRelease>;
 
 // Pages loaded through real load jobs from files and the scripted server, or from inline text on
 // this thread, with what they post kept by a recording seam.
