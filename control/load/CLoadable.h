@@ -31,10 +31,10 @@ class CWorkerThread;
 // Threads. The window thread creates, starts, polls, cancels and releases; the job's worker sets
 // states, reads the response head and runs Load. State, display role, cancelled flag, waiting flag,
 // handle, last status, HTTP status and the reference count are atomics, read by any thread without
-// a lock (a state change on the worker looks at the role). The
-// loadable's lock guards the URLs, the attached source and the content, so that the window thread
-// may look at what has arrived while the worker reads (LockContent, GetBytesLoaded); it is always
-// taken before a source's own lock. The response record belongs to the worker while a job runs and
+// a lock (a state change on the worker looks at the role). The loadable's lock guards the URLs,
+// the attached source and the content, so that the window thread may look at what has arrived
+// while the worker reads (LockContent, GetBytesLoaded); it is always taken before a source's own
+// lock. The response record belongs to the worker while a job runs and
 // to the window thread once the job has ended. The job field is the window thread's; so is setting
 // the display role. Posts to the control window go through the control's mailbox, which the
 // loadable shares, so that a post from a worker never reaches a window that is gone.
