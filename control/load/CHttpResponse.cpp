@@ -36,6 +36,18 @@ bool IsOneOf(std::string_view type, std::initializer_list<std::string_view> type
     return false;
 }
 
+bool IsImage(std::string_view type)
+{
+    return IsOneOf(type,
+        { "image/gif", "image/jpg", "image/jpeg", "image/tga", "image/Targa", "image/dib",
+            "image/bmp" });
+}
+
+bool IsMedia(std::string_view type)
+{
+    return IsImage(type) || IsOneOf(type, { "video/avi", "audio/wav" });
+}
+
 } // namespace
 
 bool CHttpResponse::ReadHeader(CUrlSource& source)
@@ -201,6 +213,17 @@ bool CHttpResponse::ReadLine(std::string& line)
 
 void CHttpResponse::ParseHeaderLine(const std::string& line)
 {
+    CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
+    ParseLine(line, host, m_source ? &m_source->GetUrl() : nullptr);
+}
+
+void CHttpResponse::ParseHeaderLine(const std::string& line, CPageHost* host, const CUrl& url)
+{
+    ParseLine(line, host, &url);
+}
+
+void CHttpResponse::ParseLine(const std::string& line, CPageHost* host, const CUrl* url)
+{
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos || colon == 0)
         return;
@@ -218,29 +241,25 @@ void CHttpResponse::ParseHeaderLine(const std::string& line)
         refreshSeconds = platform::base::readCNumber(NextToken(value, " ,;="));
         if (EqualsNoCase(NextToken(value, " ,;="), "URL"))
             refreshUrl = NextToken(value, ";");
-    } else if (EqualsNoCase(name, "Set-Cookie")) {
-        CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
-        if (const std::shared_ptr<CCookieJar> jar = host ? host->GetCookieJar() : nullptr)
-            jar->AddFromHeader(value, m_source->GetUrl());
+    } else if (EqualsNoCase(name, "Set-Cookie") && host && url) {
+        if (const std::shared_ptr<CCookieJar> jar = host->GetCookieJar())
+            jar->AddFromHeader(value, *url);
     }
 }
 
 bool CHttpResponse::IsImageType() const
 {
-    return IsOneOf(contentType,
-        { "image/gif", "image/jpg", "image/jpeg", "image/tga", "image/Targa", "image/dib",
-            "image/bmp" });
+    return IsImage(contentType);
 }
 
 bool CHttpResponse::IsMediaType() const
 {
-    return IsImageType() || IsOneOf(contentType, { "video/avi", "audio/wav" });
+    return IsMedia(contentType);
 }
 
-bool CHttpResponse::IsUnsupportedType() const
+bool CHttpResponse::IsUnsupportedType(std::string_view type)
 {
-    return !contentType.empty() && !IsMediaType()
-        && !IsOneOf(contentType, { "text/plain", "text/html" });
+    return !type.empty() && !IsMedia(type) && !IsOneOf(type, { "text/plain", "text/html" });
 }
 
 } // namespace marvik

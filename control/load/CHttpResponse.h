@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace marvik {
 
+class CPageHost;
+class CUrl;
 class CUrlSource;
 
 // The head of an HTTP response, read from a source: the status and the header fields the loaders
@@ -32,11 +35,15 @@ public:
     bool ReadLine(std::string& line);
     // Takes in one header line; "Set-Cookie" goes to the jar of the source's page host.
     void ParseHeaderLine(const std::string& line);
+    // The same for a line that did not come from a source (a page's META HTTP-EQUIV), as if the
+    // server at url had sent it: "Set-Cookie" goes to the jar of host, under the rules for url.
+    void ParseHeaderLine(const std::string& line, CPageHost* host, const CUrl& url);
 
     bool IsImageType() const;
     bool IsMediaType() const;
     // A declared type that is neither a picture, video or sound, nor plain text, nor HTML.
-    bool IsUnsupportedType() const;
+    bool IsUnsupportedType() const { return IsUnsupportedType(contentType); }
+    static bool IsUnsupportedType(std::string_view type);
 
     std::string rawHeader; // every header line read, each followed by CR LF
     std::string location; // "Location" or "URI"
@@ -58,6 +65,8 @@ private:
     // Puts back the bytes read last, n of them.
     void Unread(std::size_t n) { m_at -= n; }
     void Append(std::string& line, char c) const;
+    // url is read only for "Set-Cookie".
+    void ParseLine(const std::string& line, CPageHost* host, const CUrl* url);
     // After a blank line: whether "Word:" follows, which makes it no end of the header. What was
     // looked at is put back either way.
     bool HeaderGoesOn();

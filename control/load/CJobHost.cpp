@@ -9,6 +9,10 @@ void CJobHost::TakeFrom(const CPageHost* owner)
     m_settings = owner->GetRequestSettings();
     m_jar = owner->GetCookieJar();
     m_mailbox = owner->GetMailbox();
+    m_pageSettings = owner->GetPageSettings();
+    m_fontCache = owner->GetFontCache();
+    m_tables = owner->GetHtmlTables();
+    m_closing = owner->GetClosingFlag();
 }
 
 } // namespace marvik

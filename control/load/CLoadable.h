@@ -29,14 +29,15 @@ class CWorkerThread;
 // kind of loadable defines.
 //
 // Threads. The window thread creates, starts, polls, cancels and releases; the job's worker sets
-// states, reads the response head and runs Load. State, cancelled flag, waiting flag, handle, last
-// status, HTTP status and the reference count are atomics, read by any thread without a lock. The
-// loadable's lock guards the URLs, the attached source and the content, so that the window thread
-// may look at what has arrived while the worker reads (LockContent, GetBytesLoaded); it is always
-// taken before a source's own lock. The response record belongs to the worker while a job runs and
-// to the window thread once the job has ended. The job field and the display role are the window
-// thread's. Posts to the control window go through the control's mailbox, which the loadable
-// shares, so that a post from a worker never reaches a window that is gone.
+// states, reads the response head and runs Load. State, display role, cancelled flag, waiting flag,
+// handle, last status, HTTP status and the reference count are atomics, read by any thread without
+// a lock (a state change on the worker looks at the role). The loadable's lock guards the URLs,
+// the attached source and the content, so that the window thread may look at what has arrived
+// while the worker reads (LockContent, GetBytesLoaded); it is always taken before a source's own
+// lock. The response record belongs to the worker while a job runs and
+// to the window thread once the job has ended. The job field is the window thread's; so is setting
+// the display role. Posts to the control window go through the control's mailbox, which the
+// loadable shares, so that a post from a worker never reaches a window that is gone.
 class CLoadable {
 public:
     explicit CLoadable(CPageHost* owner);
@@ -130,12 +131,15 @@ public:
     bool IsWaiting() const { return m_waiting.load(); }
     // Set while the item waits for a free connection slot.
     void SetWaiting(bool waiting) { m_waiting = waiting; }
-    int GetDisplayRole() const { return m_role; }
+    int GetDisplayRole() const { return m_role.load(); }
     CPageHost* GetOwner() const { return m_owner; }
     ObjectHandle GetHandle() const { return m_handle.load(); }
     // The last load status posted to the control window; -1 after a reset.
     int GetLastStatus() const { return m_lastStatus.load(); }
     void SetLastStatus(int status) { m_lastStatus = status; }
+    // Stores the status as the last posted one and gives the one before, in one step: of two
+    // threads posting the same status, one posts.
+    int ExchangeLastStatus(int status) { return m_lastStatus.exchange(status); }
     // Seconds since 1970 of the last use; cache trimming and queue order go by it.
     std::int64_t GetLastAccess() const { return m_lastAccess; }
     void Touch();
@@ -157,10 +161,12 @@ protected:
     // Posts to the control window; false, the event and what it carries let go of at once, when
     // there is no window or it is closing.
     bool PostToControl(std::unique_ptr<platform::win::PrivateEvent> event) const;
+    // Sets the cancelled flag alone, for an item whose load is over but whose parts still load.
+    void MarkCancelled() { m_cancelled = true; }
 
 private:
     std::atomic<int> m_state { StateConnecting };
-    int m_role = 1;
+    std::atomic<int> m_role { 1 };
     std::atomic<bool> m_cancelled { false };
     std::atomic<bool> m_waiting { false };
     CWorkerThread* m_job = nullptr; // one reference held

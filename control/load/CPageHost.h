@@ -1,10 +1,14 @@
 #pragma once
 
+#include "control/load/CPageLayout.h"
+#include "control/load/CPageSettings.h"
 #include "control/load/CRequestSettings.h"
+#include "control/parser/HtmlTableSet.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform::win {
 class Mailbox;
@@ -13,18 +17,22 @@ class Mailbox;
 namespace marvik {
 
 class CCookieJar;
+class CHtmlPage;
+class IFontCache;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
 using ObjectHandle = std::int32_t;
 
-// The host of a page as its loaders see it: the control's request settings block, shared by the
-// sources, load jobs and pages of one control. A source keeps its owner's pointer for the life of
-// the request; the host outlives every source it owns.
+// The host of a page as its loaders see it: the control's settings, shared by the sources, load
+// jobs and pages of one control, and the page's frame with its view. A source keeps its owner's
+// pointer for the life of the request; the host outlives every source it owns.
 //
-// Threads: a load job asks its owner for the settings, the cookie jar and the mailbox on the window
-// thread when it starts, and its worker uses what it took (CJobHost) and never the owner itself.
-// The jar and the mailbox are shared, so that a worker that outlives the control still has them.
-// The page object's settings and view come later.
+// Threads: a load job asks its owner for the settings, the cookie jar, the mailbox, the font cache
+// and the parser tables on the window thread when it starts, and its worker uses what it took
+// (CJobHost) and never the owner itself: the sources it makes, and so the page that parses them,
+// see the job's copy. The jar, the mailbox, the closing flag, the fonts and the tables are shared,
+// so that a worker that outlives the control still has them. Navigation, the layout and the view
+// are asked on the window thread only.
 class CPageHost {
 public:
     CPageHost() = default;
@@ -44,6 +52,36 @@ public:
     // The next value of the control's handle counter: 1 first, then one more each call; a value
     // that would turn negative starts again at 1. Any thread.
     virtual ObjectHandle NewObjectHandle();
+
+    // A copy of the page settings as they are now.
+    virtual CPageSettings GetPageSettings() const { return {}; }
+    // The control's current font cache for a parse: the pointer holds a reference and a use of the
+    // cache until its last copy goes. Null: there are no fonts, and nothing is parsed as HTML.
+    virtual std::shared_ptr<IFontCache> GetFontCache() const { return nullptr; }
+    // The parser tables the control windows share; empty while none are loaded, and nothing is
+    // parsed as HTML.
+    virtual HtmlTableSet GetHtmlTables() const { return {}; }
+    // Set once the control begins to close; read by pages on any thread. Null: the host never
+    // closes.
+    virtual std::shared_ptr<const std::atomic<bool>> GetClosingFlag() const { return nullptr; }
+
+    // Whether a loaded page waits to be shown in place of the current one.
+    virtual bool HasPendingPage() const { return false; }
+    // Navigates as the control does for links, forms and refreshes (flags of NavFlags.h, the
+    // handle of the page the URL is relative to); the page that results, or null.
+    virtual CHtmlPage* ParseAndNavigate(const std::string& /*urlText*/, unsigned /*flags*/,
+        ObjectHandle /*handle*/, const std::string& /*targetName*/, const std::string& /*postText*/,
+        const std::string& /*extraHeaders*/)
+    {
+        return nullptr;
+    }
+    // The layout of a page being reset; null leaves the page with CPageLayout's base, which lays
+    // nothing out.
+    virtual std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& /*page*/) { return nullptr; }
+    // Shows or hides the page's view window.
+    virtual void ShowView(bool /*show*/) { }
+    // Invalidates the whole view and repaints it at once.
+    virtual void InvalidateView() { }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };

@@ -7,14 +7,6 @@
 #include <string>
 
 namespace marvik {
-namespace {
-
-bool IsMediaUrl(const CUrl& url)
-{
-    return url.IsImageUrl() || EndsWithNoCase(url.path, ".avi") || url.IsWavUrl();
-}
-
-} // namespace
 
 void CPageLoadJob::Run()
 {

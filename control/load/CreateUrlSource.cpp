@@ -28,6 +28,11 @@ UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner)
     return nullptr;
 }
 
+bool IsMediaUrl(const CUrl& url)
+{
+    return url.IsImageUrl() || EndsWithNoCase(url.path, ".avi") || url.IsWavUrl();
+}
+
 UrlSourcePtr MakeMediaWrapperPage(const CUrl& url, CPageHost* owner)
 {
     std::string text;

@@ -12,6 +12,10 @@ class CPageHost;
 // so that nothing resolved against the page inherits the page text as a query.
 UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner);
 
+// Whether the URL names a picture, a video (".avi") or a sound (".wav"), which a page shows through
+// a wrapper page.
+bool IsMediaUrl(const CUrl& url);
+
 // A page that shows a picture or plays a video or sound from the URL: a memory source over
 // "<HTML><BODY><IMG SRC="url"><BODY></HTML>", with "<IMG LOOP=1 DYNSRC=" for ".avi" and
 // "<BGSOUND LOOP=1 SRC=" for ".wav". A double quote in the URL is written as "&quot;", the one

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "control/document/CDocumentBuilder.h"
+#include "control/document/CDocumentStore.h"
+#include "control/load/CLoadable.h"
+#include "control/load/CPageSettings.h"
+#include "control/parser/IHtmlLoader.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace marvik {
+
+class CPageLayout;
+
+// One loaded and parsed page: the result of one navigation. Its load job hands the opened source
+// to Load, the load-and-parse driver, which decides between the HTML parser (building the page's
+// document), plain text, a generated wrapper page for a picture or media URL, and nothing for a
+// type the viewer does not show; it then finishes the document, applies the META HTTP-EQUIV lines
+// and marks the page done. The page maps its state to the interface's load status, tells the
+// control window of each change, and keeps its display role and META refresh.
+//
+// Threads. Load runs on the job's worker, or on the window thread for inline text and re-parsing;
+// everything else runs on the window thread, except the state changes (SetState, and with it
+// PostStatusChange and GetLoadStatus) that the job makes on its worker. Load reads the control's
+// settings, fonts and tables from the host of the source it parses (the job's copy, CJobHost) and
+// never from the owner, which a worker must not touch.
+//   The page lock guards what the worker writes and the window thread reads: the title, the
+// resolution base, the pending fragment and the response fields the page publishes (content type,
+// refresh seconds and URL). Base URL, page URL, current source and stored content sit under the
+// loadable's own lock (CLoadable). Flags and counts are atomics. Lock order: the page lock, the
+// store's, the font cache's, then the loadable's and the leaf locks (source, jar, socket). The
+// store's lock is never held while the parse calls the page (CHtmlParser calls its loader outside
+// it), nor while the page takes its own lock.
+//   Lifetime. The last reference may go on a worker (a page released while its load still runs):
+// the destructor then frees memory only, and the document hands its field windows and players to
+// the window thread by itself. What touches windows (ReleaseContent, SetDisplayRole) runs on the
+// window thread before the last release.
+class CHtmlPage : public CLoadable, private IHtmlLoader {
+public:
+    enum DisplayRole {
+        RoleNew = 0,
+        RoleShown = 1,
+        RoleCached = 2, // hidden in the page cache
+        RoleHiddenLoad = 3,
+        RolePending = 4, // loaded for display while the current page stays
+    };
+    // The page's colour slots: the control's colours at first, then those BODY sets. -1: none.
+    enum PageColour {
+        ColourBackground,
+        ColourText,
+        ColourLink,
+        ColourVisitedLink,
+        ColourActiveLink,
+        PageColourCount,
+    };
+
+    static constexpr std::string_view StatusPageUrl = "Quillon://Internal/StatusPage";
+
+    // Reference count 1, reset (Reset) with a handle from the owner.
+    explicit CHtmlPage(CPageHost* owner);
+
+    // The loadable's slots, refined.
+    // Failed (5), cancelled without content (6 and NeedsStatusPage), or answered 401 or 407.
+    bool HasFailed() const override;
+    // Stores the state; a normal page posts its load status, a media page hands itself back to the
+    // control window once loaded.
+    void SetState(int state) override;
+    // Cancels the load, or the pictures and frames still loading of a loaded page; once.
+    void Cancel() override;
+    // The base mapping, then 4 while embedded objects are pending and 7 while frames load; a media
+    // page reports its picture's.
+    int GetLoadStatus() const override;
+    void SetDisplayRole(int role) override;
+    // The load-and-parse driver.
+    void Load(CUrlSource& source) override;
+    void MarkMediaPage() override { m_mediaPage = true; }
+
+    // What the status line shows for the load status.
+    std::string GetStatusText() const;
+    // Loaded (0), or cancelled with something to show.
+    bool IsShowable() const;
+
+    // The initial values: role 0, a new handle, the control's colours, an empty display list.
+    void Reset();
+    // Lets go of what the page shows (display list, frame pages); window thread, before the last
+    // release.
+    void ReleaseContent();
+    // Recomputes the load status; true when it differs from the one noted before.
+    bool UpdateLoadStatus();
+    // Parses the stored content again into an emptied document (the fonts changed).
+    void Reparse();
+    // The resolution base: the document's first BASE resolved against the base URL, or the base
+    // URL itself when there is no BASE, or when ignoreBaseInFile is set and the page is local.
+    void ApplyBaseUrl(bool ignoreBaseInFile);
+    // Feeds every META HTTP-EQUIV of the document to the response as a header line from the page's
+    // server: a refresh, a cookie for the jar of the owner.
+    void ApplyMetaHttpEquiv();
+    // The refresh is due its seconds from now (platform::win::tickCount).
+    void StartRefreshTimer();
+    // On each control timer tick for the shown page: navigates to the refresh URL once it is due.
+    void CheckMetaRefresh();
+
+    // Posts the status to the control window unless it was the last one posted.
+    void PostStatusChange(int status);
+    bool IsStatusPage() const;
+    // Whether the status page shows in place of this one: nothing received, or a type the viewer
+    // does not show.
+    bool NeedsStatusPage() const;
+
+    CDocumentStore& GetDocument() { return m_document; }
+    const CDocumentStore& GetDocument() const { return m_document; }
+    std::string GetTitle() const;
+    CUrl GetResolutionBase() const;
+    std::string GetPendingFragment() const;
+    void SetPendingFragment(const std::string& fragment);
+    // The response's Content-Type as the page last published it.
+    std::string GetContentType() const;
+    std::int32_t GetColour(PageColour which) const { return m_colours[which].load(); }
+    int GetNotedStatus() const { return m_notedStatus.load(); }
+    // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
+    int GetParserResult() const { return m_parserResult.load(); }
+    bool IsMediaPage() const { return m_mediaPage.load(); }
+    bool IsFrameset() const { return m_frameset.load(); }
+    bool HasIndex() const { return m_hasIndex.load(); }
+
+    // Load progress that layout and the object manager keep.
+    bool IsDocumentComplete() const { return m_documentComplete.load(); }
+    void SetDocumentComplete(bool on) { m_documentComplete = on; }
+    bool IsLaidOutCompletely() const { return m_laidOutCompletely.load(); }
+    void SetLaidOutCompletely(bool on) { m_laidOutCompletely = on; }
+    bool AreObjectsSettled() const { return m_objectsSettled.load(); }
+    void SetObjectsSettled(bool on) { m_objectsSettled = on; }
+    int GetPendingObjects() const { return m_pendingObjects.load(); }
+    void SetPendingObjects(int count) { m_pendingObjects = count; }
+    int GetFramesLoading() const { return m_framesLoading.load(); }
+    void SetFramesLoading(int count) { m_framesLoading = count; }
+    bool IsFramePage() const { return m_framePage.load(); }
+    void SetFramePage(bool on) { m_framePage = on; }
+    bool IsLayoutDirty() const { return m_layoutDirty.load(); }
+    void SetLayoutDirty(bool on) { m_layoutDirty = on; }
+    bool IsRepaintAll() const { return m_repaintAll.load(); }
+    void SetRepaintAll(bool on) { m_repaintAll = on; }
+    bool DoObjectsNeedUpdate() const { return m_objectsNeedUpdate.load(); }
+    void SetObjectsNeedUpdate(bool on) { m_objectsNeedUpdate = on; }
+    bool WasFocusGiven() const { return m_focusGiven.load(); }
+    void SetFocusGiven(bool on) { m_focusGiven = on; }
+    CPageLayout& GetLayout() const { return *m_layout; }
+
+protected:
+    ~CHtmlPage() override;
+
+private:
+    // What the content of a source is taken as.
+    enum class Content { Html, Text, Unsupported };
+
+    // The loader the parse calls, on the thread that runs Load.
+    bool GetNoFrames() const override;
+    void SetTitle(std::string_view title) override;
+    void ApplyBaseUrl(std::string_view href) override;
+    void DocumentColoursChanged() override;
+
+    void LoadAndParse(CUrlSource& source);
+    Content DecideContent(const CUrl& url, CUrlSource& source) const;
+    void ParseHtml(CUrlSource& source, CPageHost* host);
+    void ReadText(CUrlSource& source, const CUrl& url);
+    void ApplyMetaHttpEquiv(CPageHost* host);
+    void PublishResponse();
+    void SetResolutionBase(const CUrl& base, const std::string* href, bool ignoreBaseInFile);
+    bool PartsPending() const;
+    bool IsClosing() const;
+    // Clones come with the page manager; until then no page has an origin.
+    bool IsClone() const { return false; }
+    // The object map comes with the embedded objects; until then a media page's picture is
+    // missing, which reports ConnectingToHost.
+    int MediaObjectStatus() const;
+    // The frame map comes with the frames and page hosts; until then a page has no frame pages.
+    void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
+
+    // Under m_lock.
+    mutable std::recursive_mutex m_lock;
+    std::string m_title;
+    CUrl m_resolutionBase;
+    std::string m_pendingFragment;
+    std::string m_contentType;
+    std::string m_refreshUrl;
+    int m_refreshSeconds = -1;
+
+    CDocumentStore m_document;
+    CDocumentBuilder m_builder { m_document };
+    std::unique_ptr<CPageLayout> m_layout;
+    const std::shared_ptr<const std::atomic<bool>> m_closing;
+    std::array<std::atomic<std::int32_t>, PageColourCount> m_colours {};
+
+    std::atomic<bool> m_mediaPage { false };
+    std::atomic<bool> m_frameset { false };
+    std::atomic<bool> m_hasIndex { false };
+    std::atomic<bool> m_documentComplete { false };
+    std::atomic<bool> m_laidOutCompletely { false };
+    std::atomic<bool> m_objectsSettled { false };
+    std::atomic<bool> m_framePage { false };
+    std::atomic<bool> m_layoutDirty { true };
+    std::atomic<bool> m_repaintAll { true };
+    std::atomic<bool> m_objectsNeedUpdate { true };
+    std::atomic<bool> m_focusGiven { false };
+    std::atomic<int> m_pendingObjects { 0 };
+    std::atomic<int> m_framesLoading { 0 };
+    std::atomic<int> m_notedStatus { -2 };
+    std::atomic<int> m_parserResult { 0 };
+
+    // The window thread's: the tick (ms) the refresh is due at; none while negative.
+    std::int64_t m_refreshDue = -1;
+
+    // The thread running Load's, while it runs: the settings of the host it parses for, and
+    // whether a BASE was applied yet.
+    CPageSettings m_parseSettings;
+    bool m_parseSawBase = false;
+};
+
+} // namespace marvik

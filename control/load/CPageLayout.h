@@ -1,0 +1,33 @@
+#pragma once
+
+namespace marvik {
+
+// What a page asks of its layout: its display list, the passes over what has arrived, animations,
+// fragment scrolling and the view's drag selection. The page owns one from its reset on and calls
+// it on the window thread only. This base lays nothing out, keeps no display list and animates
+// nothing: it stands until the layout code supplies its own (CPageHost::CreatePageLayout).
+class CPageLayout {
+public:
+    virtual ~CPageLayout() = default;
+
+    // The page is reset: a new, empty display list.
+    virtual void CreateDisplayList() { }
+    // The page lets go of its content: the display list goes.
+    virtual void DeleteDisplayList() { }
+    // The page's document is emptied for a new parse: what layout remembers of it goes too (the
+    // previous element count, the horizontal scroll, the largest bottom, the last element seen and
+    // the first visible item).
+    virtual void ClearLayoutState() { }
+    // A frameset is shown: its frames are laid out afresh.
+    virtual void Relayout() { }
+    // Any other page is shown: laid out again if something changed since the last pass.
+    virtual void UpdateIfDirty() { }
+    virtual void StartAnimations() { }
+    // Stops animated pictures and the view's animation timer.
+    virtual void StopAnimations() { }
+    virtual void EndDragSelection() { }
+    // Scrolls to the fragment still pending, when layout has reached it.
+    virtual void ScrollToPendingAnchor() { }
+};
+
+} // namespace marvik

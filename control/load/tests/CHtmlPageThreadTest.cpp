@@ -1,0 +1,145 @@
+// A page loads on its job's worker while this thread, as the window thread does, reads what the
+// worker writes: the title, the URLs, the load status and its text, the content that has arrived
+// and the document. Built under ThreadSanitizer, with the mailbox on its recording seam (Qt's
+// queue is not built for it).
+#include "control/load/tests/PageTesting.h"
+
+#include "control/document/testing/DocumentDump.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace marvik;
+using namespace std::chrono_literals;
+using testsupport::HttpStep;
+
+namespace {
+
+std::string LargePage(int groups)
+{
+    std::string html = "<title>Threads</title><base href=\"http://base.test/dir/\">"
+                       "<meta http-equiv=Refresh content=\"30; URL=next.htm\">";
+    for (int i = 0; i < groups; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<h2>Part " + n + "</h2><p>Text of part " + n + " with <b>bold</b> and <a href=\"p"
+            + n + ".htm\">a link</a>.<ul><li>one<li>two</ul>" + "<table border=1><tr><td>cell " + n
+            + "<td>more</table>" + "<form action=/q><input name=q" + n
+            + " value=v><select name=s><option>a"
+            + "<option selected>b</select></form><pre>line one\n  line two</pre>\r\n";
+    }
+    return html;
+}
+
+std::string Head(std::size_t length)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(length)
+        + "\r\n\r\n";
+}
+
+// A page that notes on which thread it was deleted.
+class ProbedPage final : public CHtmlPage {
+public:
+    ProbedPage(CPageHost* owner, std::atomic<bool>& deleted, std::thread::id& deletedOn)
+        : CHtmlPage(owner)
+        , m_deleted(deleted)
+        , m_deletedOn(deletedOn)
+    {
+    }
+
+private:
+    ~ProbedPage() override
+    {
+        m_deletedOn = std::this_thread::get_id();
+        m_deleted = true;
+    }
+
+    std::atomic<bool>& m_deleted;
+    std::thread::id& m_deletedOn;
+};
+
+class PageThreads : public test::PageTest { };
+
+} // namespace
+
+TEST_F(PageThreads, TheWindowThreadReadsWhileTheWorkerParses)
+{
+    const std::string html = LargePage(300);
+    server.setScript(
+        "/big.htm", { HttpStep::send(Head(html.size())), HttpStep::drip(html, 700, 1ms) });
+    test::PagePtr page = NewPage();
+    CWorkerThread* job = Start(*page, At("web.test", "/big.htm"));
+
+    int failures = 0;
+    long long checksum = 0;
+    std::uint64_t arrived = 0;
+    int lastSeen = -1; // nothing before the load starts the document
+    std::string posted;
+    bool finished = false;
+    do {
+        finished = job->GetExitCode() != CWorkerThread::StillActive;
+        checksum += static_cast<long long>(page->GetTitle().size()
+            + page->GetRequestUrl().GetUrlString(false, true, true).size()
+            + page->GetResolutionBase().GetUrlString(false, true, true).size()
+            + page->GetStatusText().size() + page->GetContentType().size());
+        checksum += page->GetLoadStatus() + page->IsShowable() + page->NeedsStatusPage()
+            + page->HasFailed() + page->GetColour(CHtmlPage::ColourBackground);
+        {
+            const CLoadable::ContentLock content = page->LockContent();
+            const std::uint64_t length = content ? content->GetLength() : 0;
+            if (length < arrived)
+                ++failures; // what has arrived never shrinks
+            arrived = length;
+        }
+        {
+            const CDocumentStore& document = page->GetDocument();
+            std::lock_guard guard(document.GetLock());
+            const int last = document.GetLastIndex();
+            if (last < lastSeen)
+                ++failures; // nor does the document
+            lastSeen = last;
+            if (last >= 0)
+                checksum += document.GetTextEnd(last);
+        }
+        posted += Posted() + " ";
+        // The worker's turn for the locks.
+        std::this_thread::sleep_for(200us);
+    } while (!finished);
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_NE(checksum, 0);
+    EXPECT_EQ(page->GetTitle(), "Threads");
+    EXPECT_EQ(page->GetResolutionBase().GetUrlString(false, true, true), "http://base.test/dir/");
+    EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
+    EXPECT_EQ(page->GetBytesLoaded(), html.size());
+    posted += Posted();
+    posted.erase(std::remove(posted.begin(), posted.end(), ' '), posted.end());
+    EXPECT_EQ(posted, "1230");
+    EXPECT_EQ(owner.offThread, 0) << "the worker reached the page's owner";
+    // Reading along changed nothing: the document is the one the same text gives at once.
+    test::PagePtr alone = LoadInline(html);
+    EXPECT_EQ(marvik::testing::DumpDocument(page->GetDocument()),
+        marvik::testing::DumpDocument(alone->GetDocument()));
+}
+
+// The window thread lets go of a page whose load still runs: the worker's reference is the last,
+// and the page goes on the worker without reaching its owner or any window.
+TEST_F(PageThreads, APageReleasedWhileItLoadsGoesWithItsWorker)
+{
+    const std::string html = LargePage(20);
+    server.setScript(
+        "/slow.htm", { HttpStep::send(Head(html.size())), HttpStep::drip(html, 100, 2ms) });
+    *owner.closing = true; // no post holds a reference
+    std::atomic<bool> deleted { false };
+    std::thread::id deletedOn;
+    CHtmlPage* page = new ProbedPage(&owner, deleted, deletedOn);
+    Start(*page, At("web.test", "/slow.htm"));
+    ASSERT_TRUE(test::eventually([&] { return page->GetBytesLoaded() > 0; }));
+    page->Release();
+
+    ASSERT_TRUE(test::eventually([&] { return deleted.load(); }));
+    EXPECT_NE(deletedOn, std::this_thread::get_id());
+    EXPECT_EQ(owner.offThread, 0);
+    EXPECT_EQ(Posted(), "");
+}
