@@ -1,4 +1,5 @@
 #include "control/render/COlsGif.h"
+#include "control/render/CPictureBudget.h"
 #include "control/render/tests/GifBytes.h"
 #include "control/render/tests/GifFrames.h"
 
@@ -334,6 +335,23 @@ TEST(COlsGifTest, FilesGiveTheirFramesFieldsAndPixels)
                 EXPECT_EQ(EntryAt(frame, entry.index), entry.color) << "entry " << entry.index;
             }
         }
+    }
+}
+
+// Two 4 x 2 frames at 4 bits: 40 + 16 x 4 + 2 x 4 bytes each.
+TEST(COlsGifTest, LaterFramesChargeTheFirstFramesBudget)
+{
+    constexpr std::size_t FrameBytes = 40 + 16 * 4 + 2 * 4;
+    const std::string file = File(4, 2, PlainFrame() + PlainFrame());
+    for (const std::size_t budget : { 2 * FrameBytes, 2 * FrameBytes - 1 }) {
+        SCOPED_TRACE(budget);
+        marvik::testing::MemoryByteReader reader(file);
+        COlsGif first(&reader);
+        first.SetBudget(std::make_shared<marvik::CPictureBudget>(budget));
+        ASSERT_EQ(first.AllocateFrame(), 1);
+        COlsGif second(&reader, &first);
+        EXPECT_EQ(second.GetBudget(), first.GetBudget());
+        EXPECT_EQ(second.AllocateFrame(), budget == 2 * FrameBytes ? 1 : 0);
     }
 }
 
