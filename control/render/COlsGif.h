@@ -51,7 +51,8 @@ public:
     // image data: 1, or 0 when there is no further valid frame.
     int AllocateFrame();
     int AllocateDib() override { return AllocateFrame(); }
-    // The frame-valid flag: the image descriptor was read and found sound.
+    // The frame-valid flag: set by a sound header (or a model frame), kept by AllocateFrame only
+    // when the frame's blocks, descriptor and code size are sound.
     int IsHeaderValid() const override { return m_frameValid ? 1 : 0; }
     // Decodes until the rows reach the target, raised by step percent (by 10 with step <= 0, or,
     // for an interlaced frame, to the end of the current pass). 0 without a DIB or valid frame, or

@@ -16,9 +16,10 @@
 
 namespace marvik::fuzz {
 
-// What one file's frames may hold together; far below the default, so that hostile sizes are
-// refused quickly.
-constexpr std::size_t GifCheckBudget = std::size_t { 16 } << 20;
+// What the first frame and the one being checked may hold together: far below the default, so
+// that the checks spend their time on the decoder's paths rather than on filling huge frames (a
+// few kilobytes of codes fill millions of pixels); a side of 10000 still fits.
+constexpr std::size_t GifCheckBudget = std::size_t { 256 } << 10;
 
 inline bool KnownGifText(const std::string& text, std::initializer_list<const char*> known)
 {
