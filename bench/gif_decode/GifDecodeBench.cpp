@@ -24,8 +24,8 @@
 #include <vector>
 
 using marvik::COlsGif;
-using marvik::test::GifFileSpec;
-using marvik::test::GifFrameSpec;
+using marvik::test::GifFileContent;
+using marvik::test::GifFrameContent;
 
 namespace {
 
@@ -43,33 +43,33 @@ std::vector<marvik::test::Rgb> Colors(int count)
     return table;
 }
 
-GifFileSpec Noise(bool interlaced)
+GifFileContent Noise(bool interlaced)
 {
     std::mt19937 random(2000);
-    GifFileSpec spec;
-    spec.screenWidth = spec.screenHeight = 2000;
-    spec.globalTable = Colors(256);
-    GifFrameSpec frame;
+    GifFileContent content;
+    content.screenWidth = content.screenHeight = 2000;
+    content.globalTable = Colors(256);
+    GifFrameContent frame;
     frame.width = frame.height = 2000;
     frame.interlaced = interlaced;
     frame.indices.resize(2000 * 2000);
     for (std::uint8_t& index : frame.indices)
         index = static_cast<std::uint8_t>(random());
-    spec.frames = { frame };
-    return spec;
+    content.frames = { frame };
+    return content;
 }
 
 // A moving pattern of 64 colours with a little noise, as animated banners are.
-GifFileSpec Animation()
+GifFileContent Animation()
 {
     std::mt19937 random(100);
-    GifFileSpec spec;
-    spec.screenWidth = 320;
-    spec.screenHeight = 240;
-    spec.globalTable = Colors(256);
-    spec.loopCount = 0;
+    GifFileContent content;
+    content.screenWidth = 320;
+    content.screenHeight = 240;
+    content.globalTable = Colors(256);
+    content.loopCount = 0;
     for (int f = 0; f < 100; ++f) {
-        GifFrameSpec frame;
+        GifFrameContent frame;
         frame.width = 320;
         frame.height = 240;
         frame.hasControl = true;
@@ -82,18 +82,18 @@ GifFileSpec Animation()
                 frame.indices.push_back(static_cast<std::uint8_t>(value));
             }
         }
-        spec.frames.push_back(std::move(frame));
+        content.frames.push_back(std::move(frame));
     }
-    return spec;
+    return content;
 }
 
 // Black lines on white: a grid, diagonals and circles.
-GifFileSpec LineArt()
+GifFileContent LineArt()
 {
-    GifFileSpec spec;
-    spec.screenWidth = spec.screenHeight = 2000;
-    spec.globalTable = { { 255, 255, 255 }, { 0, 0, 0 } };
-    GifFrameSpec frame;
+    GifFileContent content;
+    content.screenWidth = content.screenHeight = 2000;
+    content.globalTable = { { 255, 255, 255 }, { 0, 0, 0 } };
+    GifFrameContent frame;
     frame.width = frame.height = 2000;
     for (int y = 0; y < 2000; ++y) {
         for (int x = 0; x < 2000; ++x) {
@@ -103,8 +103,8 @@ GifFileSpec LineArt()
             frame.indices.push_back(ink ? 1 : 0);
         }
     }
-    spec.frames = { frame };
-    return spec;
+    content.frames = { frame };
+    return content;
 }
 
 const Sample& SampleNamed(const std::string& name)
@@ -113,12 +113,12 @@ const Sample& SampleNamed(const std::string& name)
     auto found = samples.find(name);
     if (found != samples.end())
         return found->second;
-    const GifFileSpec spec = name == "noise" ? Noise(false)
-        : name == "noise_interlaced"         ? Noise(true)
-        : name == "animation"                ? Animation()
-                                             : LineArt();
-    Sample sample { marvik::test::WriteWithGiflib(spec), 0 };
-    for (const GifFrameSpec& frame : spec.frames)
+    const GifFileContent content = name == "noise" ? Noise(false)
+        : name == "noise_interlaced"               ? Noise(true)
+        : name == "animation"                      ? Animation()
+                                                   : LineArt();
+    Sample sample { marvik::test::WriteWithGiflib(content), 0 };
+    for (const GifFrameContent& frame : content.frames)
         sample.pixels += static_cast<std::int64_t>(frame.width) * frame.height;
     return samples.emplace(name, std::move(sample)).first->second;
 }
@@ -144,12 +144,12 @@ int DecodeOurs(const std::string& bytes)
 // Our indices against giflib's, frame by frame; "" when they are equal.
 std::string CompareWithGiflib(const std::string& bytes)
 {
-    const std::optional<GifFileSpec> theirs = marvik::test::ReadWithGiflib(bytes);
+    const std::optional<GifFileContent> theirs = marvik::test::ReadWithGiflib(bytes);
     const std::unique_ptr<marvik::test::DecodedGif> ours = marvik::test::DecodeGif(bytes);
     if (!theirs || theirs->frames.size() != ours->frames.size())
         return "frame counts differ";
     for (std::size_t i = 0; i < ours->frames.size(); ++i) {
-        const GifFrameSpec& frame = theirs->frames[i];
+        const GifFrameContent& frame = theirs->frames[i];
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
                 const int index = frame.indices[static_cast<std::size_t>(y) * frame.width + x];

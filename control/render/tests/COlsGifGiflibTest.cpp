@@ -15,8 +15,8 @@ using marvik::COlsGif;
 using marvik::test::DecodedGif;
 using marvik::test::DecodeGif;
 using marvik::test::EntryAt;
-using marvik::test::GifFileSpec;
-using marvik::test::GifFrameSpec;
+using marvik::test::GifFileContent;
+using marvik::test::GifFrameContent;
 using marvik::test::IndexAt;
 using marvik::test::Rgb;
 using platform::com::COLORREF;
@@ -78,37 +78,38 @@ std::vector<std::uint8_t> RandomIndices(Random& random, int width, int height, i
     return indices;
 }
 
-GifFileSpec RandomFile(Random& random)
+GifFileContent RandomFile(Random& random)
 {
-    GifFileSpec spec;
-    spec.screenWidth = 1 + random.Below(64);
-    spec.screenHeight = 1 + random.Below(64);
+    GifFileContent content;
+    content.screenWidth = 1 + random.Below(64);
+    content.screenHeight = 1 + random.Below(64);
     if (!random.OneIn(4))
-        spec.globalTable = RandomTable(random);
-    spec.background = spec.globalTable.empty() ? 0 : random.Below(int(spec.globalTable.size()));
-    spec.loopCount = random.OneIn(3) ? -1 : random.OneIn(3) ? 65535 : random.Below(10);
-    spec.gif89 = spec.loopCount >= 0 || !random.OneIn(3);
+        content.globalTable = RandomTable(random);
+    content.background
+        = content.globalTable.empty() ? 0 : random.Below(int(content.globalTable.size()));
+    content.loopCount = random.OneIn(3) ? -1 : random.OneIn(3) ? 65535 : random.Below(10);
+    content.gif89 = content.loopCount >= 0 || !random.OneIn(3);
     for (int frames = 1 + random.Below(4); frames > 0; --frames) {
-        GifFrameSpec frame;
+        GifFrameContent frame;
         frame.width = 1 + random.Below(64);
         frame.height = 1 + random.Below(64);
         frame.left = random.Below(64);
         frame.top = random.Below(64);
         frame.interlaced = random.OneIn(3);
-        if (spec.globalTable.empty() || random.OneIn(3))
+        if (content.globalTable.empty() || random.OneIn(3))
             frame.localTable = RandomTable(random);
         const int colors = static_cast<int>(
-            (frame.localTable.empty() ? spec.globalTable : frame.localTable).size());
-        frame.hasControl = spec.gif89 && !random.OneIn(3);
+            (frame.localTable.empty() ? content.globalTable : frame.localTable).size());
+        frame.hasControl = content.gif89 && !random.OneIn(3);
         if (frame.hasControl) {
             frame.delay = random.Below(1000);
             frame.disposal = random.Below(4);
             frame.transparentIndex = random.OneIn(2) ? random.Below(colors) : -1;
         }
         frame.indices = RandomIndices(random, frame.width, frame.height, colors);
-        spec.frames.push_back(std::move(frame));
+        content.frames.push_back(std::move(frame));
     }
-    return spec;
+    return content;
 }
 
 // Our table against the file's: the same entries, black past them, and the transparent entry
@@ -130,7 +131,7 @@ void ExpectTable(const COlsGif& frame, const std::vector<Rgb>& table, int transp
     }
 }
 
-void ExpectIndices(const COlsGif& frame, const GifFrameSpec& reference)
+void ExpectIndices(const COlsGif& frame, const GifFrameContent& reference)
 {
     for (int y = 0; y < reference.height; ++y) {
         std::vector<int> ours, theirs;
@@ -147,12 +148,12 @@ TEST(COlsGifGiflibTest, FramesEqualWhatGiflibReads)
     Random random(57);
     for (int file = 0; file < 200; ++file) {
         SCOPED_TRACE("file " + std::to_string(file));
-        const GifFileSpec spec = RandomFile(random);
-        const std::string bytes = marvik::test::WriteWithGiflib(spec);
+        const GifFileContent content = RandomFile(random);
+        const std::string bytes = marvik::test::WriteWithGiflib(content);
         ASSERT_FALSE(bytes.empty());
-        const std::optional<GifFileSpec> reference = marvik::test::ReadWithGiflib(bytes);
+        const std::optional<GifFileContent> reference = marvik::test::ReadWithGiflib(bytes);
         ASSERT_TRUE(reference);
-        ASSERT_EQ(reference->frames.size(), spec.frames.size());
+        ASSERT_EQ(reference->frames.size(), content.frames.size());
 
         const std::unique_ptr<DecodedGif> gif = DecodeGif(bytes);
         const COlsGif& first = *gif->first;
@@ -165,8 +166,8 @@ TEST(COlsGifGiflibTest, FramesEqualWhatGiflibReads)
         for (std::size_t i = 0; i < gif->frames.size(); ++i) {
             SCOPED_TRACE("frame " + std::to_string(i));
             const COlsGif& frame = *gif->frames[i];
-            const GifFrameSpec& theirs = reference->frames[i];
-            ASSERT_EQ(theirs.indices, spec.frames[i].indices) << "giflib reads what it wrote";
+            const GifFrameContent& theirs = reference->frames[i];
+            ASSERT_EQ(theirs.indices, content.frames[i].indices) << "giflib reads what it wrote";
             EXPECT_EQ(frame.GetWidth(), theirs.width);
             EXPECT_EQ(frame.GetHeight(), theirs.height);
             EXPECT_EQ(frame.GetLeft(), theirs.left);

@@ -40,16 +40,16 @@ struct Frame {
 // A frame of one colour written by giflib: its strings grow long and run across rows.
 std::string OneColour(int width, int height)
 {
-    marvik::test::GifFileSpec spec;
-    spec.screenWidth = width;
-    spec.screenHeight = height;
-    spec.globalTable = { { 0, 0, 0 }, { 255, 0, 0 } };
-    marvik::test::GifFrameSpec frame;
+    marvik::test::GifFileContent content;
+    content.screenWidth = width;
+    content.screenHeight = height;
+    content.globalTable = { { 0, 0, 0 }, { 255, 0, 0 } };
+    marvik::test::GifFrameContent frame;
     frame.width = width;
     frame.height = height;
     frame.indices.assign(static_cast<std::size_t>(width) * height, 1);
-    spec.frames = { frame };
-    return marvik::test::WriteWithGiflib(spec);
+    content.frames = { frame };
+    return marvik::test::WriteWithGiflib(content);
 }
 
 // Width 2, each row y holding the value y, interlaced or not.

@@ -73,7 +73,7 @@ std::vector<int> RowOrder(int height, bool interlaced)
     return rows;
 }
 
-bool WriteFrame(GifFileType* gif, const GifFrameSpec& frame)
+bool WriteFrame(GifFileType* gif, const GifFrameContent& frame)
 {
     if (frame.hasControl) {
         GraphicsControlBlock control {};
@@ -105,24 +105,24 @@ bool WriteFrame(GifFileType* gif, const GifFrameSpec& frame)
     return true;
 }
 
-bool WriteAll(GifFileType* gif, const GifFileSpec& spec)
+bool WriteAll(GifFileType* gif, const GifFileContent& content)
 {
-    EGifSetGifVersion(gif, spec.gif89);
-    const Map global = MakeMap(spec.globalTable);
+    EGifSetGifVersion(gif, content.gif89);
+    const Map global = MakeMap(content.globalTable);
     if (EGifPutScreenDesc(
-            gif, spec.screenWidth, spec.screenHeight, 8, spec.background, global.get())
+            gif, content.screenWidth, content.screenHeight, 8, content.background, global.get())
         != GIF_OK)
         return false;
-    if (spec.loopCount >= 0) {
-        GifByteType loop[] = { 1, static_cast<GifByteType>(spec.loopCount & 0xFF),
-            static_cast<GifByteType>(spec.loopCount >> 8) };
+    if (content.loopCount >= 0) {
+        GifByteType loop[] = { 1, static_cast<GifByteType>(content.loopCount & 0xFF),
+            static_cast<GifByteType>(content.loopCount >> 8) };
         if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK
             || EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") != GIF_OK
             || EGifPutExtensionBlock(gif, sizeof loop, loop) != GIF_OK
             || EGifPutExtensionTrailer(gif) != GIF_OK)
             return false;
     }
-    for (const GifFrameSpec& frame : spec.frames) {
+    for (const GifFrameContent& frame : content.frames) {
         if (!WriteFrame(gif, frame))
             return false;
     }
@@ -144,38 +144,38 @@ int LoopCountOf(const SavedImage& image)
 
 } // namespace
 
-std::string WriteWithGiflib(const GifFileSpec& spec)
+std::string WriteWithGiflib(const GifFileContent& content)
 {
     std::string bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, Write, &error);
     if (!gif)
         return {};
-    const bool written = WriteAll(gif, spec);
+    const bool written = WriteAll(gif, content);
     if (EGifCloseFile(gif, &error) != GIF_OK || !written)
         return {};
     return bytes;
 }
 
-std::optional<GifFileSpec> ReadWithGiflib(std::string_view bytes)
+std::optional<GifFileContent> ReadWithGiflib(std::string_view bytes)
 {
     Input input { bytes };
     int error = 0;
     GifFileType* gif = DGifOpen(&input, Read, &error);
     if (!gif)
         return std::nullopt;
-    std::optional<GifFileSpec> spec;
+    std::optional<GifFileContent> content;
     if (DGifSlurp(gif) == GIF_OK) {
-        spec.emplace();
-        spec->gif89 = bytes.substr(3, 3) == "89a";
-        spec->screenWidth = gif->SWidth;
-        spec->screenHeight = gif->SHeight;
-        spec->globalTable = TableOf(gif->SColorMap);
-        spec->background = gif->SBackGroundColor;
-        spec->loopCount = gif->ImageCount > 0 ? LoopCountOf(gif->SavedImages[0]) : -1;
+        content.emplace();
+        content->gif89 = bytes.substr(3, 3) == "89a";
+        content->screenWidth = gif->SWidth;
+        content->screenHeight = gif->SHeight;
+        content->globalTable = TableOf(gif->SColorMap);
+        content->background = gif->SBackGroundColor;
+        content->loopCount = gif->ImageCount > 0 ? LoopCountOf(gif->SavedImages[0]) : -1;
         for (int i = 0; i < gif->ImageCount; ++i) {
             const SavedImage& image = gif->SavedImages[i];
-            GifFrameSpec frame;
+            GifFrameContent frame;
             frame.left = image.ImageDesc.Left;
             frame.top = image.ImageDesc.Top;
             frame.width = image.ImageDesc.Width;
@@ -189,11 +189,11 @@ std::optional<GifFileSpec> ReadWithGiflib(std::string_view bytes)
             frame.transparentIndex = frame.hasControl ? control.TransparentColor : -1;
             const std::size_t size = static_cast<std::size_t>(frame.width) * frame.height;
             frame.indices.assign(image.RasterBits, image.RasterBits + size);
-            spec->frames.push_back(std::move(frame));
+            content->frames.push_back(std::move(frame));
         }
     }
     DGifCloseFile(gif, &error);
-    return spec;
+    return content;
 }
 
 } // namespace marvik::test

@@ -13,7 +13,7 @@ namespace marvik::test {
 
 using Rgb = std::array<std::uint8_t, 3>;
 
-struct GifFrameSpec {
+struct GifFrameContent {
     int left = 0;
     int top = 0;
     int width = 1;
@@ -30,7 +30,7 @@ struct GifFrameSpec {
     std::vector<std::uint8_t> indices;
 };
 
-struct GifFileSpec {
+struct GifFileContent {
     bool gif89 = true;
     int screenWidth = 1;
     int screenHeight = 1;
@@ -38,13 +38,13 @@ struct GifFileSpec {
     int background = 0;
     // The application extension's loop count; -1 for none.
     int loopCount = -1;
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameContent> frames;
 };
 
 // The file giflib's encoder writes: interlaced frames in pass order. Empty when giflib refuses.
-std::string WriteWithGiflib(const GifFileSpec& spec);
+std::string WriteWithGiflib(const GifFileContent& content);
 
 // What giflib's DGifSlurp reads, interlaced frames back in row order; none when it fails.
-std::optional<GifFileSpec> ReadWithGiflib(std::string_view bytes);
+std::optional<GifFileContent> ReadWithGiflib(std::string_view bytes);
 
 } // namespace marvik::test
