@@ -576,8 +576,10 @@ TEST(CHtmlImageDrawing, CopyFromKeepsAStillOfTheFirstFrame)
     EXPECT_TRUE(samePixels(
         drawn(8, 8, [&](Dc& dc) { original->image.Draw(dc, where); }), expected, "the original"));
 
-    platform::com::LONG ownForce = 0;
-    CHtmlImage copy(&ownForce);
+    // Copied over an animation of its own, which goes.
+    LoadedImage target(ThreeFrames());
+    CHtmlImage& copy = target.image;
+    ASSERT_EQ(copy.GetFrameCount(), 3);
     ASSERT_EQ(copy.CopyFrom(original->image), 1);
     original.reset();
 
