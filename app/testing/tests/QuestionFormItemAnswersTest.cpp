@@ -191,8 +191,9 @@ TEST_F(ItemAnswersTest, AnAnswerIsJudgedAndStored)
             EXPECT_EQ(form.lblRationale1.BackColor(), feedback ? c.colour : kWhite);
             EXPECT_EQ(form.txtRationale.Visible(), feedback);
             EXPECT_EQ(form.frameRationale.Visible(), feedback);
-            if (feedback)
+            if (feedback) {
                 EXPECT_EQ(form.txtRationale.Text(), kRationale);
+            }
             // A click read back is recorded once: the check is no longer offered.
             EXPECT_EQ(form.cmdCheckAnswer.Visible(), !c.click && !feedback);
             const std::vector<std::string> log = takeControlLog(form);
@@ -265,8 +266,9 @@ TEST_F(ItemAnswersTest, TheFeedbackShowsBothAnswersAndTheRationale)
         EXPECT_EQ(form.lblRationale1.Caption(), c.caption);
         EXPECT_EQ(form.lblRationale1.BackColor(), c.colour);
         EXPECT_EQ(form.txtRationale.Visible(), !c.text.isEmpty());
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(form.txtRationale.Text().split(u'\n'), c.text);
+        }
         EXPECT_EQ(form.cmdCheckAnswer.Visible(), c.text.isEmpty());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(form.showCorrectLoc(i).Visible(), c.rectangle) << i;
