@@ -69,6 +69,9 @@ public:
     platform::base::Rect Layout();
     // The largest right edge of any line, plus the margin; set by Layout.
     int GetContentWidth() const { return m_contentWidth; }
+    // The document's last index when the pass began (-1 for an empty document, or when nothing
+    // was laid out): a page pass reads the elements before it only.
+    int GetLastIndex() const { return m_lastIndex; }
 
     // Closes the current line: the common baseline, subscripts and superscripts, the alignment of
     // the line's first item, and the next line's top, edges and indent.

@@ -6,12 +6,15 @@
 
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
+#include "control/render/LayoutNumbers.h"
 #include "control/render/tests/DisplayListDump.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -366,4 +369,77 @@ TEST(FlowLayout, APagePassReplacesTheListAndMarksADonePage)
     CFlowLayout released;
     released.Begin(host, dc);
     EXPECT_EQ(released.Layout(), (platform::base::Rect { 10, 10, 98, 26 }));
+}
+
+namespace {
+
+// What is wrong with a list's coordinates: anything beyond the bound positions saturate at, or a
+// rectangle whose right or bottom lies before its left or top.
+std::string Disorder(const CDisplayList& list)
+{
+    std::string problems;
+    const auto check = [&](const platform::base::Rect& r, const std::string& what) {
+        for (const int v : { r.left, r.top, r.right, r.bottom }) {
+            if (v < -MaxPosition || v > MaxPosition)
+                problems += what + " out of bounds; ";
+        }
+        if (r.right < r.left || r.bottom < r.top)
+            problems += what + " not ordered; ";
+    };
+    for (int i = 0; i < list.GetCount(); ++i)
+        check(list.GetAt(i)->rect, "item " + std::to_string(i));
+    check(list.GetBoundingRect(), "bounds");
+    return problems;
+}
+
+} // namespace
+
+// Sizes a page or a control may give that no page means: lengths and margins at the largest
+// number an attribute reads and below 0, a preformatted line of 5,000 characters, and enough of
+// the tallest rules to run y past any int. Coordinates stay finite and ordered.
+TEST(FlowLayout, HostileSizesStayFiniteAndOrdered)
+{
+    struct HostileCase {
+        std::string html;
+        int margin;
+        const char* last; // the last item, when it says something
+    };
+    std::string rules;
+    for (int i = 0; i < 70000; ++i)
+        rules += "<hr size=32767>";
+    const std::string words = Words('a', 8);
+    const HostileCase cases[] = {
+        { "<pre>" + std::string(5000, 'x') + "</pre>", 10, "10,10,35010,25" },
+        { "<hr width=2147483647 size=2147483647>", 10, "10,10,32777,32779" },
+        { "<hr width=-5 size=-5>", 10, "10,10,610,26" },
+        { "<hr width=\"2147483647%\" align=left>", 10, "10,10,60010,26" },
+        // Margins beyond the view: a line that ends before it starts takes a word at a time, and
+        // a rule on it is empty rather than reversed.
+        { words + "<hr><hr width=50%>", 2147483647, "32767,32911,32767,32927" },
+        { words + "<hr width=50%><p align=right>x", -5, nullptr },
+        { rules, 10, nullptr },
+    };
+    for (const HostileCase& row : cases) {
+        LayoutPageOwner owner;
+        PagePtr page = LoadInlinePage(owner, row.html);
+        FixedLayoutHost host;
+        host.page = page.get();
+        host.marginHorizontal = host.marginVertical = row.margin;
+        platform::win::FakeDc dc;
+        CFlowLayout layout;
+        layout.Begin(host, dc);
+        layout.Layout();
+        const CDisplayList& list = *page->GetDisplayList();
+        EXPECT_EQ(Disorder(list), "") << row.html.substr(0, 60);
+        EXPECT_GT(layout.GetContentWidth(), 0);
+        if (row.last) {
+            std::ostringstream last;
+            PrintTo(list.GetAt(list.GetCount() - 1)->rect, &last);
+            EXPECT_EQ(last.str(), row.last) << row.html.substr(0, 60);
+        }
+        if (&row == &cases[std::size(cases) - 1]) {
+            EXPECT_EQ(list.GetCount(), 70001);
+            EXPECT_EQ(list.GetBoundingRect().bottom, MaxPosition) << "y stops at the bound";
+        }
+    }
 }
