@@ -9,7 +9,7 @@
 #include "platform/com/StdFont.h"
 #include "platform/win/testing/FakeDc.h"
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace marvik::testing {
 namespace {
@@ -20,8 +20,9 @@ platform::com::ComPtr<platform::com::IFont> FontProperty(const char16_t* face, i
     desc.name = face;
     desc.size.int64 = static_cast<long long>(points) * 10000;
     platform::com::ComPtr<platform::com::IFont> font;
-    EXPECT_EQ(platform::com::OleCreateFontIndirect(desc, platform::com::IFont::iid, font.putVoid()),
-        platform::com::S_OK);
+    if (platform::com::OleCreateFontIndirect(desc, platform::com::IFont::iid, font.putVoid())
+        != platform::com::S_OK)
+        throw std::invalid_argument("no font property for the face and size");
     return font;
 }
 
