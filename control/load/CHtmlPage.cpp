@@ -182,6 +182,12 @@ CFontCache* CHtmlPage::UseFontCache()
     return cache;
 }
 
+bool CHtmlPage::HasLoadEnded() const
+{
+    const int state = GetState();
+    return state == StateDone || state == StateFailed;
+}
+
 std::unique_ptr<CDisplayList> CHtmlPage::ReplaceDisplayList(std::unique_ptr<CDisplayList> list)
 {
     std::swap(list, m_displayList);

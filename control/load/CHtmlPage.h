@@ -167,7 +167,7 @@ public:
     void ReleaseUse() override { Release(); }
     CDisplayList* GetDisplayList() override { return m_displayList.get(); }
     std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
-    int GetLoadState() const override { return GetState(); }
+    bool HasLoadEnded() const override;
 
 protected:
     ~CHtmlPage() override;

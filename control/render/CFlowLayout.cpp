@@ -122,8 +122,7 @@ void CFlowLayout::Finish(bool laidOut)
     m_item.reset();
     // Only a page pass over a page whose load has ended lays it out completely; a print pass or a
     // page still loading leaves the flags as they are.
-    const int state = m_page->GetLoadState();
-    if (laidOut && m_pagePass && !m_placeholderSeen && (state == 3 || state == 4)) {
+    if (laidOut && m_pagePass && !m_placeholderSeen && m_page->HasLoadEnded()) {
         m_page->SetDocumentComplete(true);
         m_page->SetLaidOutCompletely(true);
     }

@@ -14,7 +14,7 @@ class CFontCache;
 //
 // Threads: a pass runs on the window thread. The document may still grow on a parsing worker
 // meanwhile (see CDocumentStore); everything else here belongs to the window thread, but for the
-// load state and the flags, which are the page's atomics.
+// load's end and the flags, which the page keeps in atomics.
 class ILayoutPage {
 public:
     virtual ~ILayoutPage() = default;
@@ -34,8 +34,8 @@ public:
     virtual std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list)
         = 0;
 
-    // The load state (LoadState: 3 done, 4 failed).
-    virtual int GetLoadState() const = 0;
+    // Whether the page's load has ended, done or failed.
+    virtual bool HasLoadEnded() const = 0;
     // The flags a page pass sets once it has laid out a page whose load has ended.
     virtual void SetDocumentComplete(bool on) = 0;
     virtual void SetLaidOutCompletely(bool on) = 0;
