@@ -2,6 +2,8 @@
 
 #include "control/load/CPageLayout.h"
 #include "control/load/PageMessages.h"
+#include "control/render/CDisplayList.h"
+#include "control/render/CFontCache.h"
 #include "platform/win/PrivateEvent.h"
 
 namespace marvik {
@@ -136,7 +138,7 @@ void CHtmlPage::Reset()
     m_layout = owner ? owner->CreatePageLayout(*this) : nullptr;
     if (!m_layout)
         m_layout = std::make_unique<CPageLayout>();
-    m_layout->CreateDisplayList();
+    m_displayList = std::make_unique<CDisplayList>();
     const CPageSettings settings = owner ? owner->GetPageSettings() : CPageSettings {};
     m_colours[ColourBackground] = settings.BackColor;
     m_colours[ColourText] = settings.ForeColor;
@@ -166,7 +168,30 @@ void CHtmlPage::ReleaseContent()
 {
     // The frame pages are released here once the frames and page hosts exist; the document goes
     // with the page, wherever its last reference is released.
-    m_layout->DeleteDisplayList();
+    m_displayList.reset();
+}
+
+CFontCache* CHtmlPage::UseFontCache()
+{
+    CPageHost* owner = GetOwner();
+    const std::shared_ptr<IFontCache> fonts = owner ? owner->GetFontCache() : nullptr;
+    // The control's cache; a host whose fonts serve parsing only has none to lay out with.
+    auto* cache = dynamic_cast<CFontCache*>(fonts.get());
+    if (cache)
+        cache->BeginUse();
+    return cache;
+}
+
+bool CHtmlPage::HasLoadEnded() const
+{
+    const int state = GetState();
+    return state == StateDone || state == StateFailed;
+}
+
+std::unique_ptr<CDisplayList> CHtmlPage::ReplaceDisplayList(std::unique_ptr<CDisplayList> list)
+{
+    std::swap(list, m_displayList);
+    return list;
 }
 
 bool CHtmlPage::UpdateLoadStatus()

@@ -5,6 +5,7 @@
 #include "control/load/CLoadable.h"
 #include "control/load/CPageSettings.h"
 #include "control/parser/IHtmlLoader.h"
+#include "control/render/ILayoutPage.h"
 
 #include <array>
 #include <atomic>
@@ -17,6 +18,7 @@
 
 namespace marvik {
 
+class CDisplayList;
 class CPageLayout;
 
 // One loaded and parsed page: the result of one navigation. Its load job hands the opened source
@@ -38,11 +40,13 @@ class CPageLayout;
 // store's, the font cache's, then the loadable's and the leaf locks (source, jar, socket). The
 // store's lock is never held while the parse calls the page (CHtmlParser calls its loader outside
 // it), nor while the page takes its own lock.
+//   Its layout passes (ILayoutPage) run on the window thread, which alone touches the display
+// list; the document they read may still grow on the worker.
 //   Lifetime. The last reference may go on a worker (a page released while its load still runs):
 // the destructor then frees memory only, and the document hands its field windows and players to
 // the window thread by itself. What touches windows (ReleaseContent, SetDisplayRole) runs on the
 // window thread before the last release.
-class CHtmlPage : public CLoadable, private IHtmlLoader {
+class CHtmlPage : public CLoadable, public ILayoutPage, private IHtmlLoader {
 public:
     enum DisplayRole {
         RoleNew = 0,
@@ -87,7 +91,7 @@ public:
     // Loaded (0), or cancelled with something to show.
     bool IsShowable() const;
 
-    // The initial values: role 0, a new handle, the control's colours, an empty display list.
+    // The initial values: role 0, a new handle, the control's colours, a new, empty display list.
     void Reset();
     // Lets go of what the page shows (display list, frame pages); window thread, before the last
     // release.
@@ -114,7 +118,7 @@ public:
     // does not show.
     bool NeedsStatusPage() const;
 
-    CDocumentStore& GetDocument() { return m_document; }
+    CDocumentStore& GetDocument() override { return m_document; }
     const CDocumentStore& GetDocument() const { return m_document; }
     std::string GetTitle() const;
     CUrl GetResolutionBase() const;
@@ -132,9 +136,9 @@ public:
 
     // Load progress that layout and the object manager keep.
     bool IsDocumentComplete() const { return m_documentComplete.load(); }
-    void SetDocumentComplete(bool on) { m_documentComplete = on; }
+    void SetDocumentComplete(bool on) override { m_documentComplete = on; }
     bool IsLaidOutCompletely() const { return m_laidOutCompletely.load(); }
-    void SetLaidOutCompletely(bool on) { m_laidOutCompletely = on; }
+    void SetLaidOutCompletely(bool on) override { m_laidOutCompletely = on; }
     bool AreObjectsSettled() const { return m_objectsSettled.load(); }
     void SetObjectsSettled(bool on) { m_objectsSettled = on; }
     int GetPendingObjects() const { return m_pendingObjects.load(); }
@@ -152,6 +156,18 @@ public:
     bool WasFocusGiven() const { return m_focusGiven.load(); }
     void SetFocusGiven(bool on) { m_focusGiven = on; }
     CPageLayout& GetLayout() const { return *m_layout; }
+
+    // What the layout passes reach of the page (ILayoutPage).
+    // The control's current font cache. The page keeps no cache of its own yet: the elements'
+    // font indexes are those of the cache they were parsed with, which is the control's until
+    // its fonts change, and the page's own reference, with the re-parse that follows a change of
+    // fonts, comes with the driving of the page's layout.
+    CFontCache* UseFontCache() override;
+    void AddUse() override { AddRef(); }
+    void ReleaseUse() override { Release(); }
+    CDisplayList* GetDisplayList() override { return m_displayList.get(); }
+    std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
+    bool HasLoadEnded() const override;
 
 protected:
     ~CHtmlPage() override;
@@ -195,6 +211,8 @@ private:
     CDocumentStore m_document;
     CDocumentBuilder m_builder { m_document };
     std::unique_ptr<CPageLayout> m_layout;
+    // The window thread's, from Reset to ReleaseContent.
+    std::unique_ptr<CDisplayList> m_displayList;
     const std::shared_ptr<const std::atomic<bool>> m_closing;
     std::array<std::atomic<std::int32_t>, PageColourCount> m_colours {};
 

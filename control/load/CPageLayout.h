@@ -2,18 +2,14 @@
 
 namespace marvik {
 
-// What a page asks of its layout: its display list, the passes over what has arrived, animations,
-// fragment scrolling and the view's drag selection. The page owns one from its reset on and calls
-// it on the window thread only. This base lays nothing out, keeps no display list and animates
+// What a page asks of its layout: the passes over what has arrived, animations, fragment scrolling
+// and the view's drag selection. The page owns one from its reset on and calls it on the window
+// thread only; the page itself owns its display list. This base lays nothing out and animates
 // nothing: it stands until the layout code supplies its own (CPageHost::CreatePageLayout).
 class CPageLayout {
 public:
     virtual ~CPageLayout() = default;
 
-    // The page is reset: a new, empty display list.
-    virtual void CreateDisplayList() { }
-    // The page lets go of its content: the display list goes.
-    virtual void DeleteDisplayList() { }
     // The page's document is emptied for a new parse: what layout remembers of it goes too (the
     // previous element count, the horizontal scroll, the largest bottom, the last element seen and
     // the first visible item).

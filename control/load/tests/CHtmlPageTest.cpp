@@ -7,6 +7,7 @@
 #include "control/document/testing/DocumentDump.h"
 #include "control/load/CMemorySource.h"
 #include "control/load/NavFlags.h"
+#include "control/render/CDisplayList.h"
 #include "platform/base/FileUrl.h"
 #include "platform/win/Clock.h"
 
@@ -516,8 +517,9 @@ TEST_F(Pages, DisplayRoles)
 {
     test::PagePtr page = LoadInline("<p>x");
     EXPECT_EQ(page->GetDisplayRole(), CHtmlPage::RoleNew);
-    EXPECT_EQ(owner.calls, std::vector<std::string>({ "create list" }));
-    owner.calls.clear();
+    ASSERT_NE(page->GetDisplayList(), nullptr) << "the page owns a display list from its reset";
+    EXPECT_EQ(page->GetDisplayList()->GetCount(), 0);
+    EXPECT_TRUE(owner.calls.empty());
     page->SetDisplayRole(CHtmlPage::RolePending);
     page->SetDisplayRole(CHtmlPage::RoleShown);
     page->SetDisplayRole(CHtmlPage::RoleShown);
@@ -527,9 +529,10 @@ TEST_F(Pages, DisplayRoles)
     page->SetDisplayRole(CHtmlPage::RoleShown);
     page->ReleaseContent();
     EXPECT_EQ(owner.calls,
-        std::vector<std::string>({ "update", "show", "scroll to anchor", "invalidate",
-            "stop animations", "end drag", "hide", "update", "show", "animate", "scroll to anchor",
-            "invalidate", "delete list" }));
+        std::vector<std::string>(
+            { "update", "show", "scroll to anchor", "invalidate", "stop animations", "end drag",
+                "hide", "update", "show", "animate", "scroll to anchor", "invalidate" }));
+    EXPECT_EQ(page->GetDisplayList(), nullptr) << "and lets go of it with its content";
     EXPECT_EQ(page->GetDisplayRole(), CHtmlPage::RoleShown);
 
     page = LoadInline("<frameset rows=\"*,*\"><frame src=a.htm></frameset>");

@@ -34,8 +34,6 @@ public:
     {
     }
 
-    void CreateDisplayList() override { m_calls.push_back("create list"); }
-    void DeleteDisplayList() override { m_calls.push_back("delete list"); }
     void ClearLayoutState() override { m_calls.push_back("clear layout"); }
     void Relayout() override { m_calls.push_back("relayout"); }
     void UpdateIfDirty() override { m_calls.push_back("update"); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace marvik {
+
+class CDisplayList;
+class CDocumentStore;
+class CFontCache;
+
+// The page as its layout passes reach it: its document, its fonts, its current display list and
+// where its load stands. The page object implements it; layout never sees more of it, so that
+// rendering needs nothing of the loading code.
+//
+// Threads: a pass runs on the window thread. The document may still grow on a parsing worker
+// meanwhile (see CDocumentStore); everything else here belongs to the window thread, but for the
+// load's end and the flags, which the page keeps in atomics.
+class ILayoutPage {
+public:
+    virtual ~ILayoutPage() = default;
+
+    virtual CDocumentStore& GetDocument() = 0;
+    // The fonts to lay the document out with, with a reference and a use taken for the pass
+    // (CFontCache::EndUse gives both back); null when the page has none.
+    virtual CFontCache* UseFontCache() = 0;
+    // A pass holds the page from its start to its end.
+    virtual void AddUse() = 0;
+    virtual void ReleaseUse() = 0;
+
+    // The list painting, hit testing and selection read; null once the page let go of its
+    // content.
+    virtual CDisplayList* GetDisplayList() = 0;
+    // Makes list the page's display list; returns the one it had.
+    virtual std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list)
+        = 0;
+
+    // Whether the page's load has ended, done or failed.
+    virtual bool HasLoadEnded() const = 0;
+    // The flags a page pass sets once it has laid out a page whose load has ended.
+    virtual void SetDocumentComplete(bool on) = 0;
+    virtual void SetLaidOutCompletely(bool on) = 0;
+};
+
+} // namespace marvik

@@ -1,0 +1,111 @@
+// Page passes on this thread, as the window thread runs them, while a worker parses a large page
+// into the same document, a few hundred bytes at a time. Built under ThreadSanitizer: the passes
+// read elements and text only under the store's lock, and fonts the parse derives meanwhile are
+// measured before they are used.
+#include "control/render/tests/FlowLayoutTesting.h"
+
+#include "control/load/CMemorySource.h"
+#include "control/render/CDisplayList.h"
+#include "control/render/CFlowLayout.h"
+#include "control/render/tests/DisplayListDump.h"
+#include "platform/win/testing/FakeDc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace marvik;
+using namespace marvik::testing;
+
+namespace {
+
+std::string LargePage(int groups)
+{
+    std::string html = "<title>Threads</title>";
+    for (int i = 0; i < groups; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<h2 align=center>Part " + n + "</h2><p>Text of part " + n
+            + " with <b>bold</b>, <font size=5 face=Arial>big</font> and <a href=\"p" + n
+            + ".htm\">a link</a>.<ul><li>one<li>two<ol><li>a<li>b</ol></ul>"
+            + "<pre>line one\n\tline two</pre><hr size=3 width=50%>"
+            + "<table border=1><tr><td>cell " + n + "<td>more</table>"
+            + "<p align=right>x<sub>2</sub> y<sup>3</sup> <nobr>no wrap " + n
+            + "</nobr><br clear=left><qvprinter pagebreak>\r\n";
+    }
+    return html;
+}
+
+// The page's text in pieces of a few hundred bytes, as a slow server sends it.
+class DripSource final : public CMemorySource {
+public:
+    using CMemorySource::CMemorySource;
+
+    std::size_t Read(void* buffer, std::size_t count) override
+    {
+        // A pause now and then leaves the window thread its turn for the store's lock.
+        if (++m_reads % 8 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return CMemorySource::Read(buffer, std::min<std::size_t>(count, 300));
+    }
+
+private:
+    ~DripSource() override = default;
+
+    int m_reads = 0;
+};
+
+} // namespace
+
+TEST(FlowLayoutThreads, PagePassesRunWhileTheWorkerParses)
+{
+    const std::string html = LargePage(150);
+    LayoutPageOwner owner;
+    PagePtr page(new CHtmlPage(&owner));
+    const CUrl url("http://web.test/big.htm");
+    const UrlSourcePtr source(new DripSource(url, &owner, html));
+    source->Open(false);
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        page->Load(*source);
+        done = true;
+    });
+
+    FixedLayoutHost host;
+    host.page = page.get();
+    platform::win::FakeDc dc;
+    int passes = 0;
+    int failures = 0;
+    int lastSeen = -1;
+    bool finished = false;
+    do {
+        finished = done;
+        CFlowLayout layout;
+        layout.Begin(host, dc);
+        layout.Layout();
+        const int last = layout.GetLastIndex();
+        if (last < lastSeen)
+            ++failures; // the document never shrinks
+        lastSeen = last;
+        // Item 0 names the range's first element; every other item an element the pass read.
+        const CDisplayList& list = *page->GetDisplayList();
+        for (int i = 1; i < list.GetCount(); ++i) {
+            if (list.GetAt(i)->element >= last)
+                ++failures;
+        }
+        ++passes;
+    } while (!finished);
+    worker.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_EQ(page->GetState(), StateDone);
+    // A last pass gives what a pass over the page parsed at once gives: reading along changed
+    // nothing.
+    const std::string laidOut = PagePass(host);
+    EXPECT_EQ(laidOut, PagePassOf(html, "big.htm"));
+    EXPECT_GT(page->GetDisplayList()->GetCount(), 150 * 20);
+}
