@@ -39,4 +39,16 @@ void CFrameSetElement::SetHeight(int height)
     rowHeights = computeSizes(rows.get(), height);
 }
 
+void CFrameSetElement::SetRows(std::unique_ptr<IFrameSizeList> list)
+{
+    rows = std::move(list);
+    rowHeights.clear();
+}
+
+void CFrameSetElement::SetCols(std::unique_ptr<IFrameSizeList> list)
+{
+    cols = std::move(list);
+    columnWidths.clear();
+}
+
 } // namespace marvik

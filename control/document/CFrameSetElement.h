@@ -21,6 +21,10 @@ public:
     void SetWidth(int width);
     // The same for the row heights.
     void SetHeight(int height);
+    // Replace a size list and forget the sizes computed from the one before, so that the next
+    // SetHeight or SetWidth computes them again even for the same extent.
+    void SetRows(std::unique_ptr<IFrameSizeList> list);
+    void SetCols(std::unique_ptr<IFrameSizeList> list);
 
     std::int32_t ownIndex;
     std::int32_t lastIndex = 0; // set when closed
@@ -32,7 +36,8 @@ public:
     // ROWS and COLS as the page wrote them; the frameset layout reads the size lists from them.
     std::string rowsText;
     std::string colsText;
-    // Absent lists behave as empty ones: one size that takes the whole extent.
+    // Absent lists behave as empty ones: one size that takes the whole extent. Set through
+    // SetRows and SetCols.
     std::unique_ptr<IFrameSizeList> rows;
     std::unique_ptr<IFrameSizeList> cols;
 };

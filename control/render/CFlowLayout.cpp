@@ -58,6 +58,7 @@ bool CFlowLayout::Take(ILayoutHost& host, platform::win::Dc& dc)
         return false;
     }
     page->AddUse();
+    m_host = &host;
     m_page = page;
     m_fonts = fonts;
     m_dc = &dc;
@@ -130,6 +131,7 @@ void CFlowLayout::Finish(bool laidOut)
     m_fonts = nullptr;
     ILayoutPage* page = m_page;
     m_page = nullptr;
+    m_host = nullptr;
     m_document = nullptr;
     page->ReleaseUse();
 }
@@ -253,12 +255,12 @@ void CFlowLayout::LayoutElement(const ElementView& element)
     case KindRule:
         PlaceRule(element);
         break;
+    case KindFrameSet:
+        PlaceFrameSet();
+        break;
     // Not available yet, each placed by the layout that comes with it.
     case KindTable:
         PlaceTable();
-        break;
-    case KindFrameSet:
-        LayoutFrameSet();
         break;
     case KindImage:
     case KindBackgroundImage:

@@ -93,6 +93,11 @@ public:
     int GetLeftEdge(int height) const;
     int GetRightEdge(int height) const;
 
+    // Divides the rectangle among the frames of the FRAMESET that is the current element, by its
+    // ROWS and COLS, row by row: an item for each FRAME, nested FRAMESETs laid out in their cells.
+    // The current element becomes the frameset's last. See CFlowLayoutFrameSet.cpp.
+    void LayoutFrameSet(int x, int y, int width, int height);
+
     // What a page pass repaints: the union of both rectangles of every item pair, from index 1,
     // that differs in rectangle, element or text run, and of every item that only one list has.
     static platform::base::Rect GetChangedRect(
@@ -142,11 +147,14 @@ private:
     // Adds the open item when it holds text; else drops it.
     void CloseItem(int height);
 
-    // Not available yet: tables, framesets, pictures, sounds, page background pictures and form
-    // fields are placed by the layouts that come with them. Until then these add nothing, and a
-    // table's content flows as text.
+    // A FRAMESET met in the flow: the whole view for its frames when nothing precedes it.
+    void PlaceFrameSet();
+    void LayoutFrameSetAt(int x, int y, int width, int height, int depth, int limit);
+
+    // Not available yet: tables, pictures, sounds, page background pictures and form fields are
+    // placed by the layouts that come with them. Until then these add nothing, and a table's
+    // content flows as text.
     void PlaceTable() { }
-    void LayoutFrameSet() { }
     void PlaceObject() { }
     void StartRun() { }
     void PlaceFormField() { }
@@ -183,6 +191,7 @@ private:
     bool m_centred = false;
     int m_indent = 0;
 
+    ILayoutHost* m_host = nullptr; // from Take to Finish
     ILayoutPage* m_page = nullptr; // with a use, from Take to Finish
     CDocumentStore* m_document = nullptr;
     CFontCache* m_fonts = nullptr; // with a use, from Take to Finish

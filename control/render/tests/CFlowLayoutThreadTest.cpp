@@ -109,3 +109,45 @@ TEST(FlowLayoutThreads, PagePassesRunWhileTheWorkerParses)
     EXPECT_EQ(laidOut, PagePassOf(html, "big.htm"));
     EXPECT_GT(page->GetDisplayList()->GetCount(), 150 * 20);
 }
+
+// A frameset page arrives the same way: its frames stay out of the passes' sight until the
+// outermost FRAMESET ends, and the passes that lay the frames out then run while the worker ends
+// the load.
+TEST(FlowLayoutThreads, FramesetPassesRunWhileTheWorkerParses)
+{
+    std::string html = "<title>Frames</title><frameset rows=\"20%,*\">";
+    for (int i = 0; i < 200; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<frameset cols=\"*,2*,100\"><frame src=\"a" + n + ".htm\" name=a" + n
+            + "><frame src=\"b" + n + ".htm\"><frame src=c.htm scrolling=no></frameset>\r\n";
+    }
+    html += "</frameset>";
+    LayoutPageOwner owner;
+    PagePtr page(new CHtmlPage(&owner));
+    const CUrl url("http://web.test/frames.htm");
+    const UrlSourcePtr source(new DripSource(url, &owner, html));
+    source->Open(false);
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        page->Load(*source);
+        done = true;
+    });
+
+    FixedLayoutHost host;
+    host.page = page.get();
+    int passes = 0;
+    bool finished = false;
+    do {
+        finished = done;
+        PagePass(host);
+        ++passes;
+    } while (!finished);
+    worker.join();
+
+    EXPECT_GT(passes, 0);
+    EXPECT_EQ(page->GetState(), StateDone);
+    // Two rows of 100 made columns: every frame has its item.
+    const std::string laidOut = PagePass(host);
+    EXPECT_EQ(laidOut, PagePassOf(html, "frames.htm"));
+    EXPECT_EQ(page->GetDisplayList()->GetCount(), 1 + 600);
+}
