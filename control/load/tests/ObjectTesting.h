@@ -81,12 +81,13 @@ protected:
             return condition();
         });
     }
-    // The object stored under the URL, polled until its load is over.
+    // The object stored under the URL, polled until its load is over and its job let go of.
     CEmbeddedObject* Loaded(const std::string& url)
     {
         objects().FindOrCreateObject(url);
         CEmbeddedObject* object = objects().FindObject(url);
-        EXPECT_TRUE(PollUntil([object] { return object->IsLoadOver(); })) << url;
+        EXPECT_TRUE(PollUntil([object] { return object->IsLoadOver() && !object->GetJob(); }))
+            << url;
         return object;
     }
     // "object", "loading" or "failed": what GetObject answers for the URL.

@@ -190,7 +190,7 @@ TEST_F(PageObjects, OneObjectForTwoPages)
     const std::string url = At("web.test", "/shared.gif");
     CEmbeddedObject* picture = objects().FindObject(url);
     ASSERT_NE(picture, nullptr);
-    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
+    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver() && !picture->GetJob(); }));
     EXPECT_EQ(first->GetEmbeddedObject("shared.gif").get(), picture);
     EXPECT_EQ(second->GetEmbeddedObject("../shared.gif").get(), picture);
     EXPECT_EQ(server.requests().size(), 1u);
