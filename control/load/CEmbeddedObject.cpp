@@ -89,19 +89,6 @@ int KindFromSignature(const std::uint8_t (&bytes)[2])
     return CEmbeddedObject::KindUnknown;
 }
 
-// Up to count bytes, as many reads as it takes.
-std::size_t ReadUpTo(CUrlSource& source, std::uint8_t* bytes, std::size_t count)
-{
-    std::size_t got = 0;
-    while (got < count) {
-        const std::size_t n = source.Read(bytes + got, count - got);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
-}
-
 // A new file in the temporary folder under the first free name "WM<number>.<extension>", made
 // exclusively and private, never through a link that stands under the name: its descriptor, or -1.
 int CreateTempFile(const char* extension, std::string& path)

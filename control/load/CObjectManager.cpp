@@ -57,13 +57,32 @@ CEmbeddedObject* CObjectManager::FindObject(const std::string& text) const
     return it == m_map.end() ? nullptr : &Object(it->second);
 }
 
+EmbeddedObjectPtr CObjectManager::NewObject() const
+{
+    EmbeddedObjectPtr object = EmbeddedObjectPtr::attach(new CEmbeddedObject(m_owner));
+    object->Touch(Now());
+    return object;
+}
+
+void CObjectManager::Fail(CEmbeddedObject& object, const CUrl& url)
+{
+    object.SetUrl(url);
+    object.SetRequestUrl(url);
+    object.SetState(StateFailed);
+}
+
+void CObjectManager::Store(const std::string& text, CEmbeddedObject& object)
+{
+    object.AddRef();
+    m_map.emplace(text, &object);
+}
+
 EmbeddedObjectPtr CObjectManager::FindOrCreateObject(const std::string& text)
 {
     if (CEmbeddedObject* stored = FindObject(text))
         return EmbeddedObjectPtr(stored);
     // This reference keeps the object through the container's notification.
-    EmbeddedObjectPtr object = EmbeddedObjectPtr::attach(new CEmbeddedObject(m_owner));
-    object->Touch(Now());
+    EmbeddedObjectPtr object = NewObject();
     const CUrl url(text);
     if (IsInternalObjectUrl(url)) {
         CUrl internal = url;
@@ -86,13 +105,10 @@ EmbeddedObjectPtr CObjectManager::FindOrCreateObject(const std::string& text)
                 object->SetRequestUrl(CUrl(requested));
             StartJob(text, *object);
         } else {
-            object->SetUrl(url);
-            object->SetRequestUrl(url);
-            object->SetState(StateFailed);
+            Fail(*object, url);
         }
     }
-    object->AddRef();
-    m_map.emplace(text, object.get());
+    Store(text, *object);
     return object;
 }
 
@@ -112,14 +128,9 @@ EmbeddedObjectPtr CObjectManager::GetFailedObject(const std::string& text)
 {
     if (CEmbeddedObject* stored = FindObject(text))
         return EmbeddedObjectPtr(stored);
-    EmbeddedObjectPtr object = EmbeddedObjectPtr::attach(new CEmbeddedObject(m_owner));
-    object->Touch(Now());
-    const CUrl url(text);
-    object->SetUrl(url);
-    object->SetRequestUrl(url);
-    object->SetState(StateFailed);
-    object->AddRef();
-    m_map.emplace(text, object.get());
+    EmbeddedObjectPtr object = NewObject();
+    Fail(*object, CUrl(text));
+    Store(text, *object);
     return object;
 }
 

@@ -85,6 +85,12 @@ public:
 
 private:
     static CEmbeddedObject& Object(CLoadable* loadable);
+    // A new object, its last use now.
+    EmbeddedObjectPtr NewObject() const;
+    // Fails the object at once, known by the URL.
+    static void Fail(CEmbeddedObject& object, const CUrl& url);
+    // Stores the object under the text, with the map's reference.
+    void Store(const std::string& text, CEmbeddedObject& object);
     CEmbeddedObject& MakePlaceholder(EmbeddedObjectPtr& placeholder, int resourceId);
     // The waiting object of the map with the latest last use (the first in key order of equals),
     // with its key; null when none waits.

@@ -202,6 +202,19 @@ bool CopySourceTo(int fd, CUrlSource& source)
     }
 }
 
+std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count)
+{
+    auto* out = static_cast<std::uint8_t*>(bytes);
+    std::size_t got = 0;
+    while (got < count) {
+        const std::size_t n = source.Read(out + got, count - got);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
 void DrainSource(CUrlSource& source)
 {
     char block[CopyBlock];

@@ -141,4 +141,7 @@ bool CopySourceTo(int fd, CUrlSource& source);
 // Reads the source to its end and drops what it delivers.
 void DrainSource(CUrlSource& source);
 
+// Reads until count bytes have come or a read delivers nothing: how many came.
+std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count);
+
 } // namespace marvik

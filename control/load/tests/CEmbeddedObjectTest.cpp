@@ -182,8 +182,9 @@ TEST_F(EmbeddedObject, PicturesCutShort)
         CEmbeddedObject* object = Loaded(url);
         EXPECT_EQ(object->GetState(), c.state);
         EXPECT_EQ(object->GetImage() != nullptr, c.imageKept);
-        if (c.imageKept)
+        if (c.imageKept) {
             EXPECT_EQ(object->GetImage()->GetPercentDecoded(), reference.image.GetPercentDecoded());
+        }
         EXPECT_EQ(object->HasFailed(), c.drawn == "failed");
         EXPECT_EQ(Drawn(url), c.drawn);
     }
