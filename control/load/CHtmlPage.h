@@ -115,8 +115,8 @@ public:
     // On each control timer tick for the shown page: navigates to the refresh URL once it is due.
     void CheckMetaRefresh();
 
-    // A URL of the document, resolved against the resolution base and given in full with its query;
-    // with IgnoreBaseInFile a local page takes only the path of the text.
+    // A URL of the document, resolved against the resolution base and given in full, query and
+    // fragment; with IgnoreBaseInFile a local page takes only the path of the text.
     std::string ResolveUrl(const std::string& text) const;
     // The entry for the resolved URL: made when missing, with what the object manager answers for
     // it (starting its load), and replaced when that answer has changed while the page's objects

@@ -32,8 +32,8 @@ using ObjectHandle = std::int32_t;
 // and the parser tables on the window thread when it starts, and its worker uses what it took
 // (CJobHost) and never the owner itself: the sources it makes, and so the page that parses them,
 // see the job's copy. The jar, the mailbox, the closing flag, the fonts and the tables are shared,
-// so that a worker that outlives the control still has them. Navigation, the layout and the view
-// are asked on the window thread only.
+// so that a worker that outlives the control still has them. Navigation, the layout, the view and
+// the embedded objects are asked on the window thread only.
 class CPageHost {
 public:
     CPageHost() = default;
