@@ -66,6 +66,10 @@ void CHtmlPage::Cancel()
         CLoadable::Cancel();
     else
         MarkCancelled();
+    for (const auto& [key, entry] : m_objects) {
+        if (CEmbeddedObject* object = CurrentObject(key, entry))
+            object->Cancel();
+    }
     m_pendingObjects = 0;
     m_framesLoading = 0;
     m_documentComplete = true;
@@ -84,11 +88,6 @@ int CHtmlPage::GetLoadStatus() const
     if (m_framesLoading > 0)
         status = LoadingFrames;
     return status;
-}
-
-int CHtmlPage::MediaObjectStatus() const
-{
-    return ConnectingToHost;
 }
 
 void CHtmlPage::ForEachFramePage(const std::function<void(CHtmlPage&)>&)
@@ -169,6 +168,7 @@ void CHtmlPage::ReleaseContent()
     // The frame pages are released here once the frames and page hosts exist; the document goes
     // with the page, wherever its last reference is released.
     m_displayList.reset();
+    m_objects.clear();
 }
 
 CFontCache* CHtmlPage::UseFontCache()

@@ -3,6 +3,7 @@
 #include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
 #include "control/load/CLoadable.h"
+#include "control/load/CObjectEntry.h"
 #include "control/load/CPageSettings.h"
 #include "control/parser/IHtmlLoader.h"
 #include "control/render/ILayoutPage.h"
@@ -11,14 +12,17 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik {
 
 class CDisplayList;
+class CObjectManager;
 class CPageLayout;
 
 // One loaded and parsed page: the result of one navigation. Its load job hands the opened source
@@ -46,6 +50,10 @@ class CPageLayout;
 // the destructor then frees memory only, and the document hands its field windows and players to
 // the window thread by itself. What touches windows (ReleaseContent, SetDisplayRole) runs on the
 // window thread before the last release.
+//   Embedded objects. The page's table of its objects is the window thread's; the objects
+// themselves come from the object manager of the host, which keeps one per URL for all pages.
+// Whether an object still loads or waits is asked of the object the manager keeps under the key,
+// not of the placeholder picture an entry may hold while it loads.
 class CHtmlPage : public CLoadable, public ILayoutPage, private IHtmlLoader {
 public:
     enum DisplayRole {
@@ -110,6 +118,25 @@ public:
     void StartRefreshTimer();
     // On each control timer tick for the shown page: navigates to the refresh URL once it is due.
     void CheckMetaRefresh();
+
+    // A URL of the document, resolved against the resolution base and given in full, query and
+    // fragment; with IgnoreBaseInFile a local page takes only the path of the text.
+    std::string ResolveUrl(const std::string& text) const;
+    // The entry for the resolved URL: made when missing, with what the object manager answers for
+    // it (starting its load), and replaced when that answer has changed while the page's objects
+    // need update; a new entry whose object still loads counts as pending. The object's last use
+    // becomes now. Null without an object manager. The caller holds the page.
+    CObjectEntry* FindOrAddObject(const std::string& text);
+    // The object to draw for the text: the entry's; for an empty text the manager's "loading"
+    // picture. Null without an object manager.
+    EmbeddedObjectPtr GetEmbeddedObject(const std::string& text);
+    // The resolved URLs of the page's objects, in key order.
+    std::vector<std::string> GetObjectUrls() const;
+    // The URL of the page's object that waits for a connection slot with the earliest last use;
+    // empty when none waits.
+    std::string GetOldestWaitingObjectUrl() const;
+    // Counts the page's objects not yet done or failed as its pending objects; returns the count.
+    int RecountPendingObjects();
 
     // Posts the status to the control window unless it was the last one posted.
     void PostStatusChange(int status);
@@ -193,9 +220,12 @@ private:
     bool IsClosing() const;
     // Clones come with the page manager; until then no page has an origin.
     bool IsClone() const { return false; }
-    // The object map comes with the embedded objects; until then a media page's picture is
-    // missing, which reports ConnectingToHost.
+    // The load status of the object under the page's own URL; ConnectingToHost before the page
+    // has asked for it.
     int MediaObjectStatus() const;
+    CObjectManager* GetObjectManager() const;
+    // The object the manager keeps under the key, else the entry's.
+    CEmbeddedObject* CurrentObject(const std::string& key, const CObjectEntry& entry) const;
     // The frame map comes with the frames and page hosts; until then a page has no frame pages.
     void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
 
@@ -234,6 +264,8 @@ private:
 
     // The window thread's: the tick (ms) the refresh is due at; none while negative.
     std::int64_t m_refreshDue = -1;
+    // The window thread's: the page's embedded objects by resolved URL.
+    std::map<std::string, CObjectEntry> m_objects;
 
     // The thread running Load's, while it runs: the settings of the host it parses for, and
     // whether a BASE was applied yet.

@@ -58,19 +58,6 @@ bool HasData(CUrlSource& source)
     return true;
 }
 
-// As much as the source delivers up to a whole piece.
-std::size_t ReadPiece(CUrlSource& source, char* piece)
-{
-    std::size_t got = 0;
-    while (got < TextPiece) {
-        const std::size_t n = source.Read(piece + got, TextPiece - got);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
-}
-
 // The type of a META Content-Type's CONTENT, as the header reader would take it.
 bool IsHtmlType(std::string content)
 {
@@ -193,7 +180,7 @@ void CHtmlPage::ReadText(CUrlSource& source, const CUrl& url)
     m_document.NewElement(FontPreformatted, KindText, BreakNone);
     char piece[TextPiece];
     for (int pieces = 1;; ++pieces) {
-        const std::size_t n = ReadPiece(source, piece);
+        const std::size_t n = ReadUpTo(source, piece, TextPiece);
         if (n == 0)
             break;
         m_document.AppendText(std::string_view(piece, n));

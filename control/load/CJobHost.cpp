@@ -13,6 +13,7 @@ void CJobHost::TakeFrom(const CPageHost* owner)
     m_fontCache = owner->GetFontCache();
     m_tables = owner->GetHtmlTables();
     m_closing = owner->GetClosingFlag();
+    m_forceBackground = owner->GetForceBackground();
 }
 
 } // namespace marvik

@@ -140,9 +140,14 @@ public:
     // Stores the status as the last posted one and gives the one before, in one step: of two
     // threads posting the same status, one posts.
     int ExchangeLastStatus(int status) { return m_lastStatus.exchange(status); }
-    // Seconds since 1970 of the last use; cache trimming and queue order go by it.
+    // Seconds since 1970 of the last use; cache trimming and queue order go by it. Window thread.
     std::int64_t GetLastAccess() const { return m_lastAccess; }
     void Touch();
+    // The last use at a time of the caller's clock.
+    void Touch(std::int64_t seconds) { m_lastAccess = seconds; }
+    // Set once the item has left its map for the pending-release list (CLoadableMap).
+    bool IsReleased() const { return m_released.load(); }
+    void MarkReleased() { m_released = true; }
 
     // The running or finished job, or null. SetJob takes over the reference of whoever made the
     // job, its starter, and releases the one held before (CWorkerThread::Release).
@@ -169,6 +174,7 @@ private:
     std::atomic<int> m_role { 1 };
     std::atomic<bool> m_cancelled { false };
     std::atomic<bool> m_waiting { false };
+    std::atomic<bool> m_released { false };
     CWorkerThread* m_job = nullptr; // one reference held
 
     // Under m_lock.

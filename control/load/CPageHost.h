@@ -18,6 +18,7 @@ namespace marvik {
 
 class CCookieJar;
 class CHtmlPage;
+class CObjectManager;
 class IFontCache;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
@@ -31,8 +32,8 @@ using ObjectHandle = std::int32_t;
 // and the parser tables on the window thread when it starts, and its worker uses what it took
 // (CJobHost) and never the owner itself: the sources it makes, and so the page that parses them,
 // see the job's copy. The jar, the mailbox, the closing flag, the fonts and the tables are shared,
-// so that a worker that outlives the control still has them. Navigation, the layout and the view
-// are asked on the window thread only.
+// so that a worker that outlives the control still has them. Navigation, the layout, the view and
+// the embedded objects are asked on the window thread only.
 class CPageHost {
 public:
     CPageHost() = default;
@@ -64,6 +65,9 @@ public:
     // Set once the control begins to close; read by pages on any thread. Null: the host never
     // closes.
     virtual std::shared_ptr<const std::atomic<bool>> GetClosingFlag() const { return nullptr; }
+    // The control's PaletteForceBackground, which pictures read each time they draw; null for
+    // none. Handed to the pictures of objects loaded on workers, read on the window thread only.
+    virtual const std::int32_t* GetForceBackground() const { return nullptr; }
 
     // Whether a loaded page waits to be shown in place of the current one.
     virtual bool HasPendingPage() const { return false; }
@@ -82,6 +86,21 @@ public:
     virtual void ShowView(bool /*show*/) { }
     // Invalidates the whole view and repaints it at once.
     virtual void InvalidateView() { }
+
+    // Embedded objects. The control's object manager (the page manager's), which pages reach
+    // through their host; null: pages have no embedded objects.
+    virtual CObjectManager* GetObjectManager() { return nullptr; }
+    // The control's properties for objects: the most object downloads at once (MaxSockets), whether
+    // pictures are loaded at all (LoadImages) and the cache size in KB (ImageCacheKB).
+    virtual int GetMaxSockets() const { return 12; }
+    virtual int GetLoadImages() const { return 1; }
+    virtual int GetImageCacheKB() const { return 64; }
+    // Asks the container before an object is loaded (its DoGetImage event): false vetoes the load;
+    // the container may replace the URL, which is then requested in its place.
+    virtual bool NotifyDoGetImage(std::string& /*url*/) { return true; }
+    // The page the control shows or is about to show, whose waiting objects start first; null
+    // when there is none.
+    virtual CHtmlPage* GetCurrentPage() { return nullptr; }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };

@@ -184,17 +184,35 @@ int SaveSourceToFile(const std::string& path, CUrlSource& source)
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd == -1)
         return -1;
-    char block[CopyBlock];
-    bool written = true;
-    while (written) {
-        const std::size_t n = source.Read(block, sizeof block);
-        if (n == 0)
-            break;
-        written = WriteAll(fd, std::string_view(block, n));
-    }
+    bool written = CopySourceTo(fd, source);
     if (close(fd) != 0)
         written = false;
     return written ? 0 : -1;
+}
+
+bool CopySourceTo(int fd, CUrlSource& source)
+{
+    char block[CopyBlock];
+    for (;;) {
+        const std::size_t n = source.Read(block, sizeof block);
+        if (n == 0)
+            return true;
+        if (!WriteAll(fd, std::string_view(block, n)))
+            return false;
+    }
+}
+
+std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count)
+{
+    auto* out = static_cast<std::uint8_t*>(bytes);
+    std::size_t got = 0;
+    while (got < count) {
+        const std::size_t n = source.Read(out + got, count - got);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
 }
 
 void DrainSource(CUrlSource& source)

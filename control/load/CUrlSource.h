@@ -134,8 +134,14 @@ using UrlSourcePtr = std::unique_ptr<CUrlSource, UrlSourceRelease>;
 // Copies what the source delivers into a new file at path, until a read delivers nothing. 0 when
 // every byte was written, -1 when the file could not be made, written or closed.
 int SaveSourceToFile(const std::string& path, CUrlSource& source);
+// Writes what the source delivers to the open file, until a read delivers nothing; false as soon
+// as a write fails.
+bool CopySourceTo(int fd, CUrlSource& source);
 
 // Reads the source to its end and drops what it delivers.
 void DrainSource(CUrlSource& source);
+
+// Reads until count bytes have come or a read delivers nothing: how many came.
+std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count);
 
 } // namespace marvik

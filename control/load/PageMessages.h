@@ -4,11 +4,13 @@
 
 namespace marvik {
 
-// The private messages a page posts to its control window. Each carries a counted reference to
-// the page (a CHtmlPage), which the handler releases.
+// The private messages pages and embedded objects post to their control window. Each carries a
+// counted reference to the poster (a CHtmlPage, a CEmbeddedObject), which the handler releases.
 
 // wParam the page's new load status (LoadStates.h).
 inline constexpr unsigned WM_PAGE_STATUS = platform::win::WM_USER + 0xDD;
+// wParam an embedded object's new load status; the reference is to the object.
+inline constexpr unsigned WM_OBJECT_STATUS = platform::win::WM_USER + 0xE4;
 // A page loaded on a worker is handed back: it requests its frame pages and embedded objects.
 inline constexpr unsigned WM_FRAME_LOADED = platform::win::WM_USER + 0xE8;
 

@@ -1,6 +1,7 @@
 // The content buffer in memory and in its spill file, and a source whose content cannot be written.
 #include "control/load/CContentBuffer.h"
 #include "control/load/CFileSource.h"
+#include "control/load/tests/FileSizeLimit.h"
 #include "control/load/tests/SourceTesting.h"
 #include "platform/base/TempFolder.h"
 #include "testsupport/TempDir.h"
@@ -9,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 using namespace marvik;
+using test::FileSizeLimit;
 using test::Pattern;
 
 namespace {
@@ -122,31 +123,6 @@ TEST(ContentBuffer, ReadsFromItsOwnPositionWhileAppending)
     EXPECT_EQ(buffer.GetLength(), first.size());
     EXPECT_EQ(ReadBack(buffer), first);
 }
-
-// Lowers the file-size limit for a scope, so that writes past it fail as on a full disk (the
-// signal such a write raises is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_previous {};
-    void (*m_handler)(int);
-    bool m_set = false;
-};
 
 class FailingContent : public testsupport::TempDirTest { };
 

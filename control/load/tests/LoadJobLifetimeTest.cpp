@@ -33,38 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A name whose lookup waits until the test lets it go, as a slow name server would.
-class HeldLookup {
-public:
-    std::optional<uint32_t> Answer(const std::string& name, std::optional<uint32_t> address)
-    {
-        if (name != "held.test")
-            return address;
-        std::unique_lock guard(m_lock);
-        m_asked = true;
-        m_changed.notify_all();
-        m_changed.wait(guard, [this] { return m_released; });
-        return address;
-    }
-    bool WaitUntilAsked()
-    {
-        std::unique_lock guard(m_lock);
-        return m_changed.wait_for(guard, 30s, [this] { return m_asked; });
-    }
-    void Release()
-    {
-        std::lock_guard guard(m_lock);
-        m_released = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    bool m_asked = false;
-    bool m_released = false;
-};
-
 // A page job that notes where it was deleted.
 class ProbedPageJob : public CPageLoadJob {
 public:
@@ -113,7 +81,7 @@ protected:
         return Clock::now() - start;
     }
 
-    HeldLookup held;
+    test::HeldLookup held;
 };
 
 // A body the server sends slowly, for a minute and more.

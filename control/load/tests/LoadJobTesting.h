@@ -12,9 +12,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -52,6 +55,38 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     bool m_open = false;
+};
+
+// A name whose lookup waits until the test lets it go, as a slow name server would.
+class HeldLookup {
+public:
+    std::optional<uint32_t> Answer(const std::string& name, std::optional<uint32_t> address)
+    {
+        if (name != "held.test")
+            return address;
+        std::unique_lock guard(m_lock);
+        m_asked = true;
+        m_changed.notify_all();
+        m_changed.wait(guard, [this] { return m_released; });
+        return address;
+    }
+    bool WaitUntilAsked()
+    {
+        std::unique_lock guard(m_lock);
+        return m_changed.wait_for(guard, std::chrono::seconds(30), [this] { return m_asked; });
+    }
+    void Release()
+    {
+        std::lock_guard guard(m_lock);
+        m_released = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_asked = false;
+    bool m_released = false;
 };
 
 // A loadable that records what the job does to it: the states it is given, whether it was told it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/load/CHtmlPage.h"
+#include "control/load/CObjectManager.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageLoadJob.h"
 #include "control/load/CreateUrlSource.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,9 +49,10 @@ private:
 };
 
 // The control and frame as a page sees them: the HTTP test host's request settings and cookie jar,
-// page settings, a mailbox, the fake fonts, the shared tables and a closing flag; and every
-// navigation, view and layout call, in order. Window-thread calls check that they come from the
-// thread that made the owner: a worker must never reach its page's owner.
+// page settings, a mailbox, the fake fonts, the shared tables and a closing flag; the object
+// manager with the settings it reads, the current page and the container's answer to each picture;
+// and every navigation, view and layout call, in order. Window-thread calls check that they come
+// from the thread that made the owner: a worker must never reach its page's owner.
 class RecordingOwner : public HttpPageHost {
 public:
     struct Navigation {
@@ -65,6 +68,14 @@ public:
     bool pendingPage = false;
     std::vector<Navigation> navigations;
     std::vector<std::string> calls;
+    int maxSockets = 12;
+    int loadImages = 1;
+    int imageCacheKB = 64;
+    CHtmlPage* currentPage = nullptr; // not held: the test clears it before letting the page go
+    // The container's answer to a picture about to load: false vetoes, and the URL may be changed.
+    // Every URL asked about is kept.
+    std::function<bool(std::string&)> answerImage;
+    std::vector<std::string> imagesAsked;
     const std::thread::id windowThread = std::this_thread::get_id();
     mutable std::atomic<int> offThread { 0 }; // owner calls from another thread
 
@@ -112,6 +123,40 @@ public:
         Note();
         calls.push_back("invalidate");
     }
+    CObjectManager* GetObjectManager() override
+    {
+        Note();
+        return &objects;
+    }
+    int GetMaxSockets() const override
+    {
+        Note();
+        return maxSockets;
+    }
+    int GetLoadImages() const override
+    {
+        Note();
+        return loadImages;
+    }
+    int GetImageCacheKB() const override
+    {
+        Note();
+        return imageCacheKB;
+    }
+    bool NotifyDoGetImage(std::string& url) override
+    {
+        Note();
+        imagesAsked.push_back(url);
+        return answerImage ? answerImage(url) : true;
+    }
+    CHtmlPage* GetCurrentPage() override
+    {
+        Note();
+        return currentPage;
+    }
+
+    // Last, so that it goes first, while what it asks of the owner is still there.
+    CObjectManager objects { this };
 
 private:
     void Note() const
@@ -138,6 +183,7 @@ protected:
     }
     void TearDown() override
     {
+        owner.currentPage = nullptr;
         // What is still posted lets go of its pages before their owner goes.
         seam.Take();
         HttpTest::TearDown();

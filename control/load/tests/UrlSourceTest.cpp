@@ -261,6 +261,12 @@ TEST(UrlSources, SchemesChooseTheSource)
     ASSERT_TRUE(blank);
     const std::string blankPage(reinterpret_cast<const char*>(blank->data()), blank->size());
     ASSERT_EQ(blankPage, "<HTML></HTML>\r\n");
+    const auto loading = platform::base::ResourceRegistry::find(
+        InternalPageType, platform::base::ResourceRegistry::idName(297));
+    ASSERT_TRUE(loading);
+    const std::string loadingPicture(
+        reinterpret_cast<const char*>(loading->data()), loading->size());
+    ASSERT_EQ(loadingPicture.substr(0, 6), "GIF89a");
 
     FixedPageHost host;
     struct Case {
@@ -270,10 +276,11 @@ TEST(UrlSources, SchemesChooseTheSource)
     };
     const Case cases[] = {
         { "Quillon://Internal/315", true, true, blankPage },
-        // Missing resources: no such number, no number, the placeholders that come later.
+        // The picture of an embedded object that loads is an internal page too.
+        { "Quillon://Internal/297", true, true, loadingPicture },
+        // Missing resources: no such number, no number.
         { "Quillon://Internal/316", true, false, "" },
         { "Quillon://Internal/blank", true, false, "" },
-        { "Quillon://Internal/297", true, false, "" },
         { "Quillon://Internal/99999999999999999999", true, false, "" },
         // The HTTP client is not there yet: its URLs fail to open.
         { "http://127.0.0.1/page.htm", true, false, "" },

@@ -1,0 +1,124 @@
+// The page's table of its embedded objects, kept on the window thread.
+#include "control/load/CHtmlPage.h"
+
+#include "control/load/CObjectManager.h"
+
+namespace marvik {
+namespace {
+
+bool IsSettled(const CLoadable& object)
+{
+    const int state = object.GetState();
+    return state == StateDone || state == StateFailed;
+}
+
+} // namespace
+
+CObjectManager* CHtmlPage::GetObjectManager() const
+{
+    CPageHost* owner = GetOwner();
+    return owner ? owner->GetObjectManager() : nullptr;
+}
+
+CEmbeddedObject* CHtmlPage::CurrentObject(const std::string& key, const CObjectEntry& entry) const
+{
+    const CObjectManager* manager = GetObjectManager();
+    CEmbeddedObject* current = manager ? manager->FindObject(key) : nullptr;
+    return current ? current : entry.GetObject();
+}
+
+std::string CHtmlPage::ResolveUrl(const std::string& text) const
+{
+    const CUrl base = GetResolutionBase();
+    CPageHost* owner = GetOwner();
+    const bool ignoreBase = owner && owner->GetPageSettings().IgnoreBaseInFile;
+    const std::string reference
+        = ignoreBase && (base.flags & CUrl::FlagFile) ? CUrl(text).path : text;
+    return CUrl(reference, &base).GetUrlString(false, true, false);
+}
+
+CObjectEntry* CHtmlPage::FindOrAddObject(const std::string& text)
+{
+    CObjectManager* manager = GetObjectManager();
+    if (!manager)
+        return nullptr;
+    const std::string key = ResolveUrl(text);
+    auto it = m_objects.find(key);
+    const bool kept = it != m_objects.end() && (!m_objectsNeedUpdate || IsReleased());
+    if (!kept) {
+        // The container hears of a new object and may do anything meanwhile: the answer is held,
+        // and the table looked at afresh.
+        const EmbeddedObjectPtr answer = manager->GetObject(key);
+        it = m_objects.find(key);
+        if (it == m_objects.end() || it->second.GetObject() != answer.get()) {
+            it = m_objects.insert_or_assign(key, CObjectEntry(answer)).first;
+            if (const CEmbeddedObject* object = CurrentObject(key, it->second);
+                object && !IsSettled(*object))
+                ++m_pendingObjects;
+        }
+    }
+    if (CEmbeddedObject* object = manager->FindObject(key))
+        object->Touch(manager->Now());
+    return &it->second;
+}
+
+EmbeddedObjectPtr CHtmlPage::GetEmbeddedObject(const std::string& text)
+{
+    CObjectManager* manager = GetObjectManager();
+    if (!manager)
+        return nullptr;
+    if (text.empty())
+        return manager->GetObject(text);
+    if (const CObjectEntry* entry = FindOrAddObject(text); entry && entry->GetObject())
+        return EmbeddedObjectPtr(entry->GetObject());
+    return manager->GetObject(ResolveUrl(text));
+}
+
+std::vector<std::string> CHtmlPage::GetObjectUrls() const
+{
+    std::vector<std::string> urls;
+    for (const auto& [key, entry] : m_objects)
+        urls.push_back(key);
+    return urls;
+}
+
+std::string CHtmlPage::GetOldestWaitingObjectUrl() const
+{
+    const std::string* oldestKey = nullptr;
+    const CEmbeddedObject* oldest = nullptr;
+    for (const auto& [key, entry] : m_objects) {
+        const CEmbeddedObject* object = CurrentObject(key, entry);
+        if (!object || !object->IsWaiting())
+            continue;
+        if (!oldest || object->GetLastAccess() < oldest->GetLastAccess()) {
+            oldest = object;
+            oldestKey = &key;
+        }
+    }
+    return oldestKey ? *oldestKey : std::string();
+}
+
+int CHtmlPage::RecountPendingObjects()
+{
+    int pending = 0;
+    for (const auto& [key, entry] : m_objects) {
+        if (const CEmbeddedObject* object = CurrentObject(key, entry);
+            object && !IsSettled(*object))
+            ++pending;
+    }
+    m_pendingObjects = pending;
+    return pending;
+}
+
+int CHtmlPage::MediaObjectStatus() const
+{
+    // The wrapper page names the picture by the URL its source had, resolved against itself.
+    const std::string key = ResolveUrl(GetRequestUrl().GetUrlString(false, true, true));
+    const auto it = m_objects.find(key);
+    if (it == m_objects.end())
+        return ConnectingToHost;
+    const CEmbeddedObject* object = CurrentObject(key, it->second);
+    return object ? object->GetLoadStatus() : ConnectingToHost;
+}
+
+} // namespace marvik

@@ -1,0 +1,71 @@
+#include "control/load/CLoadableMap.h"
+
+#include "control/load/CLoadable.h"
+#include "control/load/CPageHost.h"
+
+#include <utility>
+
+namespace marvik {
+
+CLoadableMap::CLoadableMap(CPageHost* owner)
+    : m_owner(owner)
+{
+}
+
+CLoadableMap::~CLoadableMap()
+{
+    DropAll();
+}
+
+int CLoadableMap::CountRunning() const
+{
+    int running = 0;
+    for (const auto& [key, loadable] : m_map) {
+        if (loadable->GetJob())
+            ++running;
+    }
+    return running;
+}
+
+void CLoadableMap::ReleaseEntry(CLoadable& loadable, bool dropReference)
+{
+    if (!dropReference)
+        loadable.AddRef();
+    loadable.Cancel();
+    loadable.MarkReleased();
+    m_pendingRelease.push_back(&loadable);
+}
+
+void CLoadableMap::PurgeReleased()
+{
+    const bool closing = IsClosing();
+    for (auto it = m_pendingRelease.begin(); it != m_pendingRelease.end();) {
+        CLoadable* loadable = *it;
+        PollJob(*loadable);
+        if (!closing && loadable->GetRefCount() > 1) {
+            loadable->Cancel();
+            ++it;
+            continue;
+        }
+        it = m_pendingRelease.erase(it);
+        loadable->Release();
+    }
+}
+
+bool CLoadableMap::IsClosing() const
+{
+    if (!m_owner)
+        return false;
+    const auto closing = m_owner->GetClosingFlag();
+    return closing && closing->load();
+}
+
+void CLoadableMap::DropAll()
+{
+    for (auto& [key, loadable] : std::exchange(m_map, {}))
+        loadable->Release();
+    for (CLoadable* loadable : std::exchange(m_pendingRelease, {}))
+        loadable->Release();
+}
+
+} // namespace marvik

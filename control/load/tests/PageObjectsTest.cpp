@@ -1,0 +1,204 @@
+// A page's table of its embedded objects: URLs resolved against the page, entries that follow their
+// objects while the page's objects need update, the count of pending pictures behind the page's
+// load status, a picture page's status, cancelling, and one object for two pages.
+#include "control/load/tests/ObjectTesting.h"
+
+#include <string>
+#include <vector>
+
+using namespace marvik;
+using namespace std::chrono_literals;
+using testsupport::HttpStep;
+
+namespace {
+
+class PageObjects : public test::ObjectTest {
+protected:
+    // A page of inline text at the server's page.htm, done and with its document complete, as
+    // layout leaves a page whose text it has all seen.
+    test::PagePtr DonePage(const std::string& html = "<p>pictures</p>")
+    {
+        test::PagePtr page = LoadInline(html, At("web.test", "/page.htm"));
+        page->SetDocumentComplete(true);
+        return page;
+    }
+};
+
+} // namespace
+
+TEST_F(PageObjects, ResolvingUrls)
+{
+    struct Case {
+        std::string base;
+        bool ignoreBaseInFile;
+        std::string text;
+        std::string resolved;
+    };
+    const Case cases[] = {
+        { "http://web.test/dir/page.htm", false, "../img/a.gif?size=2#part",
+            "http://web.test/img/a.gif?size=2#part" },
+        { "http://web.test/dir/page.htm", true, "http://other.test/x/b.gif",
+            "http://other.test/x/b.gif" },
+        // A local page keeps only the path of what it names, and finds it beside itself.
+        { "file:///pages/p.htm", true, "http://other.test/x/b.gif?q", "file:///pages/x/b.gif" },
+        { "file:///pages/p.htm", false, "http://other.test/x/b.gif?q",
+            "http://other.test/x/b.gif?q" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + " " + c.text);
+        owner.pageSettings.IgnoreBaseInFile = c.ignoreBaseInFile;
+        test::PagePtr page = LoadInline("<p>x</p>", c.base);
+        EXPECT_EQ(page->ResolveUrl(c.text), c.resolved);
+    }
+}
+
+// An entry made while its picture loads holds the "loading" placeholder; once the picture is
+// loaded, the entry is made afresh with the picture while the page's objects need update, and
+// is kept as it is after.
+TEST_F(PageObjects, EntriesFollowTheirObjectsWhileTheObjectsNeedUpdate)
+{
+    const std::string gif = test::StripedGif(6, 5);
+    Serve("/a.gif", "image/gif", gif);
+    Serve("/b.gif", "image/gif", gif);
+    test::PagePtr page = DonePage();
+    ASSERT_TRUE(page->DoObjectsNeedUpdate());
+    CEmbeddedObject& loading = objects().GetLoadingPlaceholder();
+
+    const std::string a = page->ResolveUrl("a.gif");
+    EXPECT_EQ(page->FindOrAddObject("a.gif")->GetObject(), &loading);
+    CEmbeddedObject* picture = objects().FindObject(a);
+    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
+    CObjectEntry* entry = page->FindOrAddObject("a.gif");
+    EXPECT_EQ(entry->GetObject(), picture);
+    // The fresh entry sees the picture's size for the first time.
+    int width = -1, height = -1;
+    EXPECT_TRUE(entry->SizeChanged(width, height));
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+    EXPECT_FALSE(entry->SizeChanged(width, height));
+    EXPECT_EQ(width, 6);
+    EXPECT_EQ(height, 5);
+    EXPECT_TRUE(entry->ProgressChanged());
+    EXPECT_TRUE(entry->IsShowable());
+
+    const std::string b = page->ResolveUrl("b.gif");
+    EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), &loading);
+    page->SetObjectsNeedUpdate(false);
+    ASSERT_TRUE(PollUntil([&] { return objects().FindObject(b)->IsLoadOver(); }));
+    EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), &loading);
+    EXPECT_EQ(page->GetEmbeddedObject("b.gif").get(), &loading);
+    EXPECT_EQ(page->GetObjectUrls(), (std::vector<std::string> { a, b }));
+}
+
+// Pictures still loading keep a loaded page at LoadingImages: three of them, the third held back
+// for want of a connection slot until the page becomes current.
+TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
+{
+    owner.maxSockets = 2;
+    const std::string gif = test::StripedGif(3, 3);
+    for (const char* path : { "/a.gif", "/b.gif", "/c.gif" })
+        Serve(path, "image/gif", gif);
+    test::PagePtr page = DonePage("<img src=a.gif><img src=b.gif><img src=c.gif>");
+    EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
+    for (const char* text : { "a.gif", "b.gif", "c.gif" })
+        page->FindOrAddObject(text);
+    EXPECT_EQ(page->GetPendingObjects(), 3);
+    EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
+
+    CEmbeddedObject* third = objects().FindObject(page->ResolveUrl("c.gif"));
+    ASSERT_TRUE(PollUntil([&] {
+        return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
+            && objects().FindObject(page->ResolveUrl("b.gif"))->IsLoadOver();
+    }));
+    EXPECT_TRUE(third->IsWaiting());
+    EXPECT_EQ(page->GetOldestWaitingObjectUrl(), page->ResolveUrl("c.gif"));
+    EXPECT_EQ(page->RecountPendingObjects(), 1);
+    EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
+
+    owner.currentPage = page.get();
+    ASSERT_TRUE(PollUntil([&] { return third->IsLoadOver(); }));
+    EXPECT_EQ(page->GetOldestWaitingObjectUrl(), "");
+    EXPECT_EQ(page->RecountPendingObjects(), 0);
+    EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
+}
+
+// A page loaded from a picture's URL shows it through a wrapper page, and reports the status of
+// the picture, once it has asked for it.
+TEST_F(PageObjects, APicturePageReportsItsPicture)
+{
+    server.setScript("/photo.gif",
+        { HttpStep::wait(200ms),
+            HttpStep::send(test::Answer("image/gif", test::StripedGif(4, 4))) });
+    server.setScript("/gone.gif",
+        { HttpStep::send("HTTP/1.0 404 Not Found\r\n"
+                         "Content-Type: text/html\r\n\r\n<b>gone</b>") });
+    struct Case {
+        std::string path;
+        int status;
+    };
+    for (const Case& c :
+        { Case { "/photo.gif", PageIsLoaded }, Case { "/gone.gif", PageLoadFailed } }) {
+        SCOPED_TRACE(c.path);
+        const std::string url = At("web.test", c.path);
+        test::PagePtr page = LoadUrl(url);
+        ASSERT_TRUE(page->IsMediaPage());
+        EXPECT_EQ(page->GetLoadStatus(), ConnectingToHost);
+        // As layout asks for the wrapper's picture.
+        page->FindOrAddObject(url);
+        CEmbeddedObject* picture = objects().FindObject(url);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
+        EXPECT_EQ(page->GetLoadStatus(), c.status);
+    }
+}
+
+// Cancelling a loaded page whose pictures still load cancels them, loading or waiting, and the
+// page reports PageLoadCanceled.
+TEST_F(PageObjects, CancellingADonePageCancelsItsPictures)
+{
+    owner.maxSockets = 1;
+    server.setScript("/held.gif", { HttpStep::hold() });
+    test::PagePtr page = DonePage("<img src=held.gif><img src=queued.gif>");
+    page->FindOrAddObject("held.gif");
+    page->FindOrAddObject("queued.gif");
+    CEmbeddedObject* held = objects().FindObject(page->ResolveUrl("held.gif"));
+    CEmbeddedObject* queued = objects().FindObject(page->ResolveUrl("queued.gif"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(queued->IsWaiting());
+    EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
+
+    page->Cancel();
+    EXPECT_EQ(page->GetLoadStatus(), PageLoadCanceled);
+    EXPECT_EQ(page->GetPendingObjects(), 0);
+    EXPECT_EQ(held->GetLoadStatus(), PageLoadCanceled);
+    EXPECT_EQ(queued->GetLoadStatus(), PageLoadCanceled);
+    EXPECT_EQ(queued->GetState(), StateFailed);
+    EXPECT_FALSE(queued->IsWaiting());
+    ASSERT_TRUE(PollUntil([&] { return held->GetJob() == nullptr; }));
+    EXPECT_EQ(Drawn(page->ResolveUrl("held.gif")), "failed");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Two pages naming one picture share its object, fetched once.
+TEST_F(PageObjects, OneObjectForTwoPages)
+{
+    Serve("/shared.gif", "image/gif", test::StripedGif(3, 3));
+    test::PagePtr first = LoadInline("<img src=shared.gif>", At("web.test", "/one.htm"));
+    test::PagePtr second = LoadInline("<img src=../shared.gif>", At("web.test", "/dir/two.htm"));
+    first->FindOrAddObject("shared.gif");
+    second->FindOrAddObject("../shared.gif");
+    const std::string url = At("web.test", "/shared.gif");
+    CEmbeddedObject* picture = objects().FindObject(url);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver() && !picture->GetJob(); }));
+    EXPECT_EQ(first->GetEmbeddedObject("shared.gif").get(), picture);
+    EXPECT_EQ(second->GetEmbeddedObject("../shared.gif").get(), picture);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    // The pages let go of their entries; the cache keeps the picture alone.
+    first->ReleaseContent();
+    second->ReleaseContent();
+    EXPECT_EQ(first->GetObjectUrls(), std::vector<std::string> {});
+    seam.Take();
+    EXPECT_EQ(picture->GetRefCount(), 1);
+}
