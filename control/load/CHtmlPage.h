@@ -168,6 +168,11 @@ public:
     CDisplayList* GetDisplayList() override { return m_displayList.get(); }
     std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
     int GetLoadState() const override { return GetState(); }
+    // Not available yet: the page's object table comes with the embedded objects. Until then the
+    // page registers nothing and has no objects, so its pictures lay out at their attribute sizes
+    // and a pass never sees a placeholder.
+    LayoutObject RegisterObject(const std::string&) override { return NoEmbeddedObjectsYet(); }
+    LayoutObject LookUpObject(const std::string&) override { return NoEmbeddedObjectsYet(); }
 
 protected:
     ~CHtmlPage() override;
@@ -196,6 +201,8 @@ private:
     // The object map comes with the embedded objects; until then a media page's picture is
     // missing, which reports ConnectingToHost.
     int MediaObjectStatus() const;
+    // What the object look-ups of layout answer until the object table exists: no object.
+    static LayoutObject NoEmbeddedObjectsYet() { return {}; }
     // The frame map comes with the frames and page hosts; until then a page has no frame pages.
     void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
 

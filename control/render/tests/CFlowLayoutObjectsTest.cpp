@@ -1,0 +1,209 @@
+// Pictures, floats, form fields, sounds and the page background picture in real passes with
+// FakeDc: FontNormal at -16 (unit 16, body text 8 wide a character, descent 4) in a frame of
+// 620 x 480 whose lines run from 10 to 610. The page has the pictures "pic.gif" (100 x 40) and
+// "tall.gif" (1 x 10000); "bad.gif" failed, every other URL is still loading, and both
+// placeholders are 20 x 20. Field windows record what they are made with and show Arial at 10
+// points: 13 high, 6 wide a character, so c (the average letter width) is 6.
+#include "control/render/tests/ObjectLayoutTesting.h"
+
+#include "control/document/CImageElement.h"
+#include "control/document/CInputElement.h"
+#include "control/document/CTableCellElement.h"
+#include "control/render/CFlowLayout.h"
+#include "control/render/tests/DisplayListDump.h"
+#include "platform/win/testing/FakeDc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace marvik;
+using namespace marvik::testing;
+
+namespace {
+
+// Seven words of nine letters and a blank: a line from 10 to 570.
+const std::string Line = "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg ";
+
+} // namespace
+
+TEST(FlowLayoutObjects, PagePassesPlaceObjectsAsTheirDumpsSay)
+{
+    struct Case {
+        std::string html;
+        const char* dump;
+        int zoom = 100;
+    };
+    const Case cases[] = {
+        // One attribute keeps the picture's aspect: WIDTH 50 on 100 x 40 gives 50 x 20; the
+        // zoom multiplies both; BORDER and HSPACE widen each side, BORDER and VSPACE heighten.
+        { "<img src=pic.gif width=50>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,60,30 0+0
+register pic.gif
+)" },
+        { "<img src=pic.gif width=50>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,110,50 0+0
+register pic.gif
+)",
+            200 },
+        { "<img src=pic.gif border=2 hspace=5 vspace=3>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,124,60 0+0
+register pic.gif
+)" },
+        // HEIGHT in percent of the view's height (480) in a page pass; the width follows.
+        { "<img src=pic.gif height=50%>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,610,250 0+0
+register pic.gif
+)" },
+        // Placeholders keep their own size and no aspect: the loading one alone, or with WIDTH;
+        // the failed one.
+        { "<img src=a.gif><img src=a.gif width=30><img src=bad.gif>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,30,30 0+0
+2 e3/23 30,10,60,30 0+0
+3 e5/23 60,10,80,30 0+0
+register a.gif
+register a.gif
+register bad.gif
+)" },
+        // Alignment against the line's text (16 high): top with the text's top, middle centred
+        // on it, bottom (the default) on the baseline.
+        { "a<img src=pic.gif align=top><br>b<img src=pic.gif align=middle><br>c<img src=pic.gif>",
+            R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,18,26 0+1 "a"
+2 e1/23 18,10,118,50 0+0
+3 e4/0 10,62,18,78 0+1 "b"
+4 e5/23 18,50,118,90 0+0
+5 e8/0 10,114,18,130 0+1 "c"
+6 e9/23 18,90,118,130 0+0
+register pic.gif
+register pic.gif
+register pic.gif
+)" },
+        // A picture that does not fit wraps; in a no-wrap run the whole run moves to the next line.
+        { Line + "gg<img src=pic.gif>", R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,586,26 0+72 "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg gg"
+2 e1/23 10,26,110,66 0+0
+register pic.gif
+)" },
+        { Line.substr(0, 60) + "<nobr>ggg <img src=pic.gif> hhh</nobr> iii", R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,490,26 0+60 "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff "
+2 e1/0 10,50,42,66 0+4 "ggg "
+3 e2/23 42,26,142,66 0+0
+4 e3/0 142,50,166,66 0+3 "hhh"
+5 e4/0 166,50,198,66 0+4 " iii"
+register pic.gif
+register pic.gif
+)" },
+
+        // A left float that starts a line moves the line's left edge at once and narrows the
+        // lines beside it; one that does not start a line goes below the line's text.
+        { "<img src=pic.gif align=left>first line<br>second", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,110,50 0+0
+2 e2/0 110,10,190,26 0+10 "first line"
+3 e4/0 110,26,158,42 0+6 "second"
+register pic.gif
+)" },
+        { "some words <img src=pic.gif align=left>more words<br>next", R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,98,26 0+11 "some words "
+2 e1/23 10,26,110,66 0+0
+3 e2/0 98,10,178,26 0+10 "more words"
+4 e4/0 110,26,142,42 0+4 "next"
+register pic.gif
+)" },
+        // Right floats likewise: beside the line when they fit there, else below it.
+        { "<img src=pic.gif align=right>text", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 510,10,610,50 0+0
+2 e2/0 10,10,42,26 0+4 "text"
+register pic.gif
+)" },
+        { Line + "<img src=pic.gif align=right>zz", R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,570,26 0+70 "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg "
+2 e1/23 510,26,610,66 0+0
+3 e2/0 10,26,26,42 0+2 "zz"
+register pic.gif
+)" },
+        // Floats that overlap vertically stack sideways.
+        { "<img src=pic.gif align=left><img src=pic.gif align=left>text<br>line two",
+            R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,110,50 0+0
+2 e3/23 110,10,210,50 0+0
+3 e4/0 210,10,242,26 0+4 "text"
+4 e6/0 210,26,274,42 0+8 "line two"
+register pic.gif
+register pic.gif
+)" },
+        // BR CLEAR moves below the floats of its side; beside stacked floats, below the outer
+        // one (the widest extent), beside the inner one still.
+        { "<img src=pic.gif align=left>text<br clear=left>after", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,110,50 0+0
+2 e2/0 110,10,142,26 0+4 "text"
+3 e4/0 10,50,50,66 0+5 "after"
+register pic.gif
+)" },
+        { "<img src=pic.gif align=right>text<br clear=right>after", R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 510,10,610,50 0+0
+2 e2/0 10,10,42,26 0+4 "text"
+3 e4/0 10,50,50,66 0+5 "after"
+register pic.gif
+)" },
+        { "<img src=pic.gif align=left height=60><img src=pic.gif align=left>text<br clear=left>"
+          "after",
+            R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,160,70 0+0
+2 e3/23 160,10,260,50 0+0
+3 e4/0 260,10,292,26 0+4 "text"
+4 e6/0 160,50,200,66 0+5 "after"
+register pic.gif
+register pic.gif
+)" },
+
+        // Fields: a text line of SIZE 20 (c x 22 by 13 + 6) and a check box (15 x 15) hang from
+        // the line's top, an image input has its picture's size on the baseline, a text line of
+        // SIZE 0 is 12 units wide; each window gets the next control number, the image input one
+        // of its own.
+        { "x<input type=text size=20><input type=checkbox> <input type=image src=pic.gif>"
+          "<input size=0>",
+            R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,34,18,50 0+1 "x"
+2 e1/37 18,34,150,53 0+0
+3 e3/37 150,34,165,49 0+0
+4 e4/0 165,34,173,50 0+1 " "
+5 e5/37 173,10,273,50 0+0
+6 e7/37 273,34,465,53 0+0
+register pic.gif
+w1000 Create Edit 0x44810080 at 0,0,0,0 font -13
+w1001 Create CheckButton 0x44000003 at 0,0,0,0 font -13
+w1003 Create Edit 0x44810080 at 0,0,0,0 font -13
+)" },
+        // An image input without its picture yet is 12 units wide; a hidden field takes no room.
+        { "<input type=image src=none.gif><input type=hidden name=h>", R"(0 e0/0 10,0,10,0 0+0
+1 e1/37 10,10,202,10 0+0
+2 e3/37 202,10,202,10 0+0
+register none.gif
+)" },
+        // ISINDEX: a line of three units between two finished lines, its window id 120.
+        { "before<isindex>after", R"(0 e0/0 10,0,10,0 0+0
+1 e0/0 10,10,58,26 0+6 "before"
+2 e1/27 10,26,610,74 0+0
+3 e2/0 10,74,50,90 0+5 "after"
+w120 Create IsIndexEdit 0x44800080 at 0,0,0,0 font -13
+)" },
+
+        // A sound is registered and leaves a zero-height item; the page background picture is
+        // registered only.
+        { "<bgsound src=s.wav>a", R"(0 e0/0 10,0,10,0 0+0
+1 e1/25 10,26,10,26 0+0
+2 e2/0 10,10,18,26 0+1 "a"
+register s.wav
+)" },
+        { "<body background=bg.gif>a", R"(0 e0/0 10,0,10,0 0+0
+1 e2/0 10,10,18,26 0+1 "a"
+register bg.gif
+)" },
+    };
+    for (const Case& row : cases) {
+        ObjectPage page(row.html);
+        page.host.imageZoom = row.zoom;
+        EXPECT_EQ(page.Pass(), row.dump) << row.html;
+    }
+}
