@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 using namespace marvik;
@@ -205,5 +206,218 @@ register bg.gif
         ObjectPage page(row.html);
         page.host.imageZoom = row.zoom;
         EXPECT_EQ(page.Pass(), row.dump) << row.html;
+    }
+}
+
+// What a page pass leaves in a picture's flags and the page's: the placeholder flag only for the
+// loading placeholder shown without WIDTH or HEIGHT, the at-line-start flag of floats, and the
+// layout-complete flags of a loaded page only when no picture showed the loading placeholder.
+TEST(FlowLayoutObjects, PassesFlagPlaceholdersFloatsAndCompletePages)
+{
+    struct Case {
+        std::string html;
+        int placeholder;
+        int floatPlaced;
+        bool complete;
+    };
+    const Case cases[] = {
+        { "<img src=a.gif>", 1, 0, false },
+        { "<img>", 1, 0, false },
+        { "<img src=a.gif width=30>", 0, 0, false },
+        { "<img src=a.gif height=10%>", 0, 0, false },
+        { "<img src=bad.gif>", 0, 0, true },
+        { "<img src=pic.gif>", 0, 0, true },
+        { "<img src=pic.gif align=left>x", 0, 1, true },
+        { "x <img src=pic.gif align=left>", 0, 0, true },
+        { "x <img src=pic.gif align=right>", 0, 1, true },
+        { Line + "<img src=pic.gif align=right>", 0, 0, true },
+    };
+    for (const Case& row : cases) {
+        ObjectPage page(row.html);
+        ASSERT_EQ(page.page->GetState(), StateDone);
+        page.Pass();
+        const CImageElement* image = nullptr;
+        for (int i = 0; i < page.page->GetDocument().GetCount() && !image; ++i)
+            image = page.Element<CImageElement>(i);
+        ASSERT_NE(image, nullptr) << row.html;
+        EXPECT_EQ(image->placeholder, row.placeholder) << row.html;
+        EXPECT_EQ(image->floatPlaced, row.floatPlaced) << row.html;
+        EXPECT_EQ(page.page->IsDocumentComplete(), row.complete) << row.html;
+        EXPECT_EQ(page.page->IsLaidOutCompletely(), row.complete) << row.html;
+    }
+
+    // Once the picture is there, the next pass gives it its size and completes the page.
+    ObjectPage page("<img src=a.gif>");
+    page.Pass();
+    page.recording.pictures["a.gif"] = { 60, 30 };
+    EXPECT_EQ(page.Pass(), R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,70,40 0+0
+register a.gif
+)");
+    EXPECT_EQ(page.Element<CImageElement>(1)->placeholder, 0);
+    EXPECT_TRUE(page.page->IsLaidOutCompletely());
+}
+
+// A video is as large as its player says, and registers its DYNSRC.
+TEST(FlowLayoutObjects, AVideoTakesItsPlayersSize)
+{
+    ObjectPage page("<img dynsrc=clip.avi src=pic.gif width=32>");
+    // The player writes to the page's log, which outlives it.
+    RecordingPlayerFactory factory(page.windows);
+    CImageElement* video = page.Element<CImageElement>(1);
+    ASSERT_NE(video, nullptr);
+    // Without a player yet it has no size: the loading placeholder stands in.
+    EXPECT_EQ(page.Pass(), R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,42,30 0+0
+register clip.avi
+)");
+    video->CreatePlayer(factory, nullptr, "clip.avi", 1);
+    factory.last->sourceRect = { 0, 0, 64, 48 };
+    EXPECT_EQ(page.Pass(), R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,42,34 0+0
+register clip.avi
+)");
+}
+
+// A picture's HEIGHT in percent in each kind of pass over a range: of the enclosing cell's inner
+// height in a cell pass (1 until the table has placed the cell, and without a cell), else of the
+// view's height (480). WIDTH follows the picture's aspect (100 x 40).
+TEST(FlowLayoutObjects, PercentHeightsFollowTheirPass)
+{
+    struct Case {
+        int passKind;
+        bool inCell;
+        int innerHeight;
+        const char* item;
+    };
+    const Case cases[] = {
+        { CFlowLayout::PassCell, true, 200, "1 e5/23 10,10,260,110 0+0\n" },
+        { CFlowLayout::PassCell, true, 0, "1 e5/23 10,10,12,11 0+0\n" },
+        { CFlowLayout::PassCell, false, 200, "1 e5/23 10,10,12,11 0+0\n" },
+        { CFlowLayout::PassMeasure, true, 200, "1 e5/23 10,10,610,250 0+0\n" },
+        { CFlowLayout::PassPage, true, 200, "1 e5/23 10,10,610,250 0+0\n" },
+    };
+    for (const Case& row : cases) {
+        ObjectPage page("<table><tr><td><img src=pic.gif height=50%></table>");
+        CTableCellElement* cell = page.Element<CTableCellElement>(3);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(page.Element<CImageElement>(5), nullptr);
+        cell->innerHeight = row.innerHeight;
+        platform::win::FakeDc dc;
+        CDisplayList list;
+        CFlowLayout layout;
+        layout.BeginRange(page.host, dc, list, 5, 5, 620, 10, false, row.passKind);
+        if (row.inCell)
+            layout.SetEnclosingCell(3);
+        layout.Layout();
+        EXPECT_EQ(DumpDisplayList(list, page.page->GetDocument()),
+            std::string("0 e5/23 10,0,10,0 0+0\n") + row.item)
+            << row.passKind << " " << row.innerHeight;
+    }
+}
+
+// A float's width counts in the content width of a pass: beside the margin, and without wrapping
+// a right float adds its width to the content before it.
+TEST(FlowLayoutObjects, FloatsWidenTheContent)
+{
+    struct Case {
+        const char* html;
+        bool noWrap;
+        int width;
+    };
+    const Case cases[] = {
+        { "<img src=pic.gif align=right>text", true, 152 },
+        { "<img src=pic.gif align=right>text", false, 120 },
+        { "<img src=pic.gif align=left>text", true, 152 },
+        { "<img src=pic.gif align=left>", true, 120 },
+    };
+    for (const Case& row : cases) {
+        ObjectPage page(row.html);
+        platform::win::FakeDc dc;
+        CDisplayList list;
+        CFlowLayout layout;
+        layout.BeginRange(
+            page.host, dc, list, 0, 99, 620, 10, row.noWrap, CFlowLayout::PassMeasure);
+        layout.Layout();
+        EXPECT_EQ(layout.GetContentWidth(), row.width) << row.html << " " << row.noWrap;
+    }
+}
+
+// The first pass that meets a field, of whatever kind, makes its window with the store's next
+// control number; later passes measure it again and make none. A frame without a view makes no
+// windows and numbers only image inputs, whose number is all they get.
+TEST(FlowLayoutObjects, FieldsGetTheirWindowsOnce)
+{
+    ObjectPage page("<input size=4><input type=image src=pic.gif><select><option>one</select>");
+    page.host.fieldWindows = nullptr;
+    EXPECT_EQ(page.Pass(), R"(0 e0/0 10,0,10,0 0+0
+1 e1/37 10,50,202,50 0+0
+2 e3/37 202,10,302,50 0+0
+3 e5/38 302,50,494,50 0+0
+register pic.gif
+)");
+    EXPECT_EQ(page.Element<CInputElement>(3)->GetControlId(), 1000);
+
+    page.host.fieldWindows = &page.factory;
+    platform::win::FakeDc dc;
+    CDisplayList list;
+    CFlowLayout measuring;
+    measuring.BeginRange(page.host, dc, list, 0, 99, 620, 0, true, CFlowLayout::PassMeasure);
+    measuring.Layout();
+    EXPECT_EQ(page.windows,
+        (Log { "w1001 Create Edit 0x44810080 at 0,0,0,0 font -13", "w1001 Limit 0", "w1001 Text ",
+            "w1002 Create ComboBox 0x44B01003 at -16,-16,0,0 font -13", "w1002 Item one",
+            "w1002 CurSel 0", "w1002 DropDown 26" }));
+    page.windows.clear();
+    // A text line of SIZE 4 is c x 6 by 13 + 6; the list as wide as its scroll bar, its widest
+    // label and two fifths of the cursor's height, and as high as a line and a fifth of it. On a
+    // line without text the fields hang from the baseline the picture sets. Both passes
+    // registered the picture.
+    EXPECT_EQ(page.Pass(), R"(0 e0/0 10,0,10,0 0+0
+1 e1/37 10,50,46,69 0+0
+2 e3/37 46,10,146,50 0+0
+3 e5/38 146,50,192,69 0+0
+register pic.gif
+register pic.gif
+)");
+    EXPECT_EQ(page.Element<CInputElement>(1)->GetControlId(), 1001);
+    EXPECT_EQ(page.Element<CInputElement>(3)->GetControlId(), 1000);
+}
+
+// Attribute numbers as large as the parser reads them, the largest zoom, and a picture a pixel wide
+// and 10,000 high: every length is cut to the longest layout length (32767) before and after the
+// aspect, the zoom, the border and the spacing; a negative one counts as absent.
+TEST(FlowLayoutObjects, HostileSizesAreClamped)
+{
+    struct Case {
+        std::string html;
+        int zoom;
+        const char* last; // the last item
+    };
+    const std::string huge = "2147483647";
+    const Case cases[] = {
+        { "<img src=pic.gif width=" + huge + " height=" + huge + " hspace=" + huge
+                + " vspace=" + huge + " border=" + huge + ">",
+            100, "10,10,32777,32777" },
+        { "<img src=pic.gif border=" + huge + ">", 100, "10,10,32777,32777" },
+        { "<img src=a.gif hspace=" + huge + " vspace=" + huge + ">", 100, "10,10,32777,32777" },
+        { "<img src=pic.gif>", 2147483647, "10,10,32777,32777" },
+        { "<img src=pic.gif width=50>", 2147483647, "10,10,32777,32777" },
+        { "<img src=pic.gif width=\"" + huge + "%\">", 100, "10,10,32777,13116" },
+        { "<img src=tall.gif width=32767>", 100, "10,10,32777,32777" },
+        { "<img src=tall.gif height=\"" + huge + "%\">", 100, "10,10,13,32777" },
+        { "<img src=pic.gif width=-5 height=-7 border=-3 hspace=-1>", 100, "10,10,110,50" },
+        { "<img src=pic.gif align=left width=" + huge + ">x", 100, "32777,10,32785,26" },
+        { "<img src=pic.gif align=right width=" + huge + ">x", 100, "10,10,18,26" },
+        { "x<input size=" + huge + ">", 100, "10,26,32777,45" },
+    };
+    for (const Case& row : cases) {
+        ObjectPage page(row.html);
+        page.host.imageZoom = row.zoom;
+        page.Pass();
+        const CDisplayList& list = *page.page->GetDisplayList();
+        std::ostringstream last;
+        PrintTo(list.GetAt(list.GetCount() - 1)->rect, &last);
+        EXPECT_EQ(last.str(), row.last) << row.html << " at zoom " << row.zoom;
     }
 }
