@@ -23,6 +23,18 @@ ObjectPage::ObjectPage(const std::string& html)
     : page(LoadInlinePage(owner, html))
     , recording(*page)
 {
+    Init();
+}
+
+ObjectPage::ObjectPage()
+    : page(new CHtmlPage(&owner))
+    , recording(*page)
+{
+    Init();
+}
+
+void ObjectPage::Init()
+{
     recording.pictures = { { "pic.gif", { 100, 40 } }, { "tall.gif", { 1, 10000 } } };
     recording.failed = { "bad.gif" };
     host.page = &recording;

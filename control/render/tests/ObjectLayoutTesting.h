@@ -71,6 +71,8 @@ public:
 // into windows and show the control's font, Arial at 10 points (13 pixels high).
 struct ObjectPage {
     explicit ObjectPage(const std::string& html);
+    // A page not loaded yet, for a load of the test's own.
+    ObjectPage();
 
     // A page pass: its display list, then the URLs registered (one line "register <url>" each) and
     // the windows made ("w1000 Create Edit ..." lines).
@@ -89,6 +91,9 @@ struct ObjectPage {
     PagePtr page;
     RecordingLayoutPage recording;
     ObjectLayoutHost host;
+
+private:
+    void Init();
 };
 
 } // namespace marvik::testing
