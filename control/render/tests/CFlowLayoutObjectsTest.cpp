@@ -11,6 +11,7 @@
 #include "control/document/CTableCellElement.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/DisplayListDump.h"
+#include "control/render/tests/ImagePageGenerator.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
@@ -420,4 +421,25 @@ TEST(FlowLayoutObjects, HostileSizesAreClamped)
         PrintTo(list.GetAt(list.GetCount() - 1)->rect, &last);
         EXPECT_EQ(last.str(), row.last) << row.html << " at zoom " << row.zoom;
     }
+}
+
+// The benchmark's page of floats as tall as their lines: each float stands beside its own line
+// only, so none stacks on another and every line starts at its float's right edge.
+TEST(FlowLayoutObjects, FloatsAsTallAsTheirLinesNeverStack)
+{
+    const int lines = 500;
+    ObjectPage page(GenerateFloatLinesPage(lines, 16));
+    page.Pass();
+    const CDisplayList& list = *page.page->GetDisplayList();
+    ASSERT_EQ(list.GetCount(), 1 + 2 * lines);
+    int misplaced = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int top = 10 + 16 * line;
+        const platform::base::Rect picture = list.GetAt(1 + 2 * line)->rect;
+        const platform::base::Rect text = list.GetAt(2 + 2 * line)->rect;
+        if (picture != platform::base::Rect { 10, top, 26, top + 16 } || text.left != 26
+            || text.top != top)
+            ++misplaced;
+    }
+    EXPECT_EQ(misplaced, 0);
 }
