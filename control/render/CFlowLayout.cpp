@@ -265,6 +265,7 @@ void CFlowLayout::LayoutElement(const ElementView& element)
     case KindFrameSet:
         LayoutFrameSet();
         break;
+    // Pictures, sounds and form fields: CFlowLayoutObjects.cpp.
     case KindImage:
     case KindBackgroundImage:
         PlaceObject();
@@ -583,7 +584,7 @@ void CFlowLayout::FinishLine()
         if (line.floating)
             continue;
         const std::int64_t drop = std::int64_t { item.rect.height() } - m_lineHeight;
-        if (line.imageAlignment >= 0) {
+        if (line.picture) {
             // Bottom on the baseline, middle centred on the text, any other with its top at the
             // text's top.
             if (line.imageAlignment == CImageElement::ImageAlignMiddle)

@@ -78,8 +78,9 @@ public:
     // picture's HEIGHT in percent is of the cell's inner height.
     void SetEnclosingCell(int cellIndex) { m_cell = cellIndex; }
 
-    // Closes the current line: the common baseline, subscripts and superscripts, the alignment of
-    // the line's first item, and the next line's top, edges and indent.
+    // Closes the current line: pictures and fields by their alignment, the common baseline,
+    // subscripts and superscripts, the alignment of the line's first item, the line's floats beside
+    // the lines, and the next line's top, edges and indent.
     void FinishLine();
     // Appends the current item for the current element, from the item start to the cursor and
     // height high above a baseline at 0 (FinishLine places it); the next item starts at the cursor.
@@ -126,8 +127,8 @@ private:
         bool text = false;
         bool centred = false;
         int alignment = 0;
-        // Pictures and image inputs: their image alignment code; -1 for other items.
-        int imageAlignment = -1;
+        bool picture = false; // a picture or an image input, placed by its image alignment code
+        int imageAlignment = 0;
         bool field = false; // any other form field
         bool floating = false; // placed beside the lines when the line is finished
     };

@@ -178,8 +178,10 @@ void CFlowLayout::PlaceObject()
         PlaceFloat(image.floatLeft, size.cx, size.cy);
         return;
     }
-    if (PlaceBox(size))
-        m_lineItems.back().imageAlignment = image.alignment;
+    if (!PlaceBox(size))
+        return;
+    m_lineItems.back().picture = true;
+    m_lineItems.back().imageAlignment = image.alignment;
 }
 
 // A float at the left or right edge of the line, appended at once and moved down by FinishLine:
@@ -349,7 +351,7 @@ void CFlowLayout::PlaceFormField()
     const bool imageInput = field->IsImageInput();
     const Size picture = imageInput ? m_page->RegisterObject(pictureUrl).pictureSize : Size {};
     Size size;
-    int alignment = -1;
+    int alignment = 0;
     {
         std::lock_guard guard(m_document->GetLock());
         if (imageInput) {
@@ -368,10 +370,10 @@ void CFlowLayout::PlaceFormField()
     }
     if (!PlaceBox(size))
         return;
-    if (imageInput)
-        m_lineItems.back().imageAlignment = alignment;
-    else
-        m_lineItems.back().field = true;
+    LineItem& item = m_lineItems.back();
+    item.picture = imageInput;
+    item.imageAlignment = alignment;
+    item.field = !imageInput;
 }
 
 } // namespace marvik
