@@ -125,14 +125,36 @@ template <typename Pass> void Timed(const char* name, Pass pass)
         kept->second = std::min(kept->second, spent.count());
 }
 
-void flowPagePass(benchmark::State& state)
+// Page passes at the wide width, timed under name.
+void PagePasses(benchmark::State& state, OurPage& ours, const char* name)
 {
-    OurPage& ours = Ours();
     ours.Pass(Wide);
     for (auto _ : state)
-        Timed("flow page pass", [&] { ours.Pass(Wide); });
+        Timed(name, [&] { ours.Pass(Wide); });
     state.counters["items"] = ours.page->GetDisplayList()->GetCount();
     state.counters["height"] = ours.page->GetDisplayList()->GetBoundingRect().bottom;
+}
+
+// QTextDocument's first layout of the HTML at the wide width, timed under name.
+void TextDocumentLayouts(benchmark::State& state, const std::string& html, const char* name)
+{
+    std::unique_ptr<QTextDocument> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<QTextDocument>();
+        Prepare(*document, html);
+        state.ResumeTiming();
+        Timed(name, [&] {
+            document->setTextWidth(Wide);
+            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+        });
+    }
+    state.counters["height"] = document->documentLayout()->documentSize().height();
+}
+
+void flowPagePass(benchmark::State& state)
+{
+    PagePasses(state, Ours(), "flow page pass");
 }
 
 void flowRelayout(benchmark::State& state)
@@ -148,18 +170,7 @@ void flowRelayout(benchmark::State& state)
 
 void textDocumentLayout(benchmark::State& state)
 {
-    std::unique_ptr<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document = std::make_unique<QTextDocument>();
-        Prepare(*document);
-        state.ResumeTiming();
-        Timed("QTextDocument layout", [&] {
-            document->setTextWidth(Wide);
-            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-        });
-    }
-    state.counters["height"] = document->documentLayout()->documentSize().height();
+    TextDocumentLayouts(state, Page(), "QTextDocument layout");
 }
 
 void textDocumentRelayout(benchmark::State& state)
@@ -180,28 +191,12 @@ void textDocumentRelayout(benchmark::State& state)
 
 void flowImagePagePass(benchmark::State& state)
 {
-    OurPage& ours = OursWithImages();
-    ours.Pass(Wide);
-    for (auto _ : state)
-        Timed("flow picture page pass", [&] { ours.Pass(Wide); });
-    state.counters["items"] = ours.page->GetDisplayList()->GetCount();
-    state.counters["height"] = ours.page->GetDisplayList()->GetBoundingRect().bottom;
+    PagePasses(state, OursWithImages(), "flow picture page pass");
 }
 
 void textDocumentImageLayout(benchmark::State& state)
 {
-    std::unique_ptr<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document = std::make_unique<QTextDocument>();
-        Prepare(*document, ImagePage());
-        state.ResumeTiming();
-        Timed("QTextDocument picture layout", [&] {
-            document->setTextWidth(Wide);
-            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-        });
-    }
-    state.counters["height"] = document->documentLayout()->documentSize().height();
+    TextDocumentLayouts(state, ImagePage(), "QTextDocument picture layout");
 }
 
 // Pages of n lines, each starting with a picture floating at the left as tall as the line, parsed

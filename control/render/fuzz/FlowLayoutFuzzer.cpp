@@ -41,25 +41,10 @@ void checkList(const CDisplayList& list)
 
 // The page answers for every URL: by its first character a picture of a size from the table, the
 // loading placeholder or the failed one.
-class FuzzLayoutPage final : public ILayoutPage {
+class FuzzLayoutPage final : public RecordingLayoutPage {
 public:
-    explicit FuzzLayoutPage(RecordingLayoutPage& page)
-        : m_page(page)
-    {
-    }
+    using RecordingLayoutPage::RecordingLayoutPage;
 
-    CDocumentStore& GetDocument() override { return m_page.GetDocument(); }
-    CFontCache* UseFontCache() override { return m_page.UseFontCache(); }
-    void AddUse() override { m_page.AddUse(); }
-    void ReleaseUse() override { m_page.ReleaseUse(); }
-    CDisplayList* GetDisplayList() override { return m_page.GetDisplayList(); }
-    std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override
-    {
-        return m_page.ReplaceDisplayList(std::move(list));
-    }
-    int GetLoadState() const override { return m_page.GetLoadState(); }
-    void SetDocumentComplete(bool on) override { m_page.SetDocumentComplete(on); }
-    void SetLaidOutCompletely(bool on) override { m_page.SetLaidOutCompletely(on); }
     LayoutObject RegisterObject(const std::string& url) override { return Answer(url, false); }
     LayoutObject LookUpObject(const std::string& url) override { return Answer(url, true); }
 
@@ -73,10 +58,8 @@ private:
             return { Sizes[pick % 10] };
         if (!shown)
             return {};
-        return { RecordingLayoutPage::PlaceholderSize, pick % 10 == 8, true };
+        return { PlaceholderSize, pick % 10 == 8, true };
     }
-
-    RecordingLayoutPage& m_page;
 };
 
 } // namespace
@@ -91,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned frame = data[0];
 
     ObjectPage page(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-    FuzzLayoutPage objects(page.recording);
+    FuzzLayoutPage objects(*page.page);
     page.host.page = &objects;
     page.host.client.cx = Widths[frame % 4];
     page.host.marginHorizontal = page.host.marginVertical = Margins[(frame >> 2) % 4];

@@ -19,7 +19,7 @@ namespace marvik::testing {
 // a given size for each URL in pictures, the failed placeholder for the URLs in failed, and the
 // loading placeholder for every other URL (the empty one too). Both placeholders are 20 x 20. The
 // URLs registered with it are kept in order; everything else is the page's.
-class RecordingLayoutPage final : public ILayoutPage {
+class RecordingLayoutPage : public ILayoutPage {
 public:
     static constexpr platform::win::Size PlaceholderSize { 20, 20 };
 
