@@ -443,3 +443,18 @@ TEST(FlowLayoutObjects, FloatsAsTallAsTheirLinesNeverStack)
     }
     EXPECT_EQ(misplaced, 0);
 }
+
+// Until pages have their objects, a page answers that it has none: pictures lay out at their
+// attribute sizes (a picture without any has none), never as placeholders, and a frame without a
+// view gives fields no windows.
+TEST(FlowLayoutObjects, APageWithoutObjectsLaysPicturesOutAtTheirAttributeSizes)
+{
+    EXPECT_EQ(PagePassOf("<img src=x.gif width=30 height=20><img src=y.gif><img src=z.gif "
+                         "width=40 hspace=2><input type=checkbox>"),
+        R"(0 e0/0 10,0,10,0 0+0
+1 e1/23 10,10,40,30 0+0
+2 e3/23 40,30,40,30 0+0
+3 e5/23 40,30,84,30 0+0
+4 e7/37 84,30,276,30 0+0
+)");
+}
