@@ -1,19 +1,29 @@
-// Page passes of the flow layout over a generated text page (headings, paragraphs with styled and
-// linked runs, nested lists, rules, 5,000 preformatted lines) in DejaVu Sans through a window's
-// measuring context, and QTextDocument laying out the same HTML at the same width with the same
-// font, side by side: a layout at 800 pixels (QTextDocument's setHtml outside the timing, then
-// documentSize() after setTextWidth), and a relayout at a new width, 800 and 600 by turns. Each
-// keeps the best time of one pass, and the closing entry gives the four times and the ratios.
+// Page passes of the flow layout over generated pages in DejaVu Sans through a window's measuring
+// context, and QTextDocument laying out the same HTML at the same width with the same font, side by
+// side. The text page has headings, paragraphs with styled and linked runs, nested lists, rules
+// and 5,000 preformatted lines: a layout at 800 pixels (QTextDocument's setHtml outside the
+// timing, then documentSize() after setTextWidth), and a relayout at a new width, 800 and 600 by
+// turns. The picture page has 2,000 inline pictures and 200 floating ones among its words, each
+// with WIDTH and HEIGHT, so neither engine needs the pictures: a layout at 800 pixels. Each keeps
+// the best time of one pass, and the closing entries give the times and the ratios.
+//
+// Apart from the comparison, pages of 12,500 to 100,000 lines, each starting with a picture that
+// floats at the left as tall as the line, show that floats cost each line only the floats beside
+// it: the complexity report gives the growth of a page pass with the number of lines.
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
+#include "control/render/CFontCache.h"
 #include "control/render/tests/FlowLayoutTesting.h"
+#include "control/render/tests/ImagePageGenerator.h"
 #include "control/render/tests/TextPageGenerator.h"
 #include "platform/win/Window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -39,15 +49,22 @@ const std::string& Page()
     return html;
 }
 
-// The page parsed once, in a frame whose view measures with the window's context.
+const std::string& ImagePage()
+{
+    static const std::string html = GenerateImagePage(42, { 2000, 200 });
+    return html;
+}
+
+// A page parsed once, in a frame whose view measures with the window's context.
 struct OurPage {
     LayoutPageOwner owner { NewLayoutFonts(u"DejaVu Sans", 11, true) };
-    PagePtr page = LoadInlinePage(owner, Page());
+    PagePtr page;
     platform::win::Window window;
     FixedLayoutHost host;
     std::unique_ptr<platform::win::Dc> dc = window.measuringDc();
 
-    OurPage()
+    explicit OurPage(const std::string& html)
+        : page(LoadInlinePage(owner, html))
     {
         host.page = page.get();
         host.marginHorizontal = host.marginVertical = Margin;
@@ -64,19 +81,31 @@ struct OurPage {
 
 OurPage& Ours()
 {
-    static OurPage page;
+    static OurPage page(Page());
+    return page;
+}
+
+OurPage& OursWithImages()
+{
+    static OurPage page(ImagePage());
     return page;
 }
 
 // QTextDocument in the font FontNormal is in DejaVu Sans at 11 points (15 pixels), with the same
-// margins.
-void Prepare(QTextDocument& document)
+// margins; the pictures are there, so that nothing is looked for on disk.
+void Prepare(QTextDocument& document, const std::string& html = Page())
 {
     QFont font("DejaVu Sans");
     font.setPixelSize(15);
     document.setDefaultFont(font);
     document.setDocumentMargin(Margin);
-    document.setHtml(QString::fromLatin1(Page().data(), static_cast<int>(Page().size())));
+    for (int i = 0; i < 4; ++i) {
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        document.addResource(
+            QTextDocument::ImageResource, QUrl(QString("picture%1.gif").arg(i)), picture);
+    }
+    document.setHtml(QString::fromLatin1(html.data(), static_cast<int>(html.size())));
 }
 
 std::map<std::string, double>& BestTimes()
@@ -96,14 +125,36 @@ template <typename Pass> void Timed(const char* name, Pass pass)
         kept->second = std::min(kept->second, spent.count());
 }
 
-void flowPagePass(benchmark::State& state)
+// Page passes at the wide width, timed under name.
+void PagePasses(benchmark::State& state, OurPage& ours, const char* name)
 {
-    OurPage& ours = Ours();
     ours.Pass(Wide);
     for (auto _ : state)
-        Timed("flow page pass", [&] { ours.Pass(Wide); });
+        Timed(name, [&] { ours.Pass(Wide); });
     state.counters["items"] = ours.page->GetDisplayList()->GetCount();
     state.counters["height"] = ours.page->GetDisplayList()->GetBoundingRect().bottom;
+}
+
+// QTextDocument's first layout of the HTML at the wide width, timed under name.
+void TextDocumentLayouts(benchmark::State& state, const std::string& html, const char* name)
+{
+    std::unique_ptr<QTextDocument> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<QTextDocument>();
+        Prepare(*document, html);
+        state.ResumeTiming();
+        Timed(name, [&] {
+            document->setTextWidth(Wide);
+            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
+        });
+    }
+    state.counters["height"] = document->documentLayout()->documentSize().height();
+}
+
+void flowPagePass(benchmark::State& state)
+{
+    PagePasses(state, Ours(), "flow page pass");
 }
 
 void flowRelayout(benchmark::State& state)
@@ -119,18 +170,7 @@ void flowRelayout(benchmark::State& state)
 
 void textDocumentLayout(benchmark::State& state)
 {
-    std::unique_ptr<QTextDocument> document;
-    for (auto _ : state) {
-        state.PauseTiming();
-        document = std::make_unique<QTextDocument>();
-        Prepare(*document);
-        state.ResumeTiming();
-        Timed("QTextDocument layout", [&] {
-            document->setTextWidth(Wide);
-            benchmark::DoNotOptimize(document->documentLayout()->documentSize());
-        });
-    }
-    state.counters["height"] = document->documentLayout()->documentSize().height();
+    TextDocumentLayouts(state, Page(), "QTextDocument layout");
 }
 
 void textDocumentRelayout(benchmark::State& state)
@@ -149,6 +189,44 @@ void textDocumentRelayout(benchmark::State& state)
     }
 }
 
+void flowImagePagePass(benchmark::State& state)
+{
+    PagePasses(state, OursWithImages(), "flow picture page pass");
+}
+
+void textDocumentImageLayout(benchmark::State& state)
+{
+    TextDocumentLayouts(state, ImagePage(), "QTextDocument picture layout");
+}
+
+// Pages of n lines, each starting with a picture floating at the left as tall as the line, parsed
+// once each.
+OurPage& FloatLines(int lines)
+{
+    static std::map<int, std::unique_ptr<OurPage>> pages;
+    std::unique_ptr<OurPage>& page = pages[lines];
+    if (!page) {
+        // The line height is the text height of FontNormal, which the window's context measures.
+        const FontCachePtr probe = NewLayoutFonts(u"DejaVu Sans", 11, true);
+        platform::win::Window window;
+        probe->MeasureFonts(*window.measuringDc());
+        const int unit = probe->GetFont(FontNormal)->textMetric.tmHeight;
+        page = std::make_unique<OurPage>(GenerateFloatLinesPage(lines, unit));
+    }
+    return *page;
+}
+
+void flowFloatLines(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    OurPage& ours = FloatLines(lines);
+    for (auto _ : state)
+        ours.Pass(Wide);
+    state.SetComplexityN(lines);
+    state.counters["items"] = ours.page->GetDisplayList()->GetCount();
+    state.counters["height"] = ours.page->GetDisplayList()->GetBoundingRect().bottom;
+}
+
 void comparison(benchmark::State& state)
 {
     for (auto _ : state) { }
@@ -164,6 +242,18 @@ void comparison(benchmark::State& state)
     state.SetLabel(text);
 }
 
+void imageComparison(benchmark::State& state)
+{
+    for (auto _ : state) { }
+    std::map<std::string, double>& best = BestTimes();
+    const double pass = best["flow picture page pass"] * 1e3;
+    const double qtPass = best["QTextDocument picture layout"] * 1e3;
+    char text[128];
+    std::snprintf(text, sizeof text, "picture page pass %.1f ms vs QTextDocument %.1f ms (%.2fx)",
+        pass, qtPass, pass / qtPass);
+    state.SetLabel(text);
+}
+
 } // namespace
 
 BENCHMARK(flowPagePass)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -172,6 +262,14 @@ BENCHMARK(textDocumentLayout)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(textDocumentRelayout)->Unit(benchmark::kMillisecond)->MinTime(2);
 // After all four: the best pass of each.
 BENCHMARK(comparison)->Iterations(1);
+BENCHMARK(flowImagePagePass)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(textDocumentImageLayout)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(imageComparison)->Iterations(1);
+BENCHMARK(flowFloatLines)
+    ->RangeMultiplier(2)
+    ->Range(12500, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {

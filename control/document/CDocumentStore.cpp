@@ -687,11 +687,18 @@ void CDocumentStore::Reset()
     baseTarget.clear();
     elements.clear();
     limit = 1000;
+    nextControlNumber = 1000;
     ClearBlockStack();
     templateElement = blockStack.front().get();
     mapsByName.clear();
     mainText.clear();
     sideText.clear();
+}
+
+int CDocumentStore::TakeControlNumber()
+{
+    Guard guard(lock);
+    return nextControlNumber++;
 }
 
 CHtmlElement* CDocumentStore::FlushPending()

@@ -165,6 +165,9 @@ public:
     bool IsColourSet() const { return colourSet; }
     void SetCurrentColour(int colour, bool setInLink);
     int GetLimit() const { return limit; }
+    // The control id of the next form field window the layout makes: 1000, 1001, ... from each
+    // Reset. A counter of its own, under the lock; the span limit above never moves with it.
+    int TakeControlNumber();
 
     // Document state the window thread reads.
     int GetDocumentColour(DocumentColour which) const;
@@ -271,6 +274,7 @@ private:
     bool hasObjects = false;
     int soundIndex = -1;
     int limit = 1000;
+    int nextControlNumber = 1000;
     std::vector<unsigned> indentStack;
     std::unordered_map<std::string, CMapElement*> mapsByName;
     IDocumentBuilder* builder = nullptr;

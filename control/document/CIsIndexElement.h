@@ -9,6 +9,9 @@ namespace marvik {
 // An ISINDEX: a search line of its own, sent as the page's query, never with a FORM.
 class CIsIndexElement : public CFormField {
 public:
+    // The control id of the search line's window, which the control's search command answers to.
+    static constexpr int ControlId = 120;
+
     explicit CIsIndexElement(const ElementArgs& args)
         : CFormField(args, TypeSearchPrompt)
     {

@@ -195,6 +195,9 @@ public:
     CDisplayList* GetDisplayList() override { return m_displayList.get(); }
     std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
     bool HasLoadEnded() const override;
+    // The object look-ups of layout, answered from the page's object table.
+    LayoutObject RegisterObject(const std::string& url) override;
+    LayoutObject LookUpObject(const std::string& url) override;
 
 protected:
     ~CHtmlPage() override;
@@ -226,6 +229,9 @@ private:
     CObjectManager* GetObjectManager() const;
     // The object the manager keeps under the key, else the entry's.
     CEmbeddedObject* CurrentObject(const std::string& key, const CObjectEntry& entry) const;
+    // What layout learns of an object: its picture's screen size and whether it is one of the
+    // manager's placeholders.
+    LayoutObject DescribeObject(const CEmbeddedObject* object) const;
     // The frame map comes with the frames and page hosts; until then a page has no frame pages.
     void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
 

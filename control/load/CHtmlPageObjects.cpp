@@ -2,6 +2,7 @@
 #include "control/load/CHtmlPage.h"
 
 #include "control/load/CObjectManager.h"
+#include "control/render/CHtmlImage.h"
 
 namespace marvik {
 namespace {
@@ -119,6 +120,35 @@ int CHtmlPage::MediaObjectStatus() const
         return ConnectingToHost;
     const CEmbeddedObject* object = CurrentObject(key, it->second);
     return object ? object->GetLoadStatus() : ConnectingToHost;
+}
+
+LayoutObject CHtmlPage::DescribeObject(const CEmbeddedObject* object) const
+{
+    LayoutObject description;
+    CObjectManager* manager = GetObjectManager();
+    if (!object || !manager)
+        return description;
+    description.loadingPlaceholder = object == &manager->GetLoadingPlaceholder();
+    description.placeholder
+        = description.loadingPlaceholder || object == &manager->GetFailedPlaceholder();
+    if (const std::shared_ptr<CHtmlImage>& image = object->GetImage())
+        description.pictureSize = { image->GetScreenWidth(), image->GetScreenHeight() };
+    return description;
+}
+
+LayoutObject CHtmlPage::RegisterObject(const std::string& url)
+{
+    const CObjectEntry* entry = FindOrAddObject(url);
+    const LayoutObject description = DescribeObject(entry ? entry->GetObject() : nullptr);
+    // A placeholder held while the object loads or after it failed is no size of the object's
+    // own: layout then asks what the page shows in its place.
+    return description.placeholder ? LayoutObject {} : description;
+}
+
+LayoutObject CHtmlPage::LookUpObject(const std::string& url)
+{
+    const EmbeddedObjectPtr object = GetEmbeddedObject(url);
+    return DescribeObject(object.get());
 }
 
 } // namespace marvik

@@ -1,6 +1,7 @@
 #include "control/render/CFlowLayout.h"
 
 #include "control/document/CDocumentStore.h"
+#include "control/document/CImageElement.h"
 #include "control/document/CRuleElement.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
@@ -121,6 +122,7 @@ void CFlowLayout::Finish(bool laidOut)
     m_previousFont.reset();
     m_previous.reset();
     m_item.reset();
+    m_controlFont.reset();
     // Only a page pass over a page whose load has ended lays it out completely; a print pass or a
     // page still loading leaves the flags as they are.
     if (laidOut && m_pagePass && !m_placeholderSeen && m_page->HasLoadEnded()) {
@@ -262,6 +264,7 @@ void CFlowLayout::LayoutElement(const ElementView& element)
     case KindTable:
         PlaceTable();
         break;
+    // Pictures, sounds and form fields: CFlowLayoutObjects.cpp.
     case KindImage:
     case KindBackgroundImage:
         PlaceObject();
@@ -565,16 +568,32 @@ int CFlowLayout::GetRightEdge(int height) const
         -std::int64_t { m_rightFloats.GetMaxExtent(m_y, AddPosition(m_y, height)) });
 }
 
-// Pictures, form fields, tables and floats join the line with the layouts that place them.
+// Pictures by their alignment against the line's text, fields hanging from its top, text on a
+// common baseline; floats go beside the lines once the line is placed. Tables join the line with
+// the table layout.
 void CFlowLayout::FinishLine()
 {
     const int count = m_list->GetCount();
     int rightmost = INT_MIN;
+    int above = 0; // how far the line's pictures reach above its baseline
     for (int i = count - 1; i >= m_firstItem; --i) {
         CDisplayItem& item = *m_list->GetAt(i);
         const std::size_t at = i - m_firstItem;
         const LineItem line = at < m_lineItems.size() ? m_lineItems[at] : LineItem {};
-        if (line.text && line.font) {
+        if (line.floating)
+            continue;
+        const std::int64_t drop = std::int64_t { item.rect.height() } - m_lineHeight;
+        if (line.picture) {
+            // Bottom on the baseline, middle centred on the text, any other with its top at the
+            // text's top.
+            if (line.imageAlignment == CImageElement::ImageAlignMiddle)
+                MoveRect(item.rect, 0, drop / 2);
+            else if (line.imageAlignment != CImageElement::ImageAlignBottom)
+                MoveRect(item.rect, 0, drop);
+            above = std::max(above, -item.rect.top);
+        } else if (line.field) {
+            MoveRect(item.rect, 0, drop);
+        } else if (line.text && line.font) {
             const platform::win::TextMetric& metric = line.font->textMetric;
             std::int64_t dy = 0;
             // A common baseline for the fonts of the line.
@@ -590,7 +609,7 @@ void CFlowLayout::FinishLine()
     }
 
     std::int64_t dx = 0;
-    if (count > m_firstItem) {
+    if (rightmost != INT_MIN) {
         m_contentWidth = std::max(m_contentWidth, rightmost);
         // The line's first item says how the line is aligned. A line wider than its room stays
         // at the left edge, right-aligned or centred alike, so no text moves out of reach.
@@ -602,14 +621,18 @@ void CFlowLayout::FinishLine()
             dx = std::max<std::int64_t>(room, 0);
     }
 
-    const int base = AddPosition(m_y, m_lineHeight);
+    const int base = AddPosition(m_y, std::max(m_lineHeight, above));
     int y = m_y;
     for (int i = m_firstItem; i < count; ++i) {
+        const std::size_t at = i - m_firstItem;
+        if (at < m_lineItems.size() && m_lineItems[at].floating)
+            continue;
         CDisplayItem& item = *m_list->GetAt(i);
         MoveRect(item.rect, dx, base);
         m_list->UniteBoundingRect(item.rect);
         y = std::max(y, item.rect.bottom);
     }
+    PlaceLineFloats(base);
 
     m_y = y;
     m_list->RaiseBoundingBottom(m_y);

@@ -3,6 +3,7 @@
 #include "control/document/StyleWord.h"
 #include "control/render/CFloatList.h"
 #include "platform/base/Rect.h"
+#include "platform/win/DcTypes.h"
 #include "platform/win/Font.h"
 
 #include <cstddef>
@@ -20,6 +21,7 @@ class CDisplayItem;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
+class CFormField;
 class CHtmlFont;
 class ILayoutHost;
 class ILayoutPage;
@@ -72,9 +74,13 @@ public:
     // The document's last index when the pass began (-1 for an empty document, or when nothing
     // was laid out): a page pass reads the elements before it only.
     int GetLastIndex() const { return m_lastIndex; }
+    // The cell whose content a cell pass lays out, given by the table layout after BeginRange: a
+    // picture's HEIGHT in percent is of the cell's inner height.
+    void SetEnclosingCell(int cellIndex) { m_cell = cellIndex; }
 
-    // Closes the current line: the common baseline, subscripts and superscripts, the alignment of
-    // the line's first item, and the next line's top, edges and indent.
+    // Closes the current line: pictures and fields by their alignment, the common baseline,
+    // subscripts and superscripts, the alignment of the line's first item, the line's floats beside
+    // the lines, and the next line's top, edges and indent.
     void FinishLine();
     // Appends the current item for the current element, from the item start to the cursor and
     // height high above a baseline at 0 (FinishLine places it); the next item starts at the cursor.
@@ -126,7 +132,13 @@ private:
         bool text = false;
         bool centred = false;
         int alignment = 0;
+        bool picture = false; // a picture or an image input, placed by its image alignment code
+        int imageAlignment = 0;
+        bool field = false; // any other form field
+        bool floating = false; // placed beside the lines when the line is finished
     };
+    // A picture's attributes and source, as the pass reads them under the store's lock.
+    struct ImageView;
 
     bool Take(ILayoutHost& host, platform::win::Dc& dc);
     void Finish(bool laidOut);
@@ -151,13 +163,29 @@ private:
     void PlaceFrameSet();
     void LayoutFrameSetAt(int x, int y, int width, int height, int depth, int limit);
 
-    // Not available yet: tables, pictures, sounds, page background pictures and form fields are
-    // placed by the layouts that come with them. Until then these add nothing, and a table's
-    // content flows as text.
+    // Not available yet: tables are placed by the table layout. Until then a table adds nothing
+    // and its content flows as text.
     void PlaceTable() { }
-    void PlaceObject() { }
-    void StartRun() { }
-    void PlaceFormField() { }
+
+    // Pictures, sounds, page background pictures and form fields (CFlowLayoutObjects.cpp).
+    // An IMG, inline or floating; the page background picture is only registered.
+    void PlaceObject();
+    // A background sound: registered, and a zero-height item where it stands.
+    void StartRun();
+    void PlaceFormField();
+    bool ReadImage(ImageView& image) const;
+    platform::win::Size ImageSize(
+        const ImageView& image, platform::win::Size natural, bool placeholder) const;
+    int EnclosingCellHeight() const;
+    void PlaceFloat(bool left, int width, int height);
+    // An inline box of the size at the cursor, on this line or the next; false when the line went
+    // back to before this element instead.
+    bool PlaceBox(platform::win::Size size);
+    void PlaceIsIndex(CFormField& field);
+    platform::win::Size FieldSize(CFormField& field);
+    void CreateFieldWindow(CFormField& field, int controlId);
+    // The floats of the line just finished, beside the lines from its top or below its baseline.
+    void PlaceLineFloats(int base);
 
     int m_passKind = PassPage;
     bool m_pagePass = false; // started by Begin: the page's list and flags
@@ -184,6 +212,8 @@ private:
     bool m_word = false;
     bool m_placeholderSeen = false;
     int m_breakItem = -1;
+    int m_cell = -1; // the enclosing cell of a cell pass
+    platform::win::FontPtr m_controlFont; // for field windows, made when first needed
 
     // The current element's, for the items it adds and the line it ends.
     StyleWord m_style = 0;

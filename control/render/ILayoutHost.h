@@ -4,12 +4,18 @@
 
 #include <memory>
 
+class QWidget;
+
+namespace platform::com {
+class IFont;
+}
 namespace platform::win {
 class Dc;
 }
 
 namespace marvik {
 
+class IFormFieldWindowFactory;
 class ILayoutPage;
 
 // The frame that shows a page, as the layout passes reach it: its page, its view's client area
@@ -31,6 +37,15 @@ public:
     // 0.
     virtual int GetMarginHorizontal() = 0;
     virtual int GetMarginVertical() = 0;
+
+    // The form fields' windows: the view they are children of, the factory that makes them and
+    // the control's Font they show their text in (null: the stock system font). A host without a
+    // view, as this base is, makes no field windows, and its fields lay out at their empty size.
+    virtual QWidget* GetView() { return nullptr; }
+    virtual IFormFieldWindowFactory* GetFieldWindowFactory() { return nullptr; }
+    virtual platform::com::IFont* GetControlFont() { return nullptr; }
+    // The control's ImageZoomFactor: the percentage pictures are drawn at, above 0.
+    virtual int GetImageZoomFactor() { return 100; }
 };
 
 } // namespace marvik

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/win/DcTypes.h"
+
 #include <memory>
+#include <string>
 
 namespace marvik {
 
@@ -8,9 +11,19 @@ class CDisplayList;
 class CDocumentStore;
 class CFontCache;
 
-// The page as its layout passes reach it: its document, its fonts, its current display list and
-// where its load stands. The page object implements it; layout never sees more of it, so that
-// rendering needs nothing of the loading code.
+// What a layout pass learns of one of the page's embedded objects.
+struct LayoutObject {
+    // The screen size of the object's picture; 0 x 0 while it has none.
+    platform::win::Size pictureSize;
+    // The control's picture for an object that has not loaded yet (or has no URL).
+    bool loadingPlaceholder = false;
+    // That picture, or the control's picture for an object whose load failed.
+    bool placeholder = false;
+};
+
+// The page as its layout passes reach it: its document, its fonts, its current display list,
+// its embedded objects and where its load stands. The page object implements it; layout never sees
+// more of it, so that rendering needs nothing of the loading code.
 //
 // Threads: a pass runs on the window thread. The document may still grow on a parsing worker
 // meanwhile (see CDocumentStore); everything else here belongs to the window thread, but for the
@@ -33,6 +46,13 @@ public:
     // Makes list the page's display list; returns the one it had.
     virtual std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list)
         = 0;
+
+    // Registers the object of the URL (as the page resolves it) with the page, which starts its
+    // load, and answers for the object registered.
+    virtual LayoutObject RegisterObject(const std::string& url) = 0;
+    // The object the page shows for the URL: the registered one, or one of the placeholders while
+    // there is none to show (for an empty URL, the loading one).
+    virtual LayoutObject LookUpObject(const std::string& url) = 0;
 
     // Whether the page's load has ended, done or failed.
     virtual bool HasLoadEnded() const = 0;

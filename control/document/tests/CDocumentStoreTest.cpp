@@ -646,6 +646,17 @@ TEST(CDocumentStore, ResetEmptiesEverythingTheLastParseLeft)
     EXPECT_EQ(store.GetLastIndex(), 0); // no freeze left over
 }
 
+// Field windows are numbered from 1000 again after each reset, apart from the span limit.
+TEST(CDocumentStore, ControlNumbersCountFrom1000AfterEachReset)
+{
+    CDocumentStore store;
+    EXPECT_EQ(store.TakeControlNumber(), 1000);
+    EXPECT_EQ(store.TakeControlNumber(), 1001);
+    EXPECT_EQ(store.GetLimit(), 1000);
+    store.Reset();
+    EXPECT_EQ(store.TakeControlNumber(), 1000);
+}
+
 TEST(CDocumentStore, MapsAreFoundByName)
 {
     CDocumentStore store;

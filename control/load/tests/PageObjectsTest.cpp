@@ -202,3 +202,46 @@ TEST_F(PageObjects, OneObjectForTwoPages)
     seam.Take();
     EXPECT_EQ(picture->GetRefCount(), 1);
 }
+
+// What layout learns through the page: nothing of a picture of its own while it loads or after it
+// failed, and the placeholder the page shows in its place; the picture's screen size once loaded.
+TEST_F(PageObjects, LayoutSeesPicturesAndPlaceholdersThroughTheTable)
+{
+    Serve("/a.gif", "image/gif", test::StripedGif(6, 5));
+    server.setScript("/gone.gif",
+        { HttpStep::send("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\ngone") });
+    test::PagePtr page = DonePage();
+    const auto sizeOf = [](const CEmbeddedObject& object) {
+        return platform::win::Size { object.GetImage()->GetScreenWidth(),
+            object.GetImage()->GetScreenHeight() };
+    };
+    const platform::win::Size placeholder = sizeOf(objects().GetLoadingPlaceholder());
+    ASSERT_GT(placeholder.cx, 0);
+
+    for (const std::string text : { "a.gif", "gone.gif" }) {
+        const LayoutObject registered = page->RegisterObject(text);
+        EXPECT_EQ(registered.pictureSize, (platform::win::Size {})) << text;
+        EXPECT_FALSE(registered.placeholder) << text;
+        const LayoutObject shown = page->LookUpObject(text);
+        EXPECT_TRUE(shown.loadingPlaceholder) << text;
+        EXPECT_TRUE(shown.placeholder) << text;
+        EXPECT_EQ(shown.pictureSize, placeholder) << text;
+    }
+    ASSERT_TRUE(PollUntil([&] {
+        return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
+            && objects().FindObject(page->ResolveUrl("gone.gif"))->IsLoadOver();
+    }));
+
+    const LayoutObject picture = page->RegisterObject("a.gif");
+    EXPECT_EQ(picture.pictureSize, (platform::win::Size { 6, 5 }));
+    EXPECT_FALSE(picture.placeholder);
+    EXPECT_EQ(page->LookUpObject("a.gif").pictureSize, (platform::win::Size { 6, 5 }));
+
+    EXPECT_EQ(page->RegisterObject("gone.gif").pictureSize, (platform::win::Size {}));
+    const LayoutObject failed = page->LookUpObject("gone.gif");
+    EXPECT_FALSE(failed.loadingPlaceholder);
+    EXPECT_TRUE(failed.placeholder);
+    EXPECT_EQ(failed.pictureSize, sizeOf(objects().GetFailedPlaceholder()));
+
+    EXPECT_TRUE(page->LookUpObject("").loadingPlaceholder);
+}

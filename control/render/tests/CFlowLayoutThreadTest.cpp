@@ -8,6 +8,7 @@
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/DisplayListDump.h"
+#include "control/render/tests/ObjectLayoutTesting.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,49 @@ TEST(FlowLayoutThreads, FramesetPassesRunWhileTheWorkerParses)
     const std::string laidOut = PagePass(host);
     EXPECT_EQ(laidOut, PagePassOf(html, "frames.htm"));
     EXPECT_EQ(page->GetDisplayList()->GetCount(), 1 + 600);
+}
+
+// The same with pictures, floats, sounds and form fields: the passes write the pictures' flags,
+// number the fields and make their windows while the worker still appends. The windows come in
+// document order with the same numbers as for the page parsed at once.
+TEST(FlowLayoutThreads, ObjectsAreLaidOutWhileTheWorkerParses)
+{
+    std::string html = "<isindex>";
+    for (int i = 0; i < 120; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<p>Part " + n + " <img src=pic.gif align=left>text <img src=a" + n
+            + ".gif width=20> <input name=q" + n + " size=10><input type=checkbox>"
+            + "<select><option>a<option>b</select><textarea>t</textarea>"
+            + "<input type=image src=pic.gif> <img src=pic.gif align=right height=10%>"
+            + "<bgsound src=s.wav><br clear=left>\r\n";
+    }
+    ObjectPage atOnce(html);
+    const std::string expected = atOnce.Pass();
+
+    ObjectPage page;
+    const CUrl url("http://web.test/objects.htm");
+    const UrlSourcePtr source(new DripSource(url, &page.owner, html));
+    source->Open(false);
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        page.page->Load(*source);
+        done = true;
+    });
+    // Each pass's dump ends in the windows it made.
+    std::string created;
+    int passes = 0;
+    bool finished = false;
+    do {
+        finished = done;
+        const std::string pass = page.Pass();
+        created += pass.substr(std::min(pass.find("\nw"), pass.size() - 1) + 1);
+        ++passes;
+    } while (!finished);
+    worker.join();
+
+    EXPECT_GT(passes, 0);
+    ASSERT_EQ(page.page->GetState(), StateDone);
+    const std::string last = page.Pass();
+    EXPECT_EQ(last.find("\nw"), std::string::npos) << "no windows made once the page is whole";
+    EXPECT_EQ(last + created, expected);
 }

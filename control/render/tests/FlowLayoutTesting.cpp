@@ -12,9 +12,8 @@
 #include <stdexcept>
 
 namespace marvik::testing {
-namespace {
 
-platform::com::ComPtr<platform::com::IFont> FontProperty(const char16_t* face, int points)
+platform::com::ComPtr<platform::com::IFont> NewFontProperty(const char16_t* face, int points)
 {
     platform::com::FONTDESC desc;
     desc.name = face;
@@ -26,14 +25,12 @@ platform::com::ComPtr<platform::com::IFont> FontProperty(const char16_t* face, i
     return font;
 }
 
-} // namespace
-
 FontCachePtr NewLayoutFonts(const char16_t* face, int points, bool every)
 {
     CFontCache::SetInstalledFaces(
         { "Arial", "Times New Roman", "Courier New", "DejaVu Sans", "DejaVu Sans Mono" });
     FontCachePtr cache(new CFontCache(0));
-    const auto property = FontProperty(face, points);
+    const auto property = NewFontProperty(face, points);
     for (int i = 0; i < CFontCache::ClassCount; ++i)
         cache->SetFont(i, every || i == FontNormal ? property.get() : nullptr);
     return cache;

@@ -4,6 +4,8 @@
 #include "control/load/CPageHost.h"
 #include "control/render/CFontCache.h"
 #include "control/render/ILayoutHost.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/IFont.h"
 #include "platform/win/Dc.h"
 
 #include <functional>
@@ -20,6 +22,9 @@ struct FontCacheRelease {
     void operator()(CFontCache* cache) const { cache->Release(); }
 };
 using FontCachePtr = std::unique_ptr<CFontCache, FontCacheRelease>;
+
+// A font property as the control's font properties are: the face at the points given.
+platform::com::ComPtr<platform::com::IFont> NewFontProperty(const char16_t* face, int points);
 
 // A cache as the control makes it, with a fixed set of installed faces: FontNormal in the face at
 // the points given, the other classes at their defaults, or all fourteen in the face when every is

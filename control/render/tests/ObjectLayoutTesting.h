@@ -1,0 +1,99 @@
+#pragma once
+
+#include "control/document/tests/RecordingDoubles.h"
+#include "control/render/CDisplayList.h"
+#include "control/render/ILayoutPage.h"
+#include "control/render/tests/FlowLayoutTesting.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Pages with pictures and form fields for layout tests: a page whose embedded objects the test
+// chooses, and a frame with a view, field windows that record what they are made with, the
+// control's font and its zoom.
+namespace marvik::testing {
+
+// A loaded page as layout reaches it, with embedded objects of the test's choosing: a picture of
+// a given size for each URL in pictures, the failed placeholder for the URLs in failed, and the
+// loading placeholder for every other URL (the empty one too). Both placeholders are 20 x 20. The
+// URLs registered with it are kept in order; everything else is the page's.
+class RecordingLayoutPage : public ILayoutPage {
+public:
+    static constexpr platform::win::Size PlaceholderSize { 20, 20 };
+
+    explicit RecordingLayoutPage(CHtmlPage& page)
+        : m_page(page)
+    {
+    }
+
+    CDocumentStore& GetDocument() override { return m_page.GetDocument(); }
+    CFontCache* UseFontCache() override { return m_page.UseFontCache(); }
+    void AddUse() override { m_page.AddUse(); }
+    void ReleaseUse() override { m_page.ReleaseUse(); }
+    CDisplayList* GetDisplayList() override { return m_page.GetDisplayList(); }
+    std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override
+    {
+        return m_page.ReplaceDisplayList(std::move(list));
+    }
+    bool HasLoadEnded() const override { return m_page.HasLoadEnded(); }
+    void SetDocumentComplete(bool on) override { m_page.SetDocumentComplete(on); }
+    void SetLaidOutCompletely(bool on) override { m_page.SetLaidOutCompletely(on); }
+
+    // A registered object has its picture once the test gave it one.
+    LayoutObject RegisterObject(const std::string& url) override;
+    LayoutObject LookUpObject(const std::string& url) override;
+
+    std::map<std::string, platform::win::Size> pictures;
+    std::set<std::string> failed;
+    std::vector<std::string> registered;
+
+private:
+    CHtmlPage& m_page;
+};
+
+// A frame of the fixed size whose view makes field windows through the factory and gives them the
+// control's font, with the control's zoom.
+class ObjectLayoutHost : public FixedLayoutHost {
+public:
+    IFormFieldWindowFactory* fieldWindows = nullptr;
+    platform::com::IFont* controlFont = nullptr;
+    int imageZoom = 100;
+
+    IFormFieldWindowFactory* GetFieldWindowFactory() override { return fieldWindows; }
+    platform::com::IFont* GetControlFont() override { return controlFont; }
+    int GetImageZoomFactor() override { return imageZoom; }
+};
+
+// A page made from the HTML, with the pictures "pic.gif" (100 x 40) and "tall.gif" (1 x 10000),
+// "bad.gif" failed and every other URL loading, in the fixed frame, whose field windows record
+// into windows and show the control's font, Arial at 10 points (13 pixels high).
+struct ObjectPage {
+    explicit ObjectPage(const std::string& html);
+    // A page not loaded yet, for a load of the test's own.
+    ObjectPage();
+
+    // A page pass: its display list, then the URLs registered (one line "register <url>" each) and
+    // the windows made ("w1000 Create Edit ..." lines).
+    std::string Pass();
+    // The element at index as a T; null when it is none.
+    template <typename T> T* Element(int index)
+    {
+        return dynamic_cast<T*>(page->GetDocument().GetAt(index));
+    }
+
+    // Declared first: the field windows write to it until the page is gone.
+    Log windows;
+    RecordingFieldWindowFactory factory { windows };
+    platform::com::ComPtr<platform::com::IFont> font = NewFontProperty(u"Arial", 10);
+    LayoutPageOwner owner;
+    PagePtr page;
+    RecordingLayoutPage recording;
+    ObjectLayoutHost host;
+
+private:
+    void Init();
+};
+
+} // namespace marvik::testing
