@@ -5,46 +5,17 @@
 // pass without wrapping keeps its coordinates in order too.
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
-#include "control/render/LayoutNumbers.h"
+#include "control/render/fuzz/LayoutChecks.h"
 #include "control/render/tests/FlowLayoutTesting.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 using namespace marvik;
 using namespace marvik::testing;
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-void checkRect(const platform::base::Rect& r)
-{
-    for (const int v : { r.left, r.top, r.right, r.bottom })
-        check(v >= -MaxPosition && v <= MaxPosition);
-    check(r.left <= r.right && r.top <= r.bottom);
-}
-
-void checkList(const CDisplayList& list)
-{
-    const platform::base::Rect& bounds = list.GetBoundingRect();
-    checkRect(bounds);
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const platform::base::Rect& r = list.GetAt(i)->rect;
-        checkRect(r);
-        if (!r.isEmpty())
-            check(bounds.united(r) == bounds);
-    }
-}
-
-} // namespace
+using namespace marvik::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

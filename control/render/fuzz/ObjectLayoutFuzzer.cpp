@@ -5,39 +5,19 @@
 // is ordered and within the positions layout keeps to, and a second page pass changes nothing.
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
-#include "control/render/LayoutNumbers.h"
+#include "control/render/fuzz/LayoutChecks.h"
 #include "control/render/tests/ObjectLayoutTesting.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 using namespace marvik;
 using namespace marvik::testing;
+using namespace marvik::fuzz;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-void checkRect(const platform::base::Rect& r)
-{
-    for (const int v : { r.left, r.top, r.right, r.bottom })
-        check(v >= -MaxPosition && v <= MaxPosition);
-    check(r.left <= r.right && r.top <= r.bottom);
-}
-
-void checkList(const CDisplayList& list)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-        checkRect(list.GetAt(i)->rect);
-    checkRect(list.GetBoundingRect());
-}
 
 // The page answers for every URL: by its first character a picture of a size from the table, the
 // loading placeholder or the failed one.
