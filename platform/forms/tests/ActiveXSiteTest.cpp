@@ -366,9 +366,9 @@ TEST_F(ActiveXSiteTest, EventsReachTheirHandlersWithTheirArguments)
         site.on(DISPID_HYPERLINKTRANSITION, [record](EventArgs& a) {
             record("HyperlinkTransition " + a.textCp1252(0) + (a.boolean(1) ? " True" : " False"));
         });
-        for (auto [id, name] : { std::pair { DISPID_MOUSEMOVE, "MouseMove " },
+        for (const auto& [id, label] : { std::pair { DISPID_MOUSEMOVE, "MouseMove " },
                  std::pair { DISPID_MOUSEUP, "MouseUp " } })
-            site.on(id, [record, name](EventArgs& a) {
+            site.on(id, [record, name = std::string(label)](EventArgs& a) {
                 record(name + std::to_string(a.i2(0)) + " " + std::to_string(a.i2(1)) + " "
                     + std::to_string(a.i4(2)) + " " + std::to_string(a.i4(3)));
             });
