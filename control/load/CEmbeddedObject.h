@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/load/CLoadable.h"
+#include "control/render/IPaintedObject.h"
 #include "platform/com/ComPtr.h"
 
 #include <atomic>
@@ -25,7 +26,10 @@ class CHtmlImage;
 //
 // The image is shared: whoever draws it may keep a use of it (an image element's cached picture);
 // FinishJob and the object's deletion drop only the object's.
-class CEmbeddedObject : public CLoadable {
+//
+// Drawing (DrawImage, Draw) runs on the window thread, in a paint or on a printing context, once
+// the load is over; an object still loading draws nothing, so a drawing never races its decoder.
+class CEmbeddedObject : public CLoadable, public IPaintedObject {
 public:
     enum Kind {
         KindGif = 0,
@@ -64,7 +68,20 @@ public:
 
     int GetKind() const { return m_kind.load(); }
     // The image, or null; once the load is over.
-    const std::shared_ptr<CHtmlImage>& GetImage() const { return m_image; }
+    const std::shared_ptr<CHtmlImage>& GetImage() const override { return m_image; }
+    int GetLoadState() const override { return GetState(); }
+
+    // The control's "loading" and "failed" pictures (the object manager's two shared objects)
+    // draw as placeholders: in a sunken frame in the control's bevel colours, at their own size,
+    // with the ALT text beside them in the control's font.
+    void SetPlaceholder(bool placeholder) { m_placeholder = placeholder; }
+    bool IsPlaceholder() const { return m_placeholder; }
+    // A placeholder as above; a GIF that ended its load short of 100 percent as far as it was
+    // decoded (whole on a printer); anything else with its current frame scaled to the box.
+    void DrawImage(platform::win::Dc& dc, const platform::base::Rect& box,
+        const std::string& altText) override;
+    // The picture tiled over the rectangle.
+    void Draw(platform::win::Dc& dc, const platform::base::Rect& rect) override;
     // The temporary file of a video or sound; empty for none. Once the load is over.
     const std::string& GetTempFile() const { return m_tempFile; }
 
@@ -83,11 +100,14 @@ private:
     bool DecodePicture(CUrlSource& source, CPageHost* host);
     // Whether the whole body went into a new temporary file.
     bool CopyMedia(CUrlSource& source);
+    void DrawPlaceholder(
+        platform::win::Dc& dc, const platform::base::Rect& box, const std::string& altText);
 
     std::atomic<int> m_kind { KindUnknown };
     std::shared_ptr<CHtmlImage> m_image;
     std::string m_tempFile;
     std::uint64_t m_countedBytes = 0;
+    bool m_placeholder = false;
     const std::shared_ptr<const std::atomic<bool>> m_closing;
 };
 

@@ -229,9 +229,9 @@ private:
     CObjectManager* GetObjectManager() const;
     // The object the manager keeps under the key, else the entry's.
     CEmbeddedObject* CurrentObject(const std::string& key, const CObjectEntry& entry) const;
-    // What layout learns of an object: its picture's screen size and whether it is one of the
-    // manager's placeholders.
-    LayoutObject DescribeObject(const CEmbeddedObject* object) const;
+    // What layout learns of an object: its picture's screen size, whether it is one of the
+    // manager's placeholders, and the object itself to paint.
+    LayoutObject DescribeObject(CEmbeddedObject* object) const;
     // The frame map comes with the frames and page hosts; until then a page has no frame pages.
     void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
 

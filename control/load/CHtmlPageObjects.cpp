@@ -122,12 +122,13 @@ int CHtmlPage::MediaObjectStatus() const
     return object ? object->GetLoadStatus() : ConnectingToHost;
 }
 
-LayoutObject CHtmlPage::DescribeObject(const CEmbeddedObject* object) const
+LayoutObject CHtmlPage::DescribeObject(CEmbeddedObject* object) const
 {
     LayoutObject description;
     CObjectManager* manager = GetObjectManager();
     if (!object || !manager)
         return description;
+    description.object = object;
     description.loadingPlaceholder = object == &manager->GetLoadingPlaceholder();
     description.placeholder
         = description.loadingPlaceholder || object == &manager->GetFailedPlaceholder();

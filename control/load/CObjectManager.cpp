@@ -298,6 +298,7 @@ CEmbeddedObject& CObjectManager::MakePlaceholder(EmbeddedObjectPtr& placeholder,
         // The pictures are the control's own internal pages.
         registerInternalPages();
         placeholder = EmbeddedObjectPtr::attach(new CEmbeddedObject(m_owner));
+        placeholder->SetPlaceholder(true);
         placeholder->LoadInternalImage(resourceId);
     }
     return *placeholder;

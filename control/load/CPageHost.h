@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+namespace platform::com {
+class IFont;
+}
 namespace platform::win {
 class Mailbox;
 }
@@ -101,6 +104,15 @@ public:
     // The page the control shows or is about to show, whose waiting objects start first; null
     // when there is none.
     virtual CHtmlPage* GetCurrentPage() { return nullptr; }
+
+    // What the control's placeholder pictures are drawn with: its BevelColorDark and
+    // BevelColorLight for their sunken frame (0x00BBGGRR), and its Font for their ALT text (null:
+    // the default font). Window thread.
+    static constexpr std::uint32_t DefaultBevelColorDark = 0x00606060;
+    static constexpr std::uint32_t DefaultBevelColorLight = 0x00E0E0E0;
+    virtual std::uint32_t GetBevelColorDark() const { return DefaultBevelColorDark; }
+    virtual std::uint32_t GetBevelColorLight() const { return DefaultBevelColorLight; }
+    virtual platform::com::IFont* GetControlFont() const { return nullptr; }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };

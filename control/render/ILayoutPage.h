@@ -10,6 +10,7 @@ namespace marvik {
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
+class IPaintedObject;
 
 // What a layout pass learns of one of the page's embedded objects.
 struct LayoutObject {
@@ -19,6 +20,9 @@ struct LayoutObject {
     bool loadingPlaceholder = false;
     // That picture, or the control's picture for an object whose load failed.
     bool placeholder = false;
+    // The object (or placeholder) to paint; null without one. The page keeps it while it keeps
+    // its objects.
+    IPaintedObject* object = nullptr;
 };
 
 // The page as its layout passes reach it: its document, its fonts, its current display list,

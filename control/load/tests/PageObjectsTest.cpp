@@ -70,16 +70,17 @@ TEST_F(PageObjects, EntriesFollowTheirObjectsWhileTheObjectsNeedUpdate)
     ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
     CObjectEntry* entry = page->FindOrAddObject("a.gif");
     EXPECT_EQ(entry->GetObject(), picture);
+    CImageWatch& watch = entry->GetWatch();
     // The fresh entry sees the picture's size for the first time.
     int width = -1, height = -1;
-    EXPECT_TRUE(entry->SizeChanged(width, height));
+    EXPECT_TRUE(watch.SizeChanged(width, height));
     EXPECT_EQ(width, 0);
     EXPECT_EQ(height, 0);
-    EXPECT_FALSE(entry->SizeChanged(width, height));
+    EXPECT_FALSE(watch.SizeChanged(width, height));
     EXPECT_EQ(width, 6);
     EXPECT_EQ(height, 5);
-    EXPECT_TRUE(entry->ProgressChanged());
-    EXPECT_TRUE(entry->IsShowable());
+    EXPECT_TRUE(watch.ProgressChanged());
+    EXPECT_TRUE(watch.IsShowable());
 
     const std::string b = page->ResolveUrl("b.gif");
     EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), &loading);
@@ -226,6 +227,9 @@ TEST_F(PageObjects, LayoutSeesPicturesAndPlaceholdersThroughTheTable)
         EXPECT_TRUE(shown.loadingPlaceholder) << text;
         EXPECT_TRUE(shown.placeholder) << text;
         EXPECT_EQ(shown.pictureSize, placeholder) << text;
+        // Painting draws what the page shows.
+        EXPECT_EQ(shown.object, static_cast<IPaintedObject*>(&objects().GetLoadingPlaceholder()))
+            << text;
     }
     ASSERT_TRUE(PollUntil([&] {
         return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
@@ -236,12 +240,15 @@ TEST_F(PageObjects, LayoutSeesPicturesAndPlaceholdersThroughTheTable)
     EXPECT_EQ(picture.pictureSize, (platform::win::Size { 6, 5 }));
     EXPECT_FALSE(picture.placeholder);
     EXPECT_EQ(page->LookUpObject("a.gif").pictureSize, (platform::win::Size { 6, 5 }));
+    EXPECT_EQ(page->LookUpObject("a.gif").object,
+        static_cast<IPaintedObject*>(objects().FindObject(page->ResolveUrl("a.gif"))));
 
     EXPECT_EQ(page->RegisterObject("gone.gif").pictureSize, (platform::win::Size {}));
     const LayoutObject failed = page->LookUpObject("gone.gif");
     EXPECT_FALSE(failed.loadingPlaceholder);
     EXPECT_TRUE(failed.placeholder);
     EXPECT_EQ(failed.pictureSize, sizeOf(objects().GetFailedPlaceholder()));
+    EXPECT_EQ(failed.object, static_cast<IPaintedObject*>(&objects().GetFailedPlaceholder()));
 
     EXPECT_TRUE(page->LookUpObject("").loadingPlaceholder);
 }

@@ -8,6 +8,8 @@
 #include "control/load/PageMessages.h"
 #include "control/load/tests/LoadJobTesting.h"
 #include "control/parser/tests/FakeFontCache.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/IFont.h"
 #include "platform/win/Mailbox.h"
 
 #include <QObject>
@@ -51,6 +53,7 @@ private:
 // The control and frame as a page sees them: the HTTP test host's request settings and cookie jar,
 // page settings, a mailbox, the fake fonts, the shared tables and a closing flag; the object
 // manager with the settings it reads, the current page and the container's answer to each picture;
+// the bevel colours and font the placeholder pictures are drawn with;
 // and every navigation, view and layout call, in order. Window-thread calls check that they come
 // from the thread that made the owner: a worker must never reach its page's owner.
 class RecordingOwner : public HttpPageHost {
@@ -76,6 +79,9 @@ public:
     // Every URL asked about is kept.
     std::function<bool(std::string&)> answerImage;
     std::vector<std::string> imagesAsked;
+    std::uint32_t bevelColorDark = DefaultBevelColorDark;
+    std::uint32_t bevelColorLight = DefaultBevelColorLight;
+    platform::com::ComPtr<platform::com::IFont> controlFont;
     const std::thread::id windowThread = std::this_thread::get_id();
     mutable std::atomic<int> offThread { 0 }; // owner calls from another thread
 
@@ -153,6 +159,21 @@ public:
     {
         Note();
         return currentPage;
+    }
+    std::uint32_t GetBevelColorDark() const override
+    {
+        Note();
+        return bevelColorDark;
+    }
+    std::uint32_t GetBevelColorLight() const override
+    {
+        Note();
+        return bevelColorLight;
+    }
+    platform::com::IFont* GetControlFont() const override
+    {
+        Note();
+        return controlFont.get();
     }
 
     // Last, so that it goes first, while what it asks of the owner is still there.
