@@ -1,6 +1,7 @@
 // Page passes over tables in DejaVu Sans through a window's measuring context, and QTextDocument
 // laying out the same HTML at the same width with the same font, side by side: a table of 2,000
-// rows x 6 columns, one of 10^4 cells with column and row spans, and tables nested 6 and 30 deep.
+// rows x 6 columns, one of 10^4 cells with column and row spans, and tables nested 6 and 30 deep
+// (QTextDocument only for 6: it does not lay out 30 levels within minutes).
 // Ours is timed twice: the first layout, which measures every cell (the measured widths set back
 // before each pass, outside the timing), and a relayout with the widths kept. QTextDocument's
 // setHtml is outside its timing, then documentSize() after setTextWidth. Each keeps its best time
@@ -190,7 +191,10 @@ void comparison(benchmark::State& state)
     for (const auto& [name, html] : Pages()) {
         const double first = best["first " + name] * 1e3;
         const double again = best["relayout " + name] * 1e3;
-        const double qt = best["QTextDocument " + name] * 1e3;
+        const auto found = best.find("QTextDocument " + name);
+        if (found == best.end())
+            continue;
+        const double qt = found->second * 1e3;
         char text[200];
         std::snprintf(text, sizeof text,
             "%s: first %.2f ms (%.2fx), relayout %.2f ms (%.2fx), "
@@ -230,9 +234,6 @@ BENCHMARK_CAPTURE(FirstLayout, nested30, std::string("nested30"))
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 BENCHMARK_CAPTURE(Relayout, nested30, std::string("nested30"))
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
-BENCHMARK_CAPTURE(TextDocument, nested30, std::string("nested30"))
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 // After all of them: the best pass of each.

@@ -97,7 +97,9 @@ bool CTableLayout::ReadTable()
     m_floatRight = table->IsFloatRight();
     m_captionBelow = table->captionPosition == 1;
 
-    const int end = std::min(m_lastIndex, m_flow.m_lastIndex);
+    // Nothing past the flow's own range: a page pass stops before the document's last element,
+    // which a parse may still be growing.
+    const int end = std::min(m_lastIndex, m_flow.m_end - 1);
     for (int i = m_table + 1; i <= end; ++i) {
         const CHtmlElement* element = document.GetAt(i);
         if (!element)
@@ -118,7 +120,7 @@ bool CTableLayout::ReadTable()
         cell.element = i;
         cell.caption = caption;
         cell.first = i + 1;
-        cell.last = std::max(container->lastIndex, i);
+        cell.last = std::clamp(container->lastIndex, i, end);
         cell.widthPixels = ClampLength(container->widthPixels);
         cell.widthPercent = ClampPercent(container->widthPercent);
         cell.verticalAlignment = container->verticalAlignment;
@@ -142,6 +144,12 @@ bool CTableLayout::ReadTable()
 int CTableLayout::RunPass(
     Cell& cell, CDisplayList& list, int width, bool noWrap, int passKind, bool* heightFromCell)
 {
+    // An empty cell at the end of the flow's range: a pass would name the element after it, which
+    // the flow does not read.
+    if (cell.first >= m_flow.m_end) {
+        list.RemoveAll();
+        return 0;
+    }
     CFlowLayout pass;
     pass.m_tableDepth = m_flow.m_tableDepth + 1;
     pass.BeginRange(*m_flow.m_host, *m_flow.m_dc, list, cell.first, cell.last, width, m_padding,
