@@ -43,6 +43,13 @@ void CDisplayList::RemoveAll()
     m_animatedItems.clear();
 }
 
+std::vector<std::unique_ptr<CDisplayItem>> CDisplayList::TakeAll()
+{
+    std::vector<std::unique_ptr<CDisplayItem>> items = std::move(m_items);
+    RemoveAll();
+    return items;
+}
+
 void CDisplayList::UniteBoundingRect(const platform::base::Rect& rect)
 {
     m_bounds = m_bounds.united(rect);

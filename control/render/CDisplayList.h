@@ -33,6 +33,8 @@ public:
     void RemoveFrom(int index);
     // Deletes every item, resets the bounding rectangle and empties the animated items.
     void RemoveAll();
+    // Moves every item out, in order; the list is left as RemoveAll leaves it.
+    std::vector<std::unique_ptr<CDisplayItem>> TakeAll();
 
     // (0, 0, 1, 1) until something is placed.
     const platform::base::Rect& GetBoundingRect() const { return m_bounds; }

@@ -5,6 +5,7 @@
 #include "control/document/CRuleElement.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
+#include "control/render/CTableLayout.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
 #include "control/render/LayoutNumbers.h"
@@ -38,6 +39,8 @@ bool SameItem(const CDisplayItem& a, const CDisplayItem& b)
 }
 
 } // namespace
+
+CFlowLayout::CFlowLayout() = default;
 
 CFlowLayout::~CFlowLayout()
 {
@@ -122,6 +125,7 @@ void CFlowLayout::Finish(bool laidOut)
     m_previousFont.reset();
     m_previous.reset();
     m_item.reset();
+    m_tables.clear();
     m_controlFont.reset();
     // Only a page pass over a page whose load has ended lays it out completely; a print pass or a
     // page still loading leaves the flags as they are.
@@ -156,7 +160,9 @@ Rect CFlowLayout::Layout()
     m_placeholderSeen = false;
     m_word = false;
     m_marker = false;
+    m_heightFromCell = false;
     m_lineItems.clear();
+    m_tables.clear();
     m_leftFloats.SkipFloatsAbove(m_y);
     m_rightFloats.SkipFloatsAbove(m_y);
 
@@ -260,7 +266,6 @@ void CFlowLayout::LayoutElement(const ElementView& element)
     case KindFrameSet:
         PlaceFrameSet();
         break;
-    // Not available yet, each placed by the layout that comes with it.
     case KindTable:
         PlaceTable();
         break;
@@ -569,8 +574,8 @@ int CFlowLayout::GetRightEdge(int height) const
 }
 
 // Pictures by their alignment against the line's text, fields hanging from its top, text on a
-// common baseline; floats go beside the lines once the line is placed. Tables join the line with
-// the table layout.
+// common baseline; floats go beside the lines once the line is placed, and then the line's tables
+// get their cells.
 void CFlowLayout::FinishLine()
 {
     const int count = m_list->GetCount();
@@ -591,6 +596,9 @@ void CFlowLayout::FinishLine()
             else if (line.imageAlignment != CImageElement::ImageAlignBottom)
                 MoveRect(item.rect, 0, drop);
             above = std::max(above, -item.rect.top);
+        } else if (line.table) {
+            // A table hangs from the line's top, its whole height above the baseline.
+            above = std::max(above, item.rect.height());
         } else if (line.field) {
             MoveRect(item.rect, 0, drop);
         } else if (line.text && line.font) {
@@ -633,10 +641,11 @@ void CFlowLayout::FinishLine()
         y = std::max(y, item.rect.bottom);
     }
     PlaceLineFloats(base);
+    PlaceLineTables();
 
     m_y = y;
     m_list->RaiseBoundingBottom(m_y);
-    m_firstItem = count;
+    m_firstItem = m_list->GetCount();
     m_breakItem = -1;
     m_afterBlank = m_cursor > m_left ? false : (m_afterBlank || m_lineHeight != 0);
     m_lineItems.clear();

@@ -23,6 +23,7 @@ class CDocumentStore;
 class CFontCache;
 class CFormField;
 class CHtmlFont;
+class CTableLayout;
 class ILayoutHost;
 class ILayoutPage;
 
@@ -49,7 +50,7 @@ public:
         PassMeasure = 2, // the widths of a cell's content
     };
 
-    CFlowLayout() = default;
+    CFlowLayout();
     CFlowLayout(const CFlowLayout&) = delete;
     CFlowLayout& operator=(const CFlowLayout&) = delete;
     // Gives back what a pass that never ran took.
@@ -110,6 +111,8 @@ public:
         const CDisplayList& previous, const CDisplayList& current);
 
 private:
+    friend class CTableLayout;
+
     // An element as the pass reads it under the store's lock.
     struct ElementView {
         int fontClass = 0;
@@ -136,6 +139,7 @@ private:
         int imageAlignment = 0;
         bool field = false; // any other form field
         bool floating = false; // placed beside the lines when the line is finished
+        bool table = false; // its cells placed when the line is finished
     };
     // A picture's attributes and source, as the pass reads them under the store's lock.
     struct ImageView;
@@ -163,9 +167,11 @@ private:
     void PlaceFrameSet();
     void LayoutFrameSetAt(int x, int y, int width, int height, int depth, int limit);
 
-    // Not available yet: tables are placed by the table layout. Until then a table adds nothing
-    // and its content flows as text.
-    void PlaceTable() { }
+    // Tables (CFlowLayoutTables.cpp). A TABLE with content is laid out by the table layout,
+    // which adds its item; one nested too deep adds nothing and its content flows as text.
+    void PlaceTable();
+    // The cells of the line's tables, after each table's item, once the line is placed.
+    void PlaceLineTables();
 
     // Pictures, sounds, page background pictures and form fields (CFlowLayoutObjects.cpp).
     // An IMG, inline or floating; the page background picture is only registered.
@@ -213,6 +219,11 @@ private:
     bool m_placeholderSeen = false;
     int m_breakItem = -1;
     int m_cell = -1; // the enclosing cell of a cell pass
+    int m_tableDepth = 0; // how many tables this pass lies inside
+    // A picture of the pass, or of a pass nested in it, took its height from its cell.
+    bool m_heightFromCell = false;
+    // The tables of the open line, laid out and waiting for their cells to be placed.
+    std::vector<std::unique_ptr<CTableLayout>> m_tables;
     platform::win::FontPtr m_controlFont; // for field windows, made when first needed
 
     // The current element's, for the items it adds and the line it ends.

@@ -13,6 +13,7 @@
 #include "control/document/CInputElement.h"
 #include "control/document/CIsIndexElement.h"
 #include "control/document/CTableCellElement.h"
+#include "control/document/CTableElement.h"
 #include "control/document/IFormFieldWindow.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
@@ -173,6 +174,10 @@ void CFlowLayout::PlaceObject()
         if (auto* element = dynamic_cast<CImageElement*>(m_document->GetAt(m_current)))
             element->placeholder = placeholder ? 1 : 0;
     }
+    // The cell's height is known only once its table places it: the table lays such a cell out
+    // again then.
+    if (image.heightPercent > 0 && m_passKind == PassCell)
+        m_heightFromCell = true;
     const Size size = ImageSize(image, natural, object.placeholder);
     if (image.floatLeft || image.floatRight) {
         PlaceFloat(image.floatLeft, size.cx, size.cy);
@@ -207,8 +212,11 @@ void CFlowLayout::PlaceFloat(bool left, int width, int height)
     }
     {
         std::lock_guard guard(m_document->GetLock());
-        if (auto* image = dynamic_cast<CImageElement*>(m_document->GetAt(m_current)))
+        CHtmlElement* element = m_document->GetAt(m_current);
+        if (auto* image = dynamic_cast<CImageElement*>(element))
             image->floatPlaced = atLineStart ? 1 : 0;
+        else if (auto* table = dynamic_cast<CTableElement*>(element))
+            table->floatPlaced = atLineStart ? 1 : 0;
     }
     m_lineItems.push_back({ m_font, m_style, false, m_centred, currentAlignment(m_style) });
     m_lineItems.back().floating = true;

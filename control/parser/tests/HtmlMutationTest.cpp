@@ -1,5 +1,6 @@
 #include "control/parser/tests/HtmlCases.h"
 #include "control/parser/tests/HtmlDocumentDriver.h"
+#include "control/parser/tests/HtmlMutator.h"
 #include "control/parser/tests/HtmlPageGenerator.h"
 #include "control/parser/tests/HtmlTableDriver.h"
 
@@ -41,40 +42,6 @@ std::vector<std::string> seeds()
     return s;
 }
 
-// One random edit of the kinds that break markup: a byte replaced, a markup character or a
-// snippet inserted, a range deleted or doubled, the end cut off.
-void mutate(std::string& text, std::mt19937& random)
-{
-    static const std::string markup = "<>=\"'&#;/!- \r\n\t\x80\xff";
-    static const char* const snippets[] = { "<", "</", "<!--", "-->", "=\"", "<a href=", "&#", "<p",
-        "<table border", ">", "\"", "'" };
-    auto at = [&](std::size_t size) {
-        return std::uniform_int_distribution<std::size_t>(0, size)(random);
-    };
-    const std::size_t pos = at(text.size());
-    switch (random() % 6) {
-    case 0:
-        if (pos < text.size())
-            text[pos] = static_cast<char>(random() & 0xFF);
-        break;
-    case 1:
-        text.insert(pos, 1, markup[random() % markup.size()]);
-        break;
-    case 2:
-        text.insert(pos, snippets[random() % std::size(snippets)]);
-        break;
-    case 3:
-        text.erase(pos, at(16));
-        break;
-    case 4:
-        if (text.size() < 8192)
-            text.insert(pos, text.substr(pos, at(64)));
-        break;
-    default:
-        text.resize(pos);
-    }
-}
-
 } // namespace
 
 // Every mutated input ends in an accept or a reported syntax error, never a crash (the sanitized
@@ -89,7 +56,7 @@ TEST(HtmlMutation, MutatedPagesLexAndParseSafely)
     for (int round = 0; round < 20000; ++round) {
         std::string text = inputs[round % inputs.size()];
         for (unsigned edits = 1 + random() % 4; edits > 0; --edits)
-            mutate(text, random);
+            MutateHtml(text, random);
         ASSERT_LE(htmlTokenCount(text), text.size()) << text;
         ASSERT_EQ(htmlDocumentProblems(text), "") << text;
         const std::string result = htmlReductions(text);

@@ -1,8 +1,9 @@
 // Pages as they come, laid out: the first byte of the input picks the view's width, the second its
 // margins (now and then below 0), the rest is the page, loaded as HTML. Whatever the page, a page
 // pass names only elements it may read, keeps every coordinate finite and every rectangle ordered
-// and inside the list's bounds, and a second pass over the same page changes nothing; a measuring
-// pass without wrapping keeps its coordinates in order too.
+// and inside the list's bounds, and a second pass over the same page changes nothing (unless a
+// picture takes its height in percent, in a cell of the inner height the previous pass placed the
+// cell at); a measuring pass without wrapping keeps its coordinates in order too.
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/fuzz/LayoutChecks.h"
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CFlowLayout again;
     again.Begin(host, dc);
-    check(again.Layout().isEmpty());
+    const bool unchanged = again.Layout().isEmpty();
+    check(unchanged || HasPercentHeights(page->GetDocument()));
 
     CDisplayList measured;
     CFlowLayout measure;

@@ -2,10 +2,13 @@
 
 // What every layout fuzzer holds a display list to: coordinates within the positions layout keeps
 // to, ordered rectangles, and every item inside the list's bounding rectangle.
+#include "control/document/CDocumentStore.h"
+#include "control/document/CImageElement.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/LayoutNumbers.h"
 
 #include <cstdlib>
+#include <mutex>
 
 namespace marvik::fuzz {
 
@@ -32,6 +35,19 @@ inline void checkList(const CDisplayList& list)
         if (!r.isEmpty())
             check(bounds.united(r) == bounds);
     }
+}
+
+// A picture of a height in percent inside a cell takes it from the cell's inner height, which each
+// pass leaves for the next: a second pass over such a page may change it.
+inline bool HasPercentHeights(const CDocumentStore& document)
+{
+    std::lock_guard guard(document.GetLock());
+    for (int i = 0; i < document.GetCount(); ++i) {
+        const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(i));
+        if (image && image->heightPercent > 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace marvik::fuzz

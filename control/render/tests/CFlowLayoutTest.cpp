@@ -162,10 +162,14 @@ TEST(FlowLayout, PagePassesLayPagesOutAsTheirDumpsSay)
 1 e1/1 10,10,10,10 0+0
 2 e2/0 10,10,18,26 0+1 "x"
 )" },
-        // Until the table layout places them, a table's cells flow as text.
+        // A table without ALIGN floats at the side of its paragraph, its cells placed after its
+        // item, and what follows starts below it.
         { "<table><tr><td>cell</table>after", R"(0 e0/0 10,0,10,0 0+0
-1 e4/0 10,10,42,26 0+4 "cell"
-2 e6/0 10,26,50,42 0+5 "after"
+1 e1/14 10,10,48,32 0+0
+2 e3/18 12,12,46,30 0+0
+3 e4/0 13,11,13,11 0+0
+4 e4/0 13,12,45,28 0+4 "cell"
+5 e6/0 10,32,50,48 0+5 "after"
 )" },
     };
     for (const DumpCase& row : cases)
