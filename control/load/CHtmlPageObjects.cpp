@@ -28,6 +28,18 @@ CEmbeddedObject* CHtmlPage::CurrentObject(const std::string& key, const CObjectE
     return current ? current : entry.GetObject();
 }
 
+PageColours CHtmlPage::GetPageColours() const
+{
+    return { GetColour(ColourBackground), GetColour(ColourText), GetColour(ColourLink),
+        GetColour(ColourVisitedLink), GetColour(ColourActiveLink) };
+}
+
+std::int32_t CHtmlPage::GetLinkColor(const std::string& url)
+{
+    (void)url;
+    return GetColour(ColourLink);
+}
+
 std::string CHtmlPage::ResolveUrl(const std::string& text) const
 {
     const CUrl base = GetResolutionBase();

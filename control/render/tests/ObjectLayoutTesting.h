@@ -40,6 +40,17 @@ public:
     bool HasLoadEnded() const override { return m_page.HasLoadEnded(); }
     void SetDocumentComplete(bool on) override { m_page.SetDocumentComplete(on); }
     void SetLaidOutCompletely(bool on) override { m_page.SetLaidOutCompletely(on); }
+    PageColours GetPageColours() const override { return m_page.GetPageColours(); }
+    std::string ResolveUrl(const std::string& text) const override
+    {
+        return m_page.ResolveUrl(text);
+    }
+    // The page's visited-link colour for the URLs in visited, its link colour for the others.
+    std::int32_t GetLinkColor(const std::string& url) override
+    {
+        const PageColours colours = m_page.GetPageColours();
+        return visited.contains(url) ? colours.visited : colours.link;
+    }
 
     // A registered object has its picture once the test gave it one.
     LayoutObject RegisterObject(const std::string& url) override;
@@ -48,6 +59,7 @@ public:
     std::map<std::string, platform::win::Size> pictures;
     std::set<std::string> failed;
     std::vector<std::string> registered;
+    std::set<std::string> visited;
 
 private:
     CHtmlPage& m_page;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "control/render/PaintProperties.h"
+#include "control/render/SelectionState.h"
+#include "platform/base/Rect.h"
+#include "platform/win/DcTypes.h"
+#include "platform/win/Window.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform::win {
+class Dc;
+}
+
+namespace marvik {
+
+class CAnchorElement;
+class CDisplayItem;
+class CFontCache;
+class CHtmlElement;
+class ILayoutHost;
+class ILayoutPage;
+
+// The window in which a frame shows its page. This part holds its painting: one display item at a
+// time, for the view's paint and for printing, with the state a paint pass sets before it draws.
+// DrawItem only draws; the windows of form fields, videos and frames are moved by the placement
+// pass, which runs outside painting.
+//
+// Window thread only.
+class CPageView : public platform::win::Window {
+public:
+    explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
+
+    // Paints one item: clip is the part of the item to paint, box the item's rectangle in the
+    // context's coordinates, printing non-zero for a printer or a caller's context.
+    void DrawItem(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
+        const platform::base::Rect& box, const CDisplayItem& item, CHtmlElement& element,
+        bool printing);
+    // One piece of an item's text at box.left + xOffset, box.top, in the colour.
+    void DrawTextPiece(platform::win::Dc& dc, std::string_view text,
+        const platform::base::Rect& box, int xOffset, const platform::base::Rect& clip,
+        const CHtmlElement& element, std::int32_t colour);
+    // A rule of the thickness (0: 2) centred vertically in the rectangle.
+    void DrawRule(platform::win::Dc& dc, const platform::base::Rect& rect, int thickness);
+
+    // Set by the paint pass (and the print renderer) before drawing.
+    CFontCache* fontCache = nullptr;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    platform::win::COLORREF highlightBackColour = 0x00D77800;
+    platform::win::COLORREF highlightTextColour = 0x00FFFFFF;
+    // On a printer of two colours or fewer: no text colour is set.
+    bool monochrome = false;
+    // The index of the item being drawn.
+    int itemIndex = 0;
+    // The last anchor met at or before the item's element; null before the first.
+    const CAnchorElement* currentAnchor = nullptr;
+    SelectionState selection;
+
+private:
+    void DrawTextRun(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
+        const platform::base::Rect& box, const CDisplayItem& item, const CHtmlElement& element,
+        bool printing);
+    void DrawSelectedText(platform::win::Dc& dc, ILayoutPage& page, std::string_view text,
+        const platform::base::Rect& clip, const platform::base::Rect& box,
+        const CHtmlElement& element, std::int32_t colour);
+    void DrawPrintedText(platform::win::Dc& dc, std::string_view text,
+        const platform::base::Rect& box, const CHtmlElement& element, std::int32_t colour);
+    void DrawBullet(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        const CHtmlElement& element, bool printing);
+    // The colour a link is drawn in when the element gives none.
+    std::int32_t AnchorColour(ILayoutPage& page);
+
+    ILayoutHost& m_host;
+};
+
+} // namespace marvik
