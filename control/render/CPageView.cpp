@@ -3,6 +3,8 @@
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
 #include "control/document/CRuleElement.h"
+#include "control/document/CTableCellElement.h"
+#include "control/document/CTableElement.h"
 #include "control/render/CDisplayItem.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
@@ -51,6 +53,18 @@ void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect
         return;
     if (element.kind == KindRule) {
         DrawRule(dc, box, static_cast<CRuleElement&>(element).size);
+        return;
+    }
+    if (element.kind == KindFrame) {
+        DrawFrameBorder(dc, box, element);
+        return;
+    }
+    if (element.IsTable()) {
+        Draw3dFrame(dc, box, static_cast<const CTableElement&>(element), printing);
+        return;
+    }
+    if (element.IsTableCell()) {
+        DrawCell(dc, page, box, static_cast<const CTableCellElement&>(element), printing);
         return;
     }
     if (item.textLength > 0) {

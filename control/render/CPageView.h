@@ -16,6 +16,9 @@ class Dc;
 namespace marvik {
 
 class CAnchorElement;
+class CContainerElement;
+class CTableCellElement;
+class CTableElement;
 class CDisplayItem;
 class CFontCache;
 class CHtmlElement;
@@ -43,6 +46,25 @@ public:
         const CHtmlElement& element, std::int32_t colour);
     // A rule of the thickness (0: 2) centred vertically in the rectangle.
     void DrawRule(platform::win::Dc& dc, const platform::base::Rect& rect, int thickness);
+    // A table's raised rings, at most three drawn of its BORDER, and its BGCOLOR inside them.
+    void Draw3dFrame(platform::win::Dc& dc, const platform::base::Rect& rect,
+        const CTableElement& table, bool printing);
+    // A cell's BGCOLOR (else its row's), and a sunken ring just outside it in a bordered table.
+    void Draw3dFrameColors(platform::win::Dc& dc, const platform::base::Rect& rect,
+        const CTableElement& table, const CContainerElement* row, const CContainerElement& cell,
+        bool printing);
+    // A frame's border: nearWidth on its left and top, farWidth on its right and bottom, leaving
+    // out the edges that lie on the view's edges.
+    void DrawBevel(
+        platform::win::Dc& dc, const platform::base::Rect& box, int nearWidth, int farWidth);
+    // Shows the tracker rectangle while a frame border is dragged; the same rectangle again
+    // hides it. The view inverts it at the end of each paint (PaintTracker) and repaints at once.
+    void InvertTrackerRect(const platform::base::Rect& rect);
+    void PaintTracker(platform::win::Dc& dc) const;
+    const platform::base::Rect* GetTrackerRect() const
+    {
+        return m_trackerShown ? &m_tracker : nullptr;
+    }
 
     // Set by the paint pass (and the print renderer) before drawing.
     CFontCache* fontCache = nullptr;
@@ -69,10 +91,20 @@ private:
         const platform::base::Rect& box, const CHtmlElement& element, std::int32_t colour);
     void DrawBullet(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         const CHtmlElement& element, bool printing);
+    void DrawCell(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        const CTableCellElement& cell, bool printing);
+    void DrawFrameBorder(
+        platform::win::Dc& dc, const platform::base::Rect& box, const CHtmlElement& element);
+    // Whether a table or cell fills its BGCOLOR on this device.
+    bool FillsTableBackground(bool printing) const;
+    void FillBackground(
+        platform::win::Dc& dc, const platform::base::Rect& rect, std::int32_t colour);
     // The colour a link is drawn in when the element gives none.
     std::int32_t AnchorColour(ILayoutPage& page);
 
     ILayoutHost& m_host;
+    platform::base::Rect m_tracker;
+    bool m_trackerShown = false;
 };
 
 } // namespace marvik
