@@ -2,14 +2,18 @@
 
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
+#include "control/document/CImageElement.h"
 #include "control/document/CRuleElement.h"
 #include "control/document/CTableCellElement.h"
 #include "control/document/CTableElement.h"
+#include "control/render/CCachedImage.h"
 #include "control/render/CDisplayItem.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
+#include "control/render/CHtmlImage.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/IPaintedObject.h"
 #include "platform/win/Dc.h"
 
 #include <algorithm>
@@ -27,6 +31,8 @@ using platform::win::PenStyle;
 namespace {
 
 constexpr std::int32_t White = 0xFFFFFF;
+// An embedded object whose load is over.
+constexpr int LoadDone = 3;
 
 bool DrawsTabbed(const CHtmlElement& element)
 {
@@ -55,6 +61,11 @@ void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect
         DrawRule(dc, box, static_cast<CRuleElement&>(element).size);
         return;
     }
+    if (element.kind == KindImage) {
+        if (auto* image = dynamic_cast<CImageElement*>(&element); image && !item.rect.isEmpty())
+            DrawImage(dc, page, box, *image, printing);
+        return;
+    }
     if (element.kind == KindFrame) {
         DrawFrameBorder(dc, box, element);
         return;
@@ -73,6 +84,45 @@ void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect
     }
     if (element.listMarker != 0 && element.kind != KindOrderedList)
         DrawBullet(dc, page, box, element, printing);
+}
+
+void CPageView::DrawImage(
+    Dc& dc, ILayoutPage& page, const Rect& box, CImageElement& element, bool printing)
+{
+    Rect r { box.left + element.hspace, box.top + element.vspace, box.right - element.hspace,
+        box.bottom - element.vspace };
+    if (element.border > 0) {
+        const std::int32_t colour
+            = element.HasStyle(StyleInLink) ? AnchorColour(page) : page.GetPageColours().text;
+        const Brush brush = Brush::solid(static_cast<platform::win::COLORREF>(colour));
+        // One frame a pixel, until the box has no inside left.
+        for (int frame = 0; frame < element.border && !r.isEmpty(); ++frame) {
+            dc.frameRect(r, brush);
+            r = { r.left + 1, r.top + 1, r.right - 1, r.bottom - 1 };
+        }
+    }
+    if (element.IsVideo()) {
+        // On screen the placement pass moves the video's window there.
+        if (printing)
+            dc.frameRect(r, Brush::solid(0));
+        return;
+    }
+
+    const LayoutObject found = page.LookUpObject(element.GetSourceUrl());
+    IPaintedObject* object = found.object;
+    if (!object)
+        return;
+    const std::shared_ptr<CHtmlImage>& image = object->GetImage();
+    const bool animated = image && image->GetFrameCount() > 1 && object->GetLoadState() == LoadDone;
+    // An animation's first drawing gives the element its own picture, whose current frame is
+    // drawn from then on as the view steps it.
+    if (animated && element.GetCachedPicture()) {
+        element.RenderToDC(dc, r);
+        return;
+    }
+    object->DrawImage(dc, r, element.alt);
+    if (animated)
+        element.SetCachedPicture(std::make_unique<CCachedImage>(image));
 }
 
 std::int32_t CPageView::AnchorColour(ILayoutPage& page)

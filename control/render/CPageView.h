@@ -22,6 +22,7 @@ class CTableElement;
 class CDisplayItem;
 class CFontCache;
 class CHtmlElement;
+class CImageElement;
 class ILayoutHost;
 class ILayoutPage;
 
@@ -91,6 +92,8 @@ private:
         const platform::base::Rect& box, const CHtmlElement& element, std::int32_t colour);
     void DrawBullet(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         const CHtmlElement& element, bool printing);
+    void DrawImage(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CImageElement& element, bool printing);
     void DrawCell(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         const CTableCellElement& cell, bool printing);
     void DrawFrameBorder(

@@ -60,8 +60,12 @@ public:
     std::set<std::string> failed;
     std::vector<std::string> registered;
     std::set<std::string> visited;
+    // What LookUpObject hands out to paint for a URL; none for the others.
+    std::map<std::string, IPaintedObject*> painted;
 
 private:
+    LayoutObject LookUpSize(const std::string& url);
+
     CHtmlPage& m_page;
 };
 
