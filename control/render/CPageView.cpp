@@ -2,6 +2,7 @@
 
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
+#include "control/document/CFormField.h"
 #include "control/document/CImageElement.h"
 #include "control/document/CRuleElement.h"
 #include "control/document/CTableCellElement.h"
@@ -64,6 +65,16 @@ void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect
     if (element.kind == KindImage) {
         if (auto* image = dynamic_cast<CImageElement*>(&element); image && !item.rect.isEmpty())
             DrawImage(dc, page, box, *image, printing);
+        return;
+    }
+    if (element.kind == KindIsIndex) {
+        if (auto* field = dynamic_cast<CFormField*>(&element))
+            DrawIsIndex(dc, page, box, *field, printing);
+        return;
+    }
+    if (element.IsFormField()) {
+        if (auto* field = dynamic_cast<CFormField*>(&element))
+            DrawField(dc, page, box, *field, printing);
         return;
     }
     if (element.kind == KindFrame) {

@@ -21,6 +21,7 @@ class CTableCellElement;
 class CTableElement;
 class CDisplayItem;
 class CFontCache;
+class CFormField;
 class CHtmlElement;
 class CImageElement;
 class ILayoutHost;
@@ -45,6 +46,12 @@ public:
     void DrawTextPiece(platform::win::Dc& dc, std::string_view text,
         const platform::base::Rect& box, int xOffset, const platform::base::Rect& clip,
         const CHtmlElement& element, std::int32_t colour);
+    // The printed look of a field that shows itself in a child window on screen.
+    void DrawFormControl(platform::win::Dc& dc, ILayoutPage& page, const CFormField& field,
+        const platform::base::Rect& box);
+    // The printed look of the ISINDEX search line.
+    void DrawBox(platform::win::Dc& dc, ILayoutPage& page, const CFormField& field,
+        const platform::base::Rect& box);
     // A rule of the thickness (0: 2) centred vertically in the rectangle.
     void DrawRule(platform::win::Dc& dc, const platform::base::Rect& rect, int thickness);
     // A table's raised rings, at most three drawn of its BORDER, and its BGCOLOR inside them.
@@ -94,6 +101,10 @@ private:
         const CHtmlElement& element, bool printing);
     void DrawImage(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         CImageElement& element, bool printing);
+    void DrawIsIndex(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CFormField& field, bool printing);
+    void DrawField(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CFormField& field, bool printing);
     void DrawCell(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         const CTableCellElement& cell, bool printing);
     void DrawFrameBorder(

@@ -77,6 +77,9 @@ public:
     platform::com::IFont* controlFont = nullptr;
     int imageZoom = 100;
 
+    QWidget* view = nullptr;
+
+    QWidget* GetView() override { return view; }
     IFormFieldWindowFactory* GetFieldWindowFactory() override { return fieldWindows; }
     platform::com::IFont* GetControlFont() override { return controlFont; }
     int GetImageZoomFactor() override { return imageZoom; }

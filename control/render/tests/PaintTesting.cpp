@@ -7,9 +7,13 @@
 
 namespace marvik::testing {
 
-PaintPage::PaintPage(const std::string& html)
+PaintPage::PaintPage(const std::string& html, IFormFieldWindowFactory* windows)
     : ObjectPage(html)
 {
+    // The view is the field windows' parent and deletes them with itself.
+    host.view = &view;
+    if (windows)
+        host.fieldWindows = windows;
     list = Pass();
     view.fontCache = &owner.Fonts();
     view.viewWidth = host.client.cx;

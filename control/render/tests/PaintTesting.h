@@ -12,8 +12,9 @@
 namespace marvik::testing {
 
 struct PaintPage : ObjectPage {
-    // Lays the HTML out in the fixed frame; list holds the display list's dump.
-    explicit PaintPage(const std::string& html);
+    // Lays the HTML out in the fixed frame, with the field windows of the factory when one is
+    // given; list holds the display list's dump.
+    explicit PaintPage(const std::string& html, IFormFieldWindowFactory* windows = nullptr);
 
     // Paints the items given by index (every item when empty) and returns the log of those
     // calls.
