@@ -158,6 +158,7 @@ public:
     // Not available yet: the control's list of visited URLs comes with the page interaction, so
     // until then no URL counts as visited and every link takes the link colour.
     std::int32_t GetLinkColor(const std::string& url) override;
+    void PostPageActivate() override;
     int GetNotedStatus() const { return m_notedStatus.load(); }
     // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
     int GetParserResult() const { return m_parserResult.load(); }

@@ -42,6 +42,11 @@ public:
     void DrawItem(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
         const platform::base::Rect& box, const CDisplayItem& item, CHtmlElement& element,
         bool printing);
+    // Moves the windows of the page's form fields, ISINDEX search line, videos and frames to their
+    // items, the display list seen from the scroll position, whether or not they are in view. The
+    // view runs it after every layout pass and every scroll, outside painting. A field whose
+    // window loses the keyboard focus by the move gives it to the control window.
+    void PlaceWindows(ILayoutPage& page, platform::win::Point scroll);
     // One piece of an item's text at box.left + xOffset, box.top, in the colour.
     void DrawTextPiece(platform::win::Dc& dc, std::string_view text,
         const platform::base::Rect& box, int xOffset, const platform::base::Rect& clip,
@@ -105,6 +110,10 @@ private:
         CFormField& field, bool printing);
     void DrawField(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         CFormField& field, bool printing);
+    // The search line's box inside an ISINDEX item, right of its prompt.
+    platform::base::Rect IsIndexEditBox(
+        platform::win::Dc& dc, const platform::base::Rect& box, const CFormField& field);
+    void PlaceField(ILayoutPage& page, const platform::base::Rect& box, CFormField& field);
     void DrawCell(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
         const CTableCellElement& cell, bool printing);
     void DrawFrameBorder(

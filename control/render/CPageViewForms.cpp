@@ -61,12 +61,8 @@ bool HasKeyboardFocus(const CFormField& field)
 
 } // namespace
 
-void CPageView::DrawIsIndex(
-    Dc& dc, ILayoutPage& page, const Rect& box, CFormField& field, bool printing)
+Rect CPageView::IsIndexEditBox(Dc& dc, const Rect& box, const CFormField& field)
 {
-    const int q = (box.bottom - box.top) / 4;
-    DrawRule(dc, { box.left, box.top, box.right, box.top + q }, 2);
-
     const auto* isIndex = dynamic_cast<const CIsIndexElement*>(&field);
     const std::string prompt = isIndex ? isIndex->prompt : std::string();
     platform::win::FontPtr oldFont;
@@ -74,15 +70,32 @@ void CPageView::DrawIsIndex(
         if (CHtmlFont* font = fontCache->GetFont(FontHeading3))
             oldFont = dc.selectFont(font->font);
     }
-    dc.drawText(prompt, box, PromptText);
     const platform::win::Size extent = dc.textExtent(prompt);
+    if (oldFont)
+        dc.selectFont(oldFont);
+    const int q = (box.bottom - box.top) / 4;
+    return { box.left + extent.cx + extent.cy, box.top + q, box.right, box.bottom - q };
+}
+
+void CPageView::DrawIsIndex(
+    Dc& dc, ILayoutPage& page, const Rect& box, CFormField& field, bool printing)
+{
+    const int q = (box.bottom - box.top) / 4;
+    DrawRule(dc, { box.left, box.top, box.right, box.top + q }, 2);
+
+    const auto* isIndex = dynamic_cast<const CIsIndexElement*>(&field);
+    platform::win::FontPtr oldFont;
+    if (fontCache) {
+        if (CHtmlFont* font = fontCache->GetFont(FontHeading3))
+            oldFont = dc.selectFont(font->font);
+    }
+    dc.drawText(isIndex ? isIndex->prompt : std::string(), box, PromptText);
     if (oldFont)
         dc.selectFont(oldFont);
 
     // On screen the placement pass moves the search line into this box.
-    const Rect edit { box.left + extent.cx + extent.cy, box.top + q, box.right, box.bottom - q };
     if (printing)
-        DrawBox(dc, page, field, edit);
+        DrawBox(dc, page, field, IsIndexEditBox(dc, box, field));
     DrawRule(dc, { box.left, box.bottom - q, box.right, box.bottom }, 2);
 }
 

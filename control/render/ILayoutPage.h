@@ -81,6 +81,9 @@ public:
     // The colour of a link to the resolved URL: the visited-link colour once the URL was visited,
     // else the link colour.
     virtual std::int32_t GetLinkColor(const std::string& url) = 0;
+    // Posts WM_PAGE_ACTIVATE with wParam 0 and no record to the control window, which takes the
+    // keyboard focus.
+    virtual void PostPageActivate() = 0;
 };
 
 } // namespace marvik

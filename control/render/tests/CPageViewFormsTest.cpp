@@ -118,8 +118,7 @@ TEST(PaintIsIndex, RulesPromptAndWhenPrintedTheBox)
         "SelectPen solid 1 #000000" };
     const Lines prompt { "SelectFont Arial -16 700",
         "DrawText 10,10,610,58 vcenter|singleline|noclip|noprefix \"Find:\" -> 32",
-        "  line 10,26 \"Find:\"", "GetTextExtentPoint32 \"Find:\" -> 40,16",
-        "SelectFont Arial 16 700" };
+        "  line 10,26 \"Find:\"", "SelectFont Arial 16 700" };
     const Lines bottomRule { "SelectPen insideframe 1 #606060", "MoveTo 10,53", "LineTo 10,51",
         "LineTo 610,51", "SelectPen insideframe 1 #E0E0E0", "LineTo 610,53", "LineTo 10,53",
         "SelectPen solid 1 #000000" };
@@ -138,9 +137,10 @@ TEST(PaintIsIndex, RulesPromptAndWhenPrintedTheBox)
     field->GetWindow()->SetText("word");
     EXPECT_EQ(page.Paint({ 1 }, true),
         join({ topRule, prompt,
-            { "FrameRect 67,23,609,45 #000000", "SelectFont Arial -13 400",
-                "DrawText 69,24,607,44 vcenter|noprefix \"word\" -> 13", "  line 69,24 \"word\"",
-                "SelectFont Arial 16 700" },
+            { "SelectFont Arial -16 700", "GetTextExtentPoint32 \"Find:\" -> 40,16",
+                "SelectFont Arial 16 700", "FrameRect 67,23,609,45 #000000",
+                "SelectFont Arial -13 400", "DrawText 69,24,607,44 vcenter|noprefix \"word\" -> 13",
+                "  line 69,24 \"word\"", "SelectFont Arial 16 700" },
             bottomRule }));
 }
 

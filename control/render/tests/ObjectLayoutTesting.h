@@ -46,6 +46,8 @@ public:
         return m_page.ResolveUrl(text);
     }
     // The page's visited-link colour for the URLs in visited, its link colour for the others.
+    // Recorded in posted as "PageActivate".
+    void PostPageActivate() override { posted.push_back("PageActivate"); }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();
@@ -60,6 +62,7 @@ public:
     std::set<std::string> failed;
     std::vector<std::string> registered;
     std::set<std::string> visited;
+    std::vector<std::string> posted;
     // What LookUpObject hands out to paint for a URL; none for the others.
     std::map<std::string, IPaintedObject*> painted;
 
