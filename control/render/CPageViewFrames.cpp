@@ -146,32 +146,42 @@ void CPageView::DrawBevel(Dc& dc, const Rect& box, int nearWidth, int farWidth)
         dc.lineTo(right, y);
     };
     // Each edge: its face lines from the outside in, then its one dark or light line.
+    bool faceSelected = true;
+    const auto face = [&] {
+        if (!faceSelected)
+            dc.selectPen(FramePen(properties.bevelColorTop));
+        faceSelected = true;
+    };
+    const auto edge = [&](COLORREF colour) {
+        dc.selectPen(FramePen(colour));
+        faceSelected = false;
+    };
     if (box.left > 0 && nearWidth > 0) {
-        dc.selectPen(FramePen(properties.bevelColorTop));
+        face();
         for (int i = 0; i < nearWidth - 1; ++i)
             vertical(box.left + i, box.bottom);
-        dc.selectPen(FramePen(properties.bevelColorDark));
+        edge(properties.bevelColorDark);
         vertical(box.left + nearWidth - 1, box.bottom - 1);
     }
     if (box.top > 0 && nearWidth > 0) {
-        dc.selectPen(FramePen(properties.bevelColorTop));
+        face();
         for (int i = 0; i < nearWidth - 1; ++i)
             horizontal(box.top + i, box.right);
-        dc.selectPen(FramePen(properties.bevelColorDark));
+        edge(properties.bevelColorDark);
         horizontal(box.top + nearWidth - 1, box.right - 1);
     }
     if (box.right < viewWidth && farWidth > 0) {
-        dc.selectPen(FramePen(properties.bevelColorTop));
+        face();
         for (int i = 0; i < farWidth - 1; ++i)
             vertical(box.right - 1 - i, box.bottom);
-        dc.selectPen(FramePen(properties.bevelColorLight));
+        edge(properties.bevelColorLight);
         vertical(box.right - farWidth, box.bottom);
     }
     if (box.bottom < viewHeight && farWidth > 0) {
-        dc.selectPen(FramePen(properties.bevelColorTop));
+        face();
         for (int i = 0; i < farWidth - 1; ++i)
             horizontal(box.bottom - 1 - i, box.right);
-        dc.selectPen(FramePen(properties.bevelColorLight));
+        edge(properties.bevelColorLight);
         horizontal(box.bottom - farWidth, box.right);
     }
     dc.selectPen(old);

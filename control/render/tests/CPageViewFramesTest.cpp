@@ -131,8 +131,8 @@ TEST_F(Frames, BevelsLeaveOutTheEdgesOnTheViewsEdges)
         Rect box;
         Lines lines;
     };
-    const Lines left { "SelectPen insideframe 1 #C0C0C0", "MoveTo 50,20", "LineTo 50,80",
-        "SelectPen insideframe 1 #606060", "MoveTo 51,20", "LineTo 51,79" };
+    const Lines left { "MoveTo 50,20", "LineTo 50,80", "SelectPen insideframe 1 #606060",
+        "MoveTo 51,20", "LineTo 51,79" };
     const Lines top { "SelectPen insideframe 1 #C0C0C0", "MoveTo 50,20", "LineTo 150,20",
         "SelectPen insideframe 1 #606060", "MoveTo 50,21", "LineTo 149,21" };
     const Lines right { "SelectPen insideframe 1 #C0C0C0", "MoveTo 149,20", "LineTo 149,80",
@@ -147,6 +147,7 @@ TEST_F(Frames, BevelsLeaveOutTheEdgesOnTheViewsEdges)
     view.viewHeight = 100;
     dc.clearLog();
     view.DrawBevel(dc, { 50, 20, 150, 80 }, 2, 3);
+    // The face pen first, for the left edge too.
     EXPECT_EQ(dc.log(), Join({ first, left, top, right, bottom, last }));
 
     // Touching every edge of a view of that size: nothing but the pen.

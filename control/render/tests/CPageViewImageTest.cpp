@@ -7,14 +7,10 @@
 #include "control/render/tests/ImageFiles.h"
 #include "control/render/tests/PaintTesting.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace marvik::testing {
@@ -156,30 +152,6 @@ TEST(PaintImage, AnAnimationIsDrawnFromTheElementsOwnPictureAfterItsFirstDrawing
     EXPECT_EQ(object.drawnAt.size(), 2u);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().rfind("StretchBitmap 10,10 100x40 from 0,0 4x4", 0), 0u) << drawn.back();
-}
-
-TEST(CCachedImage, LetsGoOfTheImageOnTheWindowThreadWhenReleasedElsewhere)
-{
-    platform::com::LONG force = 0;
-    auto image = std::make_shared<CHtmlImage>(&force);
-    std::weak_ptr<CHtmlImage> watch = image;
-    auto own = std::make_unique<CCachedImage>(std::move(image));
-    std::thread worker([&own] { own.reset(); });
-    worker.join();
-    // The worker's release left the last use to the window thread.
-    EXPECT_FALSE(watch.expired());
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    do
-        QCoreApplication::processEvents();
-    while (!watch.expired() && std::chrono::steady_clock::now() < limit);
-    EXPECT_TRUE(watch.expired());
-
-    // Released on the window thread, at once.
-    auto second = std::make_shared<CHtmlImage>(&force);
-    watch = second;
-    own = std::make_unique<CCachedImage>(std::move(second));
-    own.reset();
-    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace

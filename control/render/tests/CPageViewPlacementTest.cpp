@@ -135,6 +135,20 @@ TEST(PlaceWindows, FrameWindowsGiveWayToTheBevelExceptAlongTheViewsEdges)
     for (const RecordingFrameHost& host : hosts)
         where += (host.calls.empty() ? std::string("-") : host.calls.back()) + " ";
     EXPECT_EQ(where, "0,0,197,480 202,0,397,480 402,0,620,480 ") << page.list;
+
+    // Painted, the middle frame gets its left and right bevels only; a frame without a window
+    // gets none.
+    frames[0]->host = nullptr;
+    const Lines log = page.Paint();
+    EXPECT_EQ(log,
+        (Lines { "SelectPen insideframe 1 #C0C0C0", "MoveTo 200,0", "LineTo 200,480",
+            "SelectPen insideframe 1 #606060", "MoveTo 201,0", "LineTo 201,479",
+            "SelectPen insideframe 1 #C0C0C0", "MoveTo 399,0", "LineTo 399,480", "MoveTo 398,0",
+            "LineTo 398,480", "SelectPen insideframe 1 #E0E0E0", "MoveTo 397,0", "LineTo 397,480",
+            "SelectPen solid 1 #000000", "SelectPen insideframe 1 #C0C0C0", "MoveTo 400,0",
+            "LineTo 400,480", "SelectPen insideframe 1 #606060", "MoveTo 401,0", "LineTo 401,479",
+            "SelectPen solid 1 #000000" }))
+        << page.list;
 }
 
 } // namespace
