@@ -100,8 +100,7 @@ void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect
 void CPageView::DrawImage(
     Dc& dc, ILayoutPage& page, const Rect& box, CImageElement& element, bool printing)
 {
-    Rect r { box.left + element.hspace, box.top + element.vspace, box.right - element.hspace,
-        box.bottom - element.vspace };
+    Rect r = Inset(box, element.hspace, element.vspace);
     if (element.border > 0) {
         const std::int32_t colour
             = element.HasStyle(StyleInLink) ? AnchorColour(page) : page.GetPageColours().text;
@@ -109,7 +108,7 @@ void CPageView::DrawImage(
         // One frame a pixel, until the box has no inside left.
         for (int frame = 0; frame < element.border && !r.isEmpty(); ++frame) {
             dc.frameRect(r, brush);
-            r = { r.left + 1, r.top + 1, r.right - 1, r.bottom - 1 };
+            r = Inset(r, 1, 1);
         }
     }
     if (element.IsVideo()) {

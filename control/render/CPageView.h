@@ -79,6 +79,10 @@ public:
         return m_trackerShown ? &m_tracker : nullptr;
     }
 
+    // The rectangle moved in by dx at its sides and dy at its top and bottom (out for negative
+    // values).
+    static platform::base::Rect Inset(const platform::base::Rect& rect, int dx, int dy);
+
     // Set by the paint pass (and the print renderer) before drawing.
     CFontCache* fontCache = nullptr;
     int viewWidth = 0;
@@ -118,6 +122,7 @@ private:
         const CTableCellElement& cell, bool printing);
     void DrawFrameBorder(
         platform::win::Dc& dc, const platform::base::Rect& box, const CHtmlElement& element);
+    static bool HasKeyboardFocus(const CFormField& field);
     // Whether a table or cell fills its BGCOLOR on this device.
     bool FillsTableBackground(bool printing) const;
     void FillBackground(

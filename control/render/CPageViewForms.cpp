@@ -35,11 +35,6 @@ constexpr unsigned ButtonText = TextLine | platform::win::DT_CENTER; // 0x805
 constexpr unsigned PromptText = platform::win::DT_VCENTER | platform::win::DT_SINGLELINE
     | platform::win::DT_NOCLIP | platform::win::DT_NOPREFIX; // 0x924
 
-Rect Inset(const Rect& r, int dx, int dy)
-{
-    return { r.left + dx, r.top + dy, r.right - dx, r.bottom - dy };
-}
-
 void FramedBox(Dc& dc, const Rect& r)
 {
     dc.fillRect(r, Brush::solid(White));
@@ -50,13 +45,7 @@ void FramedBox(Dc& dc, const Rect& r)
 void BoxText(Dc& dc, const std::string& text, const Rect& r, unsigned format)
 {
     if (!text.empty())
-        dc.drawText(text, Inset(r, 2, 1), format);
-}
-
-bool HasKeyboardFocus(const CFormField& field)
-{
-    const QWidget* window = field.GetFieldWindow();
-    return window && window->hasFocus();
+        dc.drawText(text, CPageView::Inset(r, 2, 1), format);
 }
 
 } // namespace

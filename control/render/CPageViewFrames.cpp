@@ -43,11 +43,6 @@ void DrawRing(Dc& dc, const Rect& r, COLORREF topLeft, COLORREF bottomRight)
     dc.selectPen(old);
 }
 
-Rect Shrunk(const Rect& r, int by)
-{
-    return { r.left + by, r.top + by, r.right - by, r.bottom - by };
-}
-
 } // namespace
 
 bool CPageView::FillsTableBackground(bool printing) const
@@ -89,12 +84,12 @@ void CPageView::Draw3dFrame(Dc& dc, const Rect& rect, const CTableElement& table
     const int drawn = std::min(border, DrawnRings);
     for (int ring = 0; ring < drawn && !r.isEmpty(); ++ring) {
         DrawRing(dc, r, properties.bevelColorLight, properties.bevelColorDark);
-        r = Shrunk(r, 1);
+        r = Inset(r, 1, 1);
     }
     if (r.isEmpty())
         return;
     const int rest = std::min(border - drawn, std::max(r.right - r.left, r.bottom - r.top));
-    r = Shrunk(r, rest);
+    r = Inset(r, rest, rest);
     if (table.backgroundColour != -1 && FillsTableBackground(printing))
         FillBackground(dc, r, table.backgroundColour);
 }
@@ -110,7 +105,7 @@ void CPageView::Draw3dFrameColors(Dc& dc, const Rect& rect, const CTableElement&
     if (table.border <= 0)
         return;
     const PaintProperties properties = m_host.GetPaintProperties();
-    DrawRing(dc, Shrunk(rect, -1), properties.bevelColorDark, properties.bevelColorLight);
+    DrawRing(dc, Inset(rect, -1, -1), properties.bevelColorDark, properties.bevelColorLight);
 }
 
 void CPageView::DrawCell(

@@ -19,20 +19,16 @@ namespace marvik {
 
 using platform::base::Rect;
 
-namespace {
-
-Rect Inset(const Rect& r, int dx, int dy)
+Rect CPageView::Inset(const Rect& r, int dx, int dy)
 {
     return { r.left + dx, r.top + dy, r.right - dx, r.bottom - dy };
 }
 
-bool HasKeyboardFocus(const CFormField& field)
+bool CPageView::HasKeyboardFocus(const CFormField& field)
 {
     const QWidget* window = field.GetFieldWindow();
     return window && window->hasFocus();
 }
-
-} // namespace
 
 void CPageView::PlaceWindows(ILayoutPage& page, platform::win::Point scroll)
 {

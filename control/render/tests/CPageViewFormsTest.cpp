@@ -15,7 +15,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
 using platform::base::Rect;
 
 // The fields as the form windows make them on real widgets, laid out in a row: check box (item 1),
@@ -122,13 +121,7 @@ TEST(PaintIsIndex, RulesPromptAndWhenPrintedTheBox)
     const Lines bottomRule { "SelectPen insideframe 1 #606060", "MoveTo 10,53", "LineTo 10,51",
         "LineTo 610,51", "SelectPen insideframe 1 #E0E0E0", "LineTo 610,53", "LineTo 10,53",
         "SelectPen solid 1 #000000" };
-    auto join = [](std::initializer_list<Lines> parts) {
-        Lines all;
-        for (const Lines& part : parts)
-            all.insert(all.end(), part.begin(), part.end());
-        return all;
-    };
-    EXPECT_EQ(page.Paint({ 1 }), join({ topRule, prompt, bottomRule })) << page.list;
+    EXPECT_EQ(page.Paint({ 1 }), Join({ topRule, prompt, bottomRule })) << page.list;
     // Printed, the search line's box (with the typed text) between them: from the prompt's width
     // plus its height on.
     auto* field = dynamic_cast<CFormField*>(
@@ -136,7 +129,7 @@ TEST(PaintIsIndex, RulesPromptAndWhenPrintedTheBox)
     ASSERT_TRUE(field && field->GetWindow());
     field->GetWindow()->SetText("word");
     EXPECT_EQ(page.Paint({ 1 }, true),
-        join({ topRule, prompt,
+        Join({ topRule, prompt,
             { "SelectFont Arial -16 700", "GetTextExtentPoint32 \"Find:\" -> 40,16",
                 "SelectFont Arial 16 700", "FrameRect 67,23,609,45 #000000",
                 "SelectFont Arial -13 400", "DrawText 69,24,607,44 vcenter|noprefix \"word\" -> 13",

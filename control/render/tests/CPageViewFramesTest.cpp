@@ -3,7 +3,7 @@
 #include "control/document/CTableElement.h"
 #include "control/document/CTableRowElement.h"
 #include "control/render/CPageView.h"
-#include "control/render/tests/FlowLayoutTesting.h"
+#include "control/render/tests/PaintTesting.h"
 #include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
 using platform::base::Rect;
 
 struct Frames : ::testing::Test {
@@ -37,14 +36,6 @@ Lines Ring(int l, int t, int r, int b)
     return { "SelectPen insideframe 1 #E0E0E0", "MoveTo " + at(l, b - 1), "LineTo " + at(l, t),
         "LineTo " + at(r, t), "SelectPen insideframe 1 #606060", "MoveTo " + at(r - 1, t + 1),
         "LineTo " + at(r - 1, b - 1), "LineTo " + at(l, b - 1), "SelectPen solid 1 #000000" };
-}
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
 }
 
 TEST_F(Frames, TableRingsAtMostThreeAndTheFillInsideEveryRing)

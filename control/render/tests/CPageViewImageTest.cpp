@@ -16,7 +16,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
 using platform::base::Rect;
 
 // An embedded object that logs its drawings into the context's log.

@@ -19,8 +19,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 template <typename T> T* ElementOfItem(PaintPage& page, int index)
 {
     return dynamic_cast<T*>(

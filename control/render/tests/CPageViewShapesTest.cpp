@@ -10,8 +10,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // Draws the item of the page's display list at index with the rectangle given as its box.
 Lines DrawAt(PaintPage& page, int index, const platform::base::Rect& box, bool printing = false)
 {

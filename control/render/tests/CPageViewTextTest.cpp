@@ -10,8 +10,6 @@
 namespace marvik::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // The colour and underline a link item gets from the link under the mouse, the page's ALINK, the
 // visited URLs and AnchorUnderline. Item 2 is the link's text "link here".
 struct LinkCase {
@@ -97,14 +95,6 @@ std::vector<std::string> Selected(const char* at, const char* text)
     return { "SetBkColor #0078D7", "SetBkMode opaque", "SetTextColor #FFFFFF",
         std::string("ExtTextOut ") + at + " \"" + text + "\"", "SetTextColor #000000",
         "SetBkMode transparent", "SetBkColor #C0C0C0" };
-}
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
 }
 
 TEST(PaintSelection, WithinOneItemHighlightsFromTheAnchorThroughTheEnd)
