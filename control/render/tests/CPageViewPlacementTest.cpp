@@ -5,6 +5,9 @@
 #include "control/document/windows/QtFormWindowFactory.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/tests/PaintTesting.h"
+#include "platform/win/Mailbox.h"
+#include "platform/win/PostSeam.h"
+#include "platform/win/PrivateEvent.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -100,6 +103,11 @@ TEST(PlaceWindows, ACheckBoxLosingTheFocusByTheMoveActivatesThePage)
     ASSERT_TRUE(box && box->GetFieldWindow()) << page.list;
     box->GetFieldWindow()->setFocus();
     ASSERT_TRUE(ProcessUntil([&] { return box->GetFieldWindow()->hasFocus(); }));
+    // On screen the focused box gets a dotted frame along its item's edges.
+    EXPECT_EQ(page.Paint({ 1 }),
+        (Lines { "SelectPen dot 1 #000000", "MoveTo 10,10", "LineTo 24,10", "LineTo 24,24",
+            "LineTo 10,24", "LineTo 10,10", "SelectPen solid 1 #000000" }))
+        << page.list;
 
     // Moving within the view keeps the focus.
     page.view.PlaceWindows(page.recording, { 0, 5 });
@@ -109,6 +117,40 @@ TEST(PlaceWindows, ACheckBoxLosingTheFocusByTheMoveActivatesThePage)
     EXPECT_FALSE(box->GetFieldWindow()->hasFocus());
 
     EXPECT_EQ(page.recording.posted, Lines { "PageActivate" });
+}
+
+// The page's own post of the activation: the message, wParam 0 and nothing attached, into the
+// control's mailbox.
+TEST(PlaceWindows, ThePageActivationReachesTheControlsMailbox)
+{
+    struct Seam final : platform::win::PostSeam {
+        void post(QObject* receiver, std::unique_ptr<platform::win::PrivateEvent> event) override
+        {
+            receivers.push_back(receiver);
+            events.push_back(std::move(event));
+        }
+        std::vector<QObject*> receivers;
+        std::vector<std::unique_ptr<platform::win::PrivateEvent>> events;
+    } seam;
+    platform::win::PostSeam* previous = platform::win::setPostSeam(&seam);
+    struct Owner : LayoutPageOwner {
+        std::shared_ptr<platform::win::Mailbox> mailbox;
+        std::shared_ptr<platform::win::Mailbox> GetMailbox() const override { return mailbox; }
+    } owner;
+    QObject control;
+    owner.mailbox = std::make_shared<platform::win::Mailbox>(&control);
+    {
+        PagePtr page = LoadInlinePage(owner, "<p>text");
+        seam.receivers.clear();
+        seam.events.clear();
+        page->PostPageActivate();
+    }
+    platform::win::setPostSeam(previous);
+    ASSERT_EQ(seam.events.size(), 1u);
+    EXPECT_EQ(seam.receivers[0], &control);
+    EXPECT_EQ(seam.events[0]->message(), 0x4DEu);
+    EXPECT_EQ(seam.events[0]->wParam(), 0u);
+    EXPECT_FALSE(seam.events[0]->hasPayload());
 }
 
 TEST(PlaceWindows, FrameWindowsGiveWayToTheBevelExceptAlongTheViewsEdges)
