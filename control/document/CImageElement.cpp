@@ -80,6 +80,11 @@ void CImageElement::PlayLoops()
         player->Play(loopCount);
 }
 
+int CImageElement::RenderToDC(platform::win::Dc& dc, const platform::base::Rect& box) const
+{
+    return cachedPicture ? cachedPicture->DrawCurrentFrame(dc, box) : 0;
+}
+
 void CImageElement::SetCachedPicture(std::unique_ptr<ICachedPicture> picture)
 {
     cachedPicture = std::move(picture);

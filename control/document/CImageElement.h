@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace platform::win {
+class Dc;
+}
+
 namespace marvik {
 
 class ICachedPicture;
@@ -43,6 +47,11 @@ public:
     // pausing it while none is.
     void PlacePlayer(const platform::base::Rect& rect, int viewWidth, int viewHeight) override;
     void PlayLoops() override;
+
+    // The URL that finds the element's embedded object: none while the element has no known size.
+    std::string GetSourceUrl() const { return placeholder ? std::string() : GetText(); }
+    // Draws the current frame of the element's own picture into the box; 0 without one.
+    int RenderToDC(platform::win::Dc& dc, const platform::base::Rect& box) const;
 
     ICachedPicture* GetCachedPicture() const { return cachedPicture.get(); }
     void SetCachedPicture(std::unique_ptr<ICachedPicture> picture);

@@ -38,6 +38,11 @@ public:
     // The item a list box shows first.
     virtual int GetTopIndex() const = 0;
     virtual void SetTopIndex(int index) = 0;
+    // A list box's items: how many, one's label, and one's rectangle in the window's client
+    // coordinates (empty outside the list).
+    virtual int GetItemCount() const = 0;
+    virtual std::string GetItemText(int index) const = 0;
+    virtual platform::base::Rect GetItemRect(int index) const = 0;
     // Appends an item to a drop-down list or list box.
     virtual void AddItem(std::string_view label) = 0;
     // The height of a drop-down list's open list, in pixels.

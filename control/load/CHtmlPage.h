@@ -121,7 +121,7 @@ public:
 
     // A URL of the document, resolved against the resolution base and given in full, query and
     // fragment; with IgnoreBaseInFile a local page takes only the path of the text.
-    std::string ResolveUrl(const std::string& text) const;
+    std::string ResolveUrl(const std::string& text) const override;
     // The entry for the resolved URL: made when missing, with what the object manager answers for
     // it (starting its load), and replaced when that answer has changed while the page's objects
     // need update; a new entry whose object still loads counts as pending. The object's last use
@@ -154,6 +154,11 @@ public:
     // The response's Content-Type as the page last published it.
     std::string GetContentType() const;
     std::int32_t GetColour(PageColour which) const { return m_colours[which].load(); }
+    PageColours GetPageColours() const override;
+    // Not available yet: the control's list of visited URLs comes with the page interaction, so
+    // until then no URL counts as visited and every link takes the link colour.
+    std::int32_t GetLinkColor(const std::string& url) override;
+    void PostPageActivate() override;
     int GetNotedStatus() const { return m_notedStatus.load(); }
     // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
     int GetParserResult() const { return m_parserResult.load(); }

@@ -3,6 +3,8 @@
 
 #include "control/load/CObjectManager.h"
 #include "control/render/CHtmlImage.h"
+#include "control/render/ViewMessages.h"
+#include "platform/win/PrivateEvent.h"
 
 namespace marvik {
 namespace {
@@ -26,6 +28,23 @@ CEmbeddedObject* CHtmlPage::CurrentObject(const std::string& key, const CObjectE
     const CObjectManager* manager = GetObjectManager();
     CEmbeddedObject* current = manager ? manager->FindObject(key) : nullptr;
     return current ? current : entry.GetObject();
+}
+
+PageColours CHtmlPage::GetPageColours() const
+{
+    return { GetColour(ColourBackground), GetColour(ColourText), GetColour(ColourLink),
+        GetColour(ColourVisitedLink), GetColour(ColourActiveLink) };
+}
+
+std::int32_t CHtmlPage::GetLinkColor(const std::string& url)
+{
+    (void)url;
+    return GetColour(ColourLink);
+}
+
+void CHtmlPage::PostPageActivate()
+{
+    PostToControl(std::make_unique<platform::win::PrivateEvent>(WM_PAGE_ACTIVATE));
 }
 
 std::string CHtmlPage::ResolveUrl(const std::string& text) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/render/PaintProperties.h"
 #include "platform/win/DcTypes.h"
 
 #include <memory>
@@ -46,6 +47,9 @@ public:
     virtual platform::com::IFont* GetControlFont() { return nullptr; }
     // The control's ImageZoomFactor: the percentage pictures are drawn at, above 0.
     virtual int GetImageZoomFactor() { return 100; }
+    // The control's colour, underline and printing properties that painting reads; the control's
+    // defaults here.
+    virtual PaintProperties GetPaintProperties() { return {}; }
 };
 
 } // namespace marvik

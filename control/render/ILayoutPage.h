@@ -2,6 +2,7 @@
 
 #include "platform/win/DcTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,15 @@ struct LayoutObject {
     // The object (or placeholder) to paint; null without one. The page keeps it while it keeps
     // its objects.
     IPaintedObject* object = nullptr;
+};
+
+// The page's five colours, 0x00BBGGRR; active is -1 when the page gives none.
+struct PageColours {
+    std::int32_t background = 0;
+    std::int32_t text = 0;
+    std::int32_t link = 0;
+    std::int32_t visited = 0;
+    std::int32_t active = -1;
 };
 
 // The page as its layout passes reach it: its document, its fonts, its current display list,
@@ -63,6 +73,17 @@ public:
     // The flags a page pass sets once it has laid out a page whose load has ended.
     virtual void SetDocumentComplete(bool on) = 0;
     virtual void SetLaidOutCompletely(bool on) = 0;
+
+    // Painting's side, window thread.
+    virtual PageColours GetPageColours() const = 0;
+    // A URL of the document resolved against the page's base, in full.
+    virtual std::string ResolveUrl(const std::string& text) const = 0;
+    // The colour of a link to the resolved URL: the visited-link colour once the URL was visited,
+    // else the link colour.
+    virtual std::int32_t GetLinkColor(const std::string& url) = 0;
+    // Posts WM_PAGE_ACTIVATE with wParam 0 and no record to the control window, which takes the
+    // keyboard focus.
+    virtual void PostPageActivate() = 0;
 };
 
 } // namespace marvik

@@ -24,6 +24,7 @@
 #include "control/document/ICachedPicture.h"
 #include "control/document/ImageMapHitTest.h"
 #include "control/document/tests/RecordingDoubles.h"
+#include "platform/win/testing/FakeDc.h"
 
 #include <gtest/gtest.h>
 
@@ -574,17 +575,52 @@ TEST(CImageElement, OwnsItsCachedPicture)
             ++alive;
         }
         ~CountedPicture() override { --alive; }
+        int DrawCurrentFrame(platform::win::Dc&, const platform::base::Rect& box) override
+        {
+            drawnAt = box;
+            return 1;
+        }
         int& alive;
+        platform::base::Rect drawnAt;
     };
     int alive = 0;
+    platform::win::FakeDc dc;
     {
         CImageElement image(ElementArgs { FontNormal, KindImage });
+        // Nothing to draw before painting gives the element its picture.
+        EXPECT_EQ(image.RenderToDC(dc, { 1, 2, 3, 4 }), 0);
         image.SetCachedPicture(std::make_unique<CountedPicture>(alive));
         EXPECT_NE(image.GetCachedPicture(), nullptr);
         image.SetCachedPicture(std::make_unique<CountedPicture>(alive));
         EXPECT_EQ(alive, 1);
+        EXPECT_EQ(image.RenderToDC(dc, { 1, 2, 3, 4 }), 1);
+        EXPECT_EQ(static_cast<CountedPicture*>(image.GetCachedPicture())->drawnAt,
+            (platform::base::Rect { 1, 2, 3, 4 }));
     }
     EXPECT_EQ(alive, 0);
+}
+
+TEST(CImageElement, SourceUrlIsEmptyWhileThePlaceholderIsSet)
+{
+    struct Case {
+        int placeholder;
+        const char* src;
+        const char* video;
+        const char* url;
+    };
+    const Case cases[] = {
+        { 1, "a.gif", "", "" },
+        { 0, "a.gif", "", "a.gif" },
+        { 0, "a.gif", "v.avi", "v.avi" },
+        { 1, "a.gif", "v.avi", "" },
+    };
+    for (const Case& c : cases) {
+        CImageElement image(ElementArgs { FontNormal, KindImage });
+        image.placeholder = c.placeholder;
+        image.src = c.src;
+        image.sourceUrl = c.video;
+        EXPECT_EQ(image.GetSourceUrl(), c.url) << c.placeholder << " " << c.src << " " << c.video;
+    }
 }
 
 // Frames ----------------------------------------------------------------------------------------

@@ -187,6 +187,19 @@ public:
         top = index;
         record("Top " + std::to_string(index));
     }
+    int GetItemCount() const override { return static_cast<int>(items.size()); }
+    std::string GetItemText(int index) const override
+    {
+        return index >= 0 && index < GetItemCount() ? items[index] : std::string();
+    }
+    // Rows of itemHeight from the top item, as wide as the widest label's 8-pixel characters.
+    platform::base::Rect GetItemRect(int index) const override
+    {
+        if (index < 0 || index >= GetItemCount())
+            return {};
+        return { 0, (index - top) * itemHeight, static_cast<int>(items[index].size()) * 8,
+            (index - top + 1) * itemHeight };
+    }
     void AddItem(std::string_view label) override
     {
         items.emplace_back(label);
@@ -212,6 +225,7 @@ public:
     std::vector<bool> selected;
     int top = 0;
     std::vector<std::string> items;
+    int itemHeight = 16;
     QWidget* widget = nullptr;
     platform::win::FontPtr font;
 

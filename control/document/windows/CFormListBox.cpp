@@ -64,6 +64,27 @@ void CFormListBox::SetTopIndex(int index)
         list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
+int CFormListBox::GetItemCount() const
+{
+    return list_->count();
+}
+
+std::string CFormListBox::GetItemText(int index) const
+{
+    const QListWidgetItem* item = list_->item(index);
+    return item ? qstringToCp1252(item->text()) : std::string();
+}
+
+// In the list's own coordinates: the items lie in its viewport, inside the frame.
+platform::base::Rect CFormListBox::GetItemRect(int index) const
+{
+    const QListWidgetItem* item = list_->item(index);
+    if (!item)
+        return {};
+    const QRect r = list_->visualItemRect(item).translated(list_->viewport()->pos());
+    return { r.left(), r.top(), r.left() + r.width(), r.top() + r.height() };
+}
+
 void CFormListBox::AddItem(std::string_view label)
 {
     list_->addItem(cp1252ToQString(label));

@@ -23,6 +23,9 @@ public:
     int GetTopIndex() const override;
     // Scrolls the item to the top, as far as the list scrolls.
     void SetTopIndex(int index) override;
+    int GetItemCount() const override;
+    std::string GetItemText(int index) const override;
+    platform::base::Rect GetItemRect(int index) const override;
     void AddItem(std::string_view label) override;
 
 private:

@@ -47,6 +47,9 @@ public:
     void SetItemSelected(int, bool) override { }
     int GetTopIndex() const override { return 0; }
     void SetTopIndex(int) override { }
+    int GetItemCount() const override { return 0; }
+    std::string GetItemText(int) const override { return {}; }
+    platform::base::Rect GetItemRect(int) const override { return {}; }
     void AddItem(std::string_view) override { }
     void SetDropDownHeight(int) override { }
 

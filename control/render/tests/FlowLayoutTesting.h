@@ -68,12 +68,14 @@ public:
     int marginHorizontal = 10;
     int marginVertical = 10;
     std::function<std::unique_ptr<platform::win::Dc>()> makeDc;
+    PaintProperties paint;
 
     ILayoutPage* GetLayoutPage() override { return page; }
     platform::win::Size GetClientSize() override { return client; }
     std::unique_ptr<platform::win::Dc> CreateMeasuringDc() override;
     int GetMarginHorizontal() override { return marginHorizontal; }
     int GetMarginVertical() override { return marginVertical; }
+    PaintProperties GetPaintProperties() override { return paint; }
 };
 
 // A page pass over the host's page with its measuring context; the page's new display list.

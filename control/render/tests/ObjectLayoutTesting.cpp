@@ -11,6 +11,15 @@ LayoutObject RecordingLayoutPage::RegisterObject(const std::string& url)
 
 LayoutObject RecordingLayoutPage::LookUpObject(const std::string& url)
 {
+    LayoutObject found = LookUpSize(url);
+    const auto object = painted.find(url);
+    if (object != painted.end())
+        found.object = object->second;
+    return found;
+}
+
+LayoutObject RecordingLayoutPage::LookUpSize(const std::string& url)
+{
     const auto picture = pictures.find(url);
     if (picture != pictures.end())
         return { picture->second };

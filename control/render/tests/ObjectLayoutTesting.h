@@ -40,6 +40,19 @@ public:
     bool HasLoadEnded() const override { return m_page.HasLoadEnded(); }
     void SetDocumentComplete(bool on) override { m_page.SetDocumentComplete(on); }
     void SetLaidOutCompletely(bool on) override { m_page.SetLaidOutCompletely(on); }
+    PageColours GetPageColours() const override { return m_page.GetPageColours(); }
+    std::string ResolveUrl(const std::string& text) const override
+    {
+        return m_page.ResolveUrl(text);
+    }
+    // The page's visited-link colour for the URLs in visited, its link colour for the others.
+    // Recorded in posted as "PageActivate".
+    void PostPageActivate() override { posted.push_back("PageActivate"); }
+    std::int32_t GetLinkColor(const std::string& url) override
+    {
+        const PageColours colours = m_page.GetPageColours();
+        return visited.contains(url) ? colours.visited : colours.link;
+    }
 
     // A registered object has its picture once the test gave it one.
     LayoutObject RegisterObject(const std::string& url) override;
@@ -48,8 +61,14 @@ public:
     std::map<std::string, platform::win::Size> pictures;
     std::set<std::string> failed;
     std::vector<std::string> registered;
+    std::set<std::string> visited;
+    std::vector<std::string> posted;
+    // What LookUpObject hands out to paint for a URL; none for the others.
+    std::map<std::string, IPaintedObject*> painted;
 
 private:
+    LayoutObject LookUpSize(const std::string& url);
+
     CHtmlPage& m_page;
 };
 
@@ -61,6 +80,9 @@ public:
     platform::com::IFont* controlFont = nullptr;
     int imageZoom = 100;
 
+    QWidget* view = nullptr;
+
+    QWidget* GetView() override { return view; }
     IFormFieldWindowFactory* GetFieldWindowFactory() override { return fieldWindows; }
     platform::com::IFont* GetControlFont() override { return controlFont; }
     int GetImageZoomFactor() override { return imageZoom; }

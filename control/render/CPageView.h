@@ -1,0 +1,138 @@
+#pragma once
+
+#include "control/render/PaintProperties.h"
+#include "control/render/SelectionState.h"
+#include "platform/base/Rect.h"
+#include "platform/win/DcTypes.h"
+#include "platform/win/Window.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform::win {
+class Dc;
+}
+
+namespace marvik {
+
+class CAnchorElement;
+class CContainerElement;
+class CTableCellElement;
+class CTableElement;
+class CDisplayItem;
+class CFontCache;
+class CFormField;
+class CHtmlElement;
+class CImageElement;
+class ILayoutHost;
+class ILayoutPage;
+
+// The window in which a frame shows its page. This part holds its painting: one display item at a
+// time, for the view's paint and for printing, with the state a paint pass sets before it draws.
+// DrawItem only draws; the windows of form fields, videos and frames are moved by the placement
+// pass, which runs outside painting.
+//
+// Window thread only.
+class CPageView : public platform::win::Window {
+public:
+    explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
+
+    // Paints one item: clip is the part of the item to paint, box the item's rectangle in the
+    // context's coordinates, printing non-zero for a printer or a caller's context.
+    void DrawItem(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
+        const platform::base::Rect& box, const CDisplayItem& item, CHtmlElement& element,
+        bool printing);
+    // Moves the windows of the page's form fields, ISINDEX search line, videos and frames to their
+    // items, the display list seen from the scroll position, whether or not they are in view. The
+    // view runs it after every layout pass and every scroll, outside painting. A field whose
+    // window loses the keyboard focus by the move gives it to the control window.
+    void PlaceWindows(ILayoutPage& page, platform::win::Point scroll);
+    // One piece of an item's text at box.left + xOffset, box.top, in the colour.
+    void DrawTextPiece(platform::win::Dc& dc, std::string_view text,
+        const platform::base::Rect& box, int xOffset, const platform::base::Rect& clip,
+        const CHtmlElement& element, std::int32_t colour);
+    // The printed look of a field that shows itself in a child window on screen.
+    void DrawFormControl(platform::win::Dc& dc, ILayoutPage& page, const CFormField& field,
+        const platform::base::Rect& box);
+    // The printed look of the ISINDEX search line.
+    void DrawBox(platform::win::Dc& dc, ILayoutPage& page, const CFormField& field,
+        const platform::base::Rect& box);
+    // A rule of the thickness (0: 2) centred vertically in the rectangle.
+    void DrawRule(platform::win::Dc& dc, const platform::base::Rect& rect, int thickness);
+    // A table's raised rings, at most three drawn of its BORDER, and its BGCOLOR inside them.
+    void Draw3dFrame(platform::win::Dc& dc, const platform::base::Rect& rect,
+        const CTableElement& table, bool printing);
+    // A cell's BGCOLOR (else its row's), and a sunken ring just outside it in a bordered table.
+    void Draw3dFrameColors(platform::win::Dc& dc, const platform::base::Rect& rect,
+        const CTableElement& table, const CContainerElement* row, const CContainerElement& cell,
+        bool printing);
+    // A frame's border: nearWidth on its left and top, farWidth on its right and bottom, leaving
+    // out the edges that lie on the view's edges.
+    void DrawBevel(
+        platform::win::Dc& dc, const platform::base::Rect& box, int nearWidth, int farWidth);
+    // Shows the tracker rectangle while a frame border is dragged; the same rectangle again
+    // hides it. The view inverts it at the end of each paint (PaintTracker) and repaints at once.
+    void InvertTrackerRect(const platform::base::Rect& rect);
+    void PaintTracker(platform::win::Dc& dc) const;
+    const platform::base::Rect* GetTrackerRect() const
+    {
+        return m_trackerShown ? &m_tracker : nullptr;
+    }
+
+    // The rectangle moved in by dx at its sides and dy at its top and bottom (out for negative
+    // values).
+    static platform::base::Rect Inset(const platform::base::Rect& rect, int dx, int dy);
+
+    // Set by the paint pass (and the print renderer) before drawing.
+    CFontCache* fontCache = nullptr;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    platform::win::COLORREF highlightBackColour = 0x00D77800;
+    platform::win::COLORREF highlightTextColour = 0x00FFFFFF;
+    // On a printer of two colours or fewer: no text colour is set.
+    bool monochrome = false;
+    // The index of the item being drawn.
+    int itemIndex = 0;
+    // The last anchor met at or before the item's element; null before the first.
+    const CAnchorElement* currentAnchor = nullptr;
+    SelectionState selection;
+
+private:
+    void DrawTextRun(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
+        const platform::base::Rect& box, const CDisplayItem& item, const CHtmlElement& element,
+        bool printing);
+    void DrawSelectedText(platform::win::Dc& dc, ILayoutPage& page, std::string_view text,
+        const platform::base::Rect& clip, const platform::base::Rect& box,
+        const CHtmlElement& element, std::int32_t colour);
+    void DrawPrintedText(platform::win::Dc& dc, std::string_view text,
+        const platform::base::Rect& box, const CHtmlElement& element, std::int32_t colour);
+    void DrawBullet(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        const CHtmlElement& element, bool printing);
+    void DrawImage(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CImageElement& element, bool printing);
+    void DrawIsIndex(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CFormField& field, bool printing);
+    void DrawField(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        CFormField& field, bool printing);
+    // The search line's box inside an ISINDEX item, right of its prompt.
+    platform::base::Rect IsIndexEditBox(
+        platform::win::Dc& dc, const platform::base::Rect& box, const CFormField& field);
+    void PlaceField(ILayoutPage& page, const platform::base::Rect& box, CFormField& field);
+    void DrawCell(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& box,
+        const CTableCellElement& cell, bool printing);
+    void DrawFrameBorder(
+        platform::win::Dc& dc, const platform::base::Rect& box, const CHtmlElement& element);
+    static bool HasKeyboardFocus(const CFormField& field);
+    // Whether a table or cell fills its BGCOLOR on this device.
+    bool FillsTableBackground(bool printing) const;
+    void FillBackground(
+        platform::win::Dc& dc, const platform::base::Rect& rect, std::int32_t colour);
+    // The colour a link is drawn in when the element gives none.
+    std::int32_t AnchorColour(ILayoutPage& page);
+
+    ILayoutHost& m_host;
+    platform::base::Rect m_tracker;
+    bool m_trackerShown = false;
+};
+
+} // namespace marvik
