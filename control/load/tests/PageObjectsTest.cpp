@@ -97,8 +97,13 @@ TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
 {
     owner.maxSockets = 2;
     const std::string gif = test::StripedGif(3, 3);
-    for (const char* path : { "/a.gif", "/b.gif", "/c.gif" })
-        Serve(path, "image/gif", gif);
+    // The first two answer only after a while, so that they still load when the entries are
+    // counted, however slowly this thread gets there.
+    for (const char* path : { "/a.gif", "/b.gif" })
+        server.setScript(path,
+            { HttpStep::wait(std::chrono::seconds(3)),
+                HttpStep::send(test::Answer("image/gif", gif)) });
+    Serve("/c.gif", "image/gif", gif);
     test::PagePtr page = DonePage("<img src=a.gif><img src=b.gif><img src=c.gif>");
     EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
     for (const char* text : { "a.gif", "b.gif", "c.gif" })
