@@ -159,11 +159,16 @@ public:
     // until then no URL counts as visited and every link takes the link colour.
     std::int32_t GetLinkColor(const std::string& url) override;
     void PostPageActivate() override;
+    platform::win::Point GetScrollPosition() const override { return m_scroll; }
+    void SetScrollPosition(platform::win::Point position) override { m_scroll = position; }
+    void NoteViewSize(platform::win::Size size) override { m_viewSize = size; }
+    int GetVScrollMax() override;
+    int GetHScrollMax() override;
     int GetNotedStatus() const { return m_notedStatus.load(); }
     // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
     int GetParserResult() const { return m_parserResult.load(); }
     bool IsMediaPage() const { return m_mediaPage.load(); }
-    bool IsFrameset() const { return m_frameset.load(); }
+    bool IsFrameset() const override { return m_frameset.load(); }
     bool HasIndex() const { return m_hasIndex.load(); }
 
     // Load progress that layout and the object manager keep.
@@ -254,6 +259,9 @@ private:
     std::unique_ptr<CPageLayout> m_layout;
     // The window thread's, from Reset to ReleaseContent.
     std::unique_ptr<CDisplayList> m_displayList;
+    // The view's, window thread.
+    platform::win::Point m_scroll;
+    platform::win::Size m_viewSize;
     const std::shared_ptr<const std::atomic<bool>> m_closing;
     std::array<std::atomic<std::int32_t>, PageColourCount> m_colours {};
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+class QScrollBar;
+
 namespace platform::win {
 class Dc;
 }
@@ -36,6 +38,55 @@ class ILayoutPage;
 class CPageView : public platform::win::Window {
 public:
     explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
+
+    // The control ids of the view and of its scroll bars.
+    static constexpr int ViewId = 198;
+    static constexpr int VScrollId = 210;
+    static constexpr int HScrollId = 211;
+    // Scroll positions move in units of this many pixels: a line, and one step of a bar.
+    static constexpr int ScrollUnit = 32;
+    // The scroll codes: a line, a page, an absolute position (thumb released or dragged), the top
+    // and the bottom (vertical only).
+    enum ScrollCode {
+        LineUp = 0,
+        LineDown = 1,
+        PageUp = 2,
+        PageDown = 3,
+        ThumbPosition = 4,
+        ThumbTrack = 5,
+        Top = 6,
+        Bottom = 7,
+    };
+    // A bar's settings in scroll units; max is what the bar's range would end at with its page
+    // counted in, 0 when everything fits.
+    struct ScrollInfo {
+        int page = 0;
+        int max = 0;
+        int position = 0;
+        bool operator==(const ScrollInfo&) const = default;
+    };
+
+    // Shows, hides and places the scroll bars for the client area and the page's extent by the
+    // frame's styles, and recomputes the page rectangle and the corner between the bars. Scrolls
+    // home along an axis whose bar went away.
+    void RecalcLayoutSize();
+    // Sets the bars' ranges, pages and positions from the page.
+    void UpdateScrollInfo();
+    // Scrolls by the code (position for the absolute codes), keeps the new position in the page,
+    // moves the shown pixels or repaints the page rectangle, places the child windows and updates
+    // the window at once. Unknown codes do nothing.
+    void ScrollVert(int code, int position = 0);
+    void ScrollHorz(int code, int position = 0);
+
+    const platform::base::Rect& GetPageRect() const { return m_pageRect; }
+    const platform::base::Rect& GetCornerRect() const { return m_cornerRect; }
+    // The bars, null until first needed.
+    QScrollBar* GetVScrollBar() const { return m_vBar; }
+    QScrollBar* GetHScrollBar() const { return m_hBar; }
+    bool IsVScrollShown() const { return m_vShown; }
+    bool IsHScrollShown() const { return m_hShown; }
+    const ScrollInfo& GetVScrollInfo() const { return m_vInfo; }
+    const ScrollInfo& GetHScrollInfo() const { return m_hInfo; }
 
     // Paints one item: clip is the part of the item to paint, box the item's rectangle in the
     // context's coordinates, printing non-zero for a printer or a caller's context.
@@ -130,7 +181,22 @@ private:
     // The colour a link is drawn in when the element gives none.
     std::int32_t AnchorColour(ILayoutPage& page);
 
+    void Scroll(bool vertical, int code, int position);
+    // The bar, made and connected on first need.
+    QScrollBar* Bar(bool vertical);
+    void ApplyScrollInfo(QScrollBar* bar, const ScrollInfo& info, int largest);
+    // A bar's action as a scroll code.
+    void OnBarAction(bool vertical, int action);
+
     ILayoutHost& m_host;
+    platform::base::Rect m_pageRect;
+    platform::base::Rect m_cornerRect;
+    QScrollBar* m_vBar = nullptr;
+    QScrollBar* m_hBar = nullptr;
+    bool m_vShown = false;
+    bool m_hShown = false;
+    ScrollInfo m_vInfo;
+    ScrollInfo m_hInfo;
     platform::base::Rect m_tracker;
     bool m_trackerShown = false;
 };

@@ -50,6 +50,13 @@ public:
     // The control's colour, underline and printing properties that painting reads; the control's
     // defaults here.
     virtual PaintProperties GetPaintProperties() { return {}; }
+    // The frame's scroll-bar styles: 0 never, 1 always, 2 when the page needs it (the default).
+    virtual int GetVScrollStyle() { return ScrollAuto; }
+    virtual int GetHScrollStyle() { return ScrollAuto; }
+
+    static constexpr int ScrollNever = 0;
+    static constexpr int ScrollAlways = 1;
+    static constexpr int ScrollAuto = 2;
 };
 
 } // namespace marvik

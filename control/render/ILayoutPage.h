@@ -84,6 +84,20 @@ public:
     // Posts WM_PAGE_ACTIVATE with wParam 0 and no record to the control window, which takes the
     // keyboard focus.
     virtual void PostPageActivate() = 0;
+
+    // The view's side, window thread. The scroll position (pixels) stays with the page while it is
+    // shown elsewhere.
+    virtual platform::win::Point GetScrollPosition() const = 0;
+    virtual void SetScrollPosition(platform::win::Point position) = 0;
+    // The size of the view's page rectangle (its client area less its scroll bars), which the
+    // view notes whenever it places its bars.
+    virtual void NoteViewSize(platform::win::Size size) = 0;
+    // The largest scroll positions: the display list's extent less the noted view size, at least
+    // 0, rounded up to a multiple of 32.
+    virtual int GetVScrollMax() = 0;
+    virtual int GetHScrollMax() = 0;
+    // A frameset page shows its frames and never scroll bars of its own.
+    virtual bool IsFrameset() const = 0;
 };
 
 } // namespace marvik

@@ -48,6 +48,15 @@ public:
     // The page's visited-link colour for the URLs in visited, its link colour for the others.
     // Recorded in posted as "PageActivate".
     void PostPageActivate() override { posted.push_back("PageActivate"); }
+    platform::win::Point GetScrollPosition() const override { return m_page.GetScrollPosition(); }
+    void SetScrollPosition(platform::win::Point position) override
+    {
+        m_page.SetScrollPosition(position);
+    }
+    void NoteViewSize(platform::win::Size size) override { m_page.NoteViewSize(size); }
+    int GetVScrollMax() override { return m_page.GetVScrollMax(); }
+    int GetHScrollMax() override { return m_page.GetHScrollMax(); }
+    bool IsFrameset() const override { return m_page.IsFrameset(); }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();
