@@ -164,6 +164,20 @@ public:
     void NoteViewSize(platform::win::Size size) override { m_viewSize = size; }
     int GetVScrollMax() override;
     int GetHScrollMax() override;
+    void ResetVisibleItems() override;
+    void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override;
+    // The item at the top of the view at the last paint: its element (-1 none), its top in view
+    // coordinates and its text start.
+    struct VisibleItem {
+        int element = -1;
+        int top = 0;
+        int textOffset = 0;
+        bool operator==(const VisibleItem&) const = default;
+    };
+    VisibleItem GetFirstVisibleItem() const { return m_firstVisible; }
+    // The last element seen above the view's bottom (-1 none) and the largest item bottom painted.
+    int GetLastElementSeen() const { return m_lastElementSeen; }
+    int GetLargestPaintedBottom() const { return m_largestBottom; }
     int GetNotedStatus() const { return m_notedStatus.load(); }
     // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
     int GetParserResult() const { return m_parserResult.load(); }
@@ -262,6 +276,9 @@ private:
     // The view's, window thread.
     platform::win::Point m_scroll;
     platform::win::Size m_viewSize;
+    VisibleItem m_firstVisible;
+    int m_lastElementSeen = -1;
+    int m_largestBottom = 0;
     const std::shared_ptr<const std::atomic<bool>> m_closing;
     std::array<std::atomic<std::int32_t>, PageColourCount> m_colours {};
 

@@ -1,6 +1,7 @@
 // The page's side of its view's scrolling: the position it keeps and the largest one it allows.
 #include "control/load/CHtmlPage.h"
 
+#include "control/render/CDisplayItem.h"
 #include "control/render/CDisplayList.h"
 
 #include <algorithm>
@@ -29,6 +30,22 @@ int CHtmlPage::GetHScrollMax()
 {
     const CDisplayList* list = GetDisplayList();
     return list ? ScrollMax(list->GetBoundingRect().right, m_viewSize.cx) : 0;
+}
+
+void CHtmlPage::ResetVisibleItems()
+{
+    m_firstVisible = {};
+    m_lastElementSeen = -1;
+    m_largestBottom = 0;
+}
+
+void CHtmlPage::NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect)
+{
+    if (rect.bottom >= 0 && (m_firstVisible.element < 0 || rect.top < m_firstVisible.top))
+        m_firstVisible = { item.element, rect.top, item.textStart };
+    if (rect.top < m_viewSize.cy)
+        m_lastElementSeen = item.element;
+    m_largestBottom = std::max(m_largestBottom, rect.bottom);
 }
 
 } // namespace marvik

@@ -78,6 +78,10 @@ public:
     void ScrollVert(int code, int position = 0);
     void ScrollHorz(int code, int position = 0);
 
+    // Paints the page's items that meet update, the corner between the bars, and restores the
+    // context.
+    void Paint(platform::win::Dc& dc, const platform::base::Rect& update);
+
     const platform::base::Rect& GetPageRect() const { return m_pageRect; }
     const platform::base::Rect& GetCornerRect() const { return m_cornerRect; }
     // The bars, null until first needed.
@@ -136,6 +140,7 @@ public:
 
     // Set by the paint pass (and the print renderer) before drawing.
     CFontCache* fontCache = nullptr;
+    // The page rectangle's size; RecalcLayoutSize keeps it for the view's own passes.
     int viewWidth = 0;
     int viewHeight = 0;
     platform::win::COLORREF highlightBackColour = 0x00D77800;
@@ -148,7 +153,12 @@ public:
     const CAnchorElement* currentAnchor = nullptr;
     SelectionState selection;
 
+protected:
+    void onPaint(platform::win::Dc& dc, const platform::base::Rect& update) override;
+
 private:
+    void PaintItems(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& update,
+        platform::win::Point scroll);
     void DrawTextRun(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& clip,
         const platform::base::Rect& box, const CDisplayItem& item, const CHtmlElement& element,
         bool printing);

@@ -84,8 +84,10 @@ void CPageView::RecalcLayoutSize()
         if (showH)
             m_pageRect.bottom -= barHeight;
     }
+    viewWidth = m_pageRect.width();
+    viewHeight = m_pageRect.height();
     if (page)
-        page->NoteViewSize({ m_pageRect.width(), m_pageRect.height() });
+        page->NoteViewSize({ viewWidth, viewHeight });
 
     const bool vChanged = showV != m_vShown;
     const bool hChanged = showH != m_hShown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rect.h"
 #include "platform/win/DcTypes.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 namespace marvik {
 
+class CDisplayItem;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
@@ -98,6 +100,10 @@ public:
     virtual int GetHScrollMax() = 0;
     // A frameset page shows its frames and never scroll bars of its own.
     virtual bool IsFrameset() const = 0;
+    // Every paint offers the page each item with its rectangle in view coordinates, after a reset,
+    // so that the page knows which item is at the top of the view when it lays out again.
+    virtual void ResetVisibleItems() = 0;
+    virtual void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) = 0;
 };
 
 } // namespace marvik

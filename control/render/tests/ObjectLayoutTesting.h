@@ -57,6 +57,12 @@ public:
     int GetVScrollMax() override { return m_page.GetVScrollMax(); }
     int GetHScrollMax() override { return m_page.GetHScrollMax(); }
     bool IsFrameset() const override { return m_page.IsFrameset(); }
+    void ResetVisibleItems() override { m_page.ResetVisibleItems(); }
+    void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override
+    {
+        noted.push_back(rect);
+        m_page.NoteVisibleItem(item, rect);
+    }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();
@@ -72,6 +78,8 @@ public:
     std::vector<std::string> registered;
     std::set<std::string> visited;
     std::vector<std::string> posted;
+    // The rectangles the paints offered, in order.
+    std::vector<platform::base::Rect> noted;
     // What LookUpObject hands out to paint for a URL; none for the others.
     std::map<std::string, IPaintedObject*> painted;
 

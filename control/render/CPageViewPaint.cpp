@@ -1,0 +1,98 @@
+// The view's paint: the page's display list seen from the scroll position, item by item.
+#include "control/render/CPageView.h"
+
+#include "control/document/CAnchorElement.h"
+#include "control/document/CDocumentStore.h"
+#include "control/render/CDisplayList.h"
+#include "control/render/CFontCache.h"
+#include "control/render/CHtmlFont.h"
+#include "control/render/ILayoutHost.h"
+#include "control/render/ILayoutPage.h"
+#include "control/render/SharedPalette.h"
+#include "platform/win/Dc.h"
+#include "platform/win/SystemMetrics.h"
+
+namespace marvik {
+
+using platform::base::Rect;
+using platform::win::Dc;
+using platform::win::Point;
+
+void CPageView::onPaint(Dc& dc, const Rect& update)
+{
+    ILayoutPage* page = m_host.GetLayoutPage();
+    if (!page)
+        return;
+    page->AddUse();
+    fontCache = page->UseFontCache();
+    highlightBackColour = platform::win::sysColor(platform::win::COLOR_HIGHLIGHT);
+    highlightTextColour = platform::win::sysColor(platform::win::COLOR_HIGHLIGHTTEXT);
+    // Image players pause while the page is drawn.
+    page->GetDocument().NotifyScroll(true);
+    Paint(dc, update);
+    page->GetDocument().NotifyScroll(false);
+    PaintTracker(dc);
+    if (fontCache)
+        fontCache->EndUse();
+    fontCache = nullptr;
+    page->ReleaseUse();
+}
+
+void CPageView::Paint(Dc& dc, const Rect& update)
+{
+    ILayoutPage* page = m_host.GetLayoutPage();
+    if (!page)
+        return;
+    const Point scroll = page->GetScrollPosition();
+    page->ResetVisibleItems();
+    const PaintProperties properties = m_host.GetPaintProperties();
+    const int saved = dc.saveDc();
+    dc.intersectClipRect(update);
+    if (fontCache) {
+        if (CHtmlFont* font = fontCache->GetFont(0); font && font->font)
+            dc.selectFont(font->font);
+    }
+    if (platform::win::PalettePtr palette = GetSharedPalette()) {
+        dc.selectPalette(palette, properties.paletteForceBackground);
+        dc.realizePalette();
+    }
+    dc.setBkColor(static_cast<platform::win::COLORREF>(page->GetPageColours().background));
+    dc.setBkMode(platform::win::BkMode::Transparent);
+    monochrome = false;
+    currentAnchor = nullptr;
+
+    PaintItems(dc, *page, update, scroll);
+
+    if (!m_cornerRect.intersected(update).isEmpty())
+        dc.fillRect(m_cornerRect, platform::win::Brush::solid(properties.backColor));
+    dc.restoreDc(saved);
+}
+
+void CPageView::PaintItems(Dc& dc, ILayoutPage& page, const Rect& update, Point scroll)
+{
+    const CDisplayList* list = page.GetDisplayList();
+    if (!list || !fontCache)
+        return;
+    CDocumentStore& document = page.GetDocument();
+    const int count = list->GetCount();
+    int walked = 0;
+    for (int i = 0; i < count; ++i) {
+        const CDisplayItem& item = *list->GetAt(i);
+        // The current anchor: the last A among the elements up to the item's.
+        for (; walked <= item.element; ++walked) {
+            const CHtmlElement* element = document.GetAt(walked);
+            if (element && element->kind == KindAnchor)
+                currentAnchor = static_cast<const CAnchorElement*>(element);
+        }
+        Rect box = item.rect;
+        box.offset(-scroll.x, -scroll.y);
+        page.NoteVisibleItem(item, box);
+        CHtmlElement* element = document.GetAt(item.element);
+        if (!element)
+            continue;
+        itemIndex = i;
+        DrawItem(dc, page, box.intersected(update), box, item, *element, false);
+    }
+}
+
+} // namespace marvik
