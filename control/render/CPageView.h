@@ -28,6 +28,7 @@ class CHtmlElement;
 class CImageElement;
 class ILayoutHost;
 class ILayoutPage;
+class IPaintedObject;
 
 // The window in which a frame shows its page. This part holds its painting: one display item at a
 // time, for the view's paint and for printing, with the state a paint pass sets before it draws.
@@ -78,6 +79,11 @@ public:
     void ScrollVert(int code, int position = 0);
     void ScrollHorz(int code, int position = 0);
 
+    // Fills rect with the page's background: the picture of that size tiled so that the tiles stay
+    // fixed to the document while it scrolls, else the colour.
+    void DrawBackgroundTile(platform::win::Dc& dc, const platform::base::Rect& rect,
+        IPaintedObject* picture, platform::win::Size pictureSize, std::int32_t colour,
+        platform::win::Point scroll);
     // Paints the page's items that meet update, the corner between the bars, and restores the
     // context.
     void Paint(platform::win::Dc& dc, const platform::base::Rect& update);

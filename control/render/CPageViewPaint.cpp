@@ -8,6 +8,7 @@
 #include "control/render/CHtmlFont.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/IPaintedObject.h"
 #include "control/render/SharedPalette.h"
 #include "platform/win/Dc.h"
 #include "platform/win/SystemMetrics.h"
@@ -36,6 +37,34 @@ void CPageView::onPaint(Dc& dc, const Rect& update)
         fontCache->EndUse();
     fontCache = nullptr;
     page->ReleaseUse();
+}
+
+namespace {
+
+// The remainder towards minus infinity: a tile's offset stays within the tile for points left of
+// or above the document's origin too.
+int FloorMod(int value, int divisor)
+{
+    const int rest = value % divisor;
+    return rest < 0 ? rest + divisor : rest;
+}
+
+} // namespace
+
+void CPageView::DrawBackgroundTile(Dc& dc, const Rect& rect, IPaintedObject* picture,
+    platform::win::Size pictureSize, std::int32_t colour, Point scroll)
+{
+    if (!picture || pictureSize.cx <= 0 || pictureSize.cy <= 0) {
+        FillBackground(dc, rect, colour);
+        return;
+    }
+    Rect tiles = rect;
+    tiles.left -= FloorMod(rect.left + scroll.x, pictureSize.cx);
+    tiles.top -= FloorMod(rect.top + scroll.y, pictureSize.cy);
+    const int saved = dc.saveDc();
+    dc.intersectClipRect(rect);
+    picture->Draw(dc, tiles);
+    dc.restoreDc(saved);
 }
 
 void CPageView::Paint(Dc& dc, const Rect& update)

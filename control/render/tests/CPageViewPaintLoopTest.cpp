@@ -1,4 +1,5 @@
 #include "control/render/CDisplayList.h"
+#include "control/render/IPaintedObject.h"
 #include "control/render/tests/PaintTesting.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,57 @@ TEST(PageViewPaintLoop, FillsTheCornerBetweenTheBarsWithBackColor)
     EXPECT_EQ(fills({ 0, 0, 150, 40 }), 1);
     // An update away from the corner leaves it.
     EXPECT_EQ(fills({ 0, 0, 50, 20 }), 0);
+}
+
+// A background picture that keeps the rectangles it is tiled over.
+class TileRecorder : public IPaintedObject {
+public:
+    std::vector<Rect> tiled;
+    void DrawImage(platform::win::Dc&, const Rect&, const std::string&) override { }
+    void Draw(platform::win::Dc&, const Rect& rect) override { tiled.push_back(rect); }
+    int GetLoadState() const override { return 3; }
+    const std::shared_ptr<CHtmlImage>& GetImage() const override { return m_none; }
+
+private:
+    std::shared_ptr<CHtmlImage> m_none;
+};
+
+struct TileCase {
+    Rect rect;
+    platform::win::Point scroll;
+    Rect tiled;
+};
+
+TEST(PageViewBackground, TilesStayFixedToTheDocument)
+{
+    // Pictures 64 x 64.
+    const TileCase cases[] = {
+        // Scrolled by 100 the first tile row starts 36 above the view's top.
+        { { 0, 0, 200, 100 }, { 0, 100 }, { 0, -36, 200, 100 } },
+        { { 10, 20, 200, 100 }, { 70, 0 }, { -6, 0, 200, 100 } },
+        // Left of the document's origin the offset still runs towards the left.
+        { { -10, 0, 50, 50 }, { 0, 0 }, { -64, 0, 50, 50 } },
+        { { 0, 0, 64, 64 }, { 128, 64 }, { 0, 0, 64, 64 } },
+    };
+    for (const TileCase& c : cases) {
+        PaintPage page("<p>x");
+        TileRecorder picture;
+        page.view.DrawBackgroundTile(page.dc, c.rect, &picture, { 64, 64 }, 0xFFFFFF, c.scroll);
+        ASSERT_EQ(picture.tiled.size(), 1u);
+        EXPECT_EQ(picture.tiled[0], c.tiled)
+            << "scroll " << c.scroll.x << "," << c.scroll.y << " left " << c.rect.left;
+    }
+}
+
+TEST(PageViewBackground, WithoutAPictureFillsWithThePaletteRelativeColour)
+{
+    PaintPage page("<p>x");
+    page.dc.clearLog();
+    page.view.DrawBackgroundTile(page.dc, { 0, 0, 30, 20 }, nullptr, {}, 0x00336699, { 0, 50 });
+    const Lines log = page.dc.log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("FillRect 0,0,30,20", 0), 0u) << log[0];
+    EXPECT_NE(log[0].find("#996633"), std::string::npos) << log[0];
 }
 
 } // namespace
