@@ -55,7 +55,9 @@ bool IsSettled(int state)
 
 std::string CHtmlPage::UrlText(const CUrl& url)
 {
-    return url.GetUrlString(false, true, false);
+    CUrl whole = url;
+    whole.fragment.clear();
+    return whole.GetUrlString(false, true, true);
 }
 
 std::string CHtmlPage::FrameMapName(int index, const std::string& urlText)
