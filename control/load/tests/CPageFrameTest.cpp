@@ -118,9 +118,9 @@ TEST(FrameMapName, IndexBlankPaddedToTwoPlaces)
 TEST_F(FrameTest, ShownFramesetAttachesItsFramePages)
 {
     owner.html[Url("top.htm")] = "<frameset cols=\"200,*,*,*\"><frame src=a.htm name=left "
-                                "marginwidth=8 marginheight=3 scrolling=no noresize>"
-                                "<frame name=empty><frame src=a.htm><frame src=b.htm#sec>"
-                                "</frameset>";
+                                 "marginwidth=8 marginheight=3 scrolling=no noresize>"
+                                 "<frame name=empty><frame src=a.htm><frame src=b.htm#sec>"
+                                 "</frameset>";
     owner.html[Url("a.htm")] = "<p>a";
     owner.html[Url("b.htm")] = "<p>b";
     CHtmlPage* top = owner.Top(Url("top.htm"));
@@ -132,7 +132,8 @@ TEST_F(FrameTest, ShownFramesetAttachesItsFramePages)
     EXPECT_EQ(load, 0x80000400u);
     EXPECT_EQ(owner.navigations,
         (std::vector<FrameOwner::Navigation> { { Url("a.htm"), load, top->GetHandle() },
-            { Url("a.htm"), load, top->GetHandle() }, { Url("b.htm#sec"), load, top->GetHandle() } }));
+            { Url("a.htm"), load, top->GetHandle() },
+            { Url("b.htm#sec"), load, top->GetHandle() } }));
     EXPECT_EQ(Names(*top),
         (std::vector<std::string> { CHtmlPage::FrameMapName(frames[0], Url("a.htm")),
             CHtmlPage::FrameMapName(frames[2], Url("a.htm")),
@@ -180,7 +181,8 @@ TEST_F(FrameTest, CachedFramesetOnlyLoadsItsFramesIntoTheCache)
     top->SetDisplayRole(CHtmlPage::RoleCached);
     top->LoadFramesAndObjects();
     EXPECT_EQ(owner.navigations,
-        (std::vector<FrameOwner::Navigation> { { Url("a.htm"), NavDontMakeCurrent, top->GetHandle() },
+        (std::vector<FrameOwner::Navigation> {
+            { Url("a.htm"), NavDontMakeCurrent, top->GetHandle() },
             { Url("b.htm"), NavDontMakeCurrent, top->GetHandle() } }));
     EXPECT_TRUE(top->GetFramePages().empty());
     for (int index : FrameIndexes(*top))
@@ -198,7 +200,8 @@ TEST_F(FrameTest, PicturesAndSoundsAreRequestedAsObjects)
     CHtmlPage* shown = owner.Top(page);
     shown->LoadFramesAndObjects();
     const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
-    EXPECT_EQ(shown->GetObjectUrls(), (std::vector<std::string> { base + "/pic.gif", base + "/s.wav" }));
+    EXPECT_EQ(
+        shown->GetObjectUrls(), (std::vector<std::string> { base + "/pic.gif", base + "/s.wav" }));
     EXPECT_TRUE(owner.navigations.empty());
 }
 
@@ -332,7 +335,8 @@ std::map<std::string, std::string> Nested(int depth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Framesets, FrameLoadCountTest,
-    ::testing::Values(LoadCountCase { "WithoutSrc", { { "top.htm", Columns({ "name=a", "" }) } }, 0 },
+    ::testing::Values(
+        LoadCountCase { "WithoutSrc", { { "top.htm", Columns({ "name=a", "" }) } }, 0 },
         LoadCountCase { "IncludingItself",
             { { "top.htm", Columns({ "src=top.htm", "src=a.htm" }) }, { "a.htm", "<p>a" } }, 1 },
         LoadCountCase { "IncludingEachOther",
@@ -392,7 +396,8 @@ TEST_F(NamedFramesTest, FindFrameByName)
 
 TEST_F(NamedFramesTest, FindFrameByHandle)
 {
-    EXPECT_EQ(top->FindFrameByHandle(owner.ByUrl(Url("b.htm"))->GetHandle()), owner.ByUrl(Url("b.htm")));
+    EXPECT_EQ(
+        top->FindFrameByHandle(owner.ByUrl(Url("b.htm"))->GetHandle()), owner.ByUrl(Url("b.htm")));
     EXPECT_EQ(top->FindFrameByHandle(inner->GetHandle()), inner);
     EXPECT_EQ(top->FindFrameByHandle(top->GetHandle()), nullptr);
     EXPECT_EQ(inner->FindFrameByHandle(owner.ByUrl(Url("l.htm"))->GetHandle()), nullptr);
@@ -446,10 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Framesets, ActiveFrameTest,
 // Counts the paints of a window and the regions they cover.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
     std::vector<QRegion> paints;
 
 protected:
@@ -489,7 +491,8 @@ TEST_F(FrameTest, NavigateFrameReplacesTheFramePage)
     EXPECT_EQ(b->GetRefCount(), 1);
     EXPECT_EQ(top->FrameElementAt(index)->host, c->GetFrame());
     EXPECT_EQ(top->FrameElementAt(index)->loadedUrl, Url("c.htm"));
-    EXPECT_EQ(Names(*top), std::vector<std::string> { CHtmlPage::FrameMapName(index, Url("c.htm")) });
+    EXPECT_EQ(
+        Names(*top), std::vector<std::string> { CHtmlPage::FrameMapName(index, Url("c.htm")) });
     EXPECT_EQ(Frames(*top), std::vector<CHtmlPage*> { c });
     EXPECT_EQ(c->GetFrame()->GetView()->parentWidget(), top->GetFrame()->GetView());
     EXPECT_TRUE(c->IsLayoutDirty());
