@@ -216,8 +216,9 @@ public:
     // sets layout dirty and repaint all. Nothing when the rectangle is the one stored.
     void SetRect(const platform::base::Rect& rect);
     const platform::base::Rect& GetViewRect() const { return m_viewRect; }
-    bool HasAnimations() const { return m_hasAnimations.load(); }
-    void SetHasAnimations(bool on) { m_hasAnimations = on; }
+    // The has-animations flag: a picture of the page's objects has several frames.
+    bool IsAnimated() const { return m_hasAnimations.load(); }
+    void SetAnimated(bool on) { m_hasAnimations = on; }
 
     // Posts the status to the control window unless it was the last one posted.
     void PostStatusChange(int status);
