@@ -54,6 +54,12 @@ bool CHtmlPage::PartsPending() const
         || m_framesLoading > 0;
 }
 
+bool CHtmlPage::IsStillLoading() const
+{
+    const int state = GetState();
+    return (state >= StateConnecting && state <= StateLoading) || PartsPending();
+}
+
 void CHtmlPage::Cancel()
 {
     if (IsCancelled())

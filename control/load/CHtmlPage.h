@@ -101,6 +101,8 @@ public:
     std::string GetStatusText() const;
     // Loaded (0), or cancelled with something to show.
     bool IsShowable() const;
+    // In load state 0 to 2, or its pictures or frames still load.
+    bool IsStillLoading() const;
 
     // The initial values: role 0, a new handle, the control's colours, a new, empty display list.
     void Reset();

@@ -215,6 +215,42 @@ PaintProperties CPageFrame::GetPaintProperties()
     return m_control.GetPaintProperties();
 }
 
+platform::com::OLE_HANDLE CPageFrame::GetCursorHandle() const
+{
+    return m_control.GetCursorHandle();
+}
+
+bool CPageFrame::IsBusy() const
+{
+    return m_control.IsBusy();
+}
+
+std::shared_ptr<platform::win::Mailbox> CPageFrame::GetControlMailbox()
+{
+    return m_control.GetMailbox();
+}
+
+bool CPageFrame::IsControlClosing()
+{
+    return IsClosing();
+}
+
+platform::com::OLE_HANDLE CPageFrame::GetControlCursor()
+{
+    return m_control.GetCursorHandle();
+}
+
+bool CPageFrame::IsControlPageLoading()
+{
+    const CHtmlPage* page = m_control.GetCurrentPage();
+    return page && page->IsStillLoading();
+}
+
+bool CPageFrame::IsControlBusy()
+{
+    return m_control.IsBusy();
+}
+
 ILayoutPage* CPageFrame::GetLayoutPage()
 {
     return m_page;

@@ -78,6 +78,8 @@ public:
     std::uint32_t GetBevelColorDark() const override;
     std::uint32_t GetBevelColorLight() const override;
     platform::com::IFont* GetControlFont() const override;
+    platform::com::OLE_HANDLE GetCursorHandle() const override;
+    bool IsBusy() const override;
     // Also the layout host's.
     IFormFieldWindowFactory* GetFieldWindowFactory() override;
     int GetImageZoomFactor() override;
@@ -96,6 +98,12 @@ public:
     platform::com::IFont* GetControlFont() override;
     int GetVScrollStyle() override { return GetScrollModeVertical(); }
     int GetHScrollStyle() override { return GetScrollModeHorizontal(); }
+    std::shared_ptr<platform::win::Mailbox> GetControlMailbox() override;
+    bool IsControlClosing() override;
+    platform::com::OLE_HANDLE GetControlCursor() override;
+    // The control's current page still loads, or its pictures or frames do.
+    bool IsControlPageLoading() override;
+    bool IsControlBusy() override;
 
     // The FRAME moved: the page moves its view there.
     void SetPageRect(const platform::base::Rect& rect) override;

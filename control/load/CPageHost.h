@@ -6,6 +6,7 @@
 #include "control/parser/HtmlTableSet.h"
 #include "control/render/PaintProperties.h"
 #include "platform/base/Rect.h"
+#include "platform/com/ComTypes.h"
 
 #include <atomic>
 #include <cstdint>
@@ -151,6 +152,9 @@ public:
     virtual IFormFieldWindowFactory* GetFieldWindowFactory() { return nullptr; }
     virtual int GetImageZoomFactor() { return 100; }
     virtual PaintProperties GetPaintProperties() { return {}; }
+    // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
+    virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
+    virtual bool IsBusy() const { return false; }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };

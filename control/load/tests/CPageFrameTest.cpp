@@ -244,6 +244,27 @@ TEST_F(FrameTest, FrameViewsFollowTheirFrames)
     EXPECT_TRUE(b.IsRepaintAll());
 }
 
+// The view asks its frame for the control's mailbox, state and current page.
+TEST_F(FrameTest, TheFrameAnswersForTheControl)
+{
+    owner.html[Url("a.htm")] = "<p>a";
+    owner.waiting.insert(Url("b.htm"));
+    CPageFrame& frame = *owner.Make(Url("a.htm"))->GetFrame();
+    ILayoutHost& host = frame;
+    EXPECT_EQ(host.GetControlMailbox(), owner.mailbox);
+    EXPECT_FALSE(host.IsControlClosing());
+    *owner.closing = true;
+    EXPECT_TRUE(host.IsControlClosing());
+    *owner.closing = false;
+    EXPECT_FALSE(host.IsControlPageLoading());
+    owner.current = owner.Make(Url("b.htm"));
+    EXPECT_TRUE(host.IsControlPageLoading());
+    owner.Finish(Url("b.htm"));
+    EXPECT_FALSE(host.IsControlPageLoading());
+    owner.current = nullptr;
+    EXPECT_EQ(host.GetView(), frame.GetView());
+}
+
 TEST_F(FrameTest, AttachAndDetachKeepAShownViewShown)
 {
     owner.html[Url("top.htm")] = Columns({ "src=a.htm" });

@@ -106,6 +106,8 @@ public:
         return std::make_unique<ProbeLayout>(live);
     }
     CObjectManager* GetObjectManager() override { return &objects; }
+    CHtmlPage* GetCurrentPage() override { return current; }
+    CHtmlPage* current = nullptr; // not held
 
     // The frameset loads: into the view of the page of the handle, else into the cache.
     CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
