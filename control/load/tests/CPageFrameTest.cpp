@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 namespace marvik::test {
@@ -324,6 +325,11 @@ struct LoadCountCase {
     int framePages; // frame pages made in all, at every depth
 };
 
+void PrintTo(const LoadCountCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FrameLoadCountTest : public FrameTest,
                            public ::testing::WithParamInterface<LoadCountCase> { };
 
@@ -433,6 +439,11 @@ struct ActiveCase {
     std::set<std::string> waiting;
     const char* active;
 };
+
+void PrintTo(const ActiveCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ActiveFrameTest : public FrameTest, public ::testing::WithParamInterface<ActiveCase> { };
 
@@ -605,6 +616,11 @@ struct DestroyCase {
     bool closing;
     bool windowFirst; // the control window goes before the pages
 };
+
+void PrintTo(const DestroyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class DestroyFramesetTest : public FrameTest, public ::testing::WithParamInterface<DestroyCase> { };
 
