@@ -159,11 +159,37 @@ public:
     // until then no URL counts as visited and every link takes the link colour.
     std::int32_t GetLinkColor(const std::string& url) override;
     void PostPageActivate() override;
+    platform::win::Point GetScrollPosition() const override { return m_scroll; }
+    void SetScrollPosition(platform::win::Point position) override { m_scroll = position; }
+    void NoteViewSize(platform::win::Size size) override { m_viewSize = size; }
+    int GetVScrollMax() override;
+    int GetHScrollMax() override;
+    void ResetVisibleItems() override;
+    void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override;
+    // Not available yet: the commands of form field windows come with the page interaction; until
+    // then no command produces a URL.
+    int OnFormControlCommand(int controlId, int code, CUrl& url) override;
+    // The page's layout answers.
+    bool HasAnimations() override;
+    void StepAnimations() override;
+    void MarkForRelayout() override { SetLayoutDirty(true); }
+    // The item at the top of the view at the last paint: its element (-1 none), its top in view
+    // coordinates and its text start.
+    struct VisibleItem {
+        int element = -1;
+        int top = 0;
+        int textOffset = 0;
+        bool operator==(const VisibleItem&) const = default;
+    };
+    VisibleItem GetFirstVisibleItem() const { return m_firstVisible; }
+    // The last element seen above the view's bottom (-1 none) and the largest item bottom painted.
+    int GetLastElementSeen() const { return m_lastElementSeen; }
+    int GetLargestPaintedBottom() const { return m_largestBottom; }
     int GetNotedStatus() const { return m_notedStatus.load(); }
     // What the parse returned: 0 for a clean parse, 1 after a syntax error or a FRAMESET's end.
     int GetParserResult() const { return m_parserResult.load(); }
     bool IsMediaPage() const { return m_mediaPage.load(); }
-    bool IsFrameset() const { return m_frameset.load(); }
+    bool IsFrameset() const override { return m_frameset.load(); }
     bool HasIndex() const { return m_hasIndex.load(); }
 
     // Load progress that layout and the object manager keep.
@@ -254,6 +280,12 @@ private:
     std::unique_ptr<CPageLayout> m_layout;
     // The window thread's, from Reset to ReleaseContent.
     std::unique_ptr<CDisplayList> m_displayList;
+    // The view's, window thread.
+    platform::win::Point m_scroll;
+    platform::win::Size m_viewSize;
+    VisibleItem m_firstVisible;
+    int m_lastElementSeen = -1;
+    int m_largestBottom = 0;
     const std::shared_ptr<const std::atomic<bool>> m_closing;
     std::array<std::atomic<std::int32_t>, PageColourCount> m_colours {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/render/PaintProperties.h"
+#include "platform/com/ComTypes.h"
 #include "platform/win/DcTypes.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class IFont;
 }
 namespace platform::win {
 class Dc;
-}
+class Mailbox;
+} // namespace platform::win
 
 namespace marvik {
 
@@ -50,6 +52,24 @@ public:
     // The control's colour, underline and printing properties that painting reads; the control's
     // defaults here.
     virtual PaintProperties GetPaintProperties() { return {}; }
+    // The frame's scroll-bar styles: 0 never, 1 always, 2 when the page needs it (the default).
+    virtual int GetVScrollStyle() { return ScrollAuto; }
+    virtual int GetHScrollStyle() { return ScrollAuto; }
+
+    // The control window the view reports to: its mailbox (null without a control), and whether
+    // it is closing (nothing is posted then).
+    virtual std::shared_ptr<platform::win::Mailbox> GetControlMailbox() { return nullptr; }
+    virtual bool IsControlClosing() { return false; }
+    // For the view's cursor: the control's CursorHandle (0: none), whether the control's current
+    // page still loads (load state 0 to 2, or objects or frames pending), and whether the control
+    // is busy.
+    virtual platform::com::OLE_HANDLE GetControlCursor() { return 0; }
+    virtual bool IsControlPageLoading() { return false; }
+    virtual bool IsControlBusy() { return false; }
+
+    static constexpr int ScrollNever = 0;
+    static constexpr int ScrollAlways = 1;
+    static constexpr int ScrollAuto = 2;
 };
 
 } // namespace marvik

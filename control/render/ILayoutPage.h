@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rect.h"
 #include "platform/win/DcTypes.h"
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 
 namespace marvik {
 
+class CDisplayItem;
+class CUrl;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
@@ -84,6 +87,33 @@ public:
     // Posts WM_PAGE_ACTIVATE with wParam 0 and no record to the control window, which takes the
     // keyboard focus.
     virtual void PostPageActivate() = 0;
+
+    // The view's side, window thread. The scroll position (pixels) stays with the page while it is
+    // shown elsewhere.
+    virtual platform::win::Point GetScrollPosition() const = 0;
+    virtual void SetScrollPosition(platform::win::Point position) = 0;
+    // The size of the view's page rectangle (its client area less its scroll bars), which the
+    // view notes whenever it places its bars.
+    virtual void NoteViewSize(platform::win::Size size) = 0;
+    // The largest scroll positions: the display list's extent less the noted view size, at least
+    // 0, rounded up to a multiple of 32.
+    virtual int GetVScrollMax() = 0;
+    virtual int GetHScrollMax() = 0;
+    // A frameset page shows its frames and never scroll bars of its own.
+    virtual bool IsFrameset() const = 0;
+    // Every paint offers the page each item with its rectangle in view coordinates, after a reset,
+    // so that the page knows which item is at the top of the view when it lays out again.
+    virtual void ResetVisibleItems() = 0;
+    virtual void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) = 0;
+    // A command of the form field whose window has the control id (the code as the window posted
+    // it, 16-bit signed): 1 when it produced a URL to load into url (a submission), else 0.
+    virtual int OnFormControlCommand(int controlId, int code, CUrl& url) = 0;
+    // The page's animated pictures: whether it has any, and one step of them (the view's animation
+    // timer).
+    virtual bool HasAnimations() = 0;
+    virtual void StepAnimations() = 0;
+    // The page is laid out again at the next chance (a frame border was dragged).
+    virtual void MarkForRelayout() = 0;
 };
 
 } // namespace marvik

@@ -24,6 +24,8 @@ struct PaintProperties {
     platform::com::COLORREF bevelColorTop = 0x00C0C0C0;
     platform::com::COLORREF bevelColorDark = 0x00606060;
     platform::com::COLORREF bevelColorLight = 0x00E0E0E0;
+    // How the shared palette is selected for the page's drawing.
+    bool paletteForceBackground = false;
 };
 
 } // namespace marvik

@@ -48,6 +48,28 @@ public:
     // The page's visited-link colour for the URLs in visited, its link colour for the others.
     // Recorded in posted as "PageActivate".
     void PostPageActivate() override { posted.push_back("PageActivate"); }
+    platform::win::Point GetScrollPosition() const override { return m_page.GetScrollPosition(); }
+    void SetScrollPosition(platform::win::Point position) override
+    {
+        m_page.SetScrollPosition(position);
+    }
+    void NoteViewSize(platform::win::Size size) override { m_page.NoteViewSize(size); }
+    int GetVScrollMax() override { return m_page.GetVScrollMax(); }
+    int GetHScrollMax() override { return m_page.GetHScrollMax(); }
+    bool IsFrameset() const override { return m_page.IsFrameset(); }
+    void ResetVisibleItems() override { m_page.ResetVisibleItems(); }
+    void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override
+    {
+        noted.push_back(rect);
+        m_page.NoteVisibleItem(item, rect);
+    }
+    int OnFormControlCommand(int controlId, int code, CUrl& url) override
+    {
+        return m_page.OnFormControlCommand(controlId, code, url);
+    }
+    bool HasAnimations() override { return m_page.HasAnimations(); }
+    void StepAnimations() override { m_page.StepAnimations(); }
+    void MarkForRelayout() override { m_page.MarkForRelayout(); }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();
@@ -63,6 +85,8 @@ public:
     std::vector<std::string> registered;
     std::set<std::string> visited;
     std::vector<std::string> posted;
+    // The rectangles the paints offered, in order.
+    std::vector<platform::base::Rect> noted;
     // What LookUpObject hands out to paint for a URL; none for the others.
     std::map<std::string, IPaintedObject*> painted;
 
