@@ -170,8 +170,7 @@ int CQtMediaBackend::Command(Device& device, const std::string& verb, const Word
 {
     QMediaPlayer& player = *device.player;
     if (verb == "play") {
-        const bool firstFrame
-            = device.video && args == Words_t { "from", "0", "to", "1", "wait" };
+        const bool firstFrame = device.video && args == Words_t { "from", "0", "to", "1", "wait" };
         const bool repeat = device.video && args == Words_t { "from", "0", "repeat", "notify" };
         if (!firstFrame && !repeat && args != Words_t { "from", "0", "notify" })
             return MediaUnrecognizedCommand;

@@ -116,7 +116,8 @@ RiffHeader ReadRiffHeaderFromFile(const std::string& path)
     std::vector<std::uint8_t> bytes(
         static_cast<std::size_t>(std::min<std::streamoff>(size, kHeaderBytes)));
     file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    if (!file.read(
+            reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return {};
     return ReadRiffHeader(bytes, static_cast<std::uint64_t>(size));
 }
