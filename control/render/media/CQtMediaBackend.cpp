@@ -45,6 +45,8 @@ struct CQtMediaBackend::Device {
     ~Device()
     {
         // The player lets go of its outputs before they go.
+        if (player)
+            player->setVideoOutput(static_cast<QObject*>(nullptr));
         player.reset();
         delete widget.data();
     }
