@@ -10,6 +10,8 @@ namespace marvik {
 class CAviPlayWnd : public CPlayWnd {
 public:
     using CPlayWnd::CPlayWnd;
+    // An open device is closed before the window goes.
+    ~CAviPlayWnd() override { Close(); }
 
     int Open(QWidget* parent, const std::string& file, int id) override;
     void Play(int loops) override;

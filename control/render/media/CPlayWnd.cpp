@@ -98,13 +98,9 @@ void CPlayWnd::InvalidateWithoutErase()
 void CPlayWnd::DestroyLater()
 {
     // Nothing of the player, its window or the backend is touched here: this may be a worker.
+    // The players' destructors close an open device.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this] {
-            Close();
-            delete this;
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [this] { delete this; }, Qt::QueuedConnection);
 }
 
 void CPlayWnd::OnWindowGone()

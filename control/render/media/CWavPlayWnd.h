@@ -9,6 +9,7 @@ namespace marvik {
 class CWavPlayWnd : public CPlayWnd {
 public:
     using CPlayWnd::CPlayWnd;
+    ~CWavPlayWnd() override { Close(); }
 
     int Open(QWidget* parent, const std::string& file, int id) override;
     void Play(int loops) override;
