@@ -2,6 +2,7 @@
 
 #include "control/document/IMediaPlayer.h"
 #include "control/render/media/IMediaBackend.h"
+#include "control/render/media/MediaCommandText.h"
 
 #include <QPointer>
 
@@ -73,8 +74,5 @@ protected:
     std::string alias;
     QPointer<CPlayerWindow> window;
 };
-
-// printf-style formatting of the command strings.
-std::string FormatCommand(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace marvik

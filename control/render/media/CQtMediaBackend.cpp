@@ -1,5 +1,6 @@
 #include "control/render/media/CQtMediaBackend.h"
 
+#include "control/render/media/MediaCommandText.h"
 #include "control/render/media/RiffHeader.h"
 #include "platform/base/Cp1252.h"
 #include "platform/com/WindowHandles.h"
@@ -16,19 +17,9 @@
 #include <QVideoWidget>
 
 #include <charconv>
-#include <sstream>
 
 namespace marvik {
 namespace {
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 bool ReadNumber(const std::string& text, int& value)
 {
@@ -70,7 +61,7 @@ int CQtMediaBackend::SendString(
     reply.clear();
     if (command.rfind("open ", 0) == 0)
         return Open(command.substr(5));
-    const Words_t words = Words(command);
+    const Words_t words = SplitCommand(command);
     if (words.size() < 2)
         return MediaUnrecognizedCommand;
     const auto found = devices_.find(words[1]);
@@ -96,7 +87,7 @@ int CQtMediaBackend::Open(const std::string& rest)
     if (split == std::string::npos)
         return MediaUnrecognizedCommand;
     std::string file = rest.substr(0, split);
-    const Words_t tail = Words(rest.substr(split + 7));
+    const Words_t tail = SplitCommand(rest.substr(split + 7));
     static const std::string videoType = "AVIVideo!";
     const bool video = file.rfind(videoType, 0) == 0;
     if (video) {

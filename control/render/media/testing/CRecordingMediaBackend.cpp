@@ -1,26 +1,13 @@
 #include "control/render/media/testing/CRecordingMediaBackend.h"
 
+#include "control/render/media/MediaCommandText.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/Window.h"
 
 #include <QWidget>
 
-#include <sstream>
-
 namespace marvik::testing {
-namespace {
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
-
-} // namespace
 
 CRecordingMediaBackend::~CRecordingMediaBackend()
 {
@@ -33,7 +20,7 @@ int CRecordingMediaBackend::SendString(
 {
     log.push_back(command);
     notifyWindows.push_back(notifyWindow);
-    const std::vector<std::string> words = Words(command);
+    const std::vector<std::string> words = SplitCommand(command);
     if (words.empty())
         return MediaUnrecognizedCommand;
     const std::string& verb = words[0];
@@ -46,7 +33,7 @@ int CRecordingMediaBackend::SendString(
         // "... alias <alias> style child parent <window> wait" for a video.
         const std::size_t at = command.rfind(" alias ");
         const std::vector<std::string> tail
-            = Words(at == std::string::npos ? std::string() : command.substr(at + 7));
+            = SplitCommand(at == std::string::npos ? std::string() : command.substr(at + 7));
         if (tail.size() == 6 && tail[3] == "parent") {
             if (QWidget* parent = platform::com::widgetFromHandle(std::stoi(tail[4]))) {
                 auto* video = new QWidget(parent);
