@@ -71,8 +71,26 @@ TEST_F(QtMediaBackendTest, TheVideoOpensWithItsHeaderSizeAndPlaysToItsEnd)
 
     // Wherever a media backend exists, the header gives the size at once.
     const bool backendExists = QMediaPlayer().isAvailable();
+    // No command runs the event loop: what is posted before them waits.
+    {
+        CAviPlayWnd probe(qt);
+        bool posted = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { posted = true; }, Qt::QueuedConnection);
+        probe.Open(view, file, 3);
+        probe.Play(-1);
+        probe.Pause();
+        probe.Resume();
+        probe.MoveWindow({ 10, 20, 74, 68 });
+        probe.Close();
+        EXPECT_FALSE(posted);
+        Settle();
+        EXPECT_TRUE(posted);
+    }
+    qt->log.clear();
     CAviPlayWnd video(qt);
     const int opened = video.Open(view, file, 1);
+    video.MoveWindow({ 10, 20, 74, 68 });
     std::cout << "[ info ] media backend " << (backendExists ? "present" : "absent")
               << ", video open " << opened << std::endl;
     if (!backendExists) {
@@ -89,7 +107,6 @@ TEST_F(QtMediaBackendTest, TheVideoOpensWithItsHeaderSizeAndPlaysToItsEnd)
 
     // The video widget fills the window; a click on it reaches the view at the same point and
     // pauses the video.
-    video.MoveWindow({ 10, 20, 74, 68 });
     auto* widget = video.GetWindow()->findChild<QVideoWidget*>();
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), QRect(0, 0, 64, 48));
