@@ -41,7 +41,7 @@ int CImageElement::CreatePlayer(
     IMediaPlayerFactory& factory, QWidget* parent, const std::string& file, int id)
 {
     player.reset(factory.CreateVideoPlayer());
-    return player ? player->Open(parent, file, id) : 0;
+    return player ? player->Open(parent, file, id) : -1;
 }
 
 void CImageElement::PlacePlayer(const platform::base::Rect& rect, int viewWidth, int viewHeight)

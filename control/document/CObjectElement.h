@@ -24,7 +24,7 @@ public:
 
     virtual bool NeedsPlayer() const = 0;
     // Makes the player window and opens the source file in it; returns the player's Open result
-    // (0 when no player could be made).
+    // (0 when it opened), -1 when no player could be made.
     virtual int CreatePlayer(
         IMediaPlayerFactory& factory, QWidget* parent, const std::string& file, int id)
         = 0;

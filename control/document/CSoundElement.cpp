@@ -8,7 +8,7 @@ int CSoundElement::CreatePlayer(
     IMediaPlayerFactory& factory, QWidget* parent, const std::string& file, int id)
 {
     player.reset(factory.CreateSoundPlayer());
-    return player ? player->Open(parent, file, id) : 0;
+    return player ? player->Open(parent, file, id) : -1;
 }
 
 } // namespace marvik

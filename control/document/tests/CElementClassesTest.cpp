@@ -463,6 +463,34 @@ TEST(CObjectElement, PlayersAreMadeOpenedAndReleasedForTheWindowThread)
             "video DestroyLater" }));
 }
 
+TEST(CObjectElement, CreatePlayerTellsAFailedOpenAndNoPlayerApart)
+{
+    struct Case {
+        bool makesPlayers;
+        int openResult;
+        int expected;
+        bool needsPlayer;
+    };
+    const Case cases[] = {
+        { true, 0, 0, false }, // opened
+        { true, 4, 4, false }, // the player's own failure code; the player is kept
+        { false, 0, -1, true }, // no player
+    };
+    for (const Case& c : cases) {
+        Log log;
+        RecordingPlayerFactory factory(log);
+        factory.makesPlayers = c.makesPlayers;
+        factory.openResult = c.openResult;
+        CImageElement video(ElementArgs { FontNormal, KindImage });
+        video.sourceUrl = "clip.avi";
+        CSoundElement sound(ElementArgs { FontNormal, KindSound });
+        EXPECT_EQ(video.CreatePlayer(factory, nullptr, "f", 1), c.expected);
+        EXPECT_EQ(sound.CreatePlayer(factory, nullptr, "f", 2), c.expected);
+        EXPECT_EQ(video.NeedsPlayer(), c.needsPlayer);
+        EXPECT_EQ(sound.NeedsPlayer(), c.needsPlayer);
+    }
+}
+
 TEST(CObjectElement, CallsReachThePlayerOnlyWhenThereIsOne)
 {
     Log log;

@@ -79,12 +79,24 @@ public:
         : log(log)
     {
     }
-    IMediaPlayer* CreateVideoPlayer() override { return last = new RecordingPlayer(log, "video"); }
-    IMediaPlayer* CreateSoundPlayer() override { return last = new RecordingPlayer(log, "sound"); }
+    IMediaPlayer* CreateVideoPlayer() override { return make("video"); }
+    IMediaPlayer* CreateSoundPlayer() override { return make("sound"); }
 
     RecordingPlayer* last = nullptr;
+    // Off: the factory makes no player, as when no window can be had.
+    bool makesPlayers = true;
+    // What the Open of the players made answers.
+    int openResult = 0;
 
 private:
+    RecordingPlayer* make(const char* name)
+    {
+        last = makesPlayers ? new RecordingPlayer(log, name) : nullptr;
+        if (last)
+            last->openResult = openResult;
+        return last;
+    }
+
     Log& log;
 };
 
