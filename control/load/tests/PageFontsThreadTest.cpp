@@ -1,0 +1,1 @@
+#include "control/load/tests/LayoutTesting.h"
