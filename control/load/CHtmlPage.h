@@ -327,6 +327,8 @@ public:
     // The object look-ups of layout, answered from the page's object table.
     LayoutObject RegisterObject(const std::string& url) override;
     LayoutObject LookUpObject(const std::string& url) override;
+    // The background picture once it is whole (GetBackgroundObject), else none: the colour.
+    LayoutObject GetBackgroundPicture(const std::string& url) override;
 
 protected:
     ~CHtmlPage() override;

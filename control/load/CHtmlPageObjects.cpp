@@ -171,4 +171,9 @@ LayoutObject CHtmlPage::LookUpObject(const std::string& url)
     return DescribeObject(object.get());
 }
 
+LayoutObject CHtmlPage::GetBackgroundPicture(const std::string& /*url*/)
+{
+    return DescribeObject(m_background.get());
+}
+
 } // namespace marvik

@@ -123,8 +123,13 @@ bool CPageLayoutDriver::RunPass(CPageView& view)
         CFlowLayout layout;
         layout.Begin(frame, *dc);
         changed = layout.Layout();
+        // The page is laid out for the view's size and the elements the pass saw: a poll asks
+        // again only when either changes.
+        m_previousCount = std::max(m_previousCount, layout.GetLastIndex() + 1);
     }
     ++m_passes;
+    const Rect client = view.clientRect();
+    m_clientSize = { client.width(), client.height() };
     RestoreScrollPosition();
     const Rect before = view.GetPageRect();
     view.RecalcLayoutSize();

@@ -87,9 +87,12 @@ protected:
             return owner.objects.CountRunning() == 0;
         }));
         owner.current = nullptr;
+        // What is still posted holds pages: it goes first, so that the pages go with the cache.
+        seam.Take();
         owner.ReleaseAll();
         owner.objects.RemoveAll();
-        seam.Take();
+        // Players go after their windows, on the event loop.
+        QApplication::processEvents();
         HttpTest::TearDown();
     }
 
