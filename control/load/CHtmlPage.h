@@ -43,12 +43,13 @@ class CPageLayout;
 // settings, fonts and tables from the host of the source it parses (the job's copy, CJobHost) and
 // never from the owner, which a worker must not touch.
 //   The page lock guards what the worker writes and the window thread reads: the title, the
-// resolution base, the pending fragment and the response fields the page publishes (content type,
-// refresh seconds and URL). Base URL, page URL, current source and stored content sit under the
-// loadable's own lock (CLoadable). Flags and counts are atomics. Lock order: the page lock, the
-// store's, the font cache's, then the loadable's and the leaf locks (source, jar, socket). The
-// store's lock is never held while the parse calls the page (CHtmlParser calls its loader outside
-// it), nor while the page takes its own lock.
+// resolution base, the pending fragment, the response fields the page publishes (content type and
+// length, refresh seconds and URL) and the page's font cache, which the parse takes on the worker
+// when the page has none yet and a change of fonts replaces on the window thread. Base URL, page
+// URL, current source and stored content sit under the loadable's own lock (CLoadable). Flags and
+// counts are atomics. Lock order: the page lock, the store's, the font cache's, then the loadable's
+// and the leaf locks (source, jar, socket). The store's lock is never held while the parse calls
+// the page (CHtmlParser calls its loader outside it), nor while the page takes its own lock.
 //   Its layout passes (ILayoutPage) run on the window thread, which alone touches the display
 // list; the document they read may still grow on the worker.
 //   Lifetime. The last reference may go on a worker (a page released while its load still runs):
@@ -125,6 +126,11 @@ public:
     // A done page whose cache is not the control's current one takes that one and is parsed
     // again with it; a frameset has its frame pages do so. True when anything changed.
     bool RefreshFontCache();
+    // What the control's page-status handler does for a page that is not laid out while it loads
+    // (LayoutControl 0), and what its layout does in place of a pass: requests the frames and
+    // objects, counts them, and once the load has ended counts the page as laid out completely,
+    // since no pass will.
+    void RequestFramesAndObjects();
     // The control heard that one of the page's objects changed its state: the pending objects are
     // counted again and a done page posts its status when that changed it.
     void NoteObjectStatus();

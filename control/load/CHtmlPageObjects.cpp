@@ -130,6 +130,16 @@ int CHtmlPage::RecountPendingObjects()
     return pending;
 }
 
+void CHtmlPage::RequestFramesAndObjects()
+{
+    LoadFramesAndObjects();
+    CountLoadingFrames();
+    if (HasLoadEnded()) {
+        m_documentComplete = true;
+        m_laidOutCompletely = true;
+    }
+}
+
 int CHtmlPage::MediaObjectStatus() const
 {
     // The wrapper page names the picture by the URL its source had, resolved against itself.

@@ -88,15 +88,10 @@ void CPageLayoutDriver::UpdateIfDirty()
 void CPageLayoutDriver::Relayout()
 {
     const PageUse use(m_page);
+    // No pass lays such a page out, so none would ever finish it: it is finished once its load
+    // has ended.
     if (Settings().LayoutControl == 0) {
-        m_page.LoadFramesAndObjects();
-        m_page.CountLoadingFrames();
-        // No pass lays such a page out, so none would ever finish it: it is finished once its
-        // load has ended.
-        if (m_page.HasLoadEnded()) {
-            m_page.SetDocumentComplete(true);
-            m_page.SetLaidOutCompletely(true);
-        }
+        m_page.RequestFramesAndObjects();
         return;
     }
     m_page.RefreshFontCache();
