@@ -1,5 +1,6 @@
 #include "control/load/CHtmlPage.h"
 
+#include "control/load/CPageFrame.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/PageMessages.h"
 #include "control/render/CDisplayList.h"
@@ -53,6 +54,12 @@ bool CHtmlPage::PartsPending() const
         || m_framesLoading > 0;
 }
 
+bool CHtmlPage::IsStillLoading() const
+{
+    const int state = GetState();
+    return (state >= StateConnecting && state <= StateLoading) || PartsPending();
+}
+
 void CHtmlPage::Cancel()
 {
     if (IsCancelled())
@@ -90,10 +97,6 @@ int CHtmlPage::GetLoadStatus() const
     return status;
 }
 
-void CHtmlPage::ForEachFramePage(const std::function<void(CHtmlPage&)>&)
-{
-}
-
 void CHtmlPage::SetDisplayRole(int role)
 {
     if (role == 5 || role == GetDisplayRole())
@@ -126,7 +129,9 @@ void CHtmlPage::SetDisplayRole(int role)
             owner->ShowView(false);
     }
     ForEachFramePage([role](CHtmlPage& frame) { frame.SetDisplayRole(role); });
-    // Released frame pages come with the frames and page hosts (RoleCached, RoleHiddenLoad).
+    // A cached frameset, or one loaded hidden, requests its frames again when shown.
+    if (role == RoleCached || role == RoleHiddenLoad)
+        ReleaseFramePages();
 }
 
 void CHtmlPage::Reset()
@@ -160,15 +165,41 @@ void CHtmlPage::Reset()
     m_notedStatus = -2;
     m_parserResult = 0;
     m_refreshDue = -1;
+    m_viewRect = {};
+    m_hasAnimations = false;
     Touch();
 }
 
 void CHtmlPage::ReleaseContent()
 {
-    // The frame pages are released here once the frames and page hosts exist; the document goes
-    // with the page, wherever its last reference is released.
+    // The origin reference of a clone goes here once clones exist (the page manager). The document
+    // goes with the page, wherever its last reference is released.
     m_displayList.reset();
+    ReleaseFramePages();
+    // Still shown in a frameset: the place goes, with the reference it held (the caller holds one
+    // more).
+    if (m_frame) {
+        if (CHtmlPage* parent = m_frame->GetParentPage()) {
+            parent->ForgetFrame(*m_frame);
+            m_frame->ClearParent();
+        }
+        if (m_framePage.exchange(false)) {
+            m_frame->MoveViewToControlWindow();
+            Release();
+        }
+    }
     m_objects.clear();
+    if (CPageFrame* frame = std::exchange(m_frame, nullptr)) {
+        ForgetOwner();
+        delete frame;
+    }
+}
+
+void CHtmlPage::ReleaseOnWindowThread()
+{
+    if (GetRefCount() == 1)
+        ReleaseContent();
+    Release();
 }
 
 CFontCache* CHtmlPage::UseFontCache()

@@ -2,6 +2,7 @@
 
 #include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
+#include "control/load/CHistoryList.h"
 #include "control/load/CLoadable.h"
 #include "control/load/CObjectEntry.h"
 #include "control/load/CPageSettings.h"
@@ -22,7 +23,9 @@
 namespace marvik {
 
 class CDisplayList;
+class CFrameElement;
 class CObjectManager;
+class CPageFrame;
 class CPageLayout;
 
 // One loaded and parsed page: the result of one navigation. Its load job hands the opened source
@@ -98,12 +101,18 @@ public:
     std::string GetStatusText() const;
     // Loaded (0), or cancelled with something to show.
     bool IsShowable() const;
+    // In load state 0 to 2, or its pictures or frames still load.
+    bool IsStillLoading() const;
 
     // The initial values: role 0, a new handle, the control's colours, a new, empty display list.
     void Reset();
-    // Lets go of what the page shows (display list, frame pages); window thread, before the last
-    // release.
+    // Lets go of what the page shows: its display list, its frame pages, its place in a frameset
+    // that still shows it (with the reference that place held), its objects, and the frame that
+    // made it, with the view; the page asks its owner nothing more. Window thread, before the last
+    // release; a second call does nothing.
     void ReleaseContent();
+    // Lets go of one reference on the window thread; when it is the last, ReleaseContent first.
+    void ReleaseOnWindowThread();
     // Recomputes the load status; true when it differs from the one noted before.
     bool UpdateLoadStatus();
     // Parses the stored content again into an emptied document (the fonts changed).
@@ -137,6 +146,81 @@ public:
     std::string GetOldestWaitingObjectUrl() const;
     // Counts the page's objects not yet done or failed as its pending objects; returns the count.
     int RecountPendingObjects();
+
+    // Frames (CHtmlPageFrames.cpp). Window thread.
+    // The frame that made the page and shows it in its view; null for a page made without one.
+    CPageFrame* GetFrame() const { return m_frame; }
+    void SetFrame(CPageFrame* frame) { m_frame = frame; }
+    // The URL text pages are known by in frame maps and FRAMEs: in full, without the fragment.
+    static std::string UrlText(const CUrl& url);
+    // The name of a frame page in the frame map: "Frame_%2d_%s" of the FRAME's index and the
+    // page's URL text.
+    static std::string FrameMapName(int index, const std::string& urlText);
+    // The FRAME element at index of the document; null when it is none.
+    CFrameElement* FrameElementAt(int index) const;
+    // Frame pages nest at most this deep below the top frameset.
+    static constexpr int MaxFrameDepth = 8;
+    // How many frameset pages the page is shown inside.
+    int GetFrameDepth() const;
+
+    // The frame map: the frame page's frame under FrameMapName, for the FRAME at index.
+    void StoreFramePage(int index, CHtmlPage& page);
+    // Takes the frame page shown in the FRAME at index out of the map: it becomes a cached page,
+    // the FRAME's loaded URL becomes the page's URL, the FRAME loses its link and rectangle, and
+    // the page leaves the frameset's view (DetachFromParent).
+    void RemoveFramePage(int index, CHtmlPage& page);
+    // The frame stored for the FRAME at index showing the URL text; null when none.
+    CPageFrame* FindFramePage(int index, const std::string& urlText) const;
+    // The frames of the map in the order of their FRAMEs.
+    std::vector<CPageFrame*> GetFramePages() const;
+    // A frame of the map is going without being released by the map (its page let go of its
+    // content while still shown here): it leaves the map and its FRAME's link.
+    void ForgetFrame(CPageFrame& frame);
+
+    // After a layout pass of a frameset, and when pages are not laid out: requests the objects of
+    // the document's pictures, sounds and media, and the frame pages of its FRAMEs (shown or
+    // pending: loaded into the frames; otherwise loaded into the cache only). A FRAME whose URL is
+    // that of this page or of a frameset page above it, or that would nest deeper than
+    // MaxFrameDepth, stays empty, as one without SRC does.
+    void LoadFramesAndObjects();
+    // Shows the URL in the FRAME at index in place of the page shown there; the new page, or null.
+    CHtmlPage* NavigateFrame(int index, const std::string& url);
+    // Every FRAME that shows another URL than its SRC goes back to its SRC, here and in every frame
+    // page.
+    void ReloadChangedFrames();
+    // The (FRAME index, URL) of each FRAME that has a loaded URL: the URL of its frame page when
+    // one is stored, else the loaded URL, resolved.
+    void CollectFrameUrls(std::vector<CHistoryList::FrameRecord>& frames) const;
+    // Counts the frame pages still loading or whose parts still load, as the frames-loading count;
+    // a frameset without frame pages counts 1 while one of its FRAMEs can still get one. When the
+    // count falls to 0 the page's status is posted anew. Returns the count.
+    int CountLoadingFrames();
+    // Every frame page leaves the map: it becomes a cached page with its URL recorded in its FRAME
+    // and leaves the frameset's view, so that the frameset requests its frames again when shown.
+    // While the control closes the pages are only sent back under the control window and let go
+    // of.
+    void ReleaseFramePages();
+    // The frame named name among this page's frames, then depth first below them; with
+    // searchUpward, then from the frameset page above. Names compare case-sensitively; the empty
+    // name finds nothing.
+    CPageFrame* FindFrameByName(const std::string& name, bool searchUpward) const;
+    // The frame page with the object handle, depth first; null when none.
+    CHtmlPage* FindFrameByHandle(ObjectHandle handle) const;
+    // The page that takes the focus when the page is shown: the first frame page that can scroll
+    // (a nested frameset's own answer when it differs from it), else the first frame page once the
+    // page is loaded, else the page itself.
+    CHtmlPage* FindActiveFrame();
+    // The distinct URLs of the frame pages, and their object handles.
+    std::vector<std::string> GetFrameUrls() const;
+    std::vector<ObjectHandle> GetFrameHandles() const;
+
+    // Moves the view to the rectangle and updates its bars; a new size clears the table layout and
+    // sets layout dirty and repaint all. Nothing when the rectangle is the one stored.
+    void SetRect(const platform::base::Rect& rect);
+    const platform::base::Rect& GetViewRect() const { return m_viewRect; }
+    // The has-animations flag: a picture of the page's objects has several frames.
+    bool IsAnimated() const { return m_hasAnimations.load(); }
+    void SetAnimated(bool on) { m_hasAnimations = on; }
 
     // Posts the status to the control window unless it was the last one posted.
     void PostStatusChange(int status);
@@ -263,8 +347,17 @@ private:
     // What layout learns of an object: its picture's screen size, whether it is one of the
     // manager's placeholders, and the object itself to paint.
     LayoutObject DescribeObject(CEmbeddedObject* object) const;
-    // The frame map comes with the frames and page hosts; until then a page has no frame pages.
+    // Visits the frame pages of the map, in FRAME order, over a copy of the map.
     void ForEachFramePage(const std::function<void(CHtmlPage&)>& visit);
+    // The URL of a FRAME's text resolved as the document's links are.
+    CUrl ResolveFrameUrl(const std::string& text) const;
+    // Whether the FRAME can get a frame page: it has a URL that is neither this page's nor that of
+    // a frameset page above, and a frame page would nest no deeper than allowed.
+    bool CanLoadFrame(const CUrl& url) const;
+    // Stores and attaches a frame page for the FRAME at index and counts it while it loads.
+    void AttachFramePage(int index, CHtmlPage& page);
+    // A frame page of the map leaves it as RemoveFramePage and ReleaseFramePages say.
+    void ReleaseFrame(CPageFrame& frame, bool closing);
 
     // Under m_lock.
     mutable std::recursive_mutex m_lock;
@@ -309,6 +402,12 @@ private:
     std::int64_t m_refreshDue = -1;
     // The window thread's: the page's embedded objects by resolved URL.
     std::map<std::string, CObjectEntry> m_objects;
+    // The window thread's: the frame that made the page (deleted by ReleaseContent), the frames
+    // of a frameset by FrameMapName, and the view's rectangle in its parent.
+    CPageFrame* m_frame = nullptr;
+    std::map<std::string, CPageFrame*> m_frameMap;
+    platform::base::Rect m_viewRect;
+    std::atomic<bool> m_hasAnimations { false };
 
     // The thread running Load's, while it runs: the settings of the host it parses for, and
     // whether a BASE was applied yet.

@@ -99,7 +99,8 @@ void CLoadable::ResetLoadable()
     m_waiting = false;
     m_role = 1;
     m_lastStatus = -1;
-    m_handle = m_owner ? m_owner->NewObjectHandle() : 0;
+    CPageHost* owner = m_owner.load();
+    m_handle = owner ? owner->NewObjectHandle() : 0;
 }
 
 void CLoadable::ReleaseJobAndContent()

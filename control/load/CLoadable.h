@@ -132,7 +132,8 @@ public:
     // Set while the item waits for a free connection slot.
     void SetWaiting(bool waiting) { m_waiting = waiting; }
     int GetDisplayRole() const { return m_role.load(); }
-    CPageHost* GetOwner() const { return m_owner; }
+    // The owner; null once the owner let go of the item (ForgetOwner).
+    CPageHost* GetOwner() const { return m_owner.load(); }
     ObjectHandle GetHandle() const { return m_handle.load(); }
     // The last load status posted to the control window; -1 after a reset.
     int GetLastStatus() const { return m_lastStatus.load(); }
@@ -168,6 +169,8 @@ protected:
     bool PostToControl(std::unique_ptr<platform::win::PrivateEvent> event) const;
     // Sets the cancelled flag alone, for an item whose load is over but whose parts still load.
     void MarkCancelled() { m_cancelled = true; }
+    // The owner is going: the item asks it nothing more. Window thread.
+    void ForgetOwner() { m_owner = nullptr; }
 
 private:
     std::atomic<int> m_state { StateConnecting };
@@ -186,7 +189,7 @@ private:
 
     CHttpResponse m_response;
     std::atomic<int> m_httpStatus { 200 };
-    CPageHost* const m_owner;
+    std::atomic<CPageHost*> m_owner;
     const std::shared_ptr<platform::win::Mailbox> m_mailbox;
     std::atomic<ObjectHandle> m_handle { 0 };
     std::int64_t m_lastAccess = 0;

@@ -4,11 +4,16 @@
 #include "control/load/CPageSettings.h"
 #include "control/load/CRequestSettings.h"
 #include "control/parser/HtmlTableSet.h"
+#include "control/render/PaintProperties.h"
+#include "platform/base/Rect.h"
+#include "platform/com/ComTypes.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class QWidget;
 
 namespace platform::com {
 class IFont;
@@ -22,7 +27,9 @@ namespace marvik {
 class CCookieJar;
 class CHtmlPage;
 class CObjectManager;
+class CPageView;
 class IFontCache;
+class IFormFieldWindowFactory;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
 using ObjectHandle = std::int32_t;
@@ -43,6 +50,18 @@ public:
     CPageHost(const CPageHost&) = delete;
     CPageHost& operator=(const CPageHost&) = delete;
     virtual ~CPageHost() = default;
+
+    // The page and its view. The control answers with its current page, that page's view and the
+    // view's client rectangle; a page's frame with its own page and view. Window thread.
+    virtual CHtmlPage* GetPage() { return nullptr; }
+    virtual CPageView* GetView() { return nullptr; }
+    virtual platform::base::Rect GetViewRect() { return {}; }
+    // The scroll-bar styles of the view: 0 never, 1 always, 2 when the page needs them. The
+    // control answers with its ScrollbarStyleVertical and ScrollbarStyleHorizontal; a frame page's
+    // frame with its FRAME's SCROLLING.
+    static constexpr int ScrollbarAuto = 2;
+    virtual int GetScrollModeVertical() { return ScrollbarAuto; }
+    virtual int GetScrollModeHorizontal() { return ScrollbarAuto; }
 
     // A copy of the settings for a request made now; any thread may ask. A host whose settings
     // change on another thread hands out its copies under its own lock.
@@ -82,6 +101,18 @@ public:
     {
         return nullptr;
     }
+    // Loads the URL into a frame of the frameset whose view is parentView, as the page manager
+    // does: a cached page or a new one, attached to that view and shown; with hidden an empty,
+    // cancelled page. The page that results, or null. Not available here: the page manager
+    // implements it; this base loads nothing.
+    virtual CHtmlPage* LoadPageInto(
+        CPageView& /*parentView*/, const std::string& /*url*/, bool /*hidden*/)
+    {
+        return nullptr;
+    }
+    // The control window, which every page view starts as a child of and goes back under when its
+    // frame leaves a frameset; null when there is none.
+    virtual QWidget* GetControlWindow() const { return nullptr; }
     // The layout of a page being reset; null leaves the page with CPageLayout's base, which lays
     // nothing out.
     virtual std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& /*page*/) { return nullptr; }
@@ -113,6 +144,17 @@ public:
     virtual std::uint32_t GetBevelColorDark() const { return DefaultBevelColorDark; }
     virtual std::uint32_t GetBevelColorLight() const { return DefaultBevelColorLight; }
     virtual platform::com::IFont* GetControlFont() const { return nullptr; }
+
+    // What layout and painting read of the control besides its page settings: the factory of the
+    // form fields' windows (null: fields get no windows), its ImageZoomFactor (percent) and its
+    // painting properties. Window thread. The signatures are the layout host's (ILayoutHost), which
+    // a page's frame forwards to these.
+    virtual IFormFieldWindowFactory* GetFieldWindowFactory() { return nullptr; }
+    virtual int GetImageZoomFactor() { return 100; }
+    virtual PaintProperties GetPaintProperties() { return {}; }
+    // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
+    virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
+    virtual bool IsBusy() const { return false; }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };
