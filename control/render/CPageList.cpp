@@ -75,8 +75,7 @@ int CPageList::Paginate(platform::win::Dc* dc, int left, int top, int right, int
     m_pageCount = 0;
     m_rect = { left, top, right, bottom };
     int total = 0;
-    const std::int64_t height = std::int64_t { bottom } - top;
-    std::int64_t originY = 0;
+    Pass pass { source, std::int64_t { bottom } - top };
 
     static const CDisplayList empty;
     const CDisplayList* list = source.GetDisplayList();
@@ -87,7 +86,7 @@ int CPageList::Paginate(platform::win::Dc* dc, int left, int top, int right, int
     std::vector<const CDisplayItem*> carried;
     std::size_t next = 0;
     while (!carried.empty() || next < sorted.GetSize()) {
-        auto& page = m_pages.emplace_back(std::make_unique<CPrintPage>(ClampToInt(originY)));
+        auto& page = m_pages.emplace_back(std::make_unique<CPrintPage>(ClampToInt(pass.originY)));
         ++total;
         std::vector<const CDisplayItem*> kept;
         std::size_t i = 0;
@@ -98,7 +97,7 @@ int CPageList::Paginate(platform::win::Dc* dc, int left, int top, int right, int
                 item = carried[i];
             else if (next < sorted.GetSize())
                 item = sorted[next];
-            const Placed placed = PlaceItem(item, source, originY, height);
+            const Placed placed = PlaceItem(item, pass);
             if (placed == Placed::Added || placed == Placed::Split) {
                 page->items.push_back(item);
                 if (placed == Placed::Split)
@@ -123,9 +122,10 @@ int CPageList::Paginate(platform::win::Dc* dc, int left, int top, int right, int
     return PrintOk;
 }
 
-CPageList::Placed CPageList::PlaceItem(
-    const CDisplayItem* item, ILayoutPage& source, std::int64_t& originY, std::int64_t height)
+CPageList::Placed CPageList::PlaceItem(const CDisplayItem* item, Pass& pass)
 {
+    std::int64_t& originY = pass.originY;
+    const std::int64_t height = pass.height;
     if (!item) {
         originY += height;
         return Placed::EndEmpty;
@@ -136,11 +136,17 @@ CPageList::Placed CPageList::PlaceItem(
         originY += height;
         return Placed::EndBefore;
     }
-    const CHtmlElement* element = source.GetDocument().GetAt(item->element);
+    const CHtmlElement* element = pass.source.GetDocument().GetAt(item->element);
     const int kind = element ? element->kind : KindText;
-    if (kind == KindPageBreak) {
+    if (kind == KindPageBreak && item->textLength == 0) {
         originY += bottom;
         return Placed::EndAfter;
+    }
+    // The text that follows a page break belongs to the break's element: its first item starts
+    // the next page, and then prints like any other text.
+    if (kind == KindPageBreak && pass.brokenAt.insert(item->element).second && top > 0) {
+        originY += top;
+        return Placed::EndBefore;
     }
     if (bottom <= height)
         return Placed::Added;

@@ -3,7 +3,9 @@
 #include "platform/base/Rect.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::win {
@@ -69,8 +71,15 @@ private:
         EndAfter, // the page ends after the item, which is done with (a page break)
         EndEmpty, // no item left: the page ends
     };
-    Placed PlaceItem(
-        const CDisplayItem* item, ILayoutPage& source, std::int64_t& originY, std::int64_t height);
+    // One pagination's state: the page height, the current origin, and the page-break elements
+    // whose text already started a page.
+    struct Pass {
+        ILayoutPage& source;
+        std::int64_t height = 0;
+        std::int64_t originY = 0;
+        std::unordered_set<int> brokenAt;
+    };
+    Placed PlaceItem(const CDisplayItem* item, Pass& pass);
 
     ILayoutHost& m_control;
     std::vector<std::unique_ptr<CPrintPage>> m_pages;
