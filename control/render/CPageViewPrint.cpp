@@ -4,6 +4,7 @@
 
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
+#include "control/document/CImageElement.h"
 #include "control/render/CDisplayItem.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
@@ -14,8 +15,6 @@
 #include "control/render/SharedPalette.h"
 #include "platform/win/Cursors.h"
 #include "platform/win/Dc.h"
-
-#include <mutex>
 
 namespace marvik {
 
@@ -151,22 +150,21 @@ void CPageView::PrintHeaderAndFooter(Dc& dc, const Rect& rect)
 
 void CPageView::PrintBackground(Dc& dc, CPrintCopy& source, const Rect& rect, int originY)
 {
+    IPaintedObject* picture = nullptr;
+    platform::win::Size size;
     CDocumentStore& document = source.GetDocument();
-    std::string url;
-    {
-        std::lock_guard guard(document.GetLock());
-        const int index = document.GetBackgroundElementIndex();
-        if (const CHtmlElement* element = index != 0 ? document.GetAt(index) : nullptr)
-            url = element->GetText();
+    if (const int index = document.GetBackgroundElementIndex(); index != 0) {
+        const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
+        // A picture still loading, or failed, leaves the colour.
+        const LayoutObject object = image ? source.LookUpObject(image->src) : LayoutObject {};
+        if (!object.placeholder && !object.loadingPlaceholder) {
+            picture = object.object;
+            size = object.pictureSize;
+        }
     }
-    LayoutObject picture;
-    if (!url.empty())
-        picture = source.LookUpObject(url);
-    // A placeholder is no background: the colour stands in while the picture loads.
-    IPaintedObject* object = picture.placeholder ? nullptr : picture.object;
     // The document point at the page rectangle's top left is (0, originY), so that the tiles
     // stay where the screen has them.
-    DrawBackgroundTile(dc, rect, object, picture.pictureSize, source.GetPageColours().background,
+    DrawBackgroundTile(dc, rect, picture, size, source.GetPageColours().background,
         { -rect.left, originY - rect.top });
 }
 

@@ -58,6 +58,11 @@ public:
     bool IsFrameset() const override;
     void ResetVisibleItems() override { }
     void NoteVisibleItem(const CDisplayItem&, const platform::base::Rect&) override { }
+    // Paper takes no commands, plays no animations and is laid out only by Layout.
+    int OnFormControlCommand(int, int, CUrl&) override { return 0; }
+    bool HasAnimations() override { return false; }
+    void StepAnimations() override { }
+    void MarkForRelayout() override { }
 
 private:
     ILayoutPage& m_page;
