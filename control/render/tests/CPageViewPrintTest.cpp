@@ -8,8 +8,8 @@
 #include "control/render/CPrintCopy.h"
 #include "control/render/CPrintPage.h"
 #include "control/render/tests/DisplayListDump.h"
-#include "control/render/tests/PageListDump.h"
 #include "control/render/tests/PaintTesting.h"
+#include "control/render/tests/PrintTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +44,6 @@ bool Has(const Lines& log, const std::string& start)
         log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
 }
 
-// Paragraphs, a table taller than a page with a filled cell, a picture and a page break.
-const char* const RealPageHtml
-    = "<p>Alpha paragraph of the first page.<p>Bravo paragraph before the table."
-      "<table border=2 height=1400><tr><td>Plain cell<td bgcolor=#00C000>Green cell</table>"
-      "<p>Charlie paragraph <img src=pic.gif width=200 height=80> after the table."
-      "<qvprinter pagebreak><p>Delta paragraph on its own page.";
-
 // Its pages, for a printable area of 700 x 1000 with FakeDc's fonts.
 const char* const RealPagePages = R"(page 1 at 0
 0 e0/0 0,0,0,0 0+0
@@ -67,11 +60,11 @@ page 2 at 1000
 3 e3/14 0,32,182,1432 0+0
 4 e5/18 6,38,88,1426 0+0
 7 e7/18 94,38,176,1426 0+0
-11 e12/23 144,1432,344,1512 0+0
-10 e11/0 0,1496,144,1512 0+18 "Charlie paragraph "
-12 e13/0 344,1496,472,1512 0+16 "after the table."
-page 3 at 1512
-14 e15/0 0,1512,256,1528 0+32 "Delta paragraph on its own page."
+11 e12/23 144,1432,204,1462 0+0
+10 e11/0 0,1446,144,1462 0+18 "Charlie paragraph "
+12 e13/0 204,1446,332,1462 0+16 "after the table."
+page 3 at 1462
+14 e15/0 0,1462,256,1478 0+32 "Delta paragraph on its own page."
 )";
 
 // A page with a paragraph, a link, a table with a filled cell holding a second link, and a
@@ -290,7 +283,7 @@ TEST(PagePrinting, BackgroundClipAndMonochromeFollowTheDevice)
 TEST(PagePrinting, APageLaidOutForPaperIsDealtOutToPages)
 {
     registerHtmlTables();
-    PrintPage page(RealPageHtml);
+    PrintPage page(RealPageHtml("pic.gif"));
     CDocumentStore& document = page.recording.GetDocument();
     const std::string screen = DumpDisplayList(*page.recording.GetDisplayList(), document);
     const long pageUses = page.page->GetRefCount();

@@ -1,4 +1,4 @@
-#include "control/render/tests/PageListDump.h"
+#include "control/render/tests/PrintTesting.h"
 
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageList.h"
@@ -14,8 +14,8 @@ namespace marvik::testing {
 
 std::string DumpPages(const CPageList& pages, const CDocumentStore& document)
 {
-    const CDisplayList* list = pages.GetSourcePage() ? pages.GetSourcePage()->GetDisplayList()
-                                                     : nullptr;
+    const CDisplayList* list
+        = pages.GetSourcePage() ? pages.GetSourcePage()->GetDisplayList() : nullptr;
     if (!list)
         return {};
     // The whole list's dump, line by line, looked up by the items' indexes.
@@ -37,6 +37,16 @@ std::string DumpPages(const CPageList& pages, const CDocumentStore& document)
             out += lines.at(static_cast<std::size_t>(index.at(item))) + "\n";
     }
     return out;
+}
+
+std::string RealPageHtml(const std::string& pictureUrl)
+{
+    return "<p>Alpha paragraph of the first page.<p>Bravo paragraph before the table."
+           "<table border=2 height=1400><tr><td>Plain cell<td bgcolor=#00C000>Green cell</table>"
+           "<p>Charlie paragraph <img src=\""
+        + pictureUrl
+        + "\" width=60 height=30> after the table."
+          "<qvprinter pagebreak><p>Delta paragraph on its own page.";
 }
 
 } // namespace marvik::testing
