@@ -75,7 +75,7 @@ int CPageList::Paginate(platform::win::Dc* dc, int left, int top, int right, int
     m_pageCount = 0;
     m_rect = { left, top, right, bottom };
     int total = 0;
-    Pass pass { source, std::int64_t { bottom } - top };
+    Pass pass { source, std::int64_t { bottom } - top, 0, {} };
 
     static const CDisplayList empty;
     const CDisplayList* list = source.GetDisplayList();
