@@ -12,6 +12,7 @@
 #include "control/render/CPrintPage.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/PageUse.h"
 #include "control/render/SharedPalette.h"
 #include "platform/win/Cursors.h"
 #include "platform/win/Dc.h"
@@ -53,16 +54,14 @@ int CPageView::BeginPrinting(Dc* dc, const Rect& rect, int* totalPages)
         return PrintNoPage;
 
     m_pageList.RemoveAll();
-    page->AddUse();
-    platform::win::WaitCursor wait;
+    const PageUse use(*page);
+    const platform::win::WaitCursor wait;
     auto copy = std::make_unique<CPrintCopy>(*page);
     copy->Layout(m_host, *dc, { logical.right - logical.left, logical.bottom - logical.top });
     CPrintCopy& source = *copy;
     m_pageList.SetSourcePage(std::move(copy));
-    const int result = m_pageList.Paginate(
+    return m_pageList.Paginate(
         dc, logical.left, logical.top, logical.right, logical.bottom, source, totalPages);
-    page->ReleaseUse();
-    return result;
 }
 
 int CPageView::PrintPage(Dc* dc, int index)
@@ -70,10 +69,8 @@ int CPageView::PrintPage(Dc* dc, int index)
     CPrintCopy* source = m_pageList.GetSourcePage();
     if (!source)
         return PrintNoPage;
-    source->AddUse();
-    const int result = RenderPage(dc, index, *source);
-    source->ReleaseUse();
-    return result;
+    const PageUse use(*source);
+    return RenderPage(dc, index, *source);
 }
 
 int CPageView::RenderPage(Dc* dc, int index, CPrintCopy& source)
@@ -128,6 +125,7 @@ int CPageView::RenderPage(Dc* dc, int index, CPrintCopy& source)
     if (palette)
         dc->selectPalette(previousPalette, properties.paletteForceBackground);
     fontCache = previousCache;
+    monochrome = false;
     return PrintOk;
 }
 
