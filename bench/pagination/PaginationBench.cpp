@@ -198,6 +198,7 @@ BENCHMARK(paginationAlone)
     ->Arg(FullBlocks / 4)
     ->Arg(FullBlocks / 2)
     ->Arg(FullBlocks)
+    ->Arg(FullBlocks * 2)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 

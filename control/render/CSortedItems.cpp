@@ -14,12 +14,8 @@ int Compare(int a, int b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-} // namespace
-
-int CompareItems(const CDisplayItem& a, const CDisplayItem& b)
+int CompareRects(const platform::base::Rect& r, const platform::base::Rect& s)
 {
-    const platform::base::Rect& r = a.rect;
-    const platform::base::Rect& s = b.rect;
     if (int c = Compare(r.top, s.top))
         return c;
     if (int c = Compare(r.bottom, s.bottom))
@@ -29,14 +25,23 @@ int CompareItems(const CDisplayItem& a, const CDisplayItem& b)
     return Compare(r.right, s.right);
 }
 
+} // namespace
+
+int CompareItems(const CDisplayItem& a, const CDisplayItem& b)
+{
+    return CompareRects(a.rect, b.rect);
+}
+
 CSortedItems::CSortedItems(const CDisplayList& list)
 {
     const int count = list.GetCount();
     m_items.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        m_items.push_back(list.GetAt(i));
+    for (int i = 0; i < count; ++i) {
+        const CDisplayItem* item = list.GetAt(i);
+        m_items.push_back({ item->rect, item });
+    }
     std::stable_sort(m_items.begin(), m_items.end(),
-        [](const CDisplayItem* a, const CDisplayItem* b) { return CompareItems(*a, *b) < 0; });
+        [](const Entry& a, const Entry& b) { return CompareRects(a.rect, b.rect) < 0; });
 }
 
 } // namespace marvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Rect.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -20,10 +22,16 @@ public:
     explicit CSortedItems(const CDisplayList& list);
 
     std::size_t GetSize() const { return m_items.size(); }
-    const CDisplayItem* operator[](std::size_t index) const { return m_items[index]; }
+    const CDisplayItem* operator[](std::size_t index) const { return m_items[index].item; }
 
 private:
-    std::vector<const CDisplayItem*> m_items;
+    // The sort compares rectangles kept beside the pointers, so that it reads one array in order
+    // rather than items all over the heap.
+    struct Entry {
+        platform::base::Rect rect;
+        const CDisplayItem* item;
+    };
+    std::vector<Entry> m_items;
 };
 
 } // namespace marvik
