@@ -81,6 +81,8 @@ public:
     // A pass ends: its use, the font objects when it was the last, then its reference.
     void EndUse();
     void Release();
+    // The passes (and the owner) using the cache now.
+    long GetUseCount() const { return uses; }
     // Deletes every font, as the cache ends.
     void RemoveAll();
 

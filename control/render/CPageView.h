@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/render/CPageList.h"
 #include "control/render/ISelection.h"
 #include "control/render/PaintProperties.h"
 #include "control/render/SelectionState.h"
@@ -33,6 +34,8 @@ class CDisplayItem;
 class CFontCache;
 class CFormField;
 class CHtmlElement;
+class CPrintCopy;
+class CPrintPage;
 class CImageElement;
 class ILayoutHost;
 class ILayoutPage;
@@ -343,6 +346,27 @@ private:
     ScrollInfo m_hInfo;
     platform::base::Rect m_tracker;
     bool m_trackerShown = false;
+
+    // Printing (CPageViewPrint.cpp). dc is the printing context, mapped so that one logical unit
+    // is one screen pixel; rectangles come in its device units. The results are PrintResult codes.
+public:
+    // Lays a copy of the page out for dc at the width of rect (its printable area), and deals it
+    // out to pages of rect's height; totalPages gets their number.
+    int BeginPrinting(platform::win::Dc* dc, const platform::base::Rect& rect, int* totalPages);
+    // Renders page index (from 0) of the last pagination, holding its copy meanwhile.
+    int PrintPage(platform::win::Dc* dc, int index);
+    // Draws page index of source into dc: the header and footer around the page rectangle, the
+    // page's background when the control prints it, the containers, then the other items.
+    int RenderPage(platform::win::Dc* dc, int index, CPrintCopy& source);
+    CPageList& GetPageList() { return m_pageList; }
+
+private:
+    void PrintHeaderAndFooter(platform::win::Dc& dc, const platform::base::Rect& rect);
+    void PrintBackground(
+        platform::win::Dc& dc, CPrintCopy& source, const platform::base::Rect& rect, int originY);
+    void PrintItems(platform::win::Dc& dc, CPrintCopy& source, const CPrintPage& page);
+
+    CPageList m_pageList { m_host };
 };
 
 } // namespace marvik

@@ -5,6 +5,7 @@
 #include "platform/win/DcTypes.h"
 
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -55,6 +56,15 @@ public:
     // The frame's scroll-bar styles: 0 never, 1 always, 2 when the page needs it (the default).
     virtual int GetVScrollStyle() { return ScrollAuto; }
     virtual int GetHScrollStyle() { return ScrollAuto; }
+
+    // Printing. The control's PrintPageBreakForTables and PrintPageBreakForImages: the bottom part
+    // of a page, in percent, within which a table or cell, or a picture, that crosses the page's
+    // bottom edge starts the next page instead of being split. The header and footer texts of the
+    // page being printed, as the control expanded them; empty: none.
+    virtual int GetPrintPageBreakForTables() { return 20; }
+    virtual int GetPrintPageBreakForImages() { return 20; }
+    virtual std::string GetPrintHeaderText() { return {}; }
+    virtual std::string GetPrintFooterText() { return {}; }
 
     // The control window the view reports to: its mailbox (null without a control), and whether
     // it is closing (nothing is posted then).

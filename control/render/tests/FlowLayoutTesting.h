@@ -69,6 +69,11 @@ public:
     int marginVertical = 10;
     std::function<std::unique_ptr<platform::win::Dc>()> makeDc;
     PaintProperties paint;
+    // The control's print settings and the expanded header and footer.
+    int pageBreakForTables = 20;
+    int pageBreakForImages = 20;
+    std::string printHeader;
+    std::string printFooter;
 
     ILayoutPage* GetLayoutPage() override { return page; }
     platform::win::Size GetClientSize() override { return client; }
@@ -76,6 +81,10 @@ public:
     int GetMarginHorizontal() override { return marginHorizontal; }
     int GetMarginVertical() override { return marginVertical; }
     PaintProperties GetPaintProperties() override { return paint; }
+    int GetPrintPageBreakForTables() override { return pageBreakForTables; }
+    int GetPrintPageBreakForImages() override { return pageBreakForImages; }
+    std::string GetPrintHeaderText() override { return printHeader; }
+    std::string GetPrintFooterText() override { return printFooter; }
 };
 
 // A page pass over the host's page with its measuring context; the page's new display list.

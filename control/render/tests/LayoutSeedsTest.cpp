@@ -1,8 +1,10 @@
 // The layout fuzzers' seeds through their checks in the ordinary build (under AddressSanitizer
 // and UndefinedBehaviorSanitizer): text, lists, rules, pictures, floats, fields and tables, among
-// them the pages the fuzzers once found faults with. A failed check aborts the test.
+// them the pages the fuzzers once found faults with; and the same pages paginated and printed. A
+// failed check aborts the test.
 #include "control/render/fuzz/FlowLayoutInput.h"
 #include "control/render/fuzz/ObjectLayoutInput.h"
+#include "control/render/fuzz/PrintInput.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@ TEST(LayoutSeeds, EverySeedLaysOutWithinItsChecks)
 {
     EXPECT_GT(LayOutSeeds("flow-layout", marvik::fuzz::LayOutFlowInput), 0);
     EXPECT_GT(LayOutSeeds("object-layout", marvik::fuzz::LayOutObjectInput), 0);
+    EXPECT_GT(LayOutSeeds("print", marvik::fuzz::PrintInput), 0);
 }
 
 } // namespace
