@@ -114,6 +114,11 @@ public:
     {
         return nullptr;
     }
+    // The control's MaxPageLoads (page load jobs at once) and KeepForwardHistory (whether a new
+    // navigation after going back keeps the forward entries), which its page manager reads.
+    static constexpr int DefaultMaxPageLoads = 12;
+    virtual int GetMaxPageLoads() const { return DefaultMaxPageLoads; }
+    virtual bool GetKeepForwardHistory() const { return true; }
     // The control window, which every page view starts as a child of and goes back under when its
     // frame leaves a frameset; null when there is none.
     virtual QWidget* GetControlWindow() const { return nullptr; }
