@@ -206,9 +206,8 @@ CHtmlPage* CPageManager::LoadPage(const CUrl& url, bool makeCurrent)
         // Not available yet: a frame page shown at top level is cloned (CloneInto); until clones
         // come, the frame page's own frame can show it in one place only, so it is loaded anew and
         // the frame page moves aside under a generated name.
-        const std::string oldKey = KeyOf(*page);
-        page->AddRef();
-        m_map.erase(oldKey);
+        // The map's reference moves with it.
+        m_map.erase(KeyOf(*page));
         m_map.emplace(NewGeneratedKey(CHtmlPage::UrlText(page->GetUrl())), page);
         page = nullptr;
     }
@@ -256,7 +255,6 @@ CHtmlPage* CPageManager::LoadPageInto(CPageView& parentView, const CUrl& url, bo
     // come, a page shown elsewhere is loaded anew for this frame (below), and the shown one moves
     // aside under a generated name.
     if (page && !hidden) {
-        page->AddRef();
         m_map.erase(KeyOf(*page));
         m_map.emplace(NewGeneratedKey(CHtmlPage::UrlText(page->GetUrl())), page);
     }

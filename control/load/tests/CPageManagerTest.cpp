@@ -1,0 +1,438 @@
+// The page cache of a control: pages made with real frames and views offscreen, loaded from the
+// scripted server, from inline text and from the internal pages; polls run by hand.
+#include "control/load/CPageManager.h"
+
+#include "control/load/tests/LayoutTesting.h"
+#include "control/parser/HtmlTables.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace marvik::test {
+namespace {
+
+using testsupport::HttpStep;
+
+// The control as its page manager sees it: the layout tests' owner whose page cache, object
+// manager, frame loads and current page are the manager's. With probe set, every page counts
+// itself in the live probe from its reset to its deletion (in place of the real layout).
+class ManagerOwner : public LayoutOwner {
+public:
+    int maxPageLoads = 12;
+    bool probe = false;
+
+    int GetMaxPageLoads() const override { return maxPageLoads; }
+    CObjectManager* GetObjectManager() override { return &manager.GetObjectManager(); }
+    CHtmlPage* GetCurrentPage() override { return manager.GetTopPage(); }
+    // The frameset loads: into the view of the page of the handle, else into the cache.
+    CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
+        const std::string&, const std::string&, const std::string&) override
+    {
+        navigations.push_back({ url, flags, handle });
+        if (!(flags & NavFrameSetLoad))
+            return manager.LoadPage(CUrl(url), !(flags & NavDontMakeCurrent));
+        auto* context = static_cast<CHtmlPage*>(manager.GetPageByHandle(handle, false));
+        CPageView* view = context && context->GetFrame() ? context->GetFrame()->GetView() : nullptr;
+        return view ? manager.LoadPageInto(*view, CUrl(url), false) : nullptr;
+    }
+    CHtmlPage* LoadPageInto(CPageView& parentView, const std::string& url, bool hidden) override
+    {
+        return manager.LoadPageInto(parentView, CUrl(url), hidden);
+    }
+    std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& page) override
+    {
+        if (probe)
+            return std::make_unique<ProbeLayout>(live);
+        return LayoutOwner::CreatePageLayout(page);
+    }
+
+    // Last, so that it goes first, while what it asks of the owner is still there.
+    CPageManager manager { this };
+};
+
+class PageManagerTest : public HttpTest {
+protected:
+    RecordingSeam seam;
+    QObject mailboxTarget;
+    ManagerOwner owner;
+    CPageManager& manager = owner.manager;
+    std::int64_t now = 1000;
+
+    void SetUp() override
+    {
+        HttpTest::SetUp();
+        registerHtmlTables();
+        registerInternalPages();
+        owner.mailbox = std::make_shared<platform::win::Mailbox>(&mailboxTarget);
+        manager.GetObjectManager().SetSleeper([](std::chrono::milliseconds) {});
+        // Every use is a second later than the one before.
+        manager.GetObjectManager().SetClock([this] { return now++; });
+    }
+    void TearDown() override
+    {
+        manager.CancelAll();
+        EXPECT_TRUE(eventually([this] {
+            manager.PollLoads();
+            return manager.CountRunning() == 0 && manager.GetObjectManager().CountRunning() == 0;
+        }));
+        seam.Take();
+        manager.RemoveAll();
+        EXPECT_TRUE(eventually([this] {
+            manager.PurgeReleased();
+            return manager.GetPendingReleaseCount() == 0;
+        }));
+        QApplication::processEvents();
+        HttpTest::TearDown();
+    }
+
+    std::string Serve(
+        const std::string& path, const std::string& body, const std::string& type = "text/html")
+    {
+        server.setScript(path, { HttpStep::send(Answer(type, body)) });
+        return At("web.test", path);
+    }
+    // The targets the server was asked for, in order.
+    std::vector<std::string> Requested() const
+    {
+        std::vector<std::string> targets;
+        for (const auto& request : server.requests())
+            targets.push_back(request.target);
+        return targets;
+    }
+    // Polls until the page's load is over and its job let go of.
+    bool PollUntilLoaded(CHtmlPage& page)
+    {
+        return eventually([&] {
+            manager.PollLoads();
+            return !page.GetJob() && !page.IsWaiting()
+                && (page.GetState() == StateDone || page.GetState() == StateFailed);
+        });
+    }
+    static CUrl Inline(const std::string& html, const std::string& base)
+    {
+        CUrl url(base);
+        url.query = html;
+        url.flags |= CUrl::FlagInlineText;
+        return url;
+    }
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, page] : manager.GetEntries())
+            keys.push_back(key);
+        return keys;
+    }
+    // The statuses the pages posted, in order.
+    std::vector<int> Statuses()
+    {
+        std::vector<int> statuses;
+        for (const auto& event : seam.Take()) {
+            if (event->message() == WM_PAGE_STATUS)
+                statuses.push_back(static_cast<int>(event->wParam()));
+        }
+        return statuses;
+    }
+};
+
+TEST_F(PageManagerTest, WaitingPagesStartOnePerPollNewestFirst)
+{
+    owner.maxPageLoads = 1;
+    // The first page answers only once the test lets the others queue up.
+    server.setScript("/a.htm",
+        { HttpStep::wait(std::chrono::milliseconds(300)),
+            HttpStep::send(Answer("text/html", "<P>a")) });
+    const std::string b = Serve("/b.htm", "<P>b");
+    const std::string c = Serve("/c.htm", "<P>c");
+    CHtmlPage* first = manager.LoadPage(CUrl(At("web.test", "/a.htm")), true);
+    CHtmlPage* second = manager.LoadPage(CUrl(b), true);
+    CHtmlPage* third = manager.LoadPage(CUrl(c), true);
+    EXPECT_TRUE(second->IsWaiting());
+    EXPECT_TRUE(third->IsWaiting());
+    EXPECT_EQ(second->GetLoadStatus(), ConnectingToHost);
+    EXPECT_EQ(third->GetLoadStatus(), ConnectingToHost);
+    ASSERT_TRUE(PollUntilLoaded(*first));
+    ASSERT_TRUE(PollUntilLoaded(*third));
+    ASSERT_TRUE(PollUntilLoaded(*second));
+    EXPECT_EQ(Requested(), (std::vector<std::string> { "/a.htm", "/c.htm", "/b.htm" }));
+    EXPECT_EQ(manager.GetTopPage(), third);
+}
+
+TEST_F(PageManagerTest, SameUrlIsReusedAndPostLoadsAnew)
+{
+    const std::string url = Serve("/form.htm", "<P>form");
+    CHtmlPage* page = manager.LoadPage(CUrl(url), true);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    EXPECT_EQ(manager.LoadPage(CUrl(url), true), page);
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    CUrl post(url);
+    post.SetRequestData(url, "?x=1", CUrl::MethodPost);
+    CUrl otherPost(url);
+    otherPost.SetRequestData(url, "?x=2", CUrl::MethodPost);
+    EXPECT_NE(post.GetKey(), CUrl(url).GetKey());
+    EXPECT_NE(post.GetKey(), otherPost.GetKey());
+
+    CHtmlPage* posted = manager.LoadPage(post, true);
+    ASSERT_TRUE(PollUntilLoaded(*posted));
+    CHtmlPage* again = manager.LoadPage(post, true);
+    EXPECT_NE(again, posted);
+    EXPECT_TRUE(posted->IsReleased());
+    ASSERT_TRUE(PollUntilLoaded(*again));
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(manager.FindPage(post), again);
+}
+
+TEST_F(PageManagerTest, SynchronousParses)
+{
+    CHtmlPage* page
+        = manager.LoadPage(Inline("<TITLE>T</TITLE><P>x", "http://web.test/i.htm"), true);
+    EXPECT_EQ(Statuses(), (std::vector<int> { 1, 2, 3, 0 }));
+    EXPECT_EQ(page->GetState(), StateDone);
+    EXPECT_EQ(page->GetTitle(), "T");
+
+    CHtmlPage* empty = manager.LoadPage(Inline("", "http://web.test/empty.htm"), true);
+    ASSERT_NE(empty, page);
+    EXPECT_EQ(empty->GetState(), StateDone);
+    EXPECT_EQ(empty->GetLoadStatus(), PageIsLoaded);
+    EXPECT_TRUE(empty->GetTitle().empty());
+
+    const auto keys = Keys();
+    EXPECT_EQ(manager.LoadPage(CUrl("Quillon://Internal/999"), true), empty);
+    EXPECT_EQ(Keys(), keys);
+    // No job was needed for any of them.
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(PageManagerTest, ListsLeaveInternalPagesOut)
+{
+    EXPECT_EQ(manager.GetLoadStatus(), PageIsNotInCache);
+    EXPECT_EQ(manager.GetPageByHandle(0, false), nullptr);
+    manager.LoadPage(Inline("<P>one", "http://web.test/one.htm"), true);
+    CHtmlPage* two = manager.LoadPage(Inline("<P>two", "http://web.test/two.htm"), true);
+    manager.LoadPage(CUrl(manager.GetBlankPageUrl()), true);
+    EXPECT_EQ(manager.GetBlankPageUrl(), "Quillon://Internal/315");
+    EXPECT_EQ(manager.GetLoadStatus(), PageIsLoaded);
+
+    std::vector<std::string> urls;
+    manager.GetUrls(urls);
+    EXPECT_EQ(urls.size(), 2u);
+    EXPECT_EQ(Keys().size(), 3u);
+    manager.GetHistoryPages(urls);
+    EXPECT_EQ(urls,
+        (std::vector<std::string> {
+            CUrl("http://web.test/two.htm").GetKey(), CUrl("http://web.test/one.htm").GetKey() }));
+    EXPECT_EQ(manager.GetPageByHandle(0, false), manager.GetTopPage());
+    EXPECT_EQ(manager.GetPageByHandle(two->GetHandle(), false), two);
+    EXPECT_EQ(manager.GetPageByUrl("", false), manager.GetTopPage());
+}
+
+TEST_F(PageManagerTest, MediaPageGivesItsPictureObject)
+{
+    const std::string gif = Serve("/p.gif", StripedGif(4, 4), "image/gif");
+    CHtmlPage* page = manager.LoadPage(CUrl(gif), true);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    ASSERT_TRUE(page->IsMediaPage());
+    // The wrapper page asks for its picture once it is handed back; here by its poll.
+    page->RequestFramesAndObjects();
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        return manager.GetObjectManager().FindObject(CUrl(gif).GetKey()) != nullptr;
+    }));
+    CLoadable* object = manager.GetPageByUrl(CUrl(gif).GetKey(), true);
+    EXPECT_EQ(object, manager.GetObjectManager().FindObject(CUrl(gif).GetKey()));
+    EXPECT_EQ(manager.GetPageByUrl(CUrl(gif).GetKey(), false), page);
+    EXPECT_EQ(manager.GetPageByHandle(page->GetHandle(), true), object);
+}
+
+// The trim at the end of a poll, as a table: pages with roles, extra holders and times, and the
+// keys left.
+TEST_F(PageManagerTest, TrimKeepsTheAllowance)
+{
+    struct Row {
+        const char* name;
+        int pagesToCache;
+        std::vector<int> roles; // of pages p0, p1, ...; their last changes 1, 2, ... in order
+        int framePages; // the last ones attached as frames of p0
+        std::vector<std::string> left;
+    };
+    const std::vector<Row> rows {
+        { "oldest go first", 2, { 2, 2, 2, 2 }, 0, { "p2", "p3" } },
+        { "shown and pending stay", 2, { 1, 4, 2, 2 }, 0, { "p0", "p1" } },
+        { "frame pages raise the allowance", 1, { 1, 2, 2, 2 }, 2, { "p0", "p2", "p3" } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        manager.RemoveAll();
+        manager.SetPagesToCache(100);
+        std::vector<CHtmlPage*> pages;
+        for (std::size_t i = 0; i < row.roles.size(); ++i) {
+            const std::string url = "http://web.test/p" + std::to_string(i) + ".htm";
+            pages.push_back(manager.LoadPage(Inline("<P>x", url), false));
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            pages[i]->SetDisplayRole(row.roles[i]);
+            pages[i]->Touch(static_cast<std::int64_t>(i) + 1);
+        }
+        for (std::size_t i = pages.size() - row.framePages; i < pages.size(); ++i)
+            pages[i]->GetFrame()->AttachToParentWindow(*pages[0]->GetFrame()->GetView());
+        manager.SetPagesToCache(row.pagesToCache);
+        manager.PollLoads();
+        std::vector<std::string> left;
+        for (const auto& [key, page] : manager.GetEntries())
+            left.push_back(page->GetUrl().path.substr(1, 2));
+        EXPECT_EQ(left, row.left);
+        for (std::size_t i = pages.size() - row.framePages; i < pages.size(); ++i) {
+            if (!pages[i]->IsReleased())
+                pages[i]->GetFrame()->DetachFromParent();
+        }
+    }
+}
+
+TEST_F(PageManagerTest, DismissTopPageShowsAnother)
+{
+    CHtmlPage* only = manager.LoadPage(Inline("<P>x", "http://web.test/only.htm"), true);
+    only->SetDisplayRole(CHtmlPage::RoleShown);
+    manager.DismissTopPage();
+    EXPECT_EQ(
+        manager.GetTopPage()->GetUrl().GetUrlString(false, true, false), "Quillon://Internal/315");
+    EXPECT_TRUE(
+        only->IsReleased() || manager.FindPage(CUrl("http://web.test/only.htm")) == nullptr);
+
+    manager.LoadPage(Inline("<P>a", "http://web.test/a.htm"), false)->Touch(5);
+    manager.LoadPage(Inline("<P>b", "http://web.test/b.htm"), false)->Touch(9);
+    CHtmlPage* shown = manager.LoadPage(Inline("<P>c", "http://web.test/c.htm"), true);
+    shown->SetDisplayRole(CHtmlPage::RoleShown);
+    // The blank page is cached too, changed before these.
+    manager.FindPage(CUrl("Quillon://Internal/315"))->Touch(1);
+    manager.DismissTopPage();
+    EXPECT_EQ(manager.GetTopPage()->GetUrl().path, "/b.htm");
+
+    // A top page still loading gives way to the current history entry.
+    server.setScript("/slow.htm", { HttpStep::hold() });
+    CHtmlPage* current = manager.GetTopPage();
+    manager.AddHistoryEntry(*current);
+    CHtmlPage* loading = manager.LoadPage(CUrl(At("web.test", "/slow.htm")), false);
+    manager.LoadPage(CUrl(At("web.test", "/slow.htm")), true);
+    ASSERT_EQ(manager.GetTopPage(), loading);
+    manager.GetHistory().Move(-1);
+    manager.DismissTopPage();
+    EXPECT_TRUE(loading->IsReleased());
+    EXPECT_EQ(manager.GetTopPage(), current);
+}
+
+TEST_F(PageManagerTest, DismissedPageHeldElsewhereGoesAfterItsHolder)
+{
+    owner.probe = true;
+    CHtmlPage* page = manager.LoadPage(Inline("<P>x", "http://web.test/held.htm"), false);
+    EXPECT_EQ(owner.live.pages.load(), 1);
+    // The statuses it posted hold it no more.
+    seam.Take();
+    page->AddRef();
+    EXPECT_TRUE(manager.DismissPage(*page));
+    EXPECT_FALSE(manager.DismissPage(*page));
+    EXPECT_TRUE(Keys().empty());
+    manager.PollLoads();
+    EXPECT_EQ(owner.live.pages.load(), 1);
+    page->Release();
+    manager.PollLoads();
+    EXPECT_EQ(owner.live.pages.load(), 0);
+    EXPECT_EQ(manager.GetPendingReleaseCount(), 0u);
+}
+
+TEST_F(PageManagerTest, ShownPageReportsPicturesUntilTheLastArrives)
+{
+    const std::string one = Serve("/one.gif", StripedGif(8, 8), "image/gif");
+    server.setScript("/two.gif",
+        { HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\n\r\n"),
+            HttpStep::drip(StripedGif(8, 8), 8, std::chrono::milliseconds(100)),
+            HttpStep::close() });
+    const std::string url = Serve("/pics.htm", "<P><IMG SRC=\"one.gif\"><IMG SRC=\"two.gif\">");
+    CHtmlPage* page = manager.LoadPage(CUrl(url), true);
+    page->SetRect({ 0, 0, 600, 400 });
+    page->SetDisplayRole(CHtmlPage::RoleShown);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    page->GetLayout().UpdateIfDirty();
+    manager.PollLoads();
+    EXPECT_EQ(manager.GetLoadStatus(), LoadingImages);
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        page->GetLayout().UpdateIfDirty();
+        const CEmbeddedObject* second
+            = manager.GetObjectManager().FindObject(CUrl(At("web.test", "/two.gif")).GetKey());
+        // Read before the picture's state: 0 could only follow its end.
+        const int status = manager.GetLoadStatus();
+        const bool over = second && second->IsLoadOver();
+        if (!over)
+            EXPECT_EQ(status, LoadingImages);
+        return over && !second->GetJob();
+    }));
+    manager.PollLoads();
+    EXPECT_EQ(manager.GetLoadStatus(), PageIsLoaded);
+    EXPECT_TRUE(manager.GetObjectManager().FindObject(CUrl(one).GetKey())->IsLoadOver());
+}
+
+TEST_F(PageManagerTest, PollSurvivesEntriesChangingUnderIt)
+{
+    std::vector<CHtmlPage*> pages;
+    for (int i = 0; i < 6; ++i) {
+        pages.push_back(manager.LoadPage(
+            Inline("<P>x", "http://web.test/q" + std::to_string(i) + ".htm"), false));
+    }
+    manager.SetPagesToCache(2);
+    // A frameset shown: its poll loads frame pages, which adds entries during the walk.
+    const std::string a = Serve("/fa.htm", "<P>a");
+    const std::string b = Serve("/fb.htm", "<P>b");
+    (void)a;
+    (void)b;
+    CHtmlPage* frameset = manager.LoadPage(
+        Inline("<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"fa.htm\"><FRAME SRC=\"fb.htm\"></FRAMESET>",
+            At("web.test", "/set.htm")),
+        true);
+    frameset->SetRect({ 0, 0, 600, 400 });
+    frameset->SetDisplayRole(CHtmlPage::RoleShown);
+    frameset->GetLayout().Relayout();
+    // Meanwhile a handler dismisses pages between polls, and the trim drops others.
+    for (int round = 0; round < 5; ++round) {
+        if (round < static_cast<int>(pages.size()))
+            manager.DismissPage(*pages[round]);
+        manager.PollLoads();
+    }
+    EXPECT_TRUE(eventually([&] {
+        manager.PollLoads();
+        frameset->GetLayout().UpdateIfDirty();
+        return manager.CountRunning() == 0 && Recount(*frameset) == 0;
+    }));
+    EXPECT_EQ(manager.GetTopPage(), frameset);
+    EXPECT_GE(Keys().size(), 3u);
+}
+
+TEST_F(PageManagerTest, ShutdownFreesNothingUnderItsWorker)
+{
+    owner.probe = true;
+    server.setScript("/drip.htm",
+        { HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"),
+            HttpStep::drip(std::string(4000, 'x'), 1, std::chrono::milliseconds(50)) });
+    CHtmlPage* page = manager.LoadPage(CUrl(At("web.test", "/drip.htm")), true);
+    QPointer<CPageView> view = page->GetFrame()->GetView();
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(eventually([&] { return page->GetState() == StateLoading; }));
+    owner.closing->store(true);
+    manager.CancelAll();
+    manager.RemoveAll();
+    manager.PurgeReleased();
+    // The windows are gone at once; the page goes when its worker lets go of it.
+    EXPECT_TRUE(view.isNull());
+    EXPECT_EQ(manager.GetPendingReleaseCount(), 0u);
+    EXPECT_TRUE(eventually([&] {
+        // What the worker posted meanwhile holds the page as well.
+        seam.Take();
+        return owner.live.pages.load() == 0;
+    }));
+}
+
+} // namespace
+} // namespace marvik::test
