@@ -202,14 +202,14 @@ CHtmlPage* CPageManager::LoadPage(const CUrl& url, bool makeCurrent)
         DismissPage(*page);
         page = nullptr;
     }
-    if (page && page->IsFramePage()) {
-        // Not available yet: a frame page shown at top level is cloned (CloneInto); until clones
-        // come, the frame page's own frame can show it in one place only, so it is loaded anew and
-        // the frame page moves aside under a generated name.
-        // The map's reference moves with it.
+    if (page && page->IsFramePage() && m_owner) {
+        // A frame page shows in its frameset: the top level gets a clone, and the frame page
+        // moves aside (with the map's reference) under a generated name.
+        CHtmlPage* clone = page->CloneInto(*m_owner);
         m_map.erase(KeyOf(*page));
         m_map.emplace(NewGeneratedKey(CHtmlPage::UrlText(page->GetUrl())), page);
-        page = nullptr;
+        Store(key, *clone);
+        page = clone;
     }
     if (page) {
         page->Touch(Now());
@@ -244,19 +244,18 @@ CHtmlPage* CPageManager::LoadPageInto(CPageView& parentView, const CUrl& url, bo
         DismissPage(*page);
         page = nullptr;
     }
-    if (page && !hidden && page->GetDisplayRole() != CHtmlPage::RoleShown) {
+    if (page && !hidden) {
+        // A page shown elsewhere is shown here as a clone, kept under a generated name.
+        if (page->GetDisplayRole() == CHtmlPage::RoleShown && m_owner) {
+            CHtmlPage* clone = page->CloneInto(*m_owner);
+            Store(NewGeneratedKey(CHtmlPage::UrlText(page->GetUrl())), *clone);
+            page = clone;
+        }
         page->Touch(Now());
         page->SetPendingFragment(url.fragment);
         page->GetFrame()->AttachToParentWindow(parentView);
         page->SetDisplayRole(CHtmlPage::RoleShown);
         return page;
-    }
-    // Not available yet: a cached page already shown elsewhere is cloned (CloneInto); until clones
-    // come, a page shown elsewhere is loaded anew for this frame (below), and the shown one moves
-    // aside under a generated name.
-    if (page && !hidden) {
-        m_map.erase(KeyOf(*page));
-        m_map.emplace(NewGeneratedKey(CHtmlPage::UrlText(page->GetUrl())), page);
     }
     page = NewPage(url);
     if (hidden) {
@@ -366,8 +365,11 @@ void CPageManager::PollLoads()
         if (page->IsReleased())
             continue;
         if (page->GetJob()) {
-            if (PollJob(*page))
+            if (PollJob(*page)) {
                 m_history.SetTitle(key, page->GetTitle());
+                if (page->IsFramePage())
+                    ReloadClonesOf(*page);
+            }
         } else if (page->IsWaiting()) {
             if (page->IsCancelled() || closing) {
                 FinishWithoutJob(*page);
@@ -386,6 +388,14 @@ void CPageManager::PollLoads()
     m_objects.PollJobs();
     TrimCache();
     PurgeReleased();
+}
+
+void CPageManager::ReloadClonesOf(CHtmlPage& origin)
+{
+    for (const auto& [key, page] : GetEntries()) {
+        if (page->GetOrigin() == &origin)
+            page->ReloadFromOrigin();
+    }
 }
 
 void CPageManager::TrimCache()

@@ -138,6 +138,8 @@ private:
     // What the poll does for a shown page, and a media page that is not shown.
     void PollShownPage(CHtmlPage& page);
     void TrimCache();
+    // Every clone of the page loads its copy again.
+    void ReloadClonesOf(CHtmlPage& origin);
 
     long m_nameCounter = 1;
     int m_pagesToCache = DefaultPagesToCache;

@@ -2,14 +2,19 @@
 // scripted server, from inline text and from the internal pages; polls run by hand.
 #include "control/load/CPageManager.h"
 
+#include "control/document/testing/DocumentDump.h"
 #include "control/load/tests/LayoutTesting.h"
 #include "control/parser/HtmlTables.h"
+#include "platform/base/FileUrl.h"
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace marvik::test {
@@ -432,6 +437,117 @@ TEST_F(PageManagerTest, ShutdownFreesNothingUnderItsWorker)
         seam.Take();
         return owner.live.pages.load() == 0;
     }));
+}
+
+// A frame page asked for at top level is shown through a clone: the clone under the URL's key,
+// the frame page moved aside; the clone's document is the origin's. From the server and from a
+// file (which has no head to read).
+TEST_F(PageManagerTest, FramePageAtTopLevelIsCloned)
+{
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("page-manager-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string html = "<TITLE>F</TITLE><BASE HREF=\"http://base.test/\"><P>one<P>two";
+    std::ofstream(dir / "frame.htm") << html;
+    struct Row {
+        const char* name;
+        std::string frameUrl;
+    };
+    const std::vector<Row> rows {
+        { "server", Serve("/frame.htm", html) },
+        { "file", platform::base::fileUrlFromPath((dir / "frame.htm").string()) },
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.name);
+        manager.RemoveAll();
+        CHtmlPage* frameset = manager.LoadPage(
+            Inline("<FRAMESET COLS=\"100%\"><FRAME SRC=\"" + row.frameUrl + "\"></FRAMESET>",
+                At("web.test", "/set.htm")),
+            true);
+        frameset->SetRect({ 0, 0, 600, 400 });
+        frameset->SetDisplayRole(CHtmlPage::RoleShown);
+        frameset->GetLayout().Relayout();
+        CHtmlPage* origin = nullptr;
+        ASSERT_TRUE(eventually([&] {
+            manager.PollLoads();
+            frameset->GetLayout().UpdateIfDirty();
+            origin = manager.FindPage(CUrl(row.frameUrl));
+            return origin && origin->GetState() == StateDone && !origin->GetJob();
+        }));
+        ASSERT_TRUE(origin->IsFramePage());
+        CHtmlPage* clone = manager.LoadPage(CUrl(row.frameUrl), true);
+        ASSERT_NE(clone, origin);
+        EXPECT_EQ(clone->GetOrigin(), origin);
+        EXPECT_EQ(manager.FindPage(CUrl(row.frameUrl)), clone);
+        std::string originKey;
+        for (const auto& [key, page] : manager.GetEntries()) {
+            if (page == origin)
+                originKey = key;
+        }
+        // The name counter numbers the pages moved aside, one per row.
+        EXPECT_EQ(originKey,
+            "_0000000" + std::to_string(i + 1) + "_" + CHtmlPage::UrlText(origin->GetUrl()));
+        EXPECT_EQ(clone->GetState(), StateDone);
+        EXPECT_EQ(clone->GetTitle(), "F");
+        EXPECT_EQ(clone->GetResolutionBase().host, "base.test");
+        EXPECT_EQ(testing::DumpDocument(clone->GetDocument()),
+            testing::DumpDocument(origin->GetDocument()));
+        EXPECT_EQ(manager.GetTopPage(), clone);
+    }
+    EXPECT_EQ(server.requests().size(), 1u);
+    std::filesystem::remove_all(dir);
+}
+
+// Stored heads are read again while they redirect or ask for credentials, at most 17 times.
+TEST_F(PageManagerTest, CloneReadsStoredHeads)
+{
+    const std::string redirect = "HTTP/1.0 301 Moved\r\nLocation: /next.htm\r\n\r\n";
+    const std::string done = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+    struct Row {
+        const char* name;
+        std::string heads;
+        int state;
+        std::string path; // of the clone's request URL
+    };
+    std::string sixteen, seventeen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += i % 2 ? redirect : "HTTP/1.0 401 Who\r\n\r\n";
+    seventeen = sixteen + redirect;
+    const std::vector<Row> rows {
+        { "plain", done, StateDone, "/page.htm" },
+        { "a chain of redirects", redirect + redirect + done, StateDone, "/next.htm" },
+        { "sixteen passes", sixteen + done, StateDone, "/next.htm" },
+        { "seventeen passes fail", seventeen + done, StateFailed, "" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CHtmlPage* origin = manager.LoadPage(Inline("<P>x", "http://web.test/page.htm"), false);
+        origin->GetResponse().rawHeader = row.heads;
+        CHtmlPage* clone = origin->CloneInto(owner);
+        EXPECT_EQ(clone->GetState(), row.state);
+        if (!row.path.empty())
+            EXPECT_EQ(clone->GetRequestUrl().path, row.path);
+        clone->ReleaseOnWindowThread();
+        manager.DismissPage(*origin);
+        seam.Take();
+        manager.PurgeReleased();
+    }
+}
+
+TEST_F(PageManagerTest, ReloadFromOriginGivesAFreshLoad)
+{
+    const std::string url = Serve("/r.htm", "<TITLE>R</TITLE><P>a<P>b<IMG SRC=\"x.gif\">");
+    CHtmlPage* origin = manager.LoadPage(CUrl(url), false);
+    ASSERT_TRUE(PollUntilLoaded(*origin));
+    CHtmlPage* clone = origin->CloneInto(owner);
+    const std::string first = testing::DumpDocument(clone->GetDocument());
+    EXPECT_EQ(first, testing::DumpDocument(origin->GetDocument()));
+    clone->ReloadFromOrigin();
+    EXPECT_EQ(testing::DumpDocument(clone->GetDocument()), first);
+    EXPECT_EQ(clone->GetTitle(), "R");
+    EXPECT_TRUE(clone->IsLayoutDirty());
+    clone->ReleaseOnWindowThread();
 }
 
 } // namespace
