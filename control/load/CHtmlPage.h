@@ -331,6 +331,8 @@ public:
     void SetObjectsNeedUpdate(bool on) { m_objectsNeedUpdate = on; }
     bool WasFocusGiven() const { return m_focusGiven.load(); }
     void SetFocusGiven(bool on) { m_focusGiven = on; }
+    // The page's layout driving: the control's poll and timer call its NeedsRelayout,
+    // UpdateObjects and UpdateIfDirty for a shown page (CPageLayoutDriver).
     CPageLayout& GetLayout() const { return *m_layout; }
 
     // What the layout passes reach of the page (ILayoutPage).

@@ -257,7 +257,11 @@ bool CHtmlPage::RefreshFontCache()
         std::lock_guard guard(m_lock);
         if (!current || current.get() == m_fontCache.get())
             return false;
+        // A page parsed without fonts (plain text, or nothing to show) only takes them.
+        const bool parsedWithFonts = m_fontCache != nullptr;
         m_fontCache = std::move(current);
+        if (!parsedWithFonts)
+            return false;
     }
     if (m_frameset) {
         ForEachFramePage([](CHtmlPage& frame) { frame.RefreshFontCache(); });

@@ -17,7 +17,7 @@ public:
     // previous element count, the horizontal scroll, the largest bottom, the last element seen and
     // the first visible item).
     virtual void ClearLayoutState() { }
-    // A frameset is shown: its frames are laid out afresh.
+    // The layout pass: a frameset that is shown runs it at once, any other page when dirty.
     virtual void Relayout() { }
     // Any other page is shown, and every control tick: laid out again if something changed since
     // the last pass; then the same in every frame page.

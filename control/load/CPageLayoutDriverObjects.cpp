@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace marvik {
 
@@ -120,13 +121,18 @@ bool CPageLayoutDriver::UpdateItemObjects(bool& relayout)
     std::set<std::string> fetched;
     bool visibleChanged = false;
     for (int i = 0; i < list->GetCount(); ++i) {
-        CDisplayItem& item = *list->GetAt(i);
-        const ObjectView element = ReadObject(document, item.element);
+        const int index = list->GetAt(i)->element;
+        const ObjectView element = ReadObject(document, index);
         if (!element.object || element.url.empty() || !fetched.insert(element.url).second)
             continue;
         CObjectEntry* entry = m_page.FindOrAddObject(element.url);
+        // The container heard of a new object and may have done anything meanwhile, even laid
+        // the page out: the next round sees the new list.
+        if (m_page.GetDisplayList() != list || i >= list->GetCount())
+            break;
         if (!entry)
             continue;
+        CDisplayItem& item = *list->GetAt(i);
         CEmbeddedObject* object = m_page.CurrentObject(m_page.ResolveUrl(element.url), *entry);
         // Pictures are read only once their worker is done with them.
         if (!object || !object->IsLoadOver() || object->IsPlaceholder())
@@ -184,9 +190,12 @@ void CPageLayoutDriver::Settle()
     if (m_page.GetState() == StateDone)
         m_page.SetState(StateDone);
     if (const CDisplayList* list = m_page.GetDisplayList()) {
+        // The elements first: the container may do anything while an object is fetched.
+        std::vector<int> elements;
+        for (int i = 0; i < list->GetCount(); ++i)
+            elements.push_back(list->GetAt(i)->element);
         bool relayout = false;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            const int index = list->GetAt(i)->element;
+        for (const int index : elements) {
             const ObjectView element = ReadObject(m_page.GetDocument(), index);
             if (!element.needsPlayer || element.url.empty())
                 continue;

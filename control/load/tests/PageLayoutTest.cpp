@@ -12,6 +12,7 @@ namespace marvik::test {
 namespace {
 
 using platform::base::Rect;
+using testsupport::HttpStep;
 
 // Paragraphs enough to scroll many views of 400 pixels.
 std::string LongText(int paragraphs = 200)
@@ -88,6 +89,25 @@ TEST_F(PageLayout, ProgressIsAPercentageOfTheAnnouncedBodyAtMost100)
     const std::vector<std::string> posted = Posted();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.back(), "progress 0 " + std::to_string(page->GetHandle()));
+
+    // Half of an announced body.
+    const std::string half = "<p>" + std::string(997, 'x');
+    server.setScript("/half.htm",
+        { HttpStep::send(
+              "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 2000\r\n\r\n" + half),
+            HttpStep::hold() });
+    const std::string url = At("web.test", "/half.htm");
+    owner.waiting.insert(url);
+    CHtmlPage* loading = owner.Top(url);
+    auto* job = new CPageLoadJob(CUrl(url), *loading, &owner);
+    loading->SetJob(job);
+    job->Start();
+    ASSERT_TRUE(eventually([&] { return loading->GetBytesLoaded() == half.size(); }));
+    Posted();
+    loading->GetLayout().Relayout();
+    EXPECT_EQ(Posted(),
+        std::vector<std::string> { "progress 50 " + std::to_string(loading->GetHandle()) });
+    loading->Cancel();
 }
 
 TEST_F(PageLayout, APollAsksForAPassOnlyWhenTheVisiblePartCanChange)
@@ -132,7 +152,6 @@ TEST_F(PageLayout, APollAsksForAPassOnlyWhenTheVisiblePartCanChange)
 
 TEST_F(PageLayout, ADripFedPageIsLaidOutAgainOnlyOnceTheUserScrollsDown)
 {
-    using testsupport::HttpStep;
     std::string rest;
     for (int i = 0; i < 400; ++i)
         rest += "<p>arriving " + std::to_string(i);
