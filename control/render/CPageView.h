@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/render/ISelection.h"
 #include "control/render/PaintProperties.h"
 #include "control/render/SelectionState.h"
 #include "platform/base/Rect.h"
@@ -7,6 +8,7 @@
 #include "platform/win/Window.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 class QScrollBar;
@@ -39,6 +41,7 @@ class IPaintedObject;
 class CPageView : public platform::win::Window {
 public:
     explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
+    ~CPageView() override;
 
     // The control ids of the view and of its scroll bars.
     static constexpr int ViewId = 198;
@@ -87,6 +90,18 @@ public:
     // Paints the page's items that meet update, the corner between the bars, and restores the
     // context.
     void Paint(platform::win::Dc& dc, const platform::base::Rect& update);
+
+    // Sets the context's mapping so that one logical unit is one screen pixel on its device.
+    // Fresh: the screen's and the device's resolutions (0 or less counted as 96) are doubled
+    // together until one reaches 16384, and become the window and viewport extents; the screen's
+    // is remembered. Reuse: the context's viewport extent stays, and the window extent is the
+    // remembered one (the context's own when none was).
+    void ComputeDCScale(platform::win::Dc& dc, bool reuse);
+
+    // What lies under the mouse and what text is selected. The view starts with a placeholder;
+    // the selection replaces it.
+    ISelection& GetSelection() { return *m_selection; }
+    void SetSelection(std::unique_ptr<ISelection> selection);
 
     const platform::base::Rect& GetPageRect() const { return m_pageRect; }
     const platform::base::Rect& GetCornerRect() const { return m_cornerRect; }
@@ -157,6 +172,7 @@ public:
     int itemIndex = 0;
     // The last anchor met at or before the item's element; null before the first.
     const CAnchorElement* currentAnchor = nullptr;
+    // What painting reads of the selection; the selection keeps it up to date.
     SelectionState selection;
 
 protected:
@@ -205,6 +221,9 @@ private:
     void OnBarAction(bool vertical, int action);
 
     ILayoutHost& m_host;
+    std::unique_ptr<ISelection> m_selection;
+    // The screen's resolution as ComputeDCScale scaled it; 0 before its first fresh call.
+    int m_screenScale = 0;
     platform::base::Rect m_pageRect;
     platform::base::Rect m_cornerRect;
     QScrollBar* m_vBar = nullptr;

@@ -105,12 +105,14 @@ TEST_P(RecalcLayoutSizeTest, ShowsTheBarsThePageNeedsAndLeavesTheRestToThePage)
     EXPECT_EQ(f.view.GetPageRect(), page);
     const Rect corner = c.vShown && c.hShown ? Rect { page.right, page.bottom, 400, 300 } : Rect {};
     EXPECT_EQ(f.view.GetCornerRect(), corner);
-    if (c.vShown)
+    if (c.vShown) {
         EXPECT_EQ(f.view.GetVScrollBar()->geometry(),
             platform::base::toQRect({ page.right, 0, 400, page.bottom }));
-    if (c.hShown)
+    }
+    if (c.hShown) {
         EXPECT_EQ(f.view.GetHScrollBar()->geometry(),
             platform::base::toQRect({ 0, page.bottom, page.right, 300 }));
+    }
 }
 
 constexpr int Never = ILayoutHost::ScrollNever;
