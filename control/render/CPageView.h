@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/render/ISelection.h"
+#include "control/render/ISelectionView.h"
 #include "control/render/PaintProperties.h"
 #include "control/render/SelectionState.h"
 #include "platform/base/Rect.h"
@@ -38,7 +39,7 @@ class IPaintedObject;
 // pass, which runs outside painting.
 //
 // Window thread only.
-class CPageView : public platform::win::Window {
+class CPageView : public platform::win::Window, public ISelectionView {
 public:
     explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
     ~CPageView() override;
@@ -102,6 +103,16 @@ public:
     // the selection replaces it.
     ISelection& GetSelection() { return *m_selection; }
     void SetSelection(std::unique_ptr<ISelection> selection);
+    // The selection's side of the view: the selection repaints, scrolls and fills the state
+    // painting reads through these.
+    platform::base::Rect GetViewPageRect() const override { return m_pageRect; }
+    void InvalidateViewRect(const platform::base::Rect& rect) override { invalidate(rect); }
+    void UpdateViewNow() override { updateNow(); }
+    void ScrollView(bool vertical, int code, int position) override
+    {
+        vertical ? ScrollVert(code, position) : ScrollHorz(code, position);
+    }
+    SelectionState& GetPaintState() override { return selection; }
 
     const platform::base::Rect& GetPageRect() const { return m_pageRect; }
     const platform::base::Rect& GetCornerRect() const { return m_cornerRect; }

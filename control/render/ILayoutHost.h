@@ -3,6 +3,7 @@
 #include "control/render/PaintProperties.h"
 #include "platform/win/DcTypes.h"
 
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -53,6 +54,14 @@ public:
     // The frame's scroll-bar styles: 0 never, 1 always, 2 when the page needs it (the default).
     virtual int GetVScrollStyle() { return ScrollAuto; }
     virtual int GetHScrollStyle() { return ScrollAuto; }
+
+    // The control's selection-changed hook, told the page's handle, the selection's state, its
+    // start offset and its length. Not available yet: the control's selection event comes with
+    // the control shell; until then no frame passes the change on.
+    virtual void OnSelectionChanged(std::int32_t page, int state, int start, int length)
+    {
+        (void)page, (void)state, (void)start, (void)length;
+    }
 
     static constexpr int ScrollNever = 0;
     static constexpr int ScrollAlways = 1;

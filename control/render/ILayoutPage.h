@@ -13,6 +13,7 @@ class CDisplayItem;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
+class CUrl;
 class IPaintedObject;
 
 // What a layout pass learns of one of the page's embedded objects.
@@ -104,6 +105,14 @@ public:
     // so that the page knows which item is at the top of the view when it lays out again.
     virtual void ResetVisibleItems() = 0;
     virtual void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) = 0;
+
+    // The selection's side, window thread: what links and forms resolve against, whether the page
+    // is shown in a frame of a frameset, whether its last pass laid it out completely, and the
+    // handle the control names the page by.
+    virtual CUrl GetResolutionBase() const = 0;
+    virtual bool IsFramePage() const = 0;
+    virtual bool IsLaidOutCompletely() const = 0;
+    virtual std::int32_t GetObjectHandle() const = 0;
 };
 
 } // namespace marvik

@@ -63,6 +63,10 @@ public:
         noted.push_back(rect);
         m_page.NoteVisibleItem(item, rect);
     }
+    CUrl GetResolutionBase() const override { return m_page.GetResolutionBase(); }
+    bool IsFramePage() const override { return m_page.IsFramePage(); }
+    bool IsLaidOutCompletely() const override { return m_page.IsLaidOutCompletely(); }
+    std::int32_t GetObjectHandle() const override { return m_page.GetHandle(); }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();
