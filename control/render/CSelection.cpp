@@ -114,12 +114,16 @@ void CSelection::DragTo(int x, int y)
 
 void CSelection::ButtonDown()
 {
-    // Not available yet: drag selection and frame-border dragging.
+    m_buttonDown = true;
+    UpdatePaintState();
+    // Not available yet: the press that starts a drag selection or a frame-border drag.
 }
 
 void CSelection::ButtonUp()
 {
-    // Not available yet: drag selection and frame-border dragging.
+    m_buttonDown = false;
+    UpdatePaintState();
+    // Not available yet: the release that ends a drag selection or a frame-border drag.
 }
 
 void CSelection::MouseLeave()
