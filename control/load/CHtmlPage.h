@@ -166,6 +166,13 @@ public:
     int GetHScrollMax() override;
     void ResetVisibleItems() override;
     void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override;
+    // Not available yet: the commands of form field windows come with the page interaction; until
+    // then no command produces a URL.
+    int OnFormControlCommand(int controlId, int code, CUrl& url) override;
+    // The page's layout answers.
+    bool HasAnimations() override;
+    void StepAnimations() override;
+    void MarkForRelayout() override { SetLayoutDirty(true); }
     // The item at the top of the view at the last paint: its element (-1 none), its top in view
     // coordinates and its text start.
     struct VisibleItem {

@@ -1,5 +1,8 @@
-// The page's side of its view's scrolling: the position it keeps and the largest one it allows.
+// The page's side of its view: the scroll position it keeps and the largest one it allows, the
+// items the view painted, its animation steps and the commands of its field windows.
 #include "control/load/CHtmlPage.h"
+
+#include "control/load/CPageLayout.h"
 
 #include "control/render/CDisplayItem.h"
 #include "control/render/CDisplayList.h"
@@ -46,6 +49,22 @@ void CHtmlPage::NoteVisibleItem(const CDisplayItem& item, const platform::base::
     if (rect.top < m_viewSize.cy)
         m_lastElementSeen = item.element;
     m_largestBottom = std::max(m_largestBottom, rect.bottom);
+}
+
+int CHtmlPage::OnFormControlCommand(int /*controlId*/, int /*code*/, CUrl& /*url*/)
+{
+    return 0;
+}
+
+bool CHtmlPage::HasAnimations()
+{
+    return m_layout && m_layout->HasAnimations();
+}
+
+void CHtmlPage::StepAnimations()
+{
+    if (m_layout)
+        m_layout->StepAnimations();
 }
 
 } // namespace marvik

@@ -19,6 +19,9 @@ public:
     // Any other page is shown: laid out again if something changed since the last pass.
     virtual void UpdateIfDirty() { }
     virtual void StartAnimations() { }
+    // Whether the page has animated pictures, and one step of them (the view's animation timer).
+    virtual bool HasAnimations() { return false; }
+    virtual void StepAnimations() { }
     // Stops animated pictures and the view's animation timer.
     virtual void StopAnimations() { }
     virtual void EndDragSelection() { }

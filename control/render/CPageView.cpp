@@ -53,9 +53,16 @@ CPageView::CPageView(ILayoutHost& host, QWidget* parent)
     , m_host(host)
     , m_selection(std::make_unique<CSelection>(host, *this))
 {
+    setControlId(ViewId);
+    setObjectName(ClassName);
+    Register();
 }
 
-CPageView::~CPageView() = default;
+// A view deleted without its destroy handler leaves the registry too.
+CPageView::~CPageView()
+{
+    Unregister();
+}
 
 void CPageView::SetSelection(std::unique_ptr<ISelection> selection)
 {

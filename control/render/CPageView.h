@@ -4,13 +4,19 @@
 #include "control/render/ISelectionView.h"
 #include "control/render/PaintProperties.h"
 #include "control/render/SelectionState.h"
+#include "control/render/ViewRecords.h"
 #include "platform/base/Rect.h"
 #include "platform/win/DcTypes.h"
+#include "platform/win/Mailbox.h"
+#include "platform/win/Messages.h"
+#include "platform/win/PrivateEvent.h"
 #include "platform/win/Window.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 class QScrollBar;
 
@@ -33,17 +39,23 @@ class ILayoutHost;
 class ILayoutPage;
 class IPaintedObject;
 
-// The window in which a frame shows its page. This part holds its painting: one display item at a
-// time, for the view's paint and for printing, with the state a paint pass sets before it draws.
-// DrawItem only draws; the windows of form fields, videos and frames are moved by the placement
-// pass, which runs outside painting.
+// The window in which a frame shows its page: its scroll bars and scrolling, its paint (one
+// display item at a time, for the view's paint and for printing, with the state a paint pass sets
+// before it draws), the mouse with hover, drag selection and clicks through its selection, the
+// cursor, the animation timer, and the records it posts to the control window. DrawItem only
+// draws; the windows of form fields, videos and frames are moved by the placement pass, which runs
+// after every layout pass and every scroll, outside painting.
 //
-// Window thread only.
+// Every view is registered process-wide, with the thread that made it, from construction to its
+// destroy handler (the control's mouse hook walks the registry); the registry has its own lock.
+// Everything else: window thread only.
 class CPageView : public platform::win::Window, public ISelectionView {
 public:
     explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
     ~CPageView() override;
 
+    // The view's window class.
+    static constexpr const char* ClassName = "QuillonPageWnd";
     // The control ids of the view and of its scroll bars.
     static constexpr int ViewId = 198;
     static constexpr int VScrollId = 210;
@@ -98,6 +110,76 @@ public:
     // is remembered. Reuse: the context's viewport extent stays, and the window extent is the
     // remembered one (the context's own when none was).
     void ComputeDCScale(platform::win::Dc& dc, bool reuse);
+
+    // The mouse. flags are the MK flags of the input, or NoFlags (a refresh after a paint or a
+    // click), HookOutside (from the timer or the mouse hook, the pointer not over a child of the
+    // view) or HookOverChild (from the hook, the pointer over a child window of the view); x and y
+    // in client coordinates.
+    static constexpr int NoFlags = -1;
+    static constexpr int HookOutside = -2;
+    static constexpr int HookOverChild = -3;
+    void OnMouseMove(int flags, int x, int y);
+    void OnLButtonDown(unsigned flags, int x, int y);
+    void OnLButtonUp(unsigned flags, int x, int y);
+    void OnRButtonDown(unsigned flags, int x, int y);
+    void OnRButtonUp(unsigned flags, int x, int y);
+    void OnMButtonDown(unsigned flags, int x, int y);
+    void OnMButtonUp(unsigned flags, int x, int y);
+    // Sets the cursor for what lies under the pointer; true when the view has a page to set it
+    // for.
+    bool OnSetCursor();
+    void UpdateCursor();
+    // Hover tracking without the capture, or the capture (with timer 1) while a drag selects text
+    // or moves a frame border.
+    void StartDragSelect();
+    void StopDragSelect();
+    void EndDragSelect();
+    // Whether the view tracks hover without holding the capture.
+    bool IsHoverOwner() const { return m_hoverOwner; }
+    // Posts one MouseInfo per button held in flags (WM_VIEW_MOUSEMOVE with wParam 0 when none is).
+    void NotifyMouse(unsigned message, unsigned flags, int x, int y);
+
+    // Timer 1 drives drag selection and autoscrolling, timer 2 the page's animations; both every
+    // 50 ms.
+    static constexpr unsigned SelectionTimer = 1;
+    static constexpr unsigned AnimationTimer = 2;
+    static constexpr int TimerPeriod = 50;
+    // Autoscrolling while a drag selects outside the page rectangle happens at most this often.
+    static constexpr int AutoscrollInterval = 200;
+    void OnTimer(unsigned id);
+    // Starts timer 2 when the page has animated pictures; stops it.
+    void StartAnimationTimer();
+    void StopAnimationTimer();
+    bool IsTimerRunning(unsigned id) const
+    {
+        return id == SelectionTimer ? m_selectionTimer : id == AnimationTimer && m_animationTimer;
+    }
+
+    // Posts the message with the record to the control window, the record holding a use of the
+    // page; without a page, a control or while the control closes the record is deleted and
+    // nothing is posted. True when posted.
+    template <class T>
+    bool PostToControl(unsigned message, platform::win::WPARAM wParam, std::unique_ptr<T> record)
+    {
+        const std::shared_ptr<platform::win::Mailbox> mailbox = PrepareRecord(*record);
+        if (!mailbox)
+            return false;
+        return mailbox->post(
+            std::make_unique<platform::win::PrivateEvent>(message, wParam, 0, std::move(record)));
+    }
+    // A command of a child window (WM_COMMAND): wParam the control id, lParam the code in its low
+    // 16 bits. True when handled.
+    bool OnCommand(platform::win::WPARAM wParam, platform::win::LPARAM lParam);
+    // The shared palette realised again; every element of the display list is told.
+    void OnQueryNewPalette();
+    void OnPaletteChanged(QWidget* changedBy);
+    // The form field registered in the page's document under the control id of the element's
+    // window; null when the element has no window.
+    static CFormField* FindFormFieldOfWindow(ILayoutPage& page, CHtmlElement& element);
+
+    // The views registered by the thread, in the order they were made, and all of them counted.
+    static std::vector<CPageView*> RegisteredViews(std::thread::id thread);
+    static int RegisteredCount();
 
     // What lies under the mouse and what text is selected. The view starts with a placeholder;
     // the selection replaces it.
@@ -188,6 +270,12 @@ public:
 
 protected:
     void onPaint(platform::win::Dc& dc, const platform::base::Rect& update) override;
+    void onEraseBackground(platform::win::Dc& dc, const platform::base::Rect& update) override;
+    void onMouse(unsigned message, unsigned flags, int x, int y) override;
+    void onTimer(unsigned id) override { OnTimer(id); }
+    void onMessage(platform::win::PrivateEvent& event) override;
+    void onDestroy() override;
+    bool event(QEvent* event) override;
 
 private:
     void PaintItems(platform::win::Dc& dc, ILayoutPage& page, const platform::base::Rect& update,
@@ -225,6 +313,17 @@ private:
     std::int32_t AnchorColour(ILayoutPage& page);
 
     void Scroll(bool vertical, int code, int position);
+    // Fills the record's frame and page use; the control's mailbox, or null when nothing may be
+    // posted.
+    std::shared_ptr<platform::win::Mailbox> PrepareRecord(ViewRecord& record);
+    // A ViewRequest with the URL and target, posted with wParam.
+    void PostViewRequest(
+        platform::win::WPARAM wParam, bool mouseDown, const CUrl& url, const std::string& target);
+    bool HoldsCapture() const;
+    // The refresh of the hover state that a paint asks for runs after the paint event.
+    void QueueHoverRefresh();
+    void Register();
+    void Unregister();
     // The bar, made and connected on first need.
     QScrollBar* Bar(bool vertical);
     void ApplyScrollInfo(QScrollBar* bar, const ScrollInfo& info, int largest);
@@ -233,6 +332,16 @@ private:
 
     ILayoutHost& m_host;
     std::unique_ptr<ISelection> m_selection;
+    // The last mouse point in client coordinates and its flags; x -1 when there is none.
+    platform::win::Point m_lastPoint { -1, -1 };
+    int m_lastFlags = NoFlags;
+    // The last point sent with a mouse notification.
+    platform::win::Point m_notifiedPoint { -1, -1 };
+    bool m_hoverOwner = false;
+    bool m_selectionTimer = false;
+    bool m_animationTimer = false;
+    bool m_hoverRefreshQueued = false;
+    std::uint64_t m_lastAutoscroll = 0;
     // The screen's resolution as ComputeDCScale scaled it; 0 before its first fresh call.
     int m_screenScale = 0;
     platform::base::Rect m_pageRect;

@@ -3,6 +3,7 @@
 
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
+#include "control/document/CImageElement.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
@@ -12,6 +13,8 @@
 #include "control/render/SharedPalette.h"
 #include "platform/win/Dc.h"
 #include "platform/win/SystemMetrics.h"
+
+#include <QMetaObject>
 
 namespace marvik {
 
@@ -25,6 +28,7 @@ void CPageView::onPaint(Dc& dc, const Rect& update)
     if (!page)
         return;
     page->AddUse();
+    m_selection->Refresh();
     fontCache = page->UseFontCache();
     highlightBackColour = platform::win::sysColor(platform::win::COLOR_HIGHLIGHT);
     highlightTextColour = platform::win::sysColor(platform::win::COLOR_HIGHLIGHTTEXT);
@@ -36,6 +40,54 @@ void CPageView::onPaint(Dc& dc, const Rect& update)
     if (fontCache)
         fontCache->EndUse();
     fontCache = nullptr;
+    page->ReleaseUse();
+    QueueHoverRefresh();
+}
+
+void CPageView::QueueHoverRefresh()
+{
+    // Run inside the paint event the refresh could reach the selection's repaint or a scroll,
+    // which update the window at once: Qt refuses to repaint from inside a paint event.
+    if (m_hoverRefreshQueued)
+        return;
+    m_hoverRefreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_hoverRefreshQueued = false;
+            OnMouseMove(NoFlags, m_lastPoint.x, m_lastPoint.y);
+        },
+        Qt::QueuedConnection);
+}
+
+void CPageView::onEraseBackground(Dc& dc, const Rect& update)
+{
+    ILayoutPage* page = m_host.GetLayoutPage();
+    if (!page) {
+        Window::onEraseBackground(dc, update);
+        return;
+    }
+    page->AddUse();
+    const int saved = dc.saveDc();
+    if (platform::win::PalettePtr palette = GetSharedPalette()) {
+        dc.selectPalette(palette, m_host.GetPaintProperties().paletteForceBackground);
+        dc.realizePalette();
+    }
+    IPaintedObject* picture = nullptr;
+    platform::win::Size size;
+    CDocumentStore& document = page->GetDocument();
+    if (const int index = document.GetBackgroundElementIndex(); index != 0) {
+        const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
+        // A picture still loading, or failed, leaves the colour.
+        const LayoutObject object = image ? page->LookUpObject(image->src) : LayoutObject {};
+        if (!object.placeholder && !object.loadingPlaceholder) {
+            picture = object.object;
+            size = object.pictureSize;
+        }
+    }
+    DrawBackgroundTile(dc, dc.clipBox(), picture, size, page->GetPageColours().background,
+        page->GetScrollPosition());
+    dc.restoreDc(saved);
     page->ReleaseUse();
 }
 

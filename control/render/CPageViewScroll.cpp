@@ -6,6 +6,7 @@
 #include "control/render/CDisplayList.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/ViewMessages.h"
 #include "platform/win/ControlIds.h"
 #include "platform/win/SystemMetrics.h"
 
@@ -136,6 +137,8 @@ void CPageView::UpdateScrollInfo()
     m_hInfo = BarInfo(m_pageRect.width(), largestX, scroll.x);
     ApplyScrollInfo(m_vBar, m_vInfo, largestY);
     ApplyScrollInfo(m_hBar, m_hInfo, largestX);
+    // The last step of every layout pass: the child windows follow the new list.
+    PlaceWindows(*page, scroll);
 }
 
 void CPageView::ApplyScrollInfo(QScrollBar* bar, const ScrollInfo& info, int largest)
@@ -270,6 +273,10 @@ void CPageView::OnBarAction(bool vertical, int action)
     Scroll(vertical, code, position);
     // The bar shows where the view went, not where its own step would have taken it.
     bar->setSliderPosition((vertical ? m_vInfo : m_hInfo).position);
+    // The frame becomes the active one; -1 tells the control a line was scrolled.
+    const platform::win::WPARAM kind
+        = code == LineUp || code == LineDown ? static_cast<platform::win::WPARAM>(-1) : 0;
+    PostViewRequest(kind, true, CUrl(), std::string());
 }
 
 } // namespace marvik

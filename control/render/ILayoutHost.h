@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/render/PaintProperties.h"
+#include "platform/com/ComTypes.h"
 #include "platform/win/DcTypes.h"
 
 #include <cstdint>
@@ -13,7 +14,8 @@ class IFont;
 }
 namespace platform::win {
 class Dc;
-}
+class Mailbox;
+} // namespace platform::win
 
 namespace marvik {
 
@@ -55,6 +57,16 @@ public:
     virtual int GetVScrollStyle() { return ScrollAuto; }
     virtual int GetHScrollStyle() { return ScrollAuto; }
 
+    // The control window the view reports to: its mailbox (null without a control), and whether
+    // it is closing (nothing is posted then).
+    virtual std::shared_ptr<platform::win::Mailbox> GetControlMailbox() { return nullptr; }
+    virtual bool IsControlClosing() { return false; }
+    // For the view's cursor: the control's CursorHandle (0: none), whether the control's current
+    // page still loads (load state 0 to 2, or objects or frames pending), and whether the control
+    // is busy.
+    virtual platform::com::OLE_HANDLE GetControlCursor() { return 0; }
+    virtual bool IsControlPageLoading() { return false; }
+    virtual bool IsControlBusy() { return false; }
     // The control's selection-changed hook, told the page's handle, the selection's state, its
     // start offset and its length. Not available yet: the control's selection event comes with
     // the control shell; until then no frame passes the change on.

@@ -10,6 +10,7 @@
 namespace marvik {
 
 class CDisplayItem;
+class CUrl;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
@@ -105,6 +106,15 @@ public:
     // so that the page knows which item is at the top of the view when it lays out again.
     virtual void ResetVisibleItems() = 0;
     virtual void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) = 0;
+    // A command of the form field whose window has the control id (the code as the window posted
+    // it, 16-bit signed): 1 when it produced a URL to load into url (a submission), else 0.
+    virtual int OnFormControlCommand(int controlId, int code, CUrl& url) = 0;
+    // The page's animated pictures: whether it has any, and one step of them (the view's animation
+    // timer).
+    virtual bool HasAnimations() = 0;
+    virtual void StepAnimations() = 0;
+    // The page is laid out again at the next chance (a frame border was dragged).
+    virtual void MarkForRelayout() = 0;
 
     // The selection's side, window thread: what links and forms resolve against, whether the page
     // is shown in a frame of a frameset, whether its last pass laid it out completely, and the

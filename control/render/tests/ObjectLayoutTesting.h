@@ -63,6 +63,13 @@ public:
         noted.push_back(rect);
         m_page.NoteVisibleItem(item, rect);
     }
+    int OnFormControlCommand(int controlId, int code, CUrl& url) override
+    {
+        return m_page.OnFormControlCommand(controlId, code, url);
+    }
+    bool HasAnimations() override { return m_page.HasAnimations(); }
+    void StepAnimations() override { m_page.StepAnimations(); }
+    void MarkForRelayout() override { m_page.MarkForRelayout(); }
     CUrl GetResolutionBase() const override { return m_page.GetResolutionBase(); }
     bool IsFramePage() const override { return m_page.IsFramePage(); }
     bool IsLaidOutCompletely() const override { return m_page.IsLaidOutCompletely(); }
