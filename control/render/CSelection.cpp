@@ -12,54 +12,112 @@
 #include "control/render/PrefixSearch.h"
 #include "control/render/SelectionState.h"
 #include "platform/win/Dc.h"
+#include "platform/win/TabRule.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 
 namespace marvik {
 
 using platform::base::Rect;
 using platform::win::Point;
 
-// The widths of prefixes of one element's runs: the element's font selected in a measuring
-// context of the frame, with a use of the page's font cache for as long as it lives. Classes that
-// keep their blanks measure with the tab rule, as the layout does.
-class CSelection::Measure {
-public:
-    Measure(ILayoutHost& frame, ILayoutPage& page, const CHtmlElement& element)
-        : m_dc(frame.CreateMeasuringDc())
-        , m_fonts(page.UseFontCache())
-        , m_tabbed(element.fontClass == FontPreformatted || element.fontClass == FontDir)
-    {
-        if (!m_dc || !m_fonts)
-            return;
-        if (CHtmlFont* font = m_fonts->GetFont(element.fontClass))
-            m_dc->selectFont(font->font);
-    }
-    ~Measure()
-    {
-        if (m_fonts)
-            m_fonts->EndUse();
-    }
-    Measure(const Measure&) = delete;
-    Measure& operator=(const Measure&) = delete;
-
-    int Width(std::string_view text)
-    {
-        if (!m_dc || text.empty())
-            return 0;
-        return m_tabbed ? m_dc->tabbedTextExtent(text).cx : m_dc->textExtent(text).cx;
-    }
-
-private:
-    std::unique_ptr<platform::win::Dc> m_dc;
-    CFontCache* m_fonts;
-    bool m_tabbed;
+// The widths of a run's prefixes in the element's font: prefix[k] is the width of its first k
+// characters. Fonts are made without kerning, so a prefix measures as the sum of its characters'
+// widths, and each byte is measured once per font; the classes that keep their blanks measure
+// with the tab rule, as the layout does, so a tab moves to the next stop. One pass over the run
+// gives every prefix. The last run measured is kept: the mouse moves over the same run again and
+// again.
+struct CSelection::RunWidths {
+    std::string run;
+    platform::win::LogFont font;
+    bool tabbed = false;
+    bool valid = false;
+    std::vector<int> prefix;
+    // The widths of the bytes in byteFont (-1: not measured yet) and its tab step (-1 the same).
+    platform::win::LogFont byteFont;
+    bool hasByteFont = false;
+    std::array<int, 256> byteWidths {};
+    int tabStep = -1;
 };
+
+const std::vector<int>& CSelection::PrefixWidths(const CDisplayItem& item, const std::string& run)
+{
+    RunWidths& w = *m_widths;
+    const CHtmlElement& element = *m_page->GetDocument().GetAt(item.element);
+    const bool tabbed = element.fontClass == FontPreformatted || element.fontClass == FontDir;
+    CFontCache* fonts = m_page->UseFontCache();
+    CHtmlFont* font = fonts ? fonts->GetFont(element.fontClass) : nullptr;
+    if (!font) {
+        if (fonts)
+            fonts->EndUse();
+        w.valid = false;
+        w.prefix.assign(run.size() + 1, 0);
+        return w.prefix;
+    }
+    if (w.valid && w.tabbed == tabbed && w.font == font->logFont && w.run == run) {
+        fonts->EndUse();
+        return w.prefix;
+    }
+    if (!w.hasByteFont || w.byteFont != font->logFont) {
+        w.byteFont = font->logFont;
+        w.hasByteFont = true;
+        w.byteWidths.fill(-1);
+        w.tabStep = -1;
+    }
+    MeasureBytes(*font, run, tabbed);
+    fonts->EndUse();
+
+    w.run = run;
+    w.font = font->logFont;
+    w.tabbed = tabbed;
+    w.valid = true;
+    w.prefix.resize(run.size() + 1);
+    int x = 0;
+    w.prefix[0] = 0;
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(run[k]);
+        x = tabbed && byte == '\t' ? platform::win::nextTabStop(x, 0, w.tabStep)
+                                   : x + w.byteWidths[byte];
+        w.prefix[k + 1] = x;
+    }
+    return w.prefix;
+}
+
+// Measures the bytes of the run not measured yet in the font, and its tab step when it needs one,
+// with a measuring context of the frame.
+void CSelection::MeasureBytes(CHtmlFont& font, std::string_view run, bool tabbed)
+{
+    RunWidths& w = *m_widths;
+    std::array<bool, 256> seen {};
+    for (const char c : run)
+        seen[static_cast<unsigned char>(c)] = true;
+    std::unique_ptr<platform::win::Dc> dc;
+    const auto measuring = [&]() -> platform::win::Dc* {
+        if (!dc && (dc = m_frame.CreateMeasuringDc()))
+            dc->selectFont(font.font);
+        return dc.get();
+    };
+    const bool needsStep = tabbed && seen['\t'];
+    if (needsStep && w.tabStep < 0) {
+        platform::win::Dc* d = measuring();
+        w.tabStep = platform::win::tabStepOf(d ? d->textMetrics().tmAveCharWidth : 0);
+    }
+    for (int b = 0; b < 256; ++b) {
+        if (!seen[b] || w.byteWidths[b] >= 0 || (tabbed && b == '\t'))
+            continue;
+        const char byte = static_cast<char>(b);
+        platform::win::Dc* d = measuring();
+        w.byteWidths[b] = d ? d->textExtent(std::string_view(&byte, 1)).cx : 0;
+    }
+}
 
 CSelection::CSelection(ILayoutHost& frame, ISelectionView& view)
     : m_frame(frame)
     , m_view(view)
     , m_url(std::make_unique<CUrl>())
+    , m_widths(std::make_unique<RunWidths>())
 {
     Init();
 }
@@ -177,43 +235,62 @@ void CSelection::CharFromPoint(TextPos& pos, Point point)
     const CDisplayItem* item = list ? list->GetAt(pos.item) : nullptr;
     if (!item || !IsTextItem(*item))
         return;
-    const CHtmlElement& element = *m_page->GetDocument().GetAt(item->element);
     const std::string run = RunText(*item);
     const int length = static_cast<int>(run.size());
     if (length == 0)
         return;
-    Measure measure(m_frame, *m_page, element);
-    const auto width = [&](int k) { return measure.Width(std::string_view(run).substr(0, k)); };
+    const std::vector<int>& widths = PrefixWidths(*item, run);
+    const auto width = [&](int k) { return widths[k]; };
     const int prefix = FirstPrefixReaching(length, point.x - item->rect.left, width);
     pos.offset = std::clamp(prefix - 1, 0, length - 1);
-    pos.x = width(pos.offset);
-    pos.charWidth = width(pos.offset + 1) - pos.x;
+    pos.x = widths[pos.offset];
+    pos.charWidth = widths[pos.offset + 1] - pos.x;
     pos.textOffset = RunOffset(*item) + pos.offset;
 }
 
 bool CSelection::ResolveTextPos(TextPos& pos, bool atStart)
 {
-    const CDisplayList* list = List();
-    if (!list)
+    const int index = FindItemHolding(pos.textOffset);
+    if (index < 0)
         return false;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        const CDisplayItem& item = *list->GetAt(i);
-        if (!IsTextItem(item))
-            continue;
+    {
+        const CDisplayItem& item = *List()->GetAt(index);
         const int start = RunOffset(item);
-        if (pos.textOffset < start || pos.textOffset >= start + item.textLength)
-            continue;
+        const int i = index;
         const std::string run = RunText(item);
-        Measure measure(m_frame, *m_page, *m_page->GetDocument().GetAt(item.element));
+        const std::vector<int>& widths = PrefixWidths(item, run);
         pos.item = i;
         pos.offset = pos.textOffset - start;
-        const int before = measure.Width(std::string_view(run).substr(0, pos.offset));
-        const int after = measure.Width(std::string_view(run).substr(0, pos.offset + 1));
+        const int before = widths[pos.offset];
+        const int after = widths[pos.offset + 1];
         pos.x = atStart ? before : after;
         pos.charWidth = after - before;
         return true;
     }
     return false;
+}
+
+// No two items hold the same offset, so the walk starts from the end of the list nearer to it
+// (items follow the document's order but where tables and floats are placed).
+int CSelection::FindItemHolding(int textOffset) const
+{
+    const CDisplayList* list = List();
+    if (!list)
+        return -1;
+    const CDocumentStore& document = m_page->GetDocument();
+    std::lock_guard guard(document.GetLock());
+    const int count = list->GetCount();
+    const bool fromEnd = textOffset > document.GetTextLength() / 2;
+    for (int n = 0; n < count; ++n) {
+        const int i = fromEnd ? count - 1 - n : n;
+        const CDisplayItem& item = *list->GetAt(i);
+        if (!IsTextItem(item))
+            continue;
+        const int start = RunOffset(item);
+        if (textOffset >= start && textOffset < start + item.textLength)
+            return i;
+    }
+    return -1;
 }
 
 int CSelection::TextOffsetFromPoint()

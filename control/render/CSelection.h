@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::win {
 class Dc;
@@ -19,6 +20,7 @@ class CDisplayItem;
 class CDisplayList;
 class CDocumentStore;
 class CHtmlElement;
+class CHtmlFont;
 class ILayoutHost;
 class ILayoutPage;
 class ISelectionView;
@@ -136,8 +138,12 @@ private:
     std::string RunText(const CDisplayItem& item) const;
     int RunOffset(const CDisplayItem& item) const;
     bool IsTextItem(const CDisplayItem& item) const;
-    // Widths of prefixes of a run in the element's font, with a measuring context of the frame.
-    class Measure;
+    // The text item whose run holds the offset; -1 when none does.
+    int FindItemHolding(int textOffset) const;
+    // The widths of the item's run's prefixes, 0 to its length characters.
+    struct RunWidths;
+    const std::vector<int>& PrefixWidths(const CDisplayItem& item, const std::string& run);
+    void MeasureBytes(CHtmlFont& font, std::string_view run, bool tabbed);
 
     void ClickImage(int index, const CDisplayItem& item, CHtmlElement& element);
     bool ClickImageInput(const CDisplayItem& item, CHtmlElement& element, int index);
@@ -172,6 +178,7 @@ private:
     std::string m_imageUrl;
     std::string m_altText;
     std::unique_ptr<CUrl> m_url;
+    std::unique_ptr<RunWidths> m_widths;
     // The ISMAP suffix the anchor's HREF takes.
     std::string m_isMapSuffix;
 

@@ -10,6 +10,8 @@
 #include "platform/base/Cp1252.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 
 namespace marvik {
 
@@ -18,10 +20,17 @@ namespace {
 constexpr std::size_t MaxSearchLength = 512;
 constexpr int PieceLength = 1024;
 
+constexpr std::array<char, 256> LowerTable = [] {
+    std::array<char, 256> table {};
+    for (int b = 0; b < 256; ++b)
+        table[b] = static_cast<char>(platform::base::cp1252ToLower(static_cast<unsigned char>(b)));
+    return table;
+}();
+
 void Fold(std::string& text)
 {
     for (char& c : text)
-        c = static_cast<char>(platform::base::cp1252ToLower(static_cast<unsigned char>(c)));
+        c = LowerTable[static_cast<unsigned char>(c)];
 }
 
 } // namespace
@@ -59,17 +68,19 @@ int CSelection::FindStart(bool backwards, std::string_view search, bool matchCas
     const CDisplayList& list = *List();
     const int top = m_page->GetScrollPosition().y;
     const int bottom = top + m_view.GetViewPageRect().height();
-    int found = -1;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const CDisplayItem& item = *list.GetAt(i);
+    std::lock_guard guard(document.GetLock());
+    const int count = list.GetCount();
+    // Forward the first such item, backward the last: walked from the end.
+    for (int n = 0; n < count; ++n) {
+        const CDisplayItem& item = *list.GetAt(backwards ? count - 1 - n : n);
         if (!IsTextItem(item) || item.rect.top < top)
             continue;
         if (!backwards)
             return RunOffset(item);
         if (item.rect.bottom <= bottom)
-            found = RunOffset(item) + item.textLength;
+            return RunOffset(item) + item.textLength;
     }
-    return found;
+    return -1;
 }
 
 int CSelection::FindMatch(int position, bool backwards, std::string_view search, bool matchCase)

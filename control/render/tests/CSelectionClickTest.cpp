@@ -85,8 +85,9 @@ TEST_P(ClickTable, FlagsAndResults)
     EXPECT_EQ(s.GetImageUrl(), c.image);
     EXPECT_EQ(s.GetAltText(), c.alt);
     EXPECT_EQ(s.GetCommandId(), c.command);
-    if (c.command)
+    if (c.command) {
         EXPECT_EQ(s.GetClickPoint(), (platform::win::Point { c.clickX, c.clickY }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Selection, ClickTable, ::testing::ValuesIn(clickCases),
