@@ -4,6 +4,7 @@
 
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/PageUse.h"
 #include "control/render/ViewMessages.h"
 #include "platform/base/WinKeys.h"
 #include "platform/com/CursorHandles.h"
@@ -33,22 +34,6 @@ namespace {
 constexpr int LinkCursor = 288;
 constexpr int LinkLoadingCursor = 289;
 constexpr int LoadingCursor = 308;
-
-// Holds the page in use for a handler's length.
-class PageUse {
-public:
-    explicit PageUse(ILayoutPage& page)
-        : m_page(page)
-    {
-        m_page.AddUse();
-    }
-    ~PageUse() { m_page.ReleaseUse(); }
-    PageUse(const PageUse&) = delete;
-    PageUse& operator=(const PageUse&) = delete;
-
-private:
-    ILayoutPage& m_page;
-};
 
 bool Contains(const Rect& rect, int x, int y)
 {

@@ -10,6 +10,7 @@
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
 #include "control/render/IPaintedObject.h"
+#include "control/render/PageUse.h"
 #include "control/render/SharedPalette.h"
 #include "platform/win/Dc.h"
 #include "platform/win/SystemMetrics.h"
@@ -67,7 +68,7 @@ void CPageView::onEraseBackground(Dc& dc, const Rect& update)
         Window::onEraseBackground(dc, update);
         return;
     }
-    page->AddUse();
+    const PageUse use(*page);
     const int saved = dc.saveDc();
     if (platform::win::PalettePtr palette = GetSharedPalette()) {
         dc.selectPalette(palette, m_host.GetPaintProperties().paletteForceBackground);
@@ -88,7 +89,6 @@ void CPageView::onEraseBackground(Dc& dc, const Rect& update)
     DrawBackgroundTile(dc, dc.clipBox(), picture, size, page->GetPageColours().background,
         page->GetScrollPosition());
     dc.restoreDc(saved);
-    page->ReleaseUse();
 }
 
 namespace {

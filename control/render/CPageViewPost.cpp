@@ -8,6 +8,7 @@
 #include "control/render/CDisplayList.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/PageUse.h"
 #include "control/render/SharedPalette.h"
 #include "control/render/ViewMessages.h"
 #include "platform/win/Dc.h"
@@ -71,19 +72,16 @@ bool CPageView::OnCommand(platform::win::WPARAM wParam, platform::win::LPARAM lP
     ILayoutPage* page = m_host.GetLayoutPage();
     if (!page)
         return false;
-    page->AddUse();
+    const PageUse use(*page);
     const int code = static_cast<std::int16_t>(lParam & 0xFFFF);
     // Qt's drop-down list is a window of its own: the field needs no room for it.
-    if (code == DropDownCode || code == CloseUpCode) {
-        page->ReleaseUse();
+    if (code == DropDownCode || code == CloseUpCode)
         return true;
-    }
     CUrl url;
     const int produced = page->OnFormControlCommand(id, code, url);
     // A click activates the frame whatever it did; a submission loads its URL.
     if (code == 0 || produced != 0)
         PostViewRequest(0, true, url, m_selection->GetTarget());
-    page->ReleaseUse();
     return true;
 }
 
@@ -126,9 +124,8 @@ void CPageView::OnQueryNewPalette()
     invalidate();
     if (!page)
         return;
-    page->AddUse();
+    const PageUse use(*page);
     ForEachListedElement(*page, [](CHtmlElement& element) { element.OnQueryNewPalette(); });
-    page->ReleaseUse();
 }
 
 void CPageView::OnPaletteChanged(QWidget* changedBy)
@@ -142,10 +139,9 @@ void CPageView::OnPaletteChanged(QWidget* changedBy)
     ILayoutPage* page = m_host.GetLayoutPage();
     if (!page)
         return;
-    page->AddUse();
+    const PageUse use(*page);
     ForEachListedElement(
         *page, [changedBy](CHtmlElement& element) { element.OnPaletteChanged(changedBy); });
-    page->ReleaseUse();
 }
 
 CFormField* CPageView::FindFormFieldOfWindow(ILayoutPage& page, CHtmlElement& element)

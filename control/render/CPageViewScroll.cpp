@@ -6,6 +6,7 @@
 #include "control/render/CDisplayList.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
+#include "control/render/PageUse.h"
 #include "control/render/ViewMessages.h"
 #include "platform/win/ControlIds.h"
 #include "platform/win/SystemMetrics.h"
@@ -44,20 +45,17 @@ CPageView::ScrollInfo BarInfo(int pageExtent, int largest, int position)
 class ScrollNotice {
 public:
     explicit ScrollNotice(ILayoutPage& page)
-        : m_page(page)
+        : m_use(page)
+        , m_page(page)
     {
-        m_page.AddUse();
         m_page.GetDocument().NotifyScroll(true);
     }
-    ~ScrollNotice()
-    {
-        m_page.GetDocument().NotifyScroll(false);
-        m_page.ReleaseUse();
-    }
+    ~ScrollNotice() { m_page.GetDocument().NotifyScroll(false); }
     ScrollNotice(const ScrollNotice&) = delete;
     ScrollNotice& operator=(const ScrollNotice&) = delete;
 
 private:
+    const PageUse m_use;
     ILayoutPage& m_page;
 };
 
