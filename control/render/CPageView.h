@@ -181,8 +181,8 @@ public:
     static std::vector<CPageView*> RegisteredViews(std::thread::id thread);
     static int RegisteredCount();
 
-    // What lies under the mouse and what text is selected. The view starts with a placeholder;
-    // the selection replaces it.
+    // What lies under the mouse and what text is selected: a CSelection of the view's frame (null
+    // gives a new one), or a test's stand-in.
     ISelection& GetSelection() { return *m_selection; }
     void SetSelection(std::unique_ptr<ISelection> selection);
     // The selection's side of the view: the selection repaints, scrolls and fills the state

@@ -180,6 +180,7 @@ void CSelection::ButtonDown()
 void CSelection::ButtonUp()
 {
     m_buttonDown = false;
+    m_borderState = NoBorder;
     UpdatePaintState();
     // Not available yet: the release that ends a drag selection or a frame-border drag.
 }
@@ -191,8 +192,7 @@ void CSelection::MouseLeave()
         InvalidateItems(m_linkFirst, m_linkLast);
     m_linkFirst = 0;
     m_linkLast = -1;
-    m_borderState = NoBorder;
-    UpdatePaintState();
+    ButtonUp();
 }
 
 // Text and items -------------------------------------------------------------------------------
