@@ -150,6 +150,8 @@ private:
     void UpdateCursorState(int index);
     void FindAnchor(int hitElement);
     void InvalidateItems(int first, int last);
+    // The pressed look differs from the link's: ActiveColor, or the page's own ALINK.
+    bool ActiveLookDiffers() const;
     void SavePrevious();
     void UpdatePaintState();
     int FindStart(bool backwards, std::string_view search, bool matchCase);

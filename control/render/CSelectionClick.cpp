@@ -298,16 +298,16 @@ bool CSelection::NeededHoverPaint() const
 
 bool CSelection::NeedsActivePaint() const
 {
-    if (!m_linkOn || !m_buttonDown)
-        return false;
-    const PaintProperties p = m_frame.GetPaintProperties();
-    return p.activeColor != p.anchorColor || (m_page && m_page->GetPageColours().active != -1);
+    return m_linkOn && m_buttonDown && ActiveLookDiffers();
 }
 
 bool CSelection::NeededActivePaint() const
 {
-    if (!m_previousLinkOn || !m_previousButtonDown)
-        return false;
+    return m_previousLinkOn && m_previousButtonDown && ActiveLookDiffers();
+}
+
+bool CSelection::ActiveLookDiffers() const
+{
     const PaintProperties p = m_frame.GetPaintProperties();
     return p.activeColor != p.anchorColor || (m_page && m_page->GetPageColours().active != -1);
 }

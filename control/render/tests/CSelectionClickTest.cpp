@@ -202,13 +202,16 @@ TEST(SelectionBorder, AFrameAfterANestedFramesetBelongsToTheOuterOne)
     ExpectBorder(nestedFixed, { "", "", 203, 240, 0, 0, 200, 1 });
 }
 
-// Leaving the frames ends the hover.
+// Leaving the frames, or the view, ends the hover.
 TEST(SelectionBorder, HoverEndsOffTheFrames)
 {
     SelectionPage page(Rows);
     page.Click(300, 97);
     EXPECT_EQ(page.selection.GetBorderState(), 1);
     page.selection.MouseLeave();
+    EXPECT_EQ(page.selection.GetBorderState(), 0);
+    page.Click(300, 97);
+    page.Click(-5, -5);
     EXPECT_EQ(page.selection.GetBorderState(), 0);
 }
 

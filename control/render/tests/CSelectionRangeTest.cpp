@@ -39,6 +39,9 @@ TEST(SelectionRange, SetRangeResolvesBothEndsAndTellsTheHook)
     EXPECT_EQ(s.GetEnd(), end);
     EXPECT_EQ(s.GetEnd().textOffset, 80);
     EXPECT_EQ(page.host.selectionChanges, (Lines { Notice(page, 3, 6, 75) }));
+    // A range where there was none is painted: from the start's pixel offset in its item to the
+    // end's in its item.
+    EXPECT_EQ(page.view.calls, (Lines { "invalidate 58,10,586,26", "invalidate 10,26,82,42" }));
     // What painting reads.
     EXPECT_EQ(page.view.state.state, SelectionState::Selected);
     EXPECT_EQ(page.view.state.anchor, start);
