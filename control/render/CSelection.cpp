@@ -258,6 +258,9 @@ bool CSelection::ResolveTextPos(TextPos& pos, bool atStart)
         const int start = RunOffset(item);
         const int i = index;
         const std::string run = RunText(item);
+        // A run the text store cannot fill (an item past the text's end) holds nothing.
+        if (pos.textOffset - start >= static_cast<int>(run.size()))
+            return false;
         const std::vector<int>& widths = PrefixWidths(item, run);
         pos.item = i;
         pos.offset = pos.textOffset - start;

@@ -3,6 +3,7 @@
 // them the pages the fuzzers once found faults with. A failed check aborts the test.
 #include "control/render/fuzz/FlowLayoutInput.h"
 #include "control/render/fuzz/ObjectLayoutInput.h"
+#include "control/render/fuzz/SelectionInput.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ TEST(LayoutSeeds, EverySeedLaysOutWithinItsChecks)
 {
     EXPECT_GT(LayOutSeeds("flow-layout", marvik::fuzz::LayOutFlowInput), 0);
     EXPECT_GT(LayOutSeeds("object-layout", marvik::fuzz::LayOutObjectInput), 0);
+    EXPECT_GT(LayOutSeeds("selection", marvik::fuzz::SelectInput), 0);
 }
 
 } // namespace
