@@ -161,8 +161,8 @@ void CSelection::Refresh()
         NotifyChange();
 }
 
-// Extending the selection while the button is down, and the mouse's buttons, come with drag
-// selection; until then the pointer only hovers.
+// The hover half: what lies under the point. Not available yet: extending the selection while
+// the button is down (UpdateSelection, RepaintChanges) and moving a dragged frame border.
 void CSelection::DragTo(int x, int y)
 {
     Refresh();
