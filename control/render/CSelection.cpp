@@ -426,7 +426,8 @@ void CSelection::Validate()
             resolved = ResolveTextPos(m_end, false);
         }
     }
-    if (resolved)
+    // Both ends moved inward past each other: nothing of the range is laid out.
+    if (resolved && m_start.textOffset <= m_end.textOffset)
         return;
     m_state = None;
     UpdatePaintState();

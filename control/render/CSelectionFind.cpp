@@ -132,6 +132,9 @@ int CSelection::SelectMatch(int match, std::string_view search)
         if (search.back() != ' ' || !ResolveTextPos(end, false))
             return -1;
     }
+    // A match of nothing but a blank that no item shows.
+    if (end.textOffset < start.textOffset)
+        return -1;
     SavePrevious();
     m_start = start;
     m_end = end;

@@ -79,7 +79,7 @@ inline int SelectInput(const std::uint8_t* data, std::size_t size)
         const std::string at = text.substr(std::max(match, 0), search.size());
         check(data[1] & 1 ? at == search || text.substr(start, search.size()) == search
                           : Folded(at) == Folded(search)
-                || Folded(text.substr(start, search.size())) == Folded(search));
+                    || Folded(text.substr(start, search.size())) == Folded(search));
     }
 
     const int a = length > 0 ? (data[1] * 31) % (length + 4) - 2 : 0;

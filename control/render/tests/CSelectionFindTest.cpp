@@ -53,6 +53,9 @@ const FindCase findCases[] = {
     { "backward", Twice, "needle", true, true, 607, 607, 612 },
     { "forward", Twice, "needle", true, false, 300, 300, 305 },
     { "blankAtTheWrap", Dropped, " world", true, false, 76, 76, 80 },
+    // Backward from the bottom the last blank is the dropped one: a match of nothing laid out.
+    { "onlyADroppedBlank", "<body>" + std::string(69, 'x') + " hello world", " ", true, true, -1, 0,
+        0 },
     { "foldsAccents", "<body>un caf\xE9 noir", "CAF\xC9", false, false, 3, 3, 6 },
     { "matchCaseKeepsAccents", "<body>un caf\xE9 noir", "caf\xC9", true, false, -1, 0, 0 },
     { "foldsSpecialCapitals",

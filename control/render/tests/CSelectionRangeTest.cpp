@@ -84,6 +84,9 @@ TEST(SelectionRange, ValidateRetriesOnceInward)
     EXPECT_TRUE(s.SetRange(CSelection::Selected, 70, 75));
     EXPECT_EQ(s.GetEnd().textOffset, 74);
     EXPECT_EQ(s.GetEnd().x, 600);
+    // The blank alone: both ends move inward past each other.
+    EXPECT_FALSE(s.SetRange(CSelection::Selected, 75, 75));
+    EXPECT_EQ(s.GetState(), CSelection::None);
 }
 
 // What each change of range repaints, in view coordinates: two ranges side by side whole, the
