@@ -82,8 +82,8 @@ std::unique_ptr<win::IPrintDevice> MakeRealDevice(std::string_view printer)
 // characters).
 std::string FileTitle(const std::string& path)
 {
-    std::string title
-        = platform::base::qstringToCp1252(QFileInfo(platform::base::cp1252ToQString(path)).fileName());
+    std::string title = platform::base::qstringToCp1252(
+        QFileInfo(platform::base::cp1252ToQString(path)).fileName());
     if (title.size() > 260)
         title.resize(260);
     return title;
@@ -132,8 +132,7 @@ int CPrintJob::Start(
     m_printDialog.flags |= win::PD_NOSELECTION;
     m_printDialog.minPage = 1;
     m_printDialog.maxPage = maxPage;
-    m_printDialog.fromPage
-        = fromPage > 0 && fromPage <= maxPage ? fromPage : m_printDialog.minPage;
+    m_printDialog.fromPage = fromPage > 0 && fromPage <= maxPage ? fromPage : m_printDialog.minPage;
     m_printDialog.toPage
         = m_printDialog.fromPage <= toPage && toPage <= maxPage ? toPage : m_printDialog.maxPage;
     if (m_printDialog.fromPage != m_printDialog.minPage
@@ -156,9 +155,8 @@ int CPrintJob::Start(
             return 0;
         output = file.fileName;
     }
-    const std::string portText = output.empty()
-        ? Format(IdsOnPort, "%1", Device().printerName())
-        : Format(IdsToFile, "%1", FileTitle(output));
+    const std::string portText = output.empty() ? Format(IdsOnPort, "%1", Device().printerName())
+                                                : Format(IdsToFile, "%1", FileTitle(output));
 
     OpenStatusWindow(documentName, portText);
     if (Device().startDoc(documentName, output) <= 0) {

@@ -50,8 +50,8 @@ public:
 
     // Asks for what is needed and starts the document; 1 when it started, 0 when a dialog was
     // cancelled or the document could not start (the user was told).
-    int Start(std::string_view documentName, int maxPage, int fromPage, int toPage,
-        bool showDialog);
+    int Start(
+        std::string_view documentName, int maxPage, int fromPage, int toPage, bool showDialog);
     // Ends the previous page and starts the next; 1 while a page was started, 0 once the job is
     // over (ended or aborted).
     int NextPage();

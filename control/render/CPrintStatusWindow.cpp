@@ -77,8 +77,9 @@ CPrintStatusWindow::CPrintStatusWindow(QWidget* owner, std::function<void()> onC
     platform::win::setControlId(cancel, CancelButton);
     place(*cancel, CancelBox);
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    setFixedSize(platform::base::toQRect(platform::win::mapDialogRect({ 0, 0, Width, Height }, units))
-                     .size());
+    setFixedSize(
+        platform::base::toQRect(platform::win::mapDialogRect({ 0, 0, Width, Height }, units))
+            .size());
 }
 
 void CPrintStatusWindow::SetItemText(int id, std::string_view text)

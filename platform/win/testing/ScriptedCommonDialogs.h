@@ -27,7 +27,7 @@ public:
     // Confirms the next print dialog after the change (none: as it was offered).
     void confirmPrint(PrintAnswer change = {})
     {
-        printAnswers_.push_back(change ? std::move(change) : [](PrintDialogData&) { });
+        printAnswers_.push_back(change ? std::move(change) : [](PrintDialogData&) {});
     }
     void cancelPrint() { printAnswers_.push_back(std::nullopt); }
     // Confirms the next file dialog with that path.
