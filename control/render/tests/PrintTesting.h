@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/base/Rect.h"
+
+#include <functional>
 #include <string>
+
+class QColor;
+class QImage;
 
 namespace marvik {
 class CDocumentStore;
@@ -20,5 +26,18 @@ std::string DumpPages(const CPageList& pages, const CDocumentStore& document);
 // A page for printing tests: paragraphs, a table taller than a page of 1000 with a filled cell
 // (#00C000), a 60 x 30 picture from the URL in a line of text, a page break and a last paragraph.
 std::string RealPageHtml(const std::string& pictureUrl);
+
+// The smallest rectangle (in pixels, right and bottom left out) of the pixels that pass the test;
+// empty when none does.
+platform::base::Rect BoundsOf(const QImage& image, const std::function<bool(const QColor&)>& test);
+bool IsGreen(const QColor& c);
+
+// Each edge within a pixel.
+void ExpectNear(
+    const platform::base::Rect& found, const platform::base::Rect& expected, const char* what);
+
+// The element index of the page's second table cell, the filled one of RealPageHtml; -1 when
+// there is none.
+int CellWithFill(const CDocumentStore& document);
 
 } // namespace marvik::testing
