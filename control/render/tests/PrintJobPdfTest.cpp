@@ -150,12 +150,7 @@ TEST_F(PrintJobPdf, EveryPageLandsInThePrintableRectangle)
         Rect green;
         for (const CDisplayItem* item : printed.items) {
             if (item->textLength > 0) {
-                const QString run
-                    = QString::fromStdString(document.GetElementText(item->element)
-                                                 .substr(item->textStart, item->textLength))
-                          .simplified();
-                for (int other = 0; other < total; ++other)
-                    EXPECT_EQ(texts[other].contains(run), other == p) << run.toStdString();
+                ExpectTextOnlyOnPage(texts, document, *item, p);
             } else if (item->element == cell) {
                 Rect box = item->rect;
                 box.offset(area.left, area.top - printed.originY);

@@ -181,13 +181,7 @@ TEST_F(PdfPrinting, EveryPageLandsWherePaginationPutIt)
         for (const CDisplayItem* item : printed.items) {
             const CHtmlElement* element = document.GetAt(item->element);
             if (item->textLength > 0) {
-                // Each run's words on its page, and on no other.
-                const QString run
-                    = QString::fromStdString(document.GetElementText(item->element)
-                                                 .substr(item->textStart, item->textLength))
-                          .simplified();
-                for (int other = 0; other < total; ++other)
-                    EXPECT_EQ(texts[other].contains(run), other == p) << run.toStdString();
+                ExpectTextOnlyOnPage(texts, document, *item, p);
             } else if (element->IsImage()) {
                 const Rect box = place(*item);
                 red = { box.left, box.top, box.left + 30, box.bottom };

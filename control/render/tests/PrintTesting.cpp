@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,16 @@ void ExpectNear(
     EXPECT_NEAR(found.top, expected.top, 1);
     EXPECT_NEAR(found.right, expected.right, 1);
     EXPECT_NEAR(found.bottom, expected.bottom, 1);
+}
+
+void ExpectTextOnlyOnPage(const std::vector<QString>& pageTexts, const CDocumentStore& document,
+    const CDisplayItem& item, int page)
+{
+    const QString run = QString::fromStdString(
+        document.GetElementText(item.element).substr(item.textStart, item.textLength))
+                            .simplified();
+    for (int other = 0; other < static_cast<int>(pageTexts.size()); ++other)
+        EXPECT_EQ(pageTexts[other].contains(run), other == page) << run.toStdString();
 }
 
 int CellWithFill(const CDocumentStore& document)

@@ -4,11 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QColor;
 class QImage;
+class QString;
 
 namespace marvik {
+class CDisplayItem;
 class CDocumentStore;
 class CPageList;
 } // namespace marvik
@@ -35,6 +38,10 @@ bool IsGreen(const QColor& c);
 // Each edge within a pixel.
 void ExpectNear(
     const platform::base::Rect& found, const platform::base::Rect& expected, const char* what);
+
+// The words of a text item on the page (0-based) whose text pdftotext gave, and on no other.
+void ExpectTextOnlyOnPage(const std::vector<QString>& pageTexts, const CDocumentStore& document,
+    const CDisplayItem& item, int page);
 
 // The element index of the page's second table cell, the filled one of RealPageHtml; -1 when
 // there is none.
