@@ -264,7 +264,7 @@ public:
     CDocumentStore& GetDocument() override { return m_document; }
     const CDocumentStore& GetDocument() const { return m_document; }
     std::string GetTitle() const;
-    CUrl GetResolutionBase() const;
+    CUrl GetResolutionBase() const override;
     std::string GetPendingFragment() const;
     void SetPendingFragment(const std::string& fragment);
     // The response's Content-Type and Content-Length (0 when absent) as the page last published
@@ -313,7 +313,7 @@ public:
     // Load progress that layout and the object manager keep.
     bool IsDocumentComplete() const { return m_documentComplete.load(); }
     void SetDocumentComplete(bool on) override { m_documentComplete = on; }
-    bool IsLaidOutCompletely() const { return m_laidOutCompletely.load(); }
+    bool IsLaidOutCompletely() const override { return m_laidOutCompletely.load(); }
     void SetLaidOutCompletely(bool on) override { m_laidOutCompletely = on; }
     bool AreObjectsSettled() const { return m_objectsSettled.load(); }
     void SetObjectsSettled(bool on) { m_objectsSettled = on; }
@@ -321,7 +321,7 @@ public:
     void SetPendingObjects(int count) { m_pendingObjects = count; }
     int GetFramesLoading() const { return m_framesLoading.load(); }
     void SetFramesLoading(int count) { m_framesLoading = count; }
-    bool IsFramePage() const { return m_framePage.load(); }
+    bool IsFramePage() const override { return m_framePage.load(); }
     void SetFramePage(bool on) { m_framePage = on; }
     bool IsLayoutDirty() const { return m_layoutDirty.load(); }
     void SetLayoutDirty(bool on) { m_layoutDirty = on; }
@@ -344,6 +344,7 @@ public:
     CDisplayList* GetDisplayList() override { return m_displayList.get(); }
     std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
     bool HasLoadEnded() const override;
+    std::int32_t GetObjectHandle() const override { return GetHandle(); }
     // The object look-ups of layout, answered from the page's object table.
     LayoutObject RegisterObject(const std::string& url) override;
     LayoutObject LookUpObject(const std::string& url) override;

@@ -12,7 +12,7 @@
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
 #include "control/render/CHtmlImage.h"
-#include "control/render/CSelectionPlaceholder.h"
+#include "control/render/CSelection.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
 #include "control/render/IPaintedObject.h"
@@ -51,7 +51,7 @@ std::int32_t OwnOr(std::int32_t colour, std::int32_t fallback)
 CPageView::CPageView(ILayoutHost& host, QWidget* parent)
     : Window(parent)
     , m_host(host)
-    , m_selection(std::make_unique<CSelectionPlaceholder>())
+    , m_selection(std::make_unique<CSelection>(host, *this))
 {
     setControlId(ViewId);
     setObjectName(ClassName);
@@ -66,7 +66,7 @@ CPageView::~CPageView()
 
 void CPageView::SetSelection(std::unique_ptr<ISelection> selection)
 {
-    m_selection = selection ? std::move(selection) : std::make_unique<CSelectionPlaceholder>();
+    m_selection = selection ? std::move(selection) : std::make_unique<CSelection>(m_host, *this);
 }
 
 void CPageView::DrawItem(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect& box,

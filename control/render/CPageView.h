@@ -2,6 +2,7 @@
 
 #include "control/render/CPageList.h"
 #include "control/render/ISelection.h"
+#include "control/render/ISelectionView.h"
 #include "control/render/PaintProperties.h"
 #include "control/render/SelectionState.h"
 #include "control/render/ViewRecords.h"
@@ -51,7 +52,7 @@ class IPaintedObject;
 // Every view is registered process-wide, with the thread that made it, from construction to its
 // destroy handler (the control's mouse hook walks the registry); the registry has its own lock.
 // Everything else: window thread only.
-class CPageView : public platform::win::Window {
+class CPageView : public platform::win::Window, public ISelectionView {
 public:
     explicit CPageView(ILayoutHost& host, QWidget* parent = nullptr);
     ~CPageView() override;
@@ -183,10 +184,20 @@ public:
     static std::vector<CPageView*> RegisteredViews(std::thread::id thread);
     static int RegisteredCount();
 
-    // What lies under the mouse and what text is selected. The view starts with a placeholder;
-    // the selection replaces it.
+    // What lies under the mouse and what text is selected: a CSelection of the view's frame (null
+    // gives a new one), or a test's stand-in.
     ISelection& GetSelection() { return *m_selection; }
     void SetSelection(std::unique_ptr<ISelection> selection);
+    // The selection's side of the view: the selection repaints, scrolls and fills the state
+    // painting reads through these.
+    platform::base::Rect GetViewPageRect() const override { return m_pageRect; }
+    void InvalidateViewRect(const platform::base::Rect& rect) override { invalidate(rect); }
+    void UpdateViewNow() override { updateNow(); }
+    void ScrollView(bool vertical, int code, int position) override
+    {
+        vertical ? ScrollVert(code, position) : ScrollHorz(code, position);
+    }
+    SelectionState& GetPaintState() override { return selection; }
 
     const platform::base::Rect& GetPageRect() const { return m_pageRect; }
     const platform::base::Rect& GetCornerRect() const { return m_cornerRect; }

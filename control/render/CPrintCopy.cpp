@@ -1,5 +1,7 @@
 #include "control/render/CPrintCopy.h"
 
+#include "control/load/url/CUrl.h"
+
 #include "control/document/CDocumentStore.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CFontCache.h"
@@ -131,6 +133,26 @@ std::int32_t CPrintCopy::GetLinkColor(const std::string& url)
 bool CPrintCopy::IsFrameset() const
 {
     return m_page.IsFrameset();
+}
+
+CUrl CPrintCopy::GetResolutionBase() const
+{
+    return m_page.GetResolutionBase();
+}
+
+bool CPrintCopy::IsFramePage() const
+{
+    return m_page.IsFramePage();
+}
+
+bool CPrintCopy::IsLaidOutCompletely() const
+{
+    return m_page.IsLaidOutCompletely();
+}
+
+std::int32_t CPrintCopy::GetObjectHandle() const
+{
+    return m_page.GetObjectHandle();
 }
 
 } // namespace marvik

@@ -63,6 +63,11 @@ public:
     bool HasAnimations() override { return false; }
     void StepAnimations() override { }
     void MarkForRelayout() override { }
+    // Links and objects resolve as on the page itself.
+    CUrl GetResolutionBase() const override;
+    bool IsFramePage() const override;
+    bool IsLaidOutCompletely() const override;
+    std::int32_t GetObjectHandle() const override;
 
 private:
     ILayoutPage& m_page;

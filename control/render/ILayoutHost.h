@@ -4,6 +4,7 @@
 #include "platform/com/ComTypes.h"
 #include "platform/win/DcTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,13 @@ public:
     virtual platform::com::OLE_HANDLE GetControlCursor() { return 0; }
     virtual bool IsControlPageLoading() { return false; }
     virtual bool IsControlBusy() { return false; }
+    // The control's selection-changed hook, told the page's handle, the selection's state, its
+    // start offset and its length. Not available yet: the control's selection event comes with
+    // the control shell; until then no frame passes the change on.
+    virtual void OnSelectionChanged(std::int32_t page, int state, int start, int length)
+    {
+        (void)page, (void)state, (void)start, (void)length;
+    }
 
     static constexpr int ScrollNever = 0;
     static constexpr int ScrollAlways = 1;

@@ -14,6 +14,7 @@ class CUrl;
 class CDisplayList;
 class CDocumentStore;
 class CFontCache;
+class CUrl;
 class IPaintedObject;
 
 // What a layout pass learns of one of the page's embedded objects.
@@ -118,6 +119,14 @@ public:
     virtual void StepAnimations() = 0;
     // The page is laid out again at the next chance (a frame border was dragged).
     virtual void MarkForRelayout() = 0;
+
+    // The selection's side, window thread: what links and forms resolve against, whether the page
+    // is shown in a frame of a frameset, whether its last pass laid it out completely, and the
+    // handle the control names the page by.
+    virtual CUrl GetResolutionBase() const = 0;
+    virtual bool IsFramePage() const = 0;
+    virtual bool IsLaidOutCompletely() const = 0;
+    virtual std::int32_t GetObjectHandle() const = 0;
 };
 
 } // namespace marvik

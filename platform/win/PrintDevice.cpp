@@ -5,8 +5,10 @@
 #include "platform/win/QtDc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace platform::win {
 
@@ -20,11 +22,12 @@ struct PrintDevice::Job {
     QString file;
 };
 
-PrintDevice::PrintDevice()
+PrintDevice::PrintDevice(std::string_view printer)
+    : printer_(printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    base::aimAtDefaultOutput(printer);
-    measuring_ = QtDc::forDevice(printer);
+    QPrinter measured(QPrinter::HighResolution);
+    aim(measured);
+    measuring_ = QtDc::forDevice(measured);
 }
 
 PrintDevice::~PrintDevice()
@@ -44,7 +47,7 @@ int PrintDevice::startDoc(std::string_view documentName, std::string_view output
         return -1;
     auto job = std::make_unique<Job>();
     const bool toSwitchFile = !base::printToPdfPath().isEmpty();
-    if (!base::aimAtDefaultOutput(job->printer))
+    if (!aim(job->printer))
         return -1;
     if (!toSwitchFile && !outputFile.empty()) {
         job->printer.setOutputFormat(QPrinter::PdfFormat);
@@ -101,6 +104,30 @@ int PrintDevice::abortDoc()
         QFile::remove(job_->file);
     job_.reset();
     return 1;
+}
+
+std::string PrintDevice::printerName() const
+{
+    const QString file = base::printToPdfPath();
+    if (!file.isEmpty())
+        return base::qstringToCp1252(QFileInfo(file).fileName());
+    if (!printer_.empty())
+        return printer_;
+    return base::qstringToCp1252(QPrinterInfo::defaultPrinterName());
+}
+
+bool PrintDevice::aim(QPrinter& printer) const
+{
+    bool aimed = true;
+    if (printer_.empty() || !base::printToPdfPath().isEmpty()) {
+        aimed = base::aimAtDefaultOutput(printer);
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(base::cp1252ToQString(printer_));
+    }
+    // The whole sheet, set last: changing the output may bring a new engine.
+    printer.setFullPage(true);
+    return aimed;
 }
 
 Dc& PrintDevice::dc()

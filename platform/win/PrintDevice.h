@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/win/IPrintDevice.h"
+
 #include <memory>
+#include <string>
 #include <string_view>
+
+class QPrinter;
 
 namespace platform::win {
 
@@ -10,16 +15,20 @@ class QtDc;
 
 // The printer that print jobs go to: the system's default printer or, when the PRINT_TO_PDF
 // switch names a file, that PDF file, which then counts as a default printer and which each job
-// replaces. Where a job goes is decided when it starts, reading the switch anew.
+// replaces. Where a job goes is decided when it starts, reading the switch anew. A device may be
+// made for a printer chosen by name instead of the default one; the switch's file wins over it.
+// Pages are the whole sheet: the printer's own margins are 0, so that the caller alone decides
+// where on the sheet it prints.
 //
 // A job is StartDoc, StartPage and EndPage around each page, then EndDoc or AbortDoc. Between
 // StartPage and EndPage dc() draws on the page (a context marked as printing, in the printer's
 // pixels); otherwise it measures for the printer and draws nothing. GUI thread only.
-class PrintDevice {
+class PrintDevice final : public IPrintDevice {
 public:
-    PrintDevice();
+    // printer (Windows-1252): the name of the printer to use; empty for the default one.
+    explicit PrintDevice(std::string_view printer = {});
     // A job still running is aborted.
-    ~PrintDevice();
+    ~PrintDevice() override;
     PrintDevice(const PrintDevice&) = delete;
     PrintDevice& operator=(const PrintDevice&) = delete;
 
@@ -32,21 +41,29 @@ public:
     // Returns the job's number, above 0; -1, with nothing written, when there is neither a
     // default printer nor the switch's file, or while a job runs; -1 too when the job cannot
     // start (a file that cannot be written).
-    int startDoc(std::string_view documentName, std::string_view outputFile = {});
+    int startDoc(std::string_view documentName, std::string_view outputFile = {}) override;
     // Each returns a value above 0, or -1 outside a job or out of turn (a page started twice,
     // ended without being started) or when the printer fails.
-    int startPage();
-    int endPage();
+    int startPage() override;
+    int endPage() override;
     // Ends the page still open, then the job.
-    int endDoc();
+    int endDoc() override;
     // Ends the job, leaving nothing: the file it was writing is removed.
-    int abortDoc();
+    int abortDoc() override;
 
     bool jobRunning() const { return job_ != nullptr; }
-    Dc& dc();
+    Dc& dc() override;
+    // The switch's file name while the switch is set, else the chosen printer's name, else the
+    // default printer's (empty when there is none).
+    std::string printerName() const override;
 
 private:
     struct Job;
+
+    // Aims a printer where this device's jobs go; false when there is nowhere.
+    bool aim(QPrinter& printer) const;
+
+    std::string printer_;
 
     std::unique_ptr<QtDc> measuring_;
     std::unique_ptr<Job> job_;

@@ -85,6 +85,13 @@ public:
     int GetPrintPageBreakForImages() override { return pageBreakForImages; }
     std::string GetPrintHeaderText() override { return printHeader; }
     std::string GetPrintFooterText() override { return printFooter; }
+    // The selection hook's calls, one "handle state start length" line each.
+    std::vector<std::string> selectionChanges;
+    void OnSelectionChanged(std::int32_t page, int state, int start, int length) override
+    {
+        selectionChanges.push_back(std::to_string(page) + " " + std::to_string(state) + " "
+            + std::to_string(start) + " " + std::to_string(length));
+    }
 };
 
 // A page pass over the host's page with its measuring context; the page's new display list.

@@ -1,10 +1,11 @@
 // The layout fuzzers' seeds through their checks in the ordinary build (under AddressSanitizer
 // and UndefinedBehaviorSanitizer): text, lists, rules, pictures, floats, fields and tables, among
-// them the pages the fuzzers once found faults with; and the same pages paginated and printed. A
-// failed check aborts the test.
+// them the pages the fuzzers once found faults with; and the same pages paginated and printed, and
+// hit-tested, searched and selected. A failed check aborts the test.
 #include "control/render/fuzz/FlowLayoutInput.h"
 #include "control/render/fuzz/ObjectLayoutInput.h"
 #include "control/render/fuzz/PrintInput.h"
+#include "control/render/fuzz/SelectionInput.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ TEST(LayoutSeeds, EverySeedLaysOutWithinItsChecks)
     EXPECT_GT(LayOutSeeds("flow-layout", marvik::fuzz::LayOutFlowInput), 0);
     EXPECT_GT(LayOutSeeds("object-layout", marvik::fuzz::LayOutObjectInput), 0);
     EXPECT_GT(LayOutSeeds("print", marvik::fuzz::PrintInput), 0);
+    EXPECT_GT(LayOutSeeds("selection", marvik::fuzz::SelectInput), 0);
 }
 
 } // namespace

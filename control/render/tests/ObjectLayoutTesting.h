@@ -70,6 +70,10 @@ public:
     bool HasAnimations() override { return m_page.HasAnimations(); }
     void StepAnimations() override { m_page.StepAnimations(); }
     void MarkForRelayout() override { m_page.MarkForRelayout(); }
+    CUrl GetResolutionBase() const override { return m_page.GetResolutionBase(); }
+    bool IsFramePage() const override { return m_page.IsFramePage(); }
+    bool IsLaidOutCompletely() const override { return m_page.IsLaidOutCompletely(); }
+    std::int32_t GetObjectHandle() const override { return m_page.GetHandle(); }
     std::int32_t GetLinkColor(const std::string& url) override
     {
         const PageColours colours = m_page.GetPageColours();

@@ -46,28 +46,6 @@ public:
     CObjectManager objects { this };
 };
 
-// The smallest rectangle (in pixels, right and bottom left out) of the pixels that pass the test;
-// empty when none does.
-template <typename Test> Rect BoundsOf(const QImage& image, Test&& test)
-{
-    Rect bounds { image.width(), image.height(), 0, 0 };
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (!test(image.pixelColor(x, y)))
-                continue;
-            bounds.left = std::min(bounds.left, x);
-            bounds.top = std::min(bounds.top, y);
-            bounds.right = std::max(bounds.right, x + 1);
-            bounds.bottom = std::max(bounds.bottom, y + 1);
-        }
-    }
-    return bounds.left < bounds.right ? bounds : Rect {};
-}
-
-bool IsGreen(const QColor& c)
-{
-    return c.green() > 150 && c.red() < 60 && c.blue() < 60;
-}
 bool IsRed(const QColor& c)
 {
     return c.red() > 200 && c.green() < 60 && c.blue() < 60;
@@ -75,27 +53,6 @@ bool IsRed(const QColor& c)
 bool IsBlue(const QColor& c)
 {
     return c.blue() > 200 && c.red() < 60 && c.green() < 60;
-}
-
-// Each edge within a pixel.
-void ExpectNear(const Rect& found, const Rect& expected, const char* what)
-{
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(found.left, expected.left, 1);
-    EXPECT_NEAR(found.top, expected.top, 1);
-    EXPECT_NEAR(found.right, expected.right, 1);
-    EXPECT_NEAR(found.bottom, expected.bottom, 1);
-}
-
-// The filled cell: the page's second.
-int CellWithFill(const CDocumentStore& document)
-{
-    int cells = 0;
-    for (int i = 0; i <= document.GetLastIndex(); ++i) {
-        if (document.GetAt(i)->IsTableCell() && ++cells == 2)
-            return i;
-    }
-    return -1;
 }
 
 class PdfPrinting : public testsupport::TempDirTest {
@@ -224,13 +181,7 @@ TEST_F(PdfPrinting, EveryPageLandsWherePaginationPutIt)
         for (const CDisplayItem* item : printed.items) {
             const CHtmlElement* element = document.GetAt(item->element);
             if (item->textLength > 0) {
-                // Each run's words on its page, and on no other.
-                const QString run
-                    = QString::fromStdString(document.GetElementText(item->element)
-                                                 .substr(item->textStart, item->textLength))
-                          .simplified();
-                for (int other = 0; other < total; ++other)
-                    EXPECT_EQ(texts[other].contains(run), other == p) << run.toStdString();
+                ExpectTextOnlyOnPage(texts, document, *item, p);
             } else if (element->IsImage()) {
                 const Rect box = place(*item);
                 red = { box.left, box.top, box.left + 30, box.bottom };

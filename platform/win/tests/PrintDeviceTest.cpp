@@ -5,9 +5,11 @@
 #include "testsupport/TempDir.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -205,6 +207,48 @@ TEST_F(PrintDeviceTest, CallsOutOfTurnFailAndAnAbortedJobLeavesNothing)
     EXPECT_FALSE(QFileInfo::exists(qpath(file)));
     EXPECT_GT(device.startDoc("After"), first) << "job numbers count up";
     device.abortDoc();
+}
+
+// A device made for a printer by name goes to that printer, one that does not exist starts no job,
+// and the switch's file wins over it. The page is the whole sheet: its corner is the sheet's.
+TEST_F(PrintDeviceTest, ANamedPrinterYieldsToTheSwitchAndThePageIsTheWholeSheet)
+{
+    answerPrinterQuestion(false);
+    {
+        PrintDevice missing("No Such Printer");
+        EXPECT_EQ(missing.printerName(), "No Such Printer");
+        EXPECT_EQ(missing.startDoc("Lost"), -1);
+        EXPECT_TRUE(nothingWritten());
+    }
+    const std::string file = path("sheet.pdf");
+    setVariable(file);
+    PrintDevice named("No Such Printer");
+    EXPECT_EQ(named.printerName(), "sheet.pdf");
+    ASSERT_GT(named.startDoc("Sheet"), 0);
+    ASSERT_GT(named.startPage(), 0);
+    Dc& dc = named.dc();
+    const int dpi = dc.deviceCaps(DeviceCap::LogPixelsX);
+    const int width = dc.deviceCaps(DeviceCap::HorzRes);
+    // A quarter inch square at the page's corner.
+    dc.fillRect({ 0, 0, dpi / 4, dpi / 4 }, Brush::solid(0));
+    ASSERT_GT(named.endDoc(), 0);
+
+    const QImage image = pdf::renderPage(qpath(file), 1, 96);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NEAR(image.width(), width * 96.0 / dpi, 1);
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    EXPECT_EQ(qGray(image.pixel(0, 0)), 0) << "the square starts at the sheet's corner";
+    EXPECT_NEAR(right, 24, 1);
+    EXPECT_NEAR(bottom, 24, 1);
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+#include "platform/win/QtCommonDialogPresenter.h"
+
+#include "platform/base/Cp1252.h"
+#include "platform/win/CommonDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace platform::win {
+namespace {
+
+QWidget* parentOf(QWidget* owner)
+{
+    return owner ? owner->window() : QApplication::activeWindow();
+}
+
+QAbstractPrintDialog::PrintDialogOptions optionsOf(unsigned flags)
+{
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;
+    if (!(flags & PD_NOPAGENUMS))
+        options |= QAbstractPrintDialog::PrintPageRange;
+    if (!(flags & PD_NOSELECTION))
+        options |= QAbstractPrintDialog::PrintSelection;
+    return options;
+}
+
+QPrinter::PrintRange rangeOf(unsigned flags)
+{
+    if (flags & PD_SELECTION)
+        return QPrinter::Selection;
+    if (flags & PD_PAGENUMS)
+        return QPrinter::PageRange;
+    return QPrinter::AllPages;
+}
+
+unsigned flagsOf(QPrinter::PrintRange range)
+{
+    switch (range) {
+    case QPrinter::Selection:
+        return PD_SELECTION;
+    case QPrinter::PageRange:
+        return PD_PAGENUMS;
+    default:
+        return PD_ALLPAGES;
+    }
+}
+
+} // namespace
+
+bool QtCommonDialogPresenter::print(QWidget* owner, PrintDialogData& data)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!data.printerName.empty())
+        printer.setPrinterName(base::cp1252ToQString(data.printerName));
+    printer.setFromTo(data.fromPage, data.toPage);
+    printer.setPrintRange(rangeOf(data.flags));
+    QPrintDialog dialog(&printer, parentOf(owner));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setOptions(optionsOf(data.flags));
+    dialog.setMinMax(data.minPage, data.maxPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    data.flags &= ~(PD_SELECTION | PD_PAGENUMS | PD_PRINTTOFILE);
+    data.flags |= flagsOf(printer.printRange());
+    if (printer.printRange() == QPrinter::PageRange) {
+        data.fromPage = printer.fromPage();
+        data.toPage = printer.toPage();
+    }
+    // Qt's print to file is its PDF output; the caller asks for the file itself.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        data.flags |= PD_PRINTTOFILE;
+        data.printerName.clear();
+    } else {
+        data.printerName = base::qstringToCp1252(printer.printerName());
+    }
+    return true;
+}
+
+bool QtCommonDialogPresenter::file(QWidget* owner, FileDialogData& data)
+{
+    QFileDialog dialog(parentOf(owner), base::cp1252ToQString(data.title),
+        base::cp1252ToQString(data.initialDirectory));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(data.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(data.save || !(data.flags & OFN_FILEMUSTEXIST) ? QFileDialog::AnyFile
+                                                                      : QFileDialog::ExistingFile);
+    QFileDialog::Options options;
+    if (!(data.flags & OFN_OVERWRITEPROMPT))
+        options |= QFileDialog::DontConfirmOverwrite;
+    // Qt's dialogs have no read-only check box to hide (OFN_HIDEREADONLY).
+    if (data.flags & OFN_NODEREFERENCELINKS)
+        options |= QFileDialog::DontResolveSymlinks;
+    dialog.setOptions(options | dialog.options());
+    if (!data.filter.empty())
+        dialog.setNameFilter(qtFilter(data.filter));
+    dialog.setDefaultSuffix(base::cp1252ToQString(data.defaultExtension));
+    if (!data.fileName.empty())
+        dialog.selectFile(base::cp1252ToQString(data.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    data.fileName = base::qstringToCp1252(dialog.selectedFiles().front());
+    return true;
+}
+
+QString QtCommonDialogPresenter::qtFilter(const std::string& filter)
+{
+    const QStringList parts = base::cp1252ToQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty())
+            break;
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        // Qt reads the patterns from the description's last parentheses.
+        const QString inName = '(' + patterns + ')';
+        filters << (parts[i].endsWith(inName) ? parts[i] : parts[i] + ' ' + inName);
+    }
+    return filters.join(";;");
+}
+
+} // namespace platform::win
