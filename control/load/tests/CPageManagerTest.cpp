@@ -258,17 +258,13 @@ TEST_F(PageManagerTest, ShownPageReportsPicturesUntilTheLastArrives)
 
 TEST_F(PageManagerTest, PollSurvivesEntriesChangingUnderIt)
 {
-    std::vector<CHtmlPage*> pages;
-    for (int i = 0; i < 6; ++i) {
-        pages.push_back(manager.LoadPage(
-            Inline("<P>x", "http://web.test/q" + std::to_string(i) + ".htm"), false));
-    }
-    manager.SetPagesToCache(2);
+    for (int i = 0; i < 6; ++i)
+        manager.LoadPage(Inline("<P>x", "http://web.test/q" + std::to_string(i) + ".htm"), false);
+    seam.Take();
     // A frameset shown: its poll loads frame pages, which adds entries during the walk.
-    const std::string a = Serve("/fa.htm", "<P>a");
-    const std::string b = Serve("/fb.htm", "<P>b");
-    (void)a;
-    (void)b;
+    Serve("/fa.htm", "<P>a<IMG SRC=\"x.gif\">");
+    Serve("/fb.htm", "<P>b");
+    Serve("/x.gif", StripedGif(4, 4), "image/gif");
     CHtmlPage* frameset = manager.LoadPage(
         Inline("<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"fa.htm\"><FRAME SRC=\"fb.htm\"></FRAMESET>",
             At("web.test", "/set.htm")),
@@ -276,19 +272,43 @@ TEST_F(PageManagerTest, PollSurvivesEntriesChangingUnderIt)
     frameset->SetRect({ 0, 0, 600, 400 });
     frameset->SetDisplayRole(CHtmlPage::RoleShown);
     frameset->GetLayout().Relayout();
-    // Meanwhile a handler dismisses pages between polls, and the trim drops others.
-    for (int round = 0; round < 5; ++round) {
-        if (round < static_cast<int>(pages.size()))
-            manager.DismissPage(*pages[round]);
-        manager.PollLoads();
-    }
+    // Each shown page's poll asks the control for its fonts: there a handler dismisses the cached
+    // pages and every frame page that is done, the asking one among them, while the trim drops
+    // others at the end of polls.
+    int dismissed = 0;
+    owner.duringPoll = [&] {
+        for (const auto& [key, page] : manager.GetEntries()) {
+            if (key.find("/q") != std::string::npos
+                || (page->IsFramePage() && page->GetState() == StateDone)) {
+                manager.DismissPage(*page);
+                ++dismissed;
+            }
+        }
+    };
+    manager.SetPagesToCache(2);
     EXPECT_TRUE(eventually([&] {
         manager.PollLoads();
         frameset->GetLayout().UpdateIfDirty();
-        return manager.CountRunning() == 0 && Recount(*frameset) == 0;
+        seam.Take();
+        if (manager.CountRunning() != 0 || frameset->GetFramePages().size() != 2)
+            return false;
+        for (CPageFrame* frame : frameset->GetFramePages()) {
+            if (frame->GetPage()->GetState() != StateDone || !frame->GetPage()->IsReleased())
+                return false;
+        }
+        return true;
     }));
+    owner.duringPoll = nullptr;
+    EXPECT_GE(dismissed, 2);
     EXPECT_EQ(manager.GetTopPage(), frameset);
-    EXPECT_GE(Keys().size(), 3u);
+    // The frameset is left; its frame pages are held by it only.
+    EXPECT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(manager.GetPendingReleaseCount(), 2u);
+    // The poll recorded the frames of the shown frameset in its history entry.
+    const CHistoryList::Entry* entry
+        = manager.GetHistory().GetEntry(manager.GetHistory().GetCurrent());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->frames.size(), 2u);
 }
 
 // A frame page asked for at top level is shown through a clone: the clone under the URL's key,

@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The page cache of a control in its tests: pages made with real frames and views offscreen,
@@ -26,8 +28,18 @@ class ManagerOwner : public LayoutOwner {
 public:
     int maxPageLoads = 12;
     bool probe = false;
+    const std::thread::id windowThread = std::this_thread::get_id();
+
+    // Run on the window thread each time a shown page's poll asks for the fonts.
+    std::function<void()> duringPoll;
 
     int GetMaxPageLoads() const override { return maxPageLoads; }
+    std::shared_ptr<IFontCache> GetFontCache() const override
+    {
+        if (duringPoll && std::this_thread::get_id() == windowThread)
+            duringPoll();
+        return LayoutOwner::GetFontCache();
+    }
     CObjectManager* GetObjectManager() override { return &manager.GetObjectManager(); }
     CHtmlPage* GetCurrentPage() override { return manager.GetTopPage(); }
     // The frameset loads: into the view of the page of the handle, else into the cache.
