@@ -167,6 +167,12 @@ void CHtmlPage::Reset()
     m_refreshDue = -1;
     m_viewRect = {};
     m_hasAnimations = false;
+    m_background = nullptr;
+    {
+        std::lock_guard guard(m_lock);
+        m_fontCache.reset();
+        m_contentLength = 0;
+    }
     Touch();
 }
 
@@ -188,7 +194,12 @@ void CHtmlPage::ReleaseContent()
             Release();
         }
     }
+    m_background = nullptr;
     m_objects.clear();
+    {
+        std::lock_guard guard(m_lock);
+        m_fontCache.reset();
+    }
     if (CPageFrame* frame = std::exchange(m_frame, nullptr)) {
         ForgetOwner();
         delete frame;
@@ -204,9 +215,8 @@ void CHtmlPage::ReleaseOnWindowThread()
 
 CFontCache* CHtmlPage::UseFontCache()
 {
-    CPageHost* owner = GetOwner();
-    const std::shared_ptr<IFontCache> fonts = owner ? owner->GetFontCache() : nullptr;
-    // The control's cache; a host whose fonts serve parsing only has none to lay out with.
+    const std::shared_ptr<IFontCache> fonts = GetFontCache();
+    // A host whose fonts serve parsing only has none to lay out with.
     auto* cache = dynamic_cast<CFontCache*>(fonts.get());
     if (cache)
         cache->BeginUse();
@@ -259,6 +269,19 @@ std::string CHtmlPage::GetContentType() const
 {
     std::lock_guard guard(m_lock);
     return m_contentType;
+}
+
+std::int64_t CHtmlPage::GetContentLength() const
+{
+    std::lock_guard guard(m_lock);
+    return m_contentLength;
+}
+
+void CHtmlPage::NoteObjectStatus()
+{
+    RecountPendingObjects();
+    if (GetState() == StateDone)
+        PostStatusChange(GetLoadStatus());
 }
 
 } // namespace marvik

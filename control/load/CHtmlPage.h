@@ -24,6 +24,8 @@ namespace marvik {
 
 class CDisplayList;
 class CFrameElement;
+class CPageLayoutDriver;
+class IFontCache;
 class CObjectManager;
 class CPageFrame;
 class CPageLayout;
@@ -41,12 +43,13 @@ class CPageLayout;
 // settings, fonts and tables from the host of the source it parses (the job's copy, CJobHost) and
 // never from the owner, which a worker must not touch.
 //   The page lock guards what the worker writes and the window thread reads: the title, the
-// resolution base, the pending fragment and the response fields the page publishes (content type,
-// refresh seconds and URL). Base URL, page URL, current source and stored content sit under the
-// loadable's own lock (CLoadable). Flags and counts are atomics. Lock order: the page lock, the
-// store's, the font cache's, then the loadable's and the leaf locks (source, jar, socket). The
-// store's lock is never held while the parse calls the page (CHtmlParser calls its loader outside
-// it), nor while the page takes its own lock.
+// resolution base, the pending fragment, the response fields the page publishes (content type and
+// length, refresh seconds and URL) and the page's font cache, which the parse takes on the worker
+// when the page has none yet and a change of fonts replaces on the window thread. Base URL, page
+// URL, current source and stored content sit under the loadable's own lock (CLoadable). Flags and
+// counts are atomics. Lock order: the page lock, the store's, the font cache's, then the loadable's
+// and the leaf locks (source, jar, socket). The store's lock is never held while the parse calls
+// the page (CHtmlParser calls its loader outside it), nor while the page takes its own lock.
 //   Its layout passes (ILayoutPage) run on the window thread, which alone touches the display
 // list; the document they read may still grow on the worker.
 //   Lifetime. The last reference may go on a worker (a page released while its load still runs):
@@ -117,6 +120,23 @@ public:
     bool UpdateLoadStatus();
     // Parses the stored content again into an emptied document (the fonts changed).
     void Reparse();
+    // The page's fonts: the cache it was parsed with, taken from the owner when it has none yet.
+    // The pointer holds a reference and a use until its last copy goes. Null: there are no fonts.
+    std::shared_ptr<IFontCache> GetFontCache();
+    // A done page whose cache is not the control's current one takes that one and is parsed
+    // again with it; a frameset has its frame pages do so. True when anything changed.
+    bool RefreshFontCache();
+    // What the control's page-status handler does for a page that is not laid out while it loads
+    // (LayoutControl 0), and what its layout does in place of a pass: requests the frames and
+    // objects, counts them, and once the load has ended counts the page as laid out completely,
+    // since no pass will.
+    void RequestFramesAndObjects();
+    // The control heard that one of the page's objects changed its state: the pending objects are
+    // counted again and a done page posts its status when that changed it.
+    void NoteObjectStatus();
+    // The page's background picture, once decoded beyond 99 percent; null until then.
+    const EmbeddedObjectPtr& GetBackgroundObject() const { return m_background; }
+    void SetBackgroundObject(EmbeddedObjectPtr object) { m_background = std::move(object); }
     // The resolution base: the document's first BASE resolved against the base URL, or the base
     // URL itself when there is no BASE, or when ignoreBaseInFile is set and the page is local.
     void ApplyBaseUrl(bool ignoreBaseInFile);
@@ -235,8 +255,10 @@ public:
     CUrl GetResolutionBase() const override;
     std::string GetPendingFragment() const;
     void SetPendingFragment(const std::string& fragment);
-    // The response's Content-Type as the page last published it.
+    // The response's Content-Type and Content-Length (0 when absent) as the page last published
+    // them.
     std::string GetContentType() const;
+    std::int64_t GetContentLength() const;
     std::int32_t GetColour(PageColour which) const { return m_colours[which].load(); }
     PageColours GetPageColours() const override;
     // Not available yet: the control's list of visited URLs comes with the page interaction, so
@@ -297,13 +319,13 @@ public:
     void SetObjectsNeedUpdate(bool on) { m_objectsNeedUpdate = on; }
     bool WasFocusGiven() const { return m_focusGiven.load(); }
     void SetFocusGiven(bool on) { m_focusGiven = on; }
+    // The page's layout driving: the control's poll and timer call its NeedsRelayout,
+    // UpdateObjects and UpdateIfDirty for a shown page (CPageLayoutDriver).
     CPageLayout& GetLayout() const { return *m_layout; }
 
     // What the layout passes reach of the page (ILayoutPage).
-    // The control's current font cache. The page keeps no cache of its own yet: the elements'
-    // font indexes are those of the cache they were parsed with, which is the control's until
-    // its fonts change, and the page's own reference, with the re-parse that follows a change of
-    // fonts, comes with the driving of the page's layout.
+    // The page's own cache (GetFontCache): the elements' font indexes are those of the cache they
+    // were parsed with.
     CFontCache* UseFontCache() override;
     void AddUse() override { AddRef(); }
     void ReleaseUse() override { Release(); }
@@ -314,11 +336,16 @@ public:
     // The object look-ups of layout, answered from the page's object table.
     LayoutObject RegisterObject(const std::string& url) override;
     LayoutObject LookUpObject(const std::string& url) override;
+    // The background picture once it is whole (GetBackgroundObject), else none: the colour.
+    LayoutObject GetBackgroundPicture(const std::string& url) override;
 
 protected:
     ~CHtmlPage() override;
 
 private:
+    // The page's layout driving reaches its object table, view size and posts.
+    friend class CPageLayoutDriver;
+
     // What the content of a source is taken as.
     enum class Content { Html, Text, Unsupported };
 
@@ -329,6 +356,9 @@ private:
     void DocumentColoursChanged() override;
 
     void LoadAndParse(CUrlSource& source);
+    // The page's cache, taken from host when it has none (a parse on a worker asks its job's
+    // copy of the owner).
+    std::shared_ptr<IFontCache> FontCacheFrom(CPageHost* host);
     Content DecideContent(const CUrl& url, CUrlSource& source) const;
     void ParseHtml(CUrlSource& source, CPageHost* host);
     void ReadText(CUrlSource& source, const CUrl& url);
@@ -368,6 +398,8 @@ private:
     std::string m_contentType;
     std::string m_refreshUrl;
     int m_refreshSeconds = -1;
+    std::int64_t m_contentLength = 0;
+    std::shared_ptr<IFontCache> m_fontCache;
 
     CDocumentStore m_document;
     CDocumentBuilder m_builder { m_document };
@@ -409,6 +441,8 @@ private:
     std::map<std::string, CPageFrame*> m_frameMap;
     platform::base::Rect m_viewRect;
     std::atomic<bool> m_hasAnimations { false };
+    // The window thread's.
+    EmbeddedObjectPtr m_background;
 
     // The thread running Load's, while it runs: the settings of the host it parses for, and
     // whether a BASE was applied yet.

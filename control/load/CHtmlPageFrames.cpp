@@ -4,6 +4,7 @@
 
 #include "control/document/CFrameElement.h"
 #include "control/document/CObjectElement.h"
+#include "control/document/CTableElement.h"
 #include "control/load/CEmbeddedObject.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/NavFlags.h"
@@ -49,6 +50,26 @@ std::vector<FrameView> ReadFrames(const CDocumentStore& document)
 bool IsSettled(int state)
 {
     return state == StateDone || state == StateFailed;
+}
+
+// Clears the measured layout of every table, one outermost table at a time.
+void InvalidateEveryTable(CDocumentStore& document)
+{
+    std::vector<int> outermost;
+    {
+        std::lock_guard guard(document.GetLock());
+        const int last = document.GetLastIndex();
+        int end = -1;
+        for (int i = 0; i <= last; ++i) {
+            const auto* table = dynamic_cast<const CTableElement*>(document.GetAt(i));
+            if (!table || i <= end)
+                continue;
+            outermost.push_back(i);
+            end = table->lastIndex;
+        }
+    }
+    for (const int index : outermost)
+        document.InvalidateTableLayout(index);
 }
 
 } // namespace
@@ -416,7 +437,7 @@ void CHtmlPage::SetRect(const platform::base::Rect& rect)
         view->UpdateScrollInfo();
     }
     if (rect.width() != m_viewRect.width() || rect.height() != m_viewRect.height()) {
-        m_document.InvalidateTableLayout(0);
+        InvalidateEveryTable(m_document);
         m_layoutDirty = true;
         m_repaintAll = true;
     }

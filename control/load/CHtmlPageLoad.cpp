@@ -146,8 +146,9 @@ CHtmlPage::Content CHtmlPage::DecideContent(const CUrl& url, CUrlSource& source)
 
 void CHtmlPage::ParseHtml(CUrlSource& source, CPageHost* host)
 {
-    // The fonts are held, with a use, for the length of the parse.
-    const std::shared_ptr<IFontCache> fonts = host ? host->GetFontCache() : nullptr;
+    // The fonts are held, with a use, for the length of the parse, whatever the control does with
+    // its own meanwhile.
+    const std::shared_ptr<IFontCache> fonts = FontCacheFrom(host);
     const HtmlTableSet tables = host ? host->GetHtmlTables() : HtmlTableSet {};
     if (!fonts || !tables) {
         DrainSource(source);
@@ -230,6 +231,44 @@ void CHtmlPage::PublishResponse()
     m_contentType = response.contentType;
     m_refreshSeconds = response.refreshSeconds;
     m_refreshUrl = response.refreshUrl;
+    m_contentLength = response.contentLength;
+}
+
+std::shared_ptr<IFontCache> CHtmlPage::FontCacheFrom(CPageHost* host)
+{
+    std::lock_guard guard(m_lock);
+    if (!m_fontCache && host)
+        m_fontCache = host->GetFontCache();
+    return m_fontCache;
+}
+
+std::shared_ptr<IFontCache> CHtmlPage::GetFontCache()
+{
+    return FontCacheFrom(GetOwner());
+}
+
+bool CHtmlPage::RefreshFontCache()
+{
+    CPageHost* owner = GetOwner();
+    if (GetState() != StateDone || !owner)
+        return false;
+    std::shared_ptr<IFontCache> current = owner->GetFontCache();
+    {
+        std::lock_guard guard(m_lock);
+        if (!current || current.get() == m_fontCache.get())
+            return false;
+        // A page parsed without fonts (plain text, or nothing to show) only takes them.
+        const bool parsedWithFonts = m_fontCache != nullptr;
+        m_fontCache = std::move(current);
+        if (!parsedWithFonts)
+            return false;
+    }
+    if (m_frameset) {
+        ForEachFramePage([](CHtmlPage& frame) { frame.RefreshFontCache(); });
+        return true;
+    }
+    Reparse();
+    return true;
 }
 
 void CHtmlPage::Reparse()

@@ -130,6 +130,16 @@ int CHtmlPage::RecountPendingObjects()
     return pending;
 }
 
+void CHtmlPage::RequestFramesAndObjects()
+{
+    LoadFramesAndObjects();
+    CountLoadingFrames();
+    if (HasLoadEnded()) {
+        m_documentComplete = true;
+        m_laidOutCompletely = true;
+    }
+}
+
 int CHtmlPage::MediaObjectStatus() const
 {
     // The wrapper page names the picture by the URL its source had, resolved against itself.
@@ -169,6 +179,11 @@ LayoutObject CHtmlPage::LookUpObject(const std::string& url)
 {
     const EmbeddedObjectPtr object = GetEmbeddedObject(url);
     return DescribeObject(object.get());
+}
+
+LayoutObject CHtmlPage::GetBackgroundPicture(const std::string& /*url*/)
+{
+    return DescribeObject(m_background.get());
 }
 
 } // namespace marvik

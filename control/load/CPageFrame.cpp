@@ -180,6 +180,11 @@ CHtmlPage* CPageFrame::GetCurrentPage()
     return m_control.GetCurrentPage();
 }
 
+IMediaPlayerFactory* CPageFrame::GetMediaPlayerFactory()
+{
+    return m_control.GetMediaPlayerFactory();
+}
+
 std::uint32_t CPageFrame::GetBevelColorDark() const
 {
     return m_control.GetBevelColorDark();

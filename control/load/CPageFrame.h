@@ -75,6 +75,7 @@ public:
     int GetImageCacheKB() const override;
     bool NotifyDoGetImage(std::string& url) override;
     CHtmlPage* GetCurrentPage() override;
+    IMediaPlayerFactory* GetMediaPlayerFactory() override;
     std::uint32_t GetBevelColorDark() const override;
     std::uint32_t GetBevelColorLight() const override;
     platform::com::IFont* GetControlFont() const override;

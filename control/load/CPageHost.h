@@ -30,6 +30,7 @@ class CObjectManager;
 class CPageView;
 class IFontCache;
 class IFormFieldWindowFactory;
+class IMediaPlayerFactory;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
 using ObjectHandle = std::int32_t;
@@ -78,8 +79,11 @@ public:
 
     // A copy of the page settings as they are now.
     virtual CPageSettings GetPageSettings() const { return {}; }
-    // The control's current font cache for a parse: the pointer holds a reference and a use of the
-    // cache until its last copy goes. Null: there are no fonts, and nothing is parsed as HTML.
+    // The control's current font cache: the pointer holds a reference and a use of the cache until
+    // its last copy goes. A page takes it when it has none and keeps it until a change of fonts
+    // re-parses it; a control that replaces its cache hands it out under its own lock, since a
+    // job asks while the window thread may replace it. Null: there are no fonts, and nothing is
+    // parsed as HTML.
     virtual std::shared_ptr<IFontCache> GetFontCache() const { return nullptr; }
     // The parser tables the control windows share; empty while none are loaded, and nothing is
     // parsed as HTML.
@@ -113,9 +117,9 @@ public:
     // The control window, which every page view starts as a child of and goes back under when its
     // frame leaves a frameset; null when there is none.
     virtual QWidget* GetControlWindow() const { return nullptr; }
-    // The layout of a page being reset; null leaves the page with CPageLayout's base, which lays
-    // nothing out.
-    virtual std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& /*page*/) { return nullptr; }
+    // The layout of a page being reset: the real one (CPageLayoutDriver) unless a host says else;
+    // null leaves the page with CPageLayout's base, which lays nothing out.
+    virtual std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& page);
     // Shows or hides the page's view window.
     virtual void ShowView(bool /*show*/) { }
     // Invalidates the whole view and repaints it at once.
@@ -132,6 +136,9 @@ public:
     // Asks the container before an object is loaded (its DoGetImage event): false vetoes the load;
     // the container may replace the URL, which is then requested in its place.
     virtual bool NotifyDoGetImage(std::string& /*url*/) { return true; }
+    // What makes the player windows of videos and background sounds. This base has no players yet
+    // (NoMediaPlayers): the control supplies the media module's factory.
+    virtual IMediaPlayerFactory* GetMediaPlayerFactory();
     // The page the control shows or is about to show, whose waiting objects start first; null
     // when there is none.
     virtual CHtmlPage* GetCurrentPage() { return nullptr; }

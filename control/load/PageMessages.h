@@ -11,6 +11,9 @@ namespace marvik {
 inline constexpr unsigned WM_PAGE_STATUS = platform::win::WM_USER + 0xDD;
 // wParam an embedded object's new load status; the reference is to the object.
 inline constexpr unsigned WM_OBJECT_STATUS = platform::win::WM_USER + 0xE4;
+// After a relayout: wParam the percentage of the page's body received (-1 when its length is not
+// known, 0 once everything is there), lParam the page's object handle; no reference.
+inline constexpr unsigned WM_PAGE_PROGRESS = platform::win::WM_USER + 0xE6;
 // A page loaded on a worker is handed back: it requests its frame pages and embedded objects.
 inline constexpr unsigned WM_FRAME_LOADED = platform::win::WM_USER + 0xE8;
 

@@ -80,7 +80,8 @@ void CPageView::onEraseBackground(Dc& dc, const Rect& update)
     if (const int index = document.GetBackgroundElementIndex(); index != 0) {
         const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
         // A picture still loading, or failed, leaves the colour.
-        const LayoutObject object = image ? page->LookUpObject(image->src) : LayoutObject {};
+        const LayoutObject object
+            = image ? page->GetBackgroundPicture(image->src) : LayoutObject {};
         if (!object.placeholder && !object.loadingPlaceholder) {
             picture = object.object;
             size = object.pictureSize;

@@ -71,6 +71,10 @@ public:
     // The object the page shows for the URL: the registered one, or one of the placeholders while
     // there is none to show (for an empty URL, the loading one).
     virtual LayoutObject LookUpObject(const std::string& url) = 0;
+    // The picture the view tiles under the items for the BODY's BACKGROUND of the URL; by default
+    // the one LookUpObject shows. A page that waits for its picture to be whole answers none
+    // until then.
+    virtual LayoutObject GetBackgroundPicture(const std::string& url) { return LookUpObject(url); }
 
     // Whether the page's load has ended, done or failed.
     virtual bool HasLoadEnded() const = 0;
