@@ -10,6 +10,7 @@
 // Apart from the comparison, pages of 12,500 to 100,000 lines, each starting with a picture that
 // floats at the left as tall as the line, show that floats cost each line only the floats beside
 // it: the complexity report gives the growth of a page pass with the number of lines.
+#include "bench/common/BestTimes.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CFontCache.h"
@@ -108,29 +109,12 @@ void Prepare(QTextDocument& document, const std::string& html = Page())
     document.setHtml(QString::fromLatin1(html.data(), static_cast<int>(html.size())));
 }
 
-std::map<std::string, double>& BestTimes()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
-// Times one pass, between what the benchmark leaves out, and keeps the best under name.
-template <typename Pass> void Timed(const char* name, Pass pass)
-{
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const auto [kept, first] = BestTimes().emplace(name, spent.count());
-    if (!first)
-        kept->second = std::min(kept->second, spent.count());
-}
-
 // Page passes at the wide width, timed under name.
 void PagePasses(benchmark::State& state, OurPage& ours, const char* name)
 {
     ours.Pass(Wide);
     for (auto _ : state)
-        Timed(name, [&] { ours.Pass(Wide); });
+        bench::Timed(name, [&] { ours.Pass(Wide); });
     state.counters["items"] = ours.page->GetDisplayList()->GetCount();
     state.counters["height"] = ours.page->GetDisplayList()->GetBoundingRect().bottom;
 }
@@ -144,7 +128,7 @@ void TextDocumentLayouts(benchmark::State& state, const std::string& html, const
         document = std::make_unique<QTextDocument>();
         Prepare(*document, html);
         state.ResumeTiming();
-        Timed(name, [&] {
+        bench::Timed(name, [&] {
             document->setTextWidth(Wide);
             benchmark::DoNotOptimize(document->documentLayout()->documentSize());
         });
@@ -164,7 +148,7 @@ void flowRelayout(benchmark::State& state)
     ours.Pass(width);
     for (auto _ : state) {
         width = width == Wide ? Narrow : Wide;
-        Timed("flow relayout", [&] { ours.Pass(width); });
+        bench::Timed("flow relayout", [&] { ours.Pass(width); });
     }
 }
 
@@ -182,7 +166,7 @@ void textDocumentRelayout(benchmark::State& state)
     benchmark::DoNotOptimize(document.documentLayout()->documentSize());
     for (auto _ : state) {
         width = width == Wide ? Narrow : Wide;
-        Timed("QTextDocument relayout", [&] {
+        bench::Timed("QTextDocument relayout", [&] {
             document.setTextWidth(width);
             benchmark::DoNotOptimize(document.documentLayout()->documentSize());
         });
@@ -230,7 +214,7 @@ void flowFloatLines(benchmark::State& state)
 void comparison(benchmark::State& state)
 {
     for (auto _ : state) { }
-    std::map<std::string, double>& best = BestTimes();
+    std::map<std::string, double>& best = bench::BestTimes();
     const double pass = best["flow page pass"] * 1e3;
     const double relayout = best["flow relayout"] * 1e3;
     const double qtPass = best["QTextDocument layout"] * 1e3;
@@ -245,7 +229,7 @@ void comparison(benchmark::State& state)
 void imageComparison(benchmark::State& state)
 {
     for (auto _ : state) { }
-    std::map<std::string, double>& best = BestTimes();
+    std::map<std::string, double>& best = bench::BestTimes();
     const double pass = best["flow picture page pass"] * 1e3;
     const double qtPass = best["QTextDocument picture layout"] * 1e3;
     char text[128];

@@ -7,6 +7,7 @@
 //
 // Apart from the comparison, pagination alone of pages of a quarter, a half and all of the items
 // shows its growth with the item count (n log n: the sort).
+#include "bench/common/BestTimes.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"
 #include "control/render/CPrintCopy.h"
@@ -102,28 +103,12 @@ OurPage& Ours(int blocks)
     return *page;
 }
 
-std::map<std::string, double>& BestTimes()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
-template <typename Pass> void Timed(const char* name, Pass pass)
-{
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const auto [kept, first] = BestTimes().emplace(name, spent.count());
-    if (!first)
-        kept->second = std::min(kept->second, spent.count());
-}
-
 void printPassAndPagination(benchmark::State& state)
 {
     OurPage& ours = Ours(FullBlocks);
     int pages = 0;
     for (auto _ : state)
-        Timed("ours", [&] { pages = ours.Print(); });
+        bench::Timed("ours", [&] { pages = ours.Print(); });
     state.counters["items"] = ours.Items();
     state.counters["pages"] = pages;
 }
@@ -148,7 +133,7 @@ void textDocumentPagination(benchmark::State& state)
         }
         document->setHtml(QString::fromLatin1(html.data(), static_cast<int>(html.size())));
         state.ResumeTiming();
-        Timed("QTextDocument", [&] {
+        bench::Timed("QTextDocument", [&] {
             document->setPageSize(QSizeF(PageWidth, PageHeight));
             pages = document->pageCount();
         });
@@ -159,7 +144,7 @@ void textDocumentPagination(benchmark::State& state)
 void comparison(benchmark::State& state)
 {
     for (auto _ : state) { }
-    std::map<std::string, double>& best = BestTimes();
+    std::map<std::string, double>& best = bench::BestTimes();
     const double ours = best["ours"] * 1e3;
     const double qt = best["QTextDocument"] * 1e3;
     char text[160];

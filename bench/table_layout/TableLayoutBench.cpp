@@ -9,6 +9,7 @@
 //
 // Apart from the comparison, the complexity report gives the growth of a relayout with the
 // nesting depth.
+#include "bench/common/BestTimes.h"
 #include "control/document/CDocumentStore.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/FlowLayoutTesting.h"
@@ -117,22 +118,6 @@ const std::map<std::string, std::string>& Pages()
     return pages;
 }
 
-std::map<std::string, double>& BestTimes()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
-template <typename Pass> void Timed(const std::string& name, Pass pass)
-{
-    const auto start = std::chrono::steady_clock::now();
-    pass();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    const auto [kept, first] = BestTimes().emplace(name, spent.count());
-    if (!first)
-        kept->second = std::min(kept->second, spent.count());
-}
-
 void FirstLayout(benchmark::State& state, const std::string& name)
 {
     OurPage& ours = Ours(name, Pages().at(name));
@@ -141,7 +126,7 @@ void FirstLayout(benchmark::State& state, const std::string& name)
         // The page holds one table outside all others: every cell of the page is measured again.
         ours.page->GetDocument().InvalidateTableLayout(0);
         state.ResumeTiming();
-        Timed("first " + name, [&] { ours.Pass(); });
+        bench::Timed("first " + name, [&] { ours.Pass(); });
     }
 }
 
@@ -150,7 +135,7 @@ void Relayout(benchmark::State& state, const std::string& name)
     OurPage& ours = Ours(name, Pages().at(name));
     ours.Pass();
     for (auto _ : state)
-        Timed("relayout " + name, [&] { ours.Pass(); });
+        bench::Timed("relayout " + name, [&] { ours.Pass(); });
 }
 
 void TextDocument(benchmark::State& state, const std::string& name)
@@ -166,7 +151,7 @@ void TextDocument(benchmark::State& state, const std::string& name)
         document->setDocumentMargin(Margin);
         document->setHtml(QString::fromLatin1(html.data(), static_cast<int>(html.size())));
         state.ResumeTiming();
-        Timed("QTextDocument " + name, [&] {
+        bench::Timed("QTextDocument " + name, [&] {
             document->setTextWidth(Wide);
             benchmark::DoNotOptimize(document->documentLayout()->documentSize());
         });
@@ -186,7 +171,7 @@ void nestedRelayout(benchmark::State& state)
 void comparison(benchmark::State& state)
 {
     for (auto _ : state) { }
-    std::map<std::string, double>& best = BestTimes();
+    std::map<std::string, double>& best = bench::BestTimes();
     std::string label;
     for (const auto& [name, html] : Pages()) {
         const double first = best["first " + name] * 1e3;

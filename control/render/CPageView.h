@@ -310,6 +310,9 @@ private:
     static bool HasKeyboardFocus(const CFormField& field);
     // Whether a table or cell fills its BGCOLOR on this device.
     bool FillsTableBackground(bool printing) const;
+    // The page's BODY background picture and its size; null while it is loading, failed or
+    // missing, so that the colour shows.
+    static IPaintedObject* BackgroundPicture(ILayoutPage& page, platform::win::Size& size);
     void FillBackground(
         platform::win::Dc& dc, const platform::base::Rect& rect, std::int32_t colour);
     // The colour a link is drawn in when the element gives none.

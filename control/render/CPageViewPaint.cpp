@@ -74,22 +74,27 @@ void CPageView::onEraseBackground(Dc& dc, const Rect& update)
         dc.selectPalette(palette, m_host.GetPaintProperties().paletteForceBackground);
         dc.realizePalette();
     }
-    IPaintedObject* picture = nullptr;
     platform::win::Size size;
-    CDocumentStore& document = page->GetDocument();
-    if (const int index = document.GetBackgroundElementIndex(); index != 0) {
-        const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
-        // A picture still loading, or failed, leaves the colour.
-        const LayoutObject object
-            = image ? page->GetBackgroundPicture(image->src) : LayoutObject {};
-        if (!object.placeholder && !object.loadingPlaceholder) {
-            picture = object.object;
-            size = object.pictureSize;
-        }
-    }
+    IPaintedObject* picture = BackgroundPicture(*page, size);
     DrawBackgroundTile(dc, dc.clipBox(), picture, size, page->GetPageColours().background,
         page->GetScrollPosition());
     dc.restoreDc(saved);
+}
+
+IPaintedObject* CPageView::BackgroundPicture(ILayoutPage& page, platform::win::Size& size)
+{
+    CDocumentStore& document = page.GetDocument();
+    const int index = document.GetBackgroundElementIndex();
+    if (index == 0)
+        return nullptr;
+    const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
+    if (!image)
+        return nullptr;
+    const LayoutObject object = page.GetBackgroundPicture(image->src);
+    if (object.placeholder || object.loadingPlaceholder)
+        return nullptr;
+    size = object.pictureSize;
+    return object.object;
 }
 
 namespace {

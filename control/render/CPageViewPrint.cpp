@@ -148,18 +148,8 @@ void CPageView::PrintHeaderAndFooter(Dc& dc, const Rect& rect)
 
 void CPageView::PrintBackground(Dc& dc, CPrintCopy& source, const Rect& rect, int originY)
 {
-    IPaintedObject* picture = nullptr;
     platform::win::Size size;
-    CDocumentStore& document = source.GetDocument();
-    if (const int index = document.GetBackgroundElementIndex(); index != 0) {
-        const auto* image = dynamic_cast<const CImageElement*>(document.GetAt(index));
-        // A picture still loading, or failed, leaves the colour.
-        const LayoutObject object = image ? source.LookUpObject(image->src) : LayoutObject {};
-        if (!object.placeholder && !object.loadingPlaceholder) {
-            picture = object.object;
-            size = object.pictureSize;
-        }
-    }
+    IPaintedObject* picture = BackgroundPicture(source, size);
     // The document point at the page rectangle's top left is (0, originY), so that the tiles
     // stay where the screen has them.
     DrawBackgroundTile(dc, rect, picture, size, source.GetPageColours().background,

@@ -110,6 +110,11 @@ LayoutObject CPrintCopy::LookUpObject(const std::string& url)
     return m_page.LookUpObject(url);
 }
 
+LayoutObject CPrintCopy::GetBackgroundPicture(const std::string& url)
+{
+    return m_page.GetBackgroundPicture(url);
+}
+
 bool CPrintCopy::HasLoadEnded() const
 {
     return m_page.HasLoadEnded();

@@ -40,6 +40,7 @@ public:
     std::unique_ptr<CDisplayList> ReplaceDisplayList(std::unique_ptr<CDisplayList> list) override;
     LayoutObject RegisterObject(const std::string& url) override;
     LayoutObject LookUpObject(const std::string& url) override;
+    LayoutObject GetBackgroundPicture(const std::string& url) override;
     bool HasLoadEnded() const override;
     // A print pass never marks the page laid out.
     void SetDocumentComplete(bool) override { }
