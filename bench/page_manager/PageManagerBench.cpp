@@ -4,6 +4,7 @@
 // MaxSockets at once. The page cache runs twice: as the control does, with its 25 ms between two
 // object starts, and without that spacing. The last entry's label gives both ratios; the aim is
 // the second within 2 times libcurl's time.
+#include "bench/common/BestTimes.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageManager.h"
@@ -77,13 +78,6 @@ std::vector<std::string> Urls()
     return urls;
 }
 
-// The fewest milliseconds per page of any run, by benchmark.
-std::map<std::string, double>& Times()
-{
-    static std::map<std::string, double> times;
-    return times;
-}
-
 // The control as its page cache sees it: fonts, tables, a window, and the cache itself.
 class BenchOwner : public testing::LayoutPageOwner {
 public:
@@ -132,11 +126,12 @@ double LoadOnce(BenchOwner& owner, bool spacing)
     return spent.count();
 }
 
+// Keeps the best time of the benchmark, in seconds.
 void Note(const std::string& key, double ms)
 {
-    const auto [kept, first] = Times().emplace(key, ms);
+    const auto [kept, first] = bench::BestTimes().emplace(key, ms / 1000.0);
     if (!first)
-        kept->second = std::min(kept->second, ms);
+        kept->second = std::min(kept->second, ms / 1000.0);
 }
 
 void Ours(benchmark::State& state, bool spacing, const char* key)
@@ -206,9 +201,10 @@ void Curl(benchmark::State& state)
 void Comparison(benchmark::State& state)
 {
     for (auto _ : state) { }
-    const double spaced = Times()["ours/spaced"];
-    const double unspaced = Times()["ours/unspaced"];
-    const double curl = Times()["libcurl"];
+    std::map<std::string, double>& best = bench::BestTimes();
+    const double spaced = best["ours/spaced"] * 1000.0;
+    const double unspaced = best["ours/unspaced"] * 1000.0;
+    const double curl = best["libcurl"] * 1000.0;
     char text[200];
     std::snprintf(text, sizeof text,
         "ours %.1f ms (without the spacing %.1f ms), libcurl %.1f ms; ratio %.2f, without the "
