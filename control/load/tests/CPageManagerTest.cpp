@@ -311,6 +311,43 @@ TEST_F(PageManagerTest, PollSurvivesEntriesChangingUnderIt)
     EXPECT_EQ(entry->frames.size(), 2u);
 }
 
+// Loads into a frame: a hidden one is empty and cancelled; a cached page is reused, and one shown
+// elsewhere already is shown here through a clone kept under a generated name.
+TEST_F(PageManagerTest, LoadPageIntoReusesOrClones)
+{
+    CHtmlPage* parent = manager.LoadPage(Inline("<P>parent", "http://web.test/parent.htm"), true);
+    parent->SetRect({ 0, 0, 600, 400 });
+    parent->SetDisplayRole(CHtmlPage::RoleShown);
+    CPageView& view = *parent->GetFrame()->GetView();
+
+    CHtmlPage* hidden = manager.LoadPageInto(view, CUrl(At("web.test", "/vetoed.htm")), true);
+    EXPECT_EQ(hidden->GetLoadStatus(), PageLoadCanceled);
+    EXPECT_EQ(hidden->GetUrl().path, "/vetoed.htm");
+    EXPECT_TRUE(hidden->IsFramePage());
+    EXPECT_FALSE(hidden->GetJob());
+
+    CHtmlPage* cached = manager.LoadPage(Inline("<P>c", "http://web.test/cached.htm"), false);
+    CUrl again("http://web.test/cached.htm#part");
+    EXPECT_EQ(manager.LoadPageInto(view, again, false), cached);
+    EXPECT_TRUE(cached->IsFramePage());
+    EXPECT_EQ(cached->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(cached->GetPendingFragment(), "part");
+
+    CHtmlPage* clone = manager.LoadPageInto(view, CUrl("http://web.test/cached.htm"), false);
+    ASSERT_NE(clone, cached);
+    EXPECT_EQ(clone->GetOrigin(), cached);
+    EXPECT_EQ(manager.FindPage(CUrl("http://web.test/cached.htm")), cached);
+    bool generated = false;
+    for (const auto& [key, page] : manager.GetEntries())
+        generated = generated || (page == clone && key.rfind("_0000000", 0) == 0);
+    EXPECT_TRUE(generated);
+    EXPECT_EQ(
+        testing::DumpDocument(clone->GetDocument()), testing::DumpDocument(cached->GetDocument()));
+    EXPECT_TRUE(server.requests().empty());
+    for (CHtmlPage* page : { hidden, cached, clone })
+        page->GetFrame()->DetachFromParent();
+}
+
 // A frame page asked for at top level is shown through a clone: the clone under the URL's key,
 // the frame page moved aside; the clone's document is the origin's. From the server and from a
 // file (which has no head to read).
