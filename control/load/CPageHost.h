@@ -107,8 +107,8 @@ public:
     }
     // Loads the URL into a frame of the frameset whose view is parentView, as the page manager
     // does: a cached page or a new one, attached to that view and shown; with hidden an empty,
-    // cancelled page. The page that results, or null. Not available here: the page manager
-    // implements it; this base loads nothing.
+    // cancelled page. The page that results, or null. The control answers with its page manager's
+    // (CPageManager::LoadPageInto); this base loads nothing.
     virtual CHtmlPage* LoadPageInto(
         CPageView& /*parentView*/, const std::string& /*url*/, bool /*hidden*/)
     {
