@@ -69,6 +69,7 @@ public:
     int marginVertical = 10;
     std::function<std::unique_ptr<platform::win::Dc>()> makeDc;
     PaintProperties paint;
+    bool hyperlinkOnMouseDown = false;
     // The control's print settings and the expanded header and footer.
     int pageBreakForTables = 20;
     int pageBreakForImages = 20;
@@ -81,6 +82,7 @@ public:
     int GetMarginHorizontal() override { return marginHorizontal; }
     int GetMarginVertical() override { return marginVertical; }
     PaintProperties GetPaintProperties() override { return paint; }
+    bool IsHyperlinkOnMouseDown() override { return hyperlinkOnMouseDown; }
     int GetPrintPageBreakForTables() override { return pageBreakForTables; }
     int GetPrintPageBreakForImages() override { return pageBreakForImages; }
     std::string GetPrintHeaderText() override { return printHeader; }
