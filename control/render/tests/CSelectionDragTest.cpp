@@ -90,3 +90,111 @@ INSTANTIATE_TEST_SUITE_P(Selection, DragTable, ::testing::ValuesIn(dragCases),
 
 } // namespace
 } // namespace marvik::testing
+
+namespace marvik::testing {
+namespace {
+
+std::string Notice(SelectionPage& page, int state, int start, int length)
+{
+    return std::to_string(page.page->GetHandle()) + " " + std::to_string(state) + " "
+        + std::to_string(start) + " " + std::to_string(length);
+}
+
+// Press, drag and release: the hook hears of each change in order, and each move repaints only
+// the pieces between the old and the new end.
+TEST(SelectionDrag, TheHookHearsEachChangeAndOnlyTheChangedPiecesRepaint)
+{
+    SelectionPage page(Lines3);
+    CSelection& s = page.selection;
+    s.DragTo(30, 15);
+    s.ButtonDown();
+    s.DragTo(60, 15);
+    EXPECT_EQ(page.view.calls, (Lines { "invalidate 26,10,66,26" }));
+    page.view.calls.clear();
+    // Growing to the next line: the rest of line 1 and the start of line 2.
+    s.DragTo(60, 30);
+    EXPECT_EQ(page.view.calls,
+        (Lines { "invalidate 66,10,154,26", "invalidate 10,26,66,42", "update" }));
+    page.view.calls.clear();
+    // Shrinking back along line 1.
+    s.DragTo(44, 15);
+    EXPECT_EQ(page.view.calls,
+        (Lines { "invalidate 50,10,154,26", "invalidate 10,26,66,42", "update" }));
+    s.ButtonUp();
+    EXPECT_EQ(page.host.selectionChanges,
+        (Lines { Notice(page, 2, 0, 0), Notice(page, 1, 2, 5), Notice(page, 1, 2, 23),
+            Notice(page, 1, 2, 3), Notice(page, 3, 2, 3) }));
+    EXPECT_EQ(s.GetSelectedText(CSelection::PlainText), "rst");
+
+    // A new press clears the range first; a release without a move leaves nothing selected.
+    page.host.selectionChanges.clear();
+    s.ButtonDown();
+    s.ButtonUp();
+    EXPECT_EQ(s.GetState(), CSelection::None);
+    EXPECT_EQ(page.host.selectionChanges,
+        (Lines { Notice(page, 0, 0, 0), Notice(page, 2, 0, 0), Notice(page, 0, 0, 0) }));
+    EXPECT_EQ(page.view.state.state, SelectionState::None);
+}
+
+// With HyperlinkOnMouseDown the press on a link follows it and keeps the selection; without it,
+// or off the link, the press starts a new one.
+TEST(SelectionDrag, APressOnALinkFollowedOnThePressKeepsTheSelection)
+{
+    SelectionPage page("<body>Go <a href=\"a.htm\">the link</a> now and more");
+    CSelection& s = page.selection;
+    ASSERT_TRUE(s.SetRange(CSelection::Selected, 12, 15));
+    page.host.hyperlinkOnMouseDown = true;
+    s.DragTo(40, 15);
+    ASSERT_EQ(s.GetLinkUrl(), "a.htm");
+    s.ButtonDown();
+    EXPECT_EQ(s.GetState(), CSelection::Selected);
+    s.ButtonUp();
+    EXPECT_EQ(s.GetState(), CSelection::Selected);
+
+    page.host.hyperlinkOnMouseDown = false;
+    s.ButtonDown();
+    EXPECT_EQ(s.GetState(), CSelection::Pressed);
+    s.ButtonUp();
+    ASSERT_TRUE(s.SetRange(CSelection::Selected, 12, 15));
+    page.host.hyperlinkOnMouseDown = true;
+    s.DragTo(150, 15);
+    s.ButtonDown();
+    EXPECT_EQ(s.GetState(), CSelection::Pressed);
+}
+
+// The pressed look of the link under the pointer repaints its items on the press and the
+// release.
+TEST(SelectionDrag, ThePressAndReleaseRepaintTheLinksLook)
+{
+    SelectionPage page("<body>Go <a href=\"a.htm\">the link</a> now");
+    CSelection& s = page.selection;
+    s.DragTo(40, 15);
+    page.view.calls.clear();
+    s.ButtonDown();
+    EXPECT_EQ(page.view.calls, (Lines { "invalidate 34,10,98,26" }));
+    EXPECT_TRUE(page.view.state.pressedShown);
+    page.view.calls.clear();
+    s.ButtonUp();
+    EXPECT_EQ(page.view.calls, (Lines { "invalidate 34,10,98,26" }));
+    EXPECT_TRUE(page.view.state.hoverShown);
+}
+
+// Leaving the page during a drag ends it with what was dragged selected.
+TEST(SelectionDrag, LeavingThePageEndsTheDrag)
+{
+    SelectionPage page(Lines3);
+    CSelection& s = page.selection;
+    s.DragTo(30, 15);
+    s.ButtonDown();
+    s.DragTo(60, 30);
+    ASSERT_EQ(s.GetState(), CSelection::Dragging);
+    s.MouseLeave();
+    EXPECT_EQ(s.GetState(), CSelection::Selected);
+    EXPECT_EQ(page.host.selectionChanges.back(), Notice(page, 3, 2, 23));
+    // Moves after it extend nothing.
+    s.DragTo(100, 50);
+    EXPECT_EQ(s.GetEnd().item, 2);
+}
+
+} // namespace
+} // namespace marvik::testing
