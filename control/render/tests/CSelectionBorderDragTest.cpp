@@ -36,7 +36,8 @@ std::vector<Rect> Frames(SelectionPage& page)
     return frames;
 }
 
-constexpr const char* Rows = "<frameset rows=\"100,*\"><frame src=a.htm><frame src=b.htm></frameset>";
+constexpr const char* Rows
+    = "<frameset rows=\"100,*\"><frame src=a.htm><frame src=b.htm></frameset>";
 
 TEST(SelectionBorderDrag, ThePressStartsTheDragAndTheRectangleFollowsThePointer)
 {
@@ -114,16 +115,17 @@ TEST(SelectionBorderDrag, ABorderOfANestedFramesetAtItsOwnOrigin)
 // nested frameset's left edge, a boundary of the outer one) changes nothing.
 TEST(SelectionBorderDrag, TheDragStopsAtZeroAndOffABoundaryNothingMoves)
 {
-    SelectionPage page(
-        "<frameset rows=\"100,100,*\"><frame src=a.htm><frame src=b.htm><frame src=c.htm></frameset>");
+    SelectionPage page("<frameset rows=\"100,100,*\"><frame src=a.htm><frame src=b.htm><frame "
+                       "src=c.htm></frameset>");
     auto* frameSet = page.Element<CFrameSetElement>(1);
     DragBorder(page, 300, 100, 300, 250);
     EXPECT_EQ(frameSet->rowHeights, (Sizes { 200, 0, 280 }));
     EXPECT_EQ(Frames(page),
         (std::vector<Rect> { { 0, 0, 620, 200 }, { 0, 200, 620, 200 }, { 0, 200, 620, 480 } }));
 
-    SelectionPage nested("<frameset cols=\"200,*\"><frame src=a.htm><frameset cols=\"150,*\"><frame "
-                         "src=b.htm><frame src=c.htm></frameset></frameset>");
+    SelectionPage nested(
+        "<frameset cols=\"200,*\"><frame src=a.htm><frameset cols=\"150,*\"><frame "
+        "src=b.htm><frame src=c.htm></frameset></frameset>");
     nested.page->SetLayoutDirty(false);
     DragBorder(nested, 202, 240, 250, 240);
     EXPECT_EQ(nested.Element<CFrameSetElement>(3)->columnWidths, (Sizes { 150, 270 }));

@@ -113,13 +113,13 @@ TEST(SelectionDrag, TheHookHearsEachChangeAndOnlyTheChangedPiecesRepaint)
     page.view.calls.clear();
     // Growing to the next line: the rest of line 1 and the start of line 2.
     s.DragTo(60, 30);
-    EXPECT_EQ(page.view.calls,
-        (Lines { "invalidate 66,10,154,26", "invalidate 10,26,66,42", "update" }));
+    EXPECT_EQ(
+        page.view.calls, (Lines { "invalidate 66,10,154,26", "invalidate 10,26,66,42", "update" }));
     page.view.calls.clear();
     // Shrinking back along line 1.
     s.DragTo(44, 15);
-    EXPECT_EQ(page.view.calls,
-        (Lines { "invalidate 50,10,154,26", "invalidate 10,26,66,42", "update" }));
+    EXPECT_EQ(
+        page.view.calls, (Lines { "invalidate 50,10,154,26", "invalidate 10,26,66,42", "update" }));
     s.ButtonUp();
     EXPECT_EQ(page.host.selectionChanges,
         (Lines { Notice(page, 2, 0, 0), Notice(page, 1, 2, 5), Notice(page, 1, 2, 23),
