@@ -168,8 +168,13 @@ private:
     // The text items of the last table cell whose item contains the point; none without one.
     ItemRange CellTextItems(platform::win::Point point) const;
     // One scan for both ends within the limits; whether each end got a position.
+    struct End;
     struct Ends;
     void ScanEnds(const ItemRange& anchorCell, const ItemRange& currentCell, Ends& ends);
+    // The character under the point when the item holds it, else what a rule of the scan says:
+    // the item's first character (final) or its last (a candidate a later item may replace).
+    enum class Take { Nothing, First, Last };
+    void TakeEnd(End& end, int item, platform::win::Point point, Take take);
     TextPos FirstCharacter(int item);
     TextPos LastCharacter(int item);
     // The link's items are repainted when its hover or pressed look changed from the one given.

@@ -15,15 +15,17 @@ namespace marvik {
 using platform::base::Rect;
 using platform::win::Point;
 
-// What one scan over the text items finds for each end: a position, and whether it is final (a
+// What one scan over the text items finds for one end: a position, and whether it is final (a
 // candidate may still be replaced by a later item).
+struct CSelection::End {
+    TextPos pos;
+    bool has = false;
+    bool found = false;
+};
+
 struct CSelection::Ends {
-    TextPos start;
-    bool hasStart = false;
-    bool startFound = false;
-    TextPos end;
-    bool hasEnd = false;
-    bool endFound = false;
+    End start;
+    End end;
 };
 
 void CSelection::DragTo(int x, int y)
@@ -168,8 +170,8 @@ void CSelection::UpdateSelection()
     Ends ends;
     ScanEnds(anchorCell, currentCell, ends);
     // An end that found nothing within its cell looks again without the cell.
-    const bool dropAnchor = anchorCell.IsSet() && !ends.hasStart;
-    const bool dropCurrent = currentCell.IsSet() && !ends.hasEnd;
+    const bool dropAnchor = anchorCell.IsSet() && !ends.start.has;
+    const bool dropCurrent = currentCell.IsSet() && !ends.end.has;
     if (dropAnchor || dropCurrent) {
         if (dropAnchor)
             anchorCell = {};
@@ -178,11 +180,11 @@ void CSelection::UpdateSelection()
         ends = {};
         ScanEnds(anchorCell, currentCell, ends);
     }
-    if (!ends.hasStart || !ends.hasEnd)
+    if (!ends.start.has || !ends.end.has)
         return;
-    const bool swap = TextPos::Less(ends.end, ends.start);
-    m_start = swap ? ends.end : ends.start;
-    m_end = swap ? ends.start : ends.end;
+    const bool swap = TextPos::Less(ends.end.pos, ends.start.pos);
+    m_start = swap ? ends.end.pos : ends.start.pos;
+    m_end = swap ? ends.start.pos : ends.end.pos;
     m_end.x += m_end.charWidth;
     if (m_end.x > 0)
         m_state = Dragging;
@@ -205,7 +207,7 @@ void CSelection::ScanEnds(const ItemRange& anchorCell, const ItemRange& currentC
         : c.y >= a.y;
 
     const CDisplayList& list = *List();
-    for (int i = 0; i < list.GetCount() && !(ends.startFound && ends.endFound); ++i) {
+    for (int i = 0; i < list.GetCount() && !(ends.start.found && ends.end.found); ++i) {
         const CDisplayItem& item = *list.GetAt(i);
         const Rect& r = item.rect;
         if (!IsTextItem(item) || r.top >= span.bottom || span.top >= r.bottom)
@@ -216,55 +218,53 @@ void CSelection::ScanEnds(const ItemRange& anchorCell, const ItemRange& currentC
         const bool aBeforeRight = a.x < r.right;
         const bool cFromLeft = c.x >= r.left;
 
-        if (!ends.startFound && anchorCell.Holds(i)) {
-            bool found = false;
-            bool candidate = false;
-            if (r.contains(a.x, a.y)) {
-                ends.start.Clear();
-                ends.start.item = i;
-                CharFromPoint(ends.start, a);
-                ends.hasStart = ends.startFound = true;
-            } else if (both) {
-                found = aBeforeRight && cFromLeft && right;
-                candidate = aBeforeRight && cFromLeft && !right;
+        if (!ends.start.found && anchorCell.Holds(i)) {
+            Take take = Take::Nothing;
+            if (both) {
+                if (aBeforeRight && cFromLeft)
+                    take = right ? Take::First : Take::Last;
             } else if (forward) {
-                found = (aOn && aBeforeRight) || (aOn && cOn && cFromLeft)
-                    || (!aOn && (!cOn || cFromLeft));
-            } else {
-                candidate = (aOn && (a.x >= r.left || (cOn && cFromLeft)))
-                    || (!aOn && (!cOn || cFromLeft));
+                if ((aOn && aBeforeRight) || (aOn && cOn && cFromLeft)
+                    || (!aOn && (!cOn || cFromLeft)))
+                    take = Take::First;
+            } else if ((aOn && (a.x >= r.left || (cOn && cFromLeft)))
+                || (!aOn && (!cOn || cFromLeft))) {
+                take = Take::Last;
             }
-            if (found || candidate) {
-                ends.start = found ? FirstCharacter(i) : LastCharacter(i);
-                ends.hasStart = true;
-                ends.startFound = found;
-            }
+            TakeEnd(ends.start, i, a, take);
         }
 
-        if (!ends.endFound && currentCell.Holds(i)) {
-            bool found = false;
-            bool candidate = false;
-            if (r.contains(c.x, c.y)) {
-                ends.end.Clear();
-                ends.end.item = i;
-                CharFromPoint(ends.end, c);
-                ends.hasEnd = ends.endFound = true;
-            } else if (both) {
-                candidate = aBeforeRight && cFromLeft && right;
-                found = aBeforeRight && cFromLeft && !right;
+        if (!ends.end.found && currentCell.Holds(i)) {
+            Take take = Take::Nothing;
+            if (both) {
+                if (aBeforeRight && cFromLeft)
+                    take = right ? Take::Last : Take::First;
             } else if (forward) {
-                candidate = !((aOn && !aBeforeRight && !cOn)
-                    || (cOn && !cFromLeft && !(aOn && aBeforeRight)));
-            } else {
-                found = !(((aOn && !cOn) || (cOn && c.x >= r.right)) && (!aOn || a.x < r.left));
+                if (!((aOn && !aBeforeRight && !cOn)
+                        || (cOn && !cFromLeft && !(aOn && aBeforeRight))))
+                    take = Take::Last;
+            } else if (!(((aOn && !cOn) || (cOn && c.x >= r.right)) && (!aOn || a.x < r.left))) {
+                take = Take::First;
             }
-            if (found || candidate) {
-                ends.end = found ? FirstCharacter(i) : LastCharacter(i);
-                ends.hasEnd = true;
-                ends.endFound = found;
-            }
+            TakeEnd(ends.end, i, c, take);
         }
     }
+}
+
+void CSelection::TakeEnd(End& end, int item, Point point, Take take)
+{
+    if (List()->GetAt(item)->rect.contains(point.x, point.y)) {
+        end.pos.Clear();
+        end.pos.item = item;
+        CharFromPoint(end.pos, point);
+        end.has = end.found = true;
+        return;
+    }
+    if (take == Take::Nothing)
+        return;
+    end.pos = take == Take::First ? FirstCharacter(item) : LastCharacter(item);
+    end.has = true;
+    end.found = take == Take::First;
 }
 
 } // namespace marvik

@@ -39,8 +39,7 @@ CSelection& RealSelection(ViewFixture& f)
 
 std::string Notice(ViewFixture& f, int state, int start, int length)
 {
-    return std::to_string(f.page->GetHandle()) + " " + std::to_string(state) + " "
-        + std::to_string(start) + " " + std::to_string(length);
+    return ControlHost::SelectionNotice(f.page->GetHandle(), state, start, length);
 }
 
 QImage Shown(ViewFixture& f)

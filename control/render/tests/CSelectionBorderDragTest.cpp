@@ -18,11 +18,9 @@ using Sizes = std::vector<std::int32_t>;
 // Hovers (x, y), presses, drags to (toX, toY) and lets go.
 void DragBorder(SelectionPage& page, int x, int y, int toX, int toY)
 {
-    CSelection& s = page.selection;
-    s.DragTo(x, y);
-    s.ButtonDown();
-    s.DragTo(toX, toY);
-    s.ButtonUp();
+    page.Press(x, y);
+    page.selection.DragTo(toX, toY);
+    page.selection.ButtonUp();
 }
 
 // The frames' rectangles after a layout pass.
@@ -56,8 +54,7 @@ TEST(SelectionBorderDrag, ThePressStartsTheDragAndTheRectangleFollowsThePointer)
     EXPECT_EQ(s.GetBorderState(), CSelection::NoBorder);
 
     SelectionPage columns("<frameset cols=\"200,*\"><frame src=a.htm><frame src=b.htm></frameset>");
-    columns.selection.DragTo(198, 240);
-    columns.selection.ButtonDown();
+    columns.Press(198, 240);
     EXPECT_EQ(columns.selection.GetBorderRect(), (Rect { 197, 0, 199, 480 }));
 }
 

@@ -64,8 +64,7 @@ TEST_P(DragTable, StartEndAndState)
     const DragCase& c = GetParam();
     SelectionPage page(c.html);
     CSelection& s = page.selection;
-    s.DragTo(c.ax, c.ay);
-    s.ButtonDown();
+    page.Press(c.ax, c.ay);
     ASSERT_EQ(s.GetState(), CSelection::Pressed);
     s.DragTo(c.cx, c.cy);
     EXPECT_EQ(s.GetState(), c.state) << page.list;
@@ -94,20 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Selection, DragTable, ::testing::ValuesIn(dragCases),
 namespace marvik::testing {
 namespace {
 
-std::string Notice(SelectionPage& page, int state, int start, int length)
-{
-    return std::to_string(page.page->GetHandle()) + " " + std::to_string(state) + " "
-        + std::to_string(start) + " " + std::to_string(length);
-}
-
 // Press, drag and release: the hook hears of each change in order, and each move repaints only
 // the pieces between the old and the new end.
 TEST(SelectionDrag, TheHookHearsEachChangeAndOnlyTheChangedPiecesRepaint)
 {
     SelectionPage page(Lines3);
     CSelection& s = page.selection;
-    s.DragTo(30, 15);
-    s.ButtonDown();
+    page.Press(30, 15);
     s.DragTo(60, 15);
     EXPECT_EQ(page.view.calls, (Lines { "invalidate 26,10,66,26" }));
     page.view.calls.clear();
@@ -122,8 +114,8 @@ TEST(SelectionDrag, TheHookHearsEachChangeAndOnlyTheChangedPiecesRepaint)
         page.view.calls, (Lines { "invalidate 50,10,154,26", "invalidate 10,26,66,42", "update" }));
     s.ButtonUp();
     EXPECT_EQ(page.host.selectionChanges,
-        (Lines { Notice(page, 2, 0, 0), Notice(page, 1, 2, 5), Notice(page, 1, 2, 23),
-            Notice(page, 1, 2, 3), Notice(page, 3, 2, 3) }));
+        (Lines { page.Notice(2, 0, 0), page.Notice(1, 2, 5), page.Notice(1, 2, 23),
+            page.Notice(1, 2, 3), page.Notice(3, 2, 3) }));
     EXPECT_EQ(s.GetSelectedText(CSelection::PlainText), "rst");
 
     // A new press clears the range first; a release without a move leaves nothing selected.
@@ -132,7 +124,7 @@ TEST(SelectionDrag, TheHookHearsEachChangeAndOnlyTheChangedPiecesRepaint)
     s.ButtonUp();
     EXPECT_EQ(s.GetState(), CSelection::None);
     EXPECT_EQ(page.host.selectionChanges,
-        (Lines { Notice(page, 0, 0, 0), Notice(page, 2, 0, 0), Notice(page, 0, 0, 0) }));
+        (Lines { page.Notice(0, 0, 0), page.Notice(2, 0, 0), page.Notice(0, 0, 0) }));
     EXPECT_EQ(page.view.state.state, SelectionState::None);
 }
 
@@ -157,8 +149,7 @@ TEST(SelectionDrag, APressOnALinkFollowedOnThePressKeepsTheSelection)
     s.ButtonUp();
     ASSERT_TRUE(s.SetRange(CSelection::Selected, 12, 15));
     page.host.hyperlinkOnMouseDown = true;
-    s.DragTo(150, 15);
-    s.ButtonDown();
+    page.Press(150, 15);
     EXPECT_EQ(s.GetState(), CSelection::Pressed);
 }
 
@@ -184,13 +175,12 @@ TEST(SelectionDrag, LeavingThePageEndsTheDrag)
 {
     SelectionPage page(Lines3);
     CSelection& s = page.selection;
-    s.DragTo(30, 15);
-    s.ButtonDown();
+    page.Press(30, 15);
     s.DragTo(60, 30);
     ASSERT_EQ(s.GetState(), CSelection::Dragging);
     s.MouseLeave();
     EXPECT_EQ(s.GetState(), CSelection::Selected);
-    EXPECT_EQ(page.host.selectionChanges.back(), Notice(page, 3, 2, 23));
+    EXPECT_EQ(page.host.selectionChanges.back(), page.Notice(3, 2, 23));
     // Moves after it extend nothing.
     s.DragTo(100, 50);
     EXPECT_EQ(s.GetEnd().item, 2);

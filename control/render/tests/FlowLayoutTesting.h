@@ -91,8 +91,13 @@ public:
     std::vector<std::string> selectionChanges;
     void OnSelectionChanged(std::int32_t page, int state, int start, int length) override
     {
-        selectionChanges.push_back(std::to_string(page) + " " + std::to_string(state) + " "
-            + std::to_string(start) + " " + std::to_string(length));
+        selectionChanges.push_back(SelectionNotice(page, state, start, length));
+    }
+    // One line of selectionChanges.
+    static std::string SelectionNotice(std::int32_t page, int state, int start, int length)
+    {
+        return std::to_string(page) + " " + std::to_string(state) + " " + std::to_string(start)
+            + " " + std::to_string(length);
     }
 };
 
