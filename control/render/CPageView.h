@@ -242,8 +242,9 @@ public:
     // out the edges that lie on the view's edges.
     void DrawBevel(
         platform::win::Dc& dc, const platform::base::Rect& box, int nearWidth, int farWidth);
-    // Shows the tracker rectangle while a frame border is dragged; the same rectangle again
-    // hides it. The view inverts it at the end of each paint (PaintTracker) and repaints at once.
+    // Shows a tracker rectangle; the same rectangle again hides it. The view inverts it at the end
+    // of each paint (PaintTracker) and repaints at once. While the selection drags a frame border,
+    // the paint inverts the border's rectangle instead.
     void InvertTrackerRect(const platform::base::Rect& rect);
     void PaintTracker(platform::win::Dc& dc) const;
     const platform::base::Rect* GetTrackerRect() const

@@ -195,10 +195,18 @@ void CPageView::InvertTrackerRect(const Rect& rect)
 
 void CPageView::PaintTracker(Dc& dc) const
 {
-    if (!m_trackerShown)
+    // While a frame border is dragged, the tracker is its rectangle; the mouse handlers invalidate
+    // where it was and where it goes.
+    const Rect* tracker = GetTrackerRect();
+    Rect border;
+    if (m_selection->GetBorderState() == ISelection::DraggingBorder) {
+        border = m_selection->GetBorderRect();
+        tracker = &border;
+    }
+    if (!tracker)
         return;
     const Brush old = dc.selectBrush(Brush::halftone());
-    dc.patBlt(m_tracker, platform::win::PatternOp::Invert);
+    dc.patBlt(*tracker, platform::win::PatternOp::Invert);
     dc.selectBrush(old);
 }
 

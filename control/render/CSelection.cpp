@@ -161,40 +161,6 @@ void CSelection::Refresh()
         NotifyChange();
 }
 
-// The hover half: what lies under the point. Not available yet: extending the selection while
-// the button is down (UpdateSelection, RepaintChanges) and moving a dragged frame border.
-void CSelection::DragTo(int x, int y)
-{
-    Refresh();
-    HitTest(x, y);
-    Click();
-}
-
-void CSelection::ButtonDown()
-{
-    m_buttonDown = true;
-    UpdatePaintState();
-    // Not available yet: the press that starts a drag selection or a frame-border drag.
-}
-
-void CSelection::ButtonUp()
-{
-    m_buttonDown = false;
-    m_borderState = NoBorder;
-    UpdatePaintState();
-    // Not available yet: the release that ends a drag selection or a frame-border drag.
-}
-
-void CSelection::MouseLeave()
-{
-    HitTest(-1, -1);
-    if (NeededHoverPaint() || NeededActivePaint())
-        InvalidateItems(m_linkFirst, m_linkLast);
-    m_linkFirst = 0;
-    m_linkLast = -1;
-    ButtonUp();
-}
-
 // Text and items -------------------------------------------------------------------------------
 
 const CDisplayList* CSelection::List() const

@@ -127,6 +127,15 @@ public:
     void ScrollIntoView();
     std::string GetSelectedText(int mode);
 
+    // Dragging. UpdateSelection spans the range between the anchor point (where the button went
+    // down) and the current point, within the table cells they lie in when they lie in one;
+    // ApplyBorderDrag moves the sizes of the dragged border's FRAMESET to where the border was
+    // let go and marks the page for layout.
+    void UpdateSelection();
+    void ApplyBorderDrag();
+    platform::win::Point GetAnchorPoint() const { return m_anchorPoint; }
+    platform::win::Point GetCurrentPoint() const { return m_currentPoint; }
+
     // The text offset of the match, selected; -1 for none.
     int Find(std::string_view text, bool matchCase, bool backwards);
 
@@ -149,6 +158,29 @@ private:
     bool ClickImageInput(const CDisplayItem& item, CHtmlElement& element, int index);
     void UpdateCursorState(int index);
     void FindAnchor(int hitElement);
+    // Text items from first to last in list order; none when last < first.
+    struct ItemRange {
+        int first = 0;
+        int last = -1;
+        bool IsSet() const { return first <= last; }
+        bool Holds(int item) const { return !IsSet() || (first <= item && item <= last); }
+    };
+    // The text items of the last table cell whose item contains the point; none without one.
+    ItemRange CellTextItems(platform::win::Point point) const;
+    // One scan for both ends within the limits; whether each end got a position.
+    struct End;
+    struct Ends;
+    void ScanEnds(const ItemRange& anchorCell, const ItemRange& currentCell, Ends& ends);
+    // The character under the point when the item holds it, else what a rule of the scan says:
+    // the item's first character (final) or its last (a candidate a later item may replace).
+    enum class Take { Nothing, First, Last };
+    void TakeEnd(End& end, int item, platform::win::Point point, Take take);
+    TextPos FirstCharacter(int item);
+    TextPos LastCharacter(int item);
+    // The link's items are repainted when its hover or pressed look changed from the one given.
+    void RepaintLinkLook(bool hoverBefore, bool pressedBefore);
+    void StartBorderDrag();
+    void MoveBorderDrag(int x, int y);
     void InvalidateItems(int first, int last);
     // The pressed look differs from the link's: ActiveColor, or the page's own ALINK.
     bool ActiveLookDiffers() const;
@@ -190,6 +222,13 @@ private:
     bool m_previousButtonDown = false;
     int m_linkFirst = 0;
     int m_linkLast = -1;
+
+    // Where the drag began and where it is now (document points), and whether each lay in a
+    // table.
+    platform::win::Point m_anchorPoint;
+    platform::win::Point m_currentPoint;
+    bool m_anchorInTable = false;
+    bool m_currentInTable = false;
 
     int m_borderState = NoBorder;
     int m_borderOrientation = BetweenColumns;

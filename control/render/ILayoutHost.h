@@ -77,6 +77,10 @@ public:
     virtual platform::com::OLE_HANDLE GetControlCursor() { return 0; }
     virtual bool IsControlPageLoading() { return false; }
     virtual bool IsControlBusy() { return false; }
+    // The control's HyperlinkOnMouseDown: links are followed on the press, so a press on a link
+    // leaves the selection alone. Not available yet: the property comes with the control shell;
+    // until then every frame answers its default, 0.
+    virtual bool IsHyperlinkOnMouseDown() { return false; }
     // The control's selection-changed hook, told the page's handle, the selection's state, its
     // start offset and its length. Not available yet: the control's selection event comes with
     // the control shell; until then no frame passes the change on.

@@ -6,6 +6,7 @@
 // a match of the search text (or one character after it, for a leading blank) and selects a range
 // of the text, and a range that survives validation is ordered and gives its text.
 #include "control/document/CDocumentStore.h"
+#include "control/document/CFrameSetElement.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CSelection.h"
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace marvik::fuzz {
 
@@ -91,6 +93,52 @@ inline int SelectInput(const std::uint8_t* data, std::size_t size)
         check(selection.GetSelectedText(CSelection::PlainText).size()
             == static_cast<std::size_t>(std::max(end - start + 1, 0)));
         checkRect(selection.GetRangeRect());
+    }
+    // A drag from one point through others: a range while dragging is ordered and inside the
+    // text; a border dragged anywhere leaves no size of its frameset below 0.
+    const auto point = [&](int n) {
+        return platform::win::Point { bounds.left - 5 + (data[0] * 41 + n * 131) % (width + 10),
+            bounds.top - 5 + (data[1] * 59 + n * 173) % (height + 10) };
+    };
+    selection.DragTo(point(0).x, point(0).y);
+    selection.ButtonDown();
+    for (int n = 1; n < 6; ++n) {
+        selection.DragTo(point(n).x, point(n).y);
+        if (selection.GetState() != CSelection::Dragging)
+            continue;
+        const TextPos& start = selection.GetStart();
+        const TextPos& end = selection.GetEnd();
+        check(!TextPos::Less(end, start));
+        check(start.textOffset >= 0 && end.textOffset < length);
+    }
+    const auto frameSetSizes = [&] {
+        std::vector<std::vector<std::int32_t>> sizes;
+        for (int e = 0; e <= document.GetLastIndex(); ++e) {
+            if (const auto* frameSet = dynamic_cast<const CFrameSetElement*>(document.GetAt(e))) {
+                sizes.push_back(frameSet->rowHeights);
+                sizes.push_back(frameSet->columnWidths);
+            }
+        }
+        return sizes;
+    };
+    const std::vector<std::vector<std::int32_t>> before = frameSetSizes();
+    selection.ButtonUp();
+    check(selection.GetState() != CSelection::Dragging
+        && selection.GetState() != CSelection::Pressed);
+    check(selection.GetBorderState() != CSelection::DraggingBorder);
+    // A border drag moves pixels between two neighbours, and a size it changes stays at 0 or more.
+    const std::vector<std::vector<std::int32_t>> after = frameSetSizes();
+    check(after.size() == before.size());
+    for (std::size_t k = 0; k < after.size(); ++k) {
+        check(after[k].size() == before[k].size());
+        std::int64_t sumBefore = 0;
+        std::int64_t sumAfter = 0;
+        for (std::size_t i = 0; i < after[k].size(); ++i) {
+            sumBefore += std::max(before[k][i], 0);
+            sumAfter += std::max(after[k][i], 0);
+            check(after[k][i] == before[k][i] || after[k][i] >= 0);
+        }
+        check(sumAfter == sumBefore);
     }
     selection.MouseLeave();
     return 0;

@@ -20,12 +20,6 @@ using platform::win::Point;
 constexpr const char* Wrapped = "<body>first paragraph of words that goes on and on and on past "
                                 "the end of the first line of the view so it wraps around<p>second";
 
-std::string Notice(SelectionPage& page, int state, int start, int length)
-{
-    return std::to_string(page.page->GetHandle()) + " " + std::to_string(state) + " "
-        + std::to_string(start) + " " + std::to_string(length);
-}
-
 TEST(SelectionRange, SetRangeResolvesBothEndsAndTellsTheHook)
 {
     SelectionPage page(Wrapped);
@@ -38,7 +32,7 @@ TEST(SelectionRange, SetRangeResolvesBothEndsAndTellsTheHook)
     EXPECT_EQ(s.GetStart().textOffset, 6);
     EXPECT_EQ(s.GetEnd(), end);
     EXPECT_EQ(s.GetEnd().textOffset, 80);
-    EXPECT_EQ(page.host.selectionChanges, (Lines { Notice(page, 3, 6, 75) }));
+    EXPECT_EQ(page.host.selectionChanges, (Lines { page.Notice(3, 6, 75) }));
     // A range where there was none is painted: from the start's pixel offset in its item to the
     // end's in its item.
     EXPECT_EQ(page.view.calls, (Lines { "invalidate 58,10,586,26", "invalidate 10,26,82,42" }));
@@ -49,7 +43,7 @@ TEST(SelectionRange, SetRangeResolvesBothEndsAndTellsTheHook)
 
     s.Clear();
     EXPECT_EQ(s.GetState(), CSelection::None);
-    EXPECT_EQ(page.host.selectionChanges.back(), Notice(page, 0, 0, 0));
+    EXPECT_EQ(page.host.selectionChanges.back(), page.Notice(0, 0, 0));
     EXPECT_EQ(page.view.state.state, SelectionState::None);
 }
 
@@ -61,7 +55,7 @@ TEST(SelectionRange, OffsetsInNoItemEndInStateZero)
     EXPECT_EQ(s.GetState(), CSelection::None);
     EXPECT_FALSE(s.SetRange(CSelection::Selected, 0, 5000));
     EXPECT_EQ(s.GetState(), CSelection::None);
-    EXPECT_EQ(page.host.selectionChanges, (Lines(2, Notice(page, 0, 0, 0))));
+    EXPECT_EQ(page.host.selectionChanges, (Lines(2, page.Notice(0, 0, 0))));
     EXPECT_EQ(page.view.calls, Lines {});
 }
 

@@ -69,6 +69,7 @@ public:
     int marginVertical = 10;
     std::function<std::unique_ptr<platform::win::Dc>()> makeDc;
     PaintProperties paint;
+    bool hyperlinkOnMouseDown = false;
     // The control's print settings and the expanded header and footer.
     int pageBreakForTables = 20;
     int pageBreakForImages = 20;
@@ -81,6 +82,7 @@ public:
     int GetMarginHorizontal() override { return marginHorizontal; }
     int GetMarginVertical() override { return marginVertical; }
     PaintProperties GetPaintProperties() override { return paint; }
+    bool IsHyperlinkOnMouseDown() override { return hyperlinkOnMouseDown; }
     int GetPrintPageBreakForTables() override { return pageBreakForTables; }
     int GetPrintPageBreakForImages() override { return pageBreakForImages; }
     std::string GetPrintHeaderText() override { return printHeader; }
@@ -89,8 +91,13 @@ public:
     std::vector<std::string> selectionChanges;
     void OnSelectionChanged(std::int32_t page, int state, int start, int length) override
     {
-        selectionChanges.push_back(std::to_string(page) + " " + std::to_string(state) + " "
-            + std::to_string(start) + " " + std::to_string(length));
+        selectionChanges.push_back(SelectionNotice(page, state, start, length));
+    }
+    // One line of selectionChanges.
+    static std::string SelectionNotice(std::int32_t page, int state, int start, int length)
+    {
+        return std::to_string(page) + " " + std::to_string(state) + " " + std::to_string(start)
+            + " " + std::to_string(length);
     }
 };
 

@@ -39,8 +39,9 @@ void ControlMailboxSeam::post(QObject* receiver, std::unique_ptr<platform::win::
     // The event, and the record's page use with it, goes here, as the control's handler frees it.
 }
 
-ViewFixture::ViewFixture(const std::string& html)
-    : page(LoadInlinePage(owner, html))
+ViewFixture::ViewFixture(const std::string& html, FontCachePtr fonts)
+    : owner(std::move(fonts))
+    , page(LoadInlinePage(owner, html))
     , recording(*page)
 {
     host.page = &recording;

@@ -160,10 +160,11 @@ private:
     platform::win::PostSeam* m_previous;
 };
 
-// A 400 x 300 view shown offscreen over a page made from the HTML, with a scripted selection and a
-// recording control mailbox.
+// A 400 x 300 view shown offscreen over a page made from the HTML (laid out with the fonts given),
+// with a scripted selection and a recording control mailbox.
 struct ViewFixture {
-    explicit ViewFixture(const std::string& html = "<p>text");
+    explicit ViewFixture(
+        const std::string& html = "<p>text", FontCachePtr fonts = NewLayoutFonts());
     ~ViewFixture();
 
     // Gives the page a list of that extent and lays the view out around it.

@@ -46,6 +46,17 @@ struct SelectionPage : ObjectPage {
     int Click(int x, int y);
     // The item's text run.
     std::string ItemText(int index);
+    // Moves the mouse to the document point and presses the button there.
+    void Press(int x, int y)
+    {
+        selection.DragTo(x, y);
+        selection.ButtonDown();
+    }
+    // The selection hook's line for the page.
+    std::string Notice(int state, int start, int length)
+    {
+        return FixedLayoutHost::SelectionNotice(page->GetHandle(), state, start, length);
+    }
 
     std::string list;
     RecordingSelectionView view { recording };
