@@ -35,7 +35,12 @@ TEST_F(PageManagerTest, WaitingPagesStartOnePerPollNewestFirst)
     EXPECT_TRUE(third->IsWaiting());
     EXPECT_EQ(second->GetLoadStatus(), ConnectingToHost);
     EXPECT_EQ(third->GetLoadStatus(), ConnectingToHost);
+    for (const std::string& target : Requested())
+        EXPECT_EQ(target, "/a.htm");
     ASSERT_TRUE(PollUntilLoaded(*first));
+    // The poll that saw the first end started the newest waiting page, and only that one.
+    EXPECT_FALSE(third->IsWaiting());
+    EXPECT_TRUE(second->IsWaiting());
     ASSERT_TRUE(PollUntilLoaded(*third));
     ASSERT_TRUE(PollUntilLoaded(*second));
     EXPECT_EQ(Requested(), (std::vector<std::string> { "/a.htm", "/c.htm", "/b.htm" }));
