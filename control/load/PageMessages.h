@@ -11,6 +11,9 @@ namespace marvik {
 inline constexpr unsigned WM_PAGE_STATUS = platform::win::WM_USER + 0xDD;
 // wParam an embedded object's new load status; the reference is to the object.
 inline constexpr unsigned WM_OBJECT_STATUS = platform::win::WM_USER + 0xE4;
+// wParam the window handle (platform::com::windowHandle) of the form field's window that takes the
+// keyboard focus; no reference. The handler looks the window up and skips one already gone.
+inline constexpr unsigned WM_FOCUS_CHILD = platform::win::WM_USER + 0xE7;
 // A page loaded on a worker is handed back: it requests its frame pages and embedded objects.
 inline constexpr unsigned WM_FRAME_LOADED = platform::win::WM_USER + 0xE8;
 
