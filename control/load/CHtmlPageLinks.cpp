@@ -19,7 +19,8 @@ struct Link {
 };
 
 // Calls visit for each link in element order until it returns true; true when it did. The
-// caller holds the store's lock: the parse writes an anchor's HREF and a map's areas under it.
+// caller holds the store's lock: the parse writes an anchor's HREF, a map's areas and the map it
+// is reading under it.
 template <class Visit> bool VisitLinks(const CDocumentStore& document, bool areas, Visit visit)
 {
     const int last = document.GetLastIndex();
@@ -35,8 +36,14 @@ template <class Visit> bool VisitLinks(const CDocumentStore& document, bool area
             const auto* map = dynamic_cast<const CMapElement*>(element);
             if (!map)
                 continue;
-            for (const MapArea& area : map->areas) {
-                if (visit(Link { nullptr, i, &area }))
+            // The area whose tag the parse is still reading is published once the tag ends:
+            // until then its HREF may not have arrived.
+            const bool parsing = document.Pending().map == element;
+            const int count = static_cast<int>(map->areas.size());
+            for (int a = 0; a < count; ++a) {
+                if (parsing && a == map->currentArea)
+                    continue;
+                if (visit(Link { nullptr, i, &map->areas[a] }))
                     return true;
             }
         }
