@@ -87,16 +87,6 @@ protected:
         return page;
     }
 
-    static CFormField* Field(CHtmlPage& page, const std::string& name)
-    {
-        CDocumentStore& document = page.GetDocument();
-        for (int i = 0; i <= document.GetLastIndex(); ++i) {
-            auto* field = dynamic_cast<CFormField*>(document.GetAt(i));
-            if (field && field->name == name)
-                return field;
-        }
-        return nullptr;
-    }
     // The nth field of the name (radio buttons share theirs).
     static CFormField* NthField(CHtmlPage& page, const std::string& name, int nth)
     {
@@ -107,6 +97,10 @@ protected:
                 return field;
         }
         return nullptr;
+    }
+    static CFormField* Field(CHtmlPage& page, const std::string& name)
+    {
+        return NthField(page, name, 0);
     }
     // The rectangle of the first display item of link text, in document coordinates.
     static Rect LinkItem(CHtmlPage& page)
