@@ -178,8 +178,9 @@ void CHtmlPage::Reset()
 
 void CHtmlPage::ReleaseContent()
 {
-    // The origin reference of a clone goes here once clones exist (the page manager). The document
-    // goes with the page, wherever its last reference is released.
+    // The document goes with the page, wherever its last reference is released.
+    if (CHtmlPage* origin = m_origin.exchange(nullptr))
+        origin->ReleaseOnWindowThread();
     m_displayList.reset();
     ReleaseFramePages();
     // Still shown in a frameset: the place goes, with the reference it held (the caller holds one

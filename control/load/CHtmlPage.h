@@ -169,6 +169,18 @@ public:
     // Counts the page's objects not yet done or failed as its pending objects; returns the count.
     int RecountPendingObjects();
 
+    // Clones (CHtmlPageClone.cpp): one cached page shown in a second place. Window thread.
+    // The response head as it was read (when the page has one) and the stored content behind it.
+    std::string CopyContent() const;
+    // A new page (reference count 1, the caller's) in a new frame for the same URL under the
+    // control window of control, loaded from this page's copy: it holds this page as its origin.
+    CHtmlPage* CloneInto(CPageHost& control);
+    // A clone loads its origin's copy again (the origin's load has finished).
+    void ReloadFromOrigin();
+    CHtmlPage* GetOrigin() const { return m_origin.load(); }
+    // A stored head asks for another pass at most this often before the clone fails.
+    static constexpr int MaxClonePasses = 17;
+
     // Frames (CHtmlPageFrames.cpp). Window thread.
     // The frame that made the page and shows it in its view; null for a page made without one.
     CPageFrame* GetFrame() const { return m_frame; }
@@ -419,8 +431,10 @@ private:
     void SetResolutionBase(const CUrl& base, const std::string* href, bool ignoreBaseInFile);
     bool PartsPending() const;
     bool IsClosing() const;
-    // Clones come with the page manager; until then no page has an origin.
-    bool IsClone() const { return false; }
+    bool IsClone() const { return m_origin.load() != nullptr; }
+    // Reads the origin's copy: its stored head, passes over redirects and credential answers,
+    // then Load over the rest and the resolution base.
+    void LoadFromOrigin();
     // The load status of the object under the page's own URL; ConnectingToHost before the page
     // has asked for it.
     int MediaObjectStatus() const;
@@ -491,6 +505,9 @@ private:
     std::int64_t m_refreshDue = -1;
     // The window thread's: the page's embedded objects by resolved URL.
     std::map<std::string, CObjectEntry> m_objects;
+    // The page a clone was made from, with a reference: set and cleared on the window thread,
+    // read by a worker's status posts.
+    std::atomic<CHtmlPage*> m_origin { nullptr };
     // The window thread's: the frame that made the page (deleted by ReleaseContent), the frames
     // of a frameset by FrameMapName, and the view's rectangle in its parent.
     CPageFrame* m_frame = nullptr;

@@ -1,5 +1,6 @@
 // A page's status as the control shows and hears of it, and its META refresh.
 #include "control/load/CHtmlPage.h"
+#include "control/load/InternalUrl.h"
 
 #include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
@@ -8,16 +9,6 @@
 #include "platform/win/PrivateEvent.h"
 
 namespace marvik {
-namespace {
-
-// An internal page or command of the control's own scheme.
-bool IsInternalHost(const CUrl& url)
-{
-    return url.scheme == "Quillon" && (url.host == "Internal" || url.host == "Command");
-}
-
-} // namespace
-
 std::string CHtmlPage::GetStatusText() const
 {
     const int status = GetLoadStatus();
@@ -39,7 +30,7 @@ std::string CHtmlPage::GetStatusText() const
     case LoadingFrames:
         return "Loading frames for " + url;
     default:
-        return IsInternalHost(base) ? std::string() : url;
+        return IsInternalUrl(base) ? std::string() : url;
     }
 }
 
@@ -66,7 +57,7 @@ bool CHtmlPage::NeedsStatusPage() const
 {
     if (CHttpResponse::IsUnsupportedType(GetContentType()))
         return true;
-    return GetBytesLoaded() == 0 && !IsInternalHost(GetUrl()) && !GetRequestUrl().IsImageUrl();
+    return GetBytesLoaded() == 0 && !IsInternalUrl(GetUrl()) && !GetRequestUrl().IsImageUrl();
 }
 
 bool CHtmlPage::IsClosing() const

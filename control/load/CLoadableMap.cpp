@@ -48,7 +48,7 @@ void CLoadableMap::PurgeReleased()
             continue;
         }
         it = m_pendingRelease.erase(it);
-        loadable->Release();
+        LetGo(*loadable);
     }
 }
 
@@ -58,6 +58,11 @@ bool CLoadableMap::IsClosing() const
         return false;
     const auto closing = m_owner->GetClosingFlag();
     return closing && closing->load();
+}
+
+void CLoadableMap::LetGo(CLoadable& loadable)
+{
+    loadable.Release();
 }
 
 void CLoadableMap::DropAll()

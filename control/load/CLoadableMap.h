@@ -49,6 +49,8 @@ protected:
     bool IsClosing() const;
     // Drops the map's references and empties it; then the list's.
     void DropAll();
+    // The list lets go of its reference to the loadable (PurgeReleased).
+    virtual void LetGo(CLoadable& loadable);
 
     CPageHost* const m_owner;
     std::map<std::string, CLoadable*> m_map; // one reference each

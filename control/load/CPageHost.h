@@ -108,13 +108,18 @@ public:
     }
     // Loads the URL into a frame of the frameset whose view is parentView, as the page manager
     // does: a cached page or a new one, attached to that view and shown; with hidden an empty,
-    // cancelled page. The page that results, or null. Not available here: the page manager
-    // implements it; this base loads nothing.
+    // cancelled page. The page that results, or null. The control answers with its page manager's
+    // (CPageManager::LoadPageInto); this base loads nothing.
     virtual CHtmlPage* LoadPageInto(
         CPageView& /*parentView*/, const std::string& /*url*/, bool /*hidden*/)
     {
         return nullptr;
     }
+    // The control's MaxPageLoads (page load jobs at once) and KeepForwardHistory (whether a new
+    // navigation after going back keeps the forward entries), which its page manager reads.
+    static constexpr int DefaultMaxPageLoads = 12;
+    virtual int GetMaxPageLoads() const { return DefaultMaxPageLoads; }
+    virtual bool GetKeepForwardHistory() const { return true; }
     // The control window, which every page view starts as a child of and goes back under when its
     // frame leaves a frameset; null when there is none.
     virtual QWidget* GetControlWindow() const { return nullptr; }

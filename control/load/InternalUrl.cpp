@@ -1,0 +1,12 @@
+#include "control/load/InternalUrl.h"
+
+#include "control/load/url/CUrl.h"
+
+namespace marvik {
+
+bool IsInternalUrl(const CUrl& url)
+{
+    return url.scheme == "Quillon" && (url.host == "Internal" || url.host == "Command");
+}
+
+} // namespace marvik
