@@ -1,6 +1,10 @@
 // The page cache of a control: pages made with real frames and views offscreen, loaded from the
 // scripted server, from inline text and from the internal pages; polls run by hand.
+#include "control/document/CDocumentStore.h"
+#include "control/document/CFormField.h"
+#include "control/document/IFormFieldWindow.h"
 #include "control/document/testing/DocumentDump.h"
+#include "control/document/windows/QtFormWindowFactory.h"
 #include "control/load/tests/PageManagerTesting.h"
 #include "platform/base/FileUrl.h"
 
@@ -259,6 +263,41 @@ TEST_F(PageManagerTest, ShownPageReportsPicturesUntilTheLastArrives)
     manager.PollLoads();
     EXPECT_EQ(manager.GetLoadStatus(), PageIsLoaded);
     EXPECT_TRUE(manager.GetObjectManager().FindObject(CUrl(one).GetKey())->IsLoadOver());
+}
+
+// The windows of a page still loading are taken down on the window thread at shutdown, the
+// fields' windows with the view they live in, before the worker lets go of the page.
+TEST_F(PageManagerTest, TakesTheFieldWindowsDownWithTheView)
+{
+    QtFormWindowFactory fieldWindows;
+    owner.fieldWindows = &fieldWindows;
+    server.setScript("/form.htm",
+        { HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"
+                         "<FORM><INPUT NAME=a VALUE=x></FORM><P>"),
+            HttpStep::drip(std::string(4000, 'x'), 1, std::chrono::milliseconds(50)) });
+    CHtmlPage* page = manager.LoadPage(CUrl(At("web.test", "/form.htm")), true);
+    page->SetRect({ 0, 0, 600, 400 });
+    page->SetDisplayRole(CHtmlPage::RoleShown);
+    QPointer<QWidget> field;
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        page->GetLayout().UpdateIfDirty();
+        CDocumentStore& document = page->GetDocument();
+        for (int i = 0; i <= document.GetLastIndex() && !field; ++i)
+            if (auto* input = dynamic_cast<CFormField*>(document.GetAt(i));
+                input && input->GetWindow())
+                field = input->GetWindow()->GetWidget();
+        return !field.isNull();
+    }));
+    ASSERT_EQ(page->GetState(), StateLoading);
+    QPointer<CPageView> view = page->GetFrame()->GetView();
+    owner.closing->store(true);
+    manager.CancelAll();
+    manager.RemoveAll();
+    manager.PurgeReleased();
+    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(field.isNull());
+    EXPECT_EQ(manager.GetPendingReleaseCount(), 0u);
 }
 
 TEST_F(PageManagerTest, PollSurvivesEntriesChangingUnderIt)

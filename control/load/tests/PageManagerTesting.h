@@ -28,12 +28,15 @@ class ManagerOwner : public LayoutOwner {
 public:
     int maxPageLoads = 12;
     bool probe = false;
+    // The control's field windows; none unless a test sets it.
+    IFormFieldWindowFactory* fieldWindows = nullptr;
     const std::thread::id windowThread = std::this_thread::get_id();
 
     // Run on the window thread each time a shown page's poll asks for the fonts.
     std::function<void()> duringPoll;
 
     int GetMaxPageLoads() const override { return maxPageLoads; }
+    IFormFieldWindowFactory* GetFieldWindowFactory() override { return fieldWindows; }
     std::shared_ptr<IFontCache> GetFontCache() const override
     {
         if (duringPoll && std::this_thread::get_id() == windowThread)
