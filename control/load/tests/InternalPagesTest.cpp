@@ -2,9 +2,11 @@
 // read back both as the HTML written and as the page parsed from it.
 #include "control/document/CInputElement.h"
 #include "control/load/CContentBuffer.h"
+#include "control/load/DirectoryPage.h"
 #include "control/load/HistoryPage.h"
 #include "control/load/StatusPage.h"
 #include "control/load/tests/PageManagerTesting.h"
+#include "platform/base/FileUrl.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,69 @@ TEST_F(InternalPagesTest, StatusPageKeepsInsertedTextOutOfItsMarkup)
             EXPECT_EQ(HiddenUrl(*page), top->GetUrl().GetUrlString(false, true, true));
         EXPECT_TRUE(Text(*page).find(c.needle) != std::string::npos);
     }
+}
+
+const std::string PatternForm
+    = "<FORM ACTION=\"Quillon://Command/dir\"><INPUT TYPE=SUBMIT NAME=\"dir\" VALUE=\"*.htm*\">  "
+      "<INPUT TYPE=SUBMIT NAME=\"dir\" VALUE=\"*.txt\"> <INPUT TYPE=SUBMIT NAME=\"dir\" "
+      "VALUE=\"*.gif\"> <INPUT TYPE=SUBMIT NAME=\"dir\" VALUE=\"*.jpg\"> <INPUT TYPE=SUBMIT "
+      "NAME=\"dir\" VALUE=\"*.bmp\"> Select a file or <A HREF=\"#Directories\">directory</A> or "
+      "enter a URL:</FORM><ISINDEX PROMPT=\"URL:\"><UL>";
+
+TEST_F(InternalPagesTest, DirectoryPageListsTheCurrentDirectory)
+{
+    const std::string names[] = { "b.htm", "A.HTM", "notes.TXT", "#x.htm", "q\"uote.html",
+        "<lt>.htm", "a&b;c.htm", "blank name.htm", "picture.gif" };
+    for (const std::string& name : names)
+        std::ofstream(dir() / name) << name;
+    std::filesystem::create_directory(dir() / "Sub");
+    std::filesystem::create_directory(dir() / "another");
+    std::filesystem::create_directory(dir() / "-x-");
+    const std::string d = dir().string();
+    manager.SetCurrentDirectory(d);
+    const std::string head = "<HTML><TITLE>Dir: " + d + "</TITLE><BODY><H3>" + d;
+    const std::string file = "<LI><A HREF=\"file://" + d + "/";
+    const std::string directories = "<HR><A NAME=\"Directories\"></A>"
+                                    "<LI><A HREF=\"Quillon://Command/cd [-x-]\">[-x-]</A>\n"
+                                    "<LI><A HREF=\"Quillon://Command/cd [..]\">[..]</A>\n"
+                                    "<LI><A HREF=\"Quillon://Command/cd [another]\">[another]</A>\n"
+                                    "<LI><A HREF=\"Quillon://Command/cd [Sub]\">[Sub]</A>\n";
+    const std::string tail = "</tt></UL><HR></BODY></HTML>\n";
+
+    CHtmlPage* page = MakeDirectoryPage(manager, "");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(manager.FindPage(CUrl("Quillon://Command/load")), page);
+    EXPECT_EQ(Html(*page),
+        head + "/*.htm*</H3>" + PatternForm + file + "%23x.htm\">#x.htm</A>\n" + file
+            + "%3Clt%3E.htm\">&lt;lt&gt;.htm</A>\n" + file + "a%26b;c.htm\">a&amp;b;c.htm</A>\n"
+            + file + "A.HTM\">A.HTM</A>\n" + file + "b.htm\">b.htm</A>\n" + file
+            + "blank%20name.htm\">blank name.htm</A>\n" + file
+            + "q%22uote.html\">q\"uote.html</A>\n" + directories + tail);
+    // Every file link opens its file.
+    std::vector<std::string> opened;
+    for (const std::string& link : Links(*page)) {
+        if (link.rfind("file:", 0) == 0)
+            opened.push_back(
+                std::filesystem::path(platform::base::pathFromFileUrl(link)).filename());
+    }
+    EXPECT_EQ(opened,
+        (std::vector<std::string> { "#x.htm", "<lt>.htm", "a&b;c.htm", "A.HTM", "b.htm",
+            "blank name.htm", "q\"uote.html" }));
+
+    // A pattern is kept for the next page.
+    MakeDirectoryPage(manager, "*.txt");
+    page = MakeDirectoryPage(manager, "");
+    EXPECT_EQ(Html(*page),
+        head + "/*.txt</H3>" + PatternForm + file + "notes.TXT\">notes.TXT</A>\n" + directories
+            + tail);
+
+    // A directory that cannot be read: the way up only.
+    const std::string gone = d + "/gone";
+    manager.SetCurrentDirectory(gone);
+    EXPECT_EQ(Html(*MakeDirectoryPage(manager, "")),
+        "<HTML><TITLE>Dir: " + gone + "</TITLE><BODY><H3>" + gone + "/*.txt</H3>" + PatternForm
+            + "<HR><A NAME=\"Directories\"></A><LI><A HREF=\"Quillon://Command/cd [..]\">[..]</A>\n"
+            + tail);
 }
 
 } // namespace
