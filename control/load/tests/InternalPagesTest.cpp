@@ -2,6 +2,8 @@
 // read back both as the HTML written and as the page parsed from it.
 #include "control/document/CInputElement.h"
 #include "control/load/CContentBuffer.h"
+#include "control/load/CEmbeddedObject.h"
+#include "control/load/CapturePage.h"
 #include "control/load/DirectoryPage.h"
 #include "control/load/HistoryPage.h"
 #include "control/load/StatusPage.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -438,6 +441,64 @@ TEST_F(InternalPagesTest, DirectoryPageListsTheCurrentDirectory)
         "<HTML><TITLE>Dir: " + gone + "</TITLE><BODY><H3>" + gone + "/*.txt</H3>" + PatternForm
             + "<HR><A NAME=\"Directories\"></A><LI><A HREF=\"Quillon://Command/cd [..]\">[..]</A>\n"
             + tail);
+}
+
+TEST_F(InternalPagesTest, CaptureWritesThePageAndItsObjectsWithoutOverwriting)
+{
+    const std::string home = "<TITLE>Home</TITLE><IMG SRC=\"pic.gif\"><P>home";
+    // A whole 1 x 1 picture, which decodes.
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                          "\x21\xF9\x04\x01\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x01\x00"
+                          "\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
+        43);
+    server.setScript("/", { HttpStep::send(Answer("text/html", home)) });
+    server.setScript("/pic.gif", { HttpStep::send(Answer("image/gif", gif)) });
+    CHtmlPage* top = manager.LoadPage(CUrl(At("web.test", "/")), true);
+    ASSERT_TRUE(PollUntilLoaded(*top));
+    ASSERT_NE(top->FindOrAddObject("pic.gif"), nullptr);
+    const std::string picture = At("web.test", "/pic.gif");
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        CEmbeddedObject* object = manager.GetObjectManager().FindObject(picture);
+        return object && object->GetState() == StateDone && !object->GetJob();
+    }));
+    const auto read = [this](const std::string& name) {
+        std::ifstream in(dir() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    ASSERT_TRUE(CapturePage(manager, dir()));
+    EXPECT_EQ(read("Default.htm"), home);
+    EXPECT_EQ(read("pic.gif"), gif);
+    // Twice into one directory: the second copies are numbered.
+    ASSERT_TRUE(CapturePage(manager, dir().string() + "/"));
+    EXPECT_EQ(read("Default1.htm"), home);
+    EXPECT_EQ(read("pic1.gif"), gif);
+
+    // A user's own file of the name stays.
+    std::ofstream(dir() / "index.htm") << "mine";
+    CHtmlPage* index = TopAnswered("/index.htm", Answer("text/html", "<P>index"));
+    ASSERT_TRUE(CapturePage(manager, dir()));
+    EXPECT_EQ(read("index.htm"), "mine");
+    EXPECT_EQ(read("index1.htm"), "<P>index");
+    (void)index;
+
+    // Refused: while loading, for the control's own pages, without stored content.
+    const auto count = [this] {
+        return std::distance(
+            std::filesystem::directory_iterator(dir()), std::filesystem::directory_iterator());
+    };
+    const auto files = count();
+    server.setScript("/held.htm", { HttpStep::hold() });
+    manager.LoadPage(CUrl(At("web.test", "/held.htm")), true);
+    EXPECT_FALSE(CapturePage(manager, dir()));
+    manager.LoadPage(CUrl(manager.GetBlankPageUrl()), true);
+    EXPECT_FALSE(CapturePage(manager, dir()));
+    CHtmlPage* cancelled = TopWaiting(At("web.test", "/never.htm"));
+    cancelled->Cancel();
+    ASSERT_EQ(cancelled->GetState(), StateFailed);
+    EXPECT_FALSE(CapturePage(manager, dir()));
+    EXPECT_EQ(count(), files);
 }
 
 } // namespace
