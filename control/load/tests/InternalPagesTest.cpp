@@ -330,7 +330,7 @@ TEST_F(InternalPagesTest, StatusPageShowsTheContentAsText)
     std::string body = "<P>first";
     for (int line = 0; body.size() < 40000; ++line)
         body += "\nline " + std::to_string(line);
-    CHtmlPage* top = TopAnswered("/long.htm", Answer("text/html", body));
+    TopAnswered("/long.htm", Answer("text/html", body));
     CHtmlPage* page = MakeStatusPage(control, manager);
     ASSERT_NE(page, nullptr);
     // The page's own text, then the content as it came, in blocks of 32 pieces of 512 bytes.
@@ -339,7 +339,6 @@ TEST_F(InternalPagesTest, StatusPageShowsTheContentAsText)
         text.find("Status: Ready (" + std::to_string(body.size()) + " bytes)."), std::string::npos);
     EXPECT_NE(text.find(body), std::string::npos);
     EXPECT_GE(ElementsOfKind(*page, KindText).size(), body.size() / (32 * 512));
-    (void)top;
 }
 
 // What servers and pages put into the status page stays text: the page keeps its one FORM.
@@ -477,11 +476,10 @@ TEST_F(InternalPagesTest, CaptureWritesThePageAndItsObjectsWithoutOverwriting)
 
     // A user's own file of the name stays.
     std::ofstream(dir() / "index.htm") << "mine";
-    CHtmlPage* index = TopAnswered("/index.htm", Answer("text/html", "<P>index"));
+    TopAnswered("/index.htm", Answer("text/html", "<P>index"));
     ASSERT_TRUE(CapturePage(manager, dir()));
     EXPECT_EQ(read("index.htm"), "mine");
     EXPECT_EQ(read("index1.htm"), "<P>index");
-    (void)index;
 
     // Refused: while loading, for the control's own pages, without stored content.
     const auto count = [this] {
@@ -499,6 +497,30 @@ TEST_F(InternalPagesTest, CaptureWritesThePageAndItsObjectsWithoutOverwriting)
     ASSERT_EQ(cancelled->GetState(), StateFailed);
     EXPECT_FALSE(CapturePage(manager, dir()));
     EXPECT_EQ(count(), files);
+}
+
+TEST_F(InternalPagesTest, CaptureWritesTheFramePages)
+{
+    const std::string frameset = "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"left.htm\"><FRAME "
+                                 "SRC=\"sub/right.htm\"></FRAMESET>";
+    CHtmlPage* top = TopAnswered("/site/", Answer("text/html", frameset));
+    Serve("/site/left.htm", "<P>left");
+    Serve("/site/sub/right.htm", "<P>right");
+    top->SetDisplayRole(CHtmlPage::RoleShown);
+    top->LoadFramesAndObjects();
+    ASSERT_EQ(top->GetFramePages().size(), 2u);
+    for (CPageFrame* frame : top->GetFramePages())
+        ASSERT_TRUE(PollUntilLoaded(*frame->GetPage()));
+
+    ASSERT_TRUE(CapturePage(manager, dir()));
+    const auto read = [this](const std::string& name) {
+        std::ifstream in(dir() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read("Default.htm"), frameset);
+    EXPECT_EQ(read("left.htm"), "<P>left");
+    // Sub-directories of the site are not made.
+    EXPECT_EQ(read("right.htm"), "<P>right");
 }
 
 } // namespace
