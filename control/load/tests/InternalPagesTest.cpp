@@ -373,8 +373,9 @@ TEST_F(InternalPagesTest, StatusPageKeepsInsertedTextOutOfItsMarkup)
         CHtmlPage* page = MakeStatusPage(control, manager);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(ElementsOfKind(*page, KindForm).size(), 1u);
-        if (c.urlReadsBack)
+        if (c.urlReadsBack) {
             EXPECT_EQ(HiddenUrl(*page), top->GetUrl().GetUrlString(false, true, true));
+        }
         EXPECT_TRUE(Text(*page).find(c.needle) != std::string::npos);
     }
 }
