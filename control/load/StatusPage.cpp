@@ -152,7 +152,8 @@ CHtmlPage* MakeStatusPage(CPageHost& control, CPageManager& manager)
     else if (status == PageIsLoaded || status == PageLoadFailed || status == PageLoadCanceled)
         html += Buttons(*top, control, manager.GetCurrentDirectory());
     html += UrlField + EscapeHtmlAttribute(url) + FormEnd;
-    const std::string& header = top->GetResponse().rawHeader;
+    // The response record is the worker's while the page's job runs.
+    const std::string header = top->GetJob() ? std::string() : top->GetResponse().rawHeader;
     if (!header.empty())
         html += "<PRE>" + EscapeHtmlText(header) + "<HR></PRE>";
     html += "</BODY></HTML>";
