@@ -85,6 +85,8 @@ void CHtmlPage::Cancel()
 
 int CHtmlPage::GetLoadStatus() const
 {
+    if (m_reportedStatus != NoReportedStatus)
+        return m_reportedStatus;
     if (m_mediaPage)
         return MediaObjectStatus();
     int status = CLoadable::GetLoadStatus();

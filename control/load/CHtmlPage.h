@@ -259,6 +259,11 @@ public:
     // Posts the status to the control window unless it was the last one posted.
     void PostStatusChange(int status);
     bool IsStatusPage() const;
+    // The status page reports the status of the page it stands in for (from then on GetLoadStatus
+    // gives it), and shows that page's content after its own text: preformatted, in 512-byte
+    // pieces, a new block every 32, then the closing element.
+    void SetReportedStatus(int status) { m_reportedStatus = status; }
+    void AppendPreformattedText(CContentBuffer& content);
     // Whether the status page shows in place of this one: nothing received, or a type the viewer
     // does not show.
     bool NeedsStatusPage() const;
@@ -426,6 +431,8 @@ private:
     Content DecideContent(const CUrl& url, CUrlSource& source) const;
     void ParseHtml(CUrlSource& source, CPageHost* host);
     void ReadText(CUrlSource& source, const CUrl& url);
+    // Plain text into preformatted blocks, from what read hands out until it hands out nothing.
+    void AppendTextPieces(const std::function<std::size_t(char*, std::size_t)>& read);
     void ApplyMetaHttpEquiv(CPageHost* host);
     void PublishResponse();
     void SetResolutionBase(const CUrl& base, const std::string* href, bool ignoreBaseInFile);
@@ -500,6 +507,8 @@ private:
     std::atomic<int> m_framesLoading { 0 };
     std::atomic<int> m_notedStatus { -2 };
     std::atomic<int> m_parserResult { 0 };
+    static constexpr int NoReportedStatus = -100;
+    std::atomic<int> m_reportedStatus { NoReportedStatus };
 
     // The window thread's: the tick (ms) the refresh is due at; none while negative.
     std::int64_t m_refreshDue = -1;

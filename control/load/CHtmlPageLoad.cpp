@@ -176,18 +176,31 @@ void CHtmlPage::ParseHtml(CUrlSource& source, CPageHost* host)
     }
 }
 
-void CHtmlPage::ReadText(CUrlSource& source, const CUrl& url)
+void CHtmlPage::AppendTextPieces(const std::function<std::size_t(char*, std::size_t)>& read)
 {
     m_document.NewElement(FontPreformatted, KindText, BreakNone);
     char piece[TextPiece];
     for (int pieces = 1;; ++pieces) {
-        const std::size_t n = ReadUpTo(source, piece, TextPiece);
+        const std::size_t n = read(piece, TextPiece);
         if (n == 0)
             break;
         m_document.AppendText(std::string_view(piece, n));
         if (pieces % BlockPieces == 0)
             m_document.NewElement(FontPreformatted, KindText, BreakNone);
     }
+}
+
+void CHtmlPage::AppendPreformattedText(CContentBuffer& content)
+{
+    content.Seek(0);
+    AppendTextPieces([&](char* piece, std::size_t n) { return content.Read(piece, n); });
+    content.Seek(0);
+    m_document.NewElement(FontNormal, KindText, BreakLine);
+}
+
+void CHtmlPage::ReadText(CUrlSource& source, const CUrl& url)
+{
+    AppendTextPieces([&](char* piece, std::size_t n) { return ReadUpTo(source, piece, n); });
     {
         std::lock_guard guard(m_lock);
         m_title = url.path;

@@ -119,6 +119,8 @@ public:
     const CHttpResponse& GetResponse() const { return m_response; }
     // The status of the last response head read; 200 before any.
     int GetHttpStatus() const { return m_httpStatus.load(); }
+    // A page that reports for another (the status page) takes over that one's HTTP status.
+    void SetHttpStatus(int status) { m_httpStatus = status; }
 
     // The URL the item is known by, and the one actually requested (redirects and credential
     // flags change it for objects). Copies, taken under the lock.

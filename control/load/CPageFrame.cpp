@@ -83,6 +83,11 @@ CRequestSettings CPageFrame::GetRequestSettings() const
     return m_control.GetRequestSettings();
 }
 
+std::string CPageFrame::GetDownloadDir() const
+{
+    return m_control.GetDownloadDir();
+}
+
 std::shared_ptr<CCookieJar> CPageFrame::GetCookieJar() const
 {
     return m_control.GetCookieJar();

@@ -54,6 +54,7 @@ public:
 
     // The control's, forwarded.
     CRequestSettings GetRequestSettings() const override;
+    std::string GetDownloadDir() const override;
     std::shared_ptr<CCookieJar> GetCookieJar() const override;
     std::shared_ptr<platform::win::Mailbox> GetMailbox() const override;
     ObjectHandle NewObjectHandle() override;

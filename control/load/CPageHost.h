@@ -65,6 +65,9 @@ public:
     virtual int GetScrollModeVertical() { return ScrollbarAuto; }
     virtual int GetScrollModeHorizontal() { return ScrollbarAuto; }
 
+    // The control's DownloadDir, where pages and objects are saved on request; empty: the control's
+    // current directory. (AuthenticName and AuthenticPassword come with the request settings.)
+    virtual std::string GetDownloadDir() const { return {}; }
     // A copy of the settings for a request made now; any thread may ask. A host whose settings
     // change on another thread hands out its copies under its own lock.
     virtual CRequestSettings GetRequestSettings() const { return {}; }

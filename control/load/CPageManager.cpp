@@ -1,6 +1,7 @@
 #include "control/load/CPageManager.h"
 
 #include "control/load/CHtmlPage.h"
+#include "control/load/CMemorySource.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageLoadJob.h"
@@ -9,7 +10,10 @@
 #include "control/load/LoadStates.h"
 #include "control/load/url/CUrl.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace marvik {
 namespace {
@@ -37,6 +41,10 @@ CPageManager::CPageManager(CPageHost* owner)
     : CLoadableMap(owner)
     , m_objects(owner)
 {
+    if (char* directory = getcwd(nullptr, 0)) {
+        m_currentDirectory = directory;
+        free(directory);
+    }
 }
 
 CPageManager::~CPageManager()
@@ -233,6 +241,18 @@ CHtmlPage* CPageManager::LoadPage(const CUrl& url, bool makeCurrent)
         }
     }
     page->SetPendingFragment(url.fragment);
+    return page;
+}
+
+CHtmlPage* CPageManager::LoadGeneratedPage(const CUrl& url, std::string html)
+{
+    if (!m_owner)
+        return nullptr;
+    CHtmlPage* page = NewPage(url);
+    const UrlSourcePtr source(new CMemorySource(url, page->GetFrame(), std::move(html)));
+    source->Open(false);
+    page->Load(*source);
+    Store(url.GetKey(), *page);
     return page;
 }
 

@@ -58,6 +58,9 @@ public:
     // it becomes the top page and the history visits it. Null only without a top page when a
     // page loaded at once has nothing to show.
     CHtmlPage* LoadPage(const CUrl& url, bool makeCurrent);
+    // A page the control generates (history, status, directory): its HTML parsed at once in a new
+    // frame, stored under the URL's key in place of the copy before. Null without an owner.
+    CHtmlPage* LoadGeneratedPage(const CUrl& url, std::string html);
     // The page for a frame of the frameset whose view is parentView, attached there and shown;
     // with hidden an empty, cancelled page.
     CHtmlPage* LoadPageInto(CPageView& parentView, const CUrl& url, bool hidden);
@@ -103,9 +106,14 @@ public:
     int GetPagesToCache() const { return m_pagesToCache; }
     CHtmlPage* GetTopPage() const { return m_topPage; }
     CHistoryList& GetHistory() { return m_history; }
+    const CHistoryList& GetHistory() const { return m_history; }
     CObjectManager& GetObjectManager() { return m_objects; }
     const std::string& GetDirectoryPattern() const { return m_directoryPattern; }
     void SetDirectoryPattern(std::string pattern) { m_directoryPattern = std::move(pattern); }
+    // The control's current directory, which the directory page lists and saving falls back to:
+    // a value of this control alone, the process's working directory at first.
+    const std::string& GetCurrentDirectory() const { return m_currentDirectory; }
+    void SetCurrentDirectory(std::string directory) { m_currentDirectory = std::move(directory); }
     // The entries, key by key; for tests and the interface's lists.
     std::vector<std::pair<std::string, CHtmlPage*>> GetEntries() const;
 
@@ -143,6 +151,7 @@ private:
     CHtmlPage* m_topPage = nullptr; // one reference held
     CHistoryList m_history { *this };
     std::string m_directoryPattern;
+    std::string m_currentDirectory;
     CObjectManager m_objects;
     std::string m_blankPageUrl;
 };

@@ -1,0 +1,21 @@
+#include "control/load/FormValue.h"
+
+#include "control/load/url/StringHelpers.h"
+
+namespace marvik {
+
+std::string GetFormValue(std::string_view formData, std::string_view name)
+{
+    const std::string key = std::string(name) + "=";
+    const std::size_t found = formData.find(key);
+    if (found == std::string_view::npos)
+        return {};
+    std::string_view value = formData.substr(found + key.size());
+    if (name != "dir" && name != "url")
+        value = value.substr(0, value.find('&'));
+    std::string decoded(value);
+    UrlDecode(decoded);
+    return decoded;
+}
+
+} // namespace marvik
