@@ -23,12 +23,14 @@
 namespace marvik {
 
 class CDisplayList;
+class CFormElement;
 class CFrameElement;
-class CPageLayoutDriver;
-class IFontCache;
+class CInputElement;
 class CObjectManager;
 class CPageFrame;
 class CPageLayout;
+class CPageLayoutDriver;
+class IFontCache;
 
 // One loaded and parsed page: the result of one navigation. Its load job hands the opened source
 // to Load, the load-and-parse driver, which decides between the HTML parser (building the page's
@@ -273,8 +275,8 @@ public:
     std::int64_t GetContentLength() const;
     std::int32_t GetColour(PageColour which) const { return m_colours[which].load(); }
     PageColours GetPageColours() const override;
-    // Not available yet: the control's list of visited URLs comes with the page interaction, so
-    // until then no URL counts as visited and every link takes the link colour.
+    // The page's visited-link colour when the control's visited-URL list holds the URL (its key,
+    // ignoring case), else its link colour.
     std::int32_t GetLinkColor(const std::string& url) override;
     void PostPageActivate() override;
     platform::win::Point GetScrollPosition() const override { return m_scroll; }
@@ -284,8 +286,12 @@ public:
     int GetHScrollMax() override;
     void ResetVisibleItems() override;
     void NoteVisibleItem(const CDisplayItem& item, const platform::base::Rect& rect) override;
-    // Not available yet: the commands of form field windows come with the page interaction; until
-    // then no command produces a URL.
+    // The command of the form field whose window has the control id (CHtmlPageInteraction.cpp):
+    // -7 to -4 scroll the view by a page or a line, -3 submits the field's form, -2 and -1 move
+    // the focus to the previous or next field (wrapping), and a click (any other code) resets the
+    // form, checks a radio button in its group or submits with the button clicked. A submission
+    // builds its URL into url, resolved, with the form flag, makes the FORM's TARGET the view's
+    // link target and returns 1; everything else returns 0, and so does a field outside any FORM.
     int OnFormControlCommand(int controlId, int code, CUrl& url) override;
     // The page's layout answers.
     bool HasAnimations() override;
@@ -334,6 +340,52 @@ public:
     // The page's layout driving: the control's poll and timer call its NeedsRelayout,
     // UpdateObjects and UpdateIfDirty for a shown page (CPageLayoutDriver).
     CPageLayout& GetLayout() const { return *m_layout; }
+
+    // Page interaction (CHtmlPageInteraction.cpp, CHtmlPageLinks.cpp).
+    // What lies under a point, as the selection's hit test finds it (CSelection::HitFlag).
+    struct HitResult {
+        int flags = 0;
+        // The link's URL resolved against the page's base, in full; empty without a link.
+        std::string linkUrl;
+        // The frame the link or the form names.
+        std::string target;
+        // The picture hit (an image or an image input), resolved; the object's URL.
+        std::string imageUrl;
+        // The link's title, or the ALT text of the map area hit.
+        std::string secondText;
+        // The control id of an image input that was hit; 0 when none was.
+        int value = 0;
+    };
+    // The frame of the innermost frame under the point of the page's view; the page's own frame
+    // for a page that is no frameset, and null for a page without one. Window thread.
+    CPageFrame* FrameAtPoint(int x, int y) const;
+    // Fills result with what lies under the document point and returns its flags. A frameset
+    // page passes the point on to the frame page under it, in that page's document coordinates.
+    // The view's cached hover results answer for its last hover point; other points are tested by
+    // a selection of their own, which repaints nothing. Nothing (0) without a display list.
+    // Window thread.
+    int HitTest(int x, int y, HitResult& result);
+    // When the widget under the pointer is the page's view, the view refreshes its hover state.
+    // The control's poll calls it for each shown page. Window thread.
+    void UpdateHoverIfUnderMouse();
+    // Unless the focus was given already: the first field in view takes the focus; the flag is
+    // set once a field took it or the page is laid out completely. Window thread.
+    void FocusFirstElement();
+    // Looks for a field that can take the focus among the display items whose element lies
+    // between from and to (forward when from < to, else backward from from): a form field with a
+    // window, neither hidden nor the ISINDEX prompt nor a picture. A field not wholly in view
+    // gives 0 with onlyVisible, else is scrolled to half a view height below the top and to its
+    // left edge. Posts WM_FOCUS_CHILD with the window's handle to the control window and returns
+    // 1; 0 when no field was found. Window thread.
+    int FocusNextElement(int from, int to, bool onlyVisible = false);
+    // The hyperlinks: every A with an HREF and every area of every MAP, in element order. Any
+    // thread: the walks hold the page lock and the store's, and read what the parse has published.
+    int GetLinkCount() const;
+    // The n-th link (from 0), resolved unless it begins with "#"; false beyond the last.
+    bool GetLinkUrl(int n, std::string& url) const;
+    // The text of the n-th A with an HREF (areas not counted): its start, and its length up to
+    // the next element outside the link or the next A. False beyond the last.
+    bool GetLinkRange(int n, int& start, int& length) const;
 
     // What the layout passes reach of the page (ILayoutPage).
     // The page's own cache (GetFontCache): the elements' font indexes are those of the cache they
@@ -403,6 +455,10 @@ private:
     void AttachFramePage(int index, CHtmlPage& page);
     // A frame page of the map leaves it as RemoveFramePage and ReleaseFramePages say.
     void ReleaseFrame(CPageFrame& frame, bool closing);
+    // Builds the form's submission with the submitter (and its click point) into url, resolved,
+    // with the form flag; the FORM's TARGET becomes the view's link target. Returns 1.
+    int SubmitFromField(const CFormElement& form, const CInputElement* submitter,
+        platform::win::Point click, CUrl& url);
 
     // Under m_lock.
     mutable std::recursive_mutex m_lock;

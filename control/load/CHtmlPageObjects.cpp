@@ -36,12 +36,6 @@ PageColours CHtmlPage::GetPageColours() const
         GetColour(ColourVisitedLink), GetColour(ColourActiveLink) };
 }
 
-std::int32_t CHtmlPage::GetLinkColor(const std::string& url)
-{
-    (void)url;
-    return GetColour(ColourLink);
-}
-
 void CHtmlPage::PostPageActivate()
 {
     PostToControl(std::make_unique<platform::win::PrivateEvent>(WM_PAGE_ACTIVATE));

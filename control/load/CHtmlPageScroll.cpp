@@ -1,5 +1,5 @@
 // The page's side of its view: the scroll position it keeps and the largest one it allows, the
-// items the view painted, its animation steps and the commands of its field windows.
+// items the view painted and its animation steps.
 #include "control/load/CHtmlPage.h"
 
 #include "control/load/CPageLayout.h"
@@ -49,11 +49,6 @@ void CHtmlPage::NoteVisibleItem(const CDisplayItem& item, const platform::base::
     if (rect.top < m_viewSize.cy)
         m_lastElementSeen = item.element;
     m_largestBottom = std::max(m_largestBottom, rect.bottom);
-}
-
-int CHtmlPage::OnFormControlCommand(int /*controlId*/, int /*code*/, CUrl& /*url*/)
-{
-    return 0;
 }
 
 bool CHtmlPage::HasAnimations()

@@ -205,6 +205,11 @@ platform::com::IFont* CPageFrame::GetControlFont()
     return m_control.GetControlFont();
 }
 
+CVisitedUrls* CPageFrame::GetVisitedUrls()
+{
+    return m_control.GetVisitedUrls();
+}
+
 IFormFieldWindowFactory* CPageFrame::GetFieldWindowFactory()
 {
     return m_control.GetFieldWindowFactory();

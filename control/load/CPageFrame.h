@@ -81,6 +81,7 @@ public:
     platform::com::IFont* GetControlFont() const override;
     platform::com::OLE_HANDLE GetCursorHandle() const override;
     bool IsBusy() const override;
+    CVisitedUrls* GetVisitedUrls() override;
     // Also the layout host's.
     IFormFieldWindowFactory* GetFieldWindowFactory() override;
     int GetImageZoomFactor() override;

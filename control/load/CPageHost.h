@@ -28,6 +28,7 @@ class CCookieJar;
 class CHtmlPage;
 class CObjectManager;
 class CPageView;
+class CVisitedUrls;
 class IFontCache;
 class IFormFieldWindowFactory;
 class IMediaPlayerFactory;
@@ -167,6 +168,10 @@ public:
     // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
     virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
     virtual bool IsBusy() const { return false; }
+
+    // The control's list of the URLs it has shown, which links to them are coloured by; null: no
+    // link counts as visited. Window thread.
+    virtual CVisitedUrls* GetVisitedUrls() { return nullptr; }
 
 private:
     std::atomic<ObjectHandle> m_lastHandle { 0 };

@@ -73,6 +73,7 @@ public:
     const CUrl& GetUrl() const override { return *m_url; }
     const std::string& GetSecondText() const override { return m_secondText; }
     const std::string& GetTarget() const override { return m_target; }
+    void SetTarget(const std::string& target) override { m_target = target; }
     int GetCommandId() const override { return m_commandId; }
     int GetBorderState() const override { return m_borderState; }
     int GetBorderOrientation() const override { return m_borderOrientation; }

@@ -64,6 +64,8 @@ public:
     virtual const std::string& GetSecondText() const = 0;
     // The frame the link or the form names.
     virtual const std::string& GetTarget() const = 0;
+    // A form submitted by a field's command names its frame here, for the request that follows.
+    virtual void SetTarget(const std::string& target) = 0;
     // The control id of an image input that was hit; 0 when none was.
     virtual int GetCommandId() const = 0;
 

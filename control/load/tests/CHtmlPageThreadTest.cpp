@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace marvik;
 using namespace std::chrono_literals;
@@ -142,4 +143,53 @@ TEST_F(PageThreads, APageReleasedWhileItLoadsGoesWithItsWorker)
     EXPECT_NE(deletedOn, std::this_thread::get_id());
     EXPECT_EQ(owner.offThread, 0);
     EXPECT_EQ(Posted(), "");
+}
+
+// The hyperlinks read while the worker parses a page of many links and maps, its AREA tags giving
+// COORDS before HREF: every answer is a prefix of the final list.
+TEST_F(PageThreads, LinksReadWhileTheWorkerParsesArePrefixesOfTheFinalList)
+{
+    std::string html = "<base href=\"http://base.test/\">";
+    for (int i = 0; i < 150; ++i) {
+        const std::string n = std::to_string(i);
+        html += "<p>Part " + n + " <a name=n" + n + " href=\"a" + n + ".htm\">link " + n
+            + "</a><map name=m" + n + "><area coords=0,0,5,5 href=\"m" + n
+            + "x.htm\"><area shape=circle coords=3,3,2 href=\"#y" + n + "\"></map>\r\n";
+    }
+    server.setScript(
+        "/links.htm", { HttpStep::send(Head(html.size())), HttpStep::drip(html, 300, 1ms) });
+    test::PagePtr page = NewPage();
+    CWorkerThread* job = Start(*page, At("web.test", "/links.htm"));
+
+    std::vector<std::vector<std::string>> answers;
+    bool finished = false;
+    do {
+        finished = job->GetExitCode() != CWorkerThread::StillActive;
+        const int count = page->GetLinkCount();
+        std::vector<std::string> urls;
+        std::string url;
+        for (int n = 0; n < count && page->GetLinkUrl(n, url); ++n)
+            urls.push_back(url);
+        answers.push_back(std::move(urls));
+        std::this_thread::sleep_for(200us);
+    } while (!finished);
+
+    ASSERT_EQ(page->GetLinkCount(), 450);
+    std::vector<std::string> final;
+    std::string url;
+    for (int n = 0; page->GetLinkUrl(n, url); ++n)
+        final.push_back(url);
+    ASSERT_EQ(final.size(), 450u);
+    EXPECT_EQ(final[1], "http://base.test/m0x.htm");
+    EXPECT_EQ(final[449], "#y149");
+    std::size_t longest = 0;
+    for (const std::vector<std::string>& answer : answers) {
+        ASSERT_LE(answer.size(), final.size());
+        EXPECT_TRUE(std::equal(answer.begin(), answer.end(), final.begin()))
+            << "after " << answer.size() << " links";
+        EXPECT_GE(answer.size(), longest) << "the list shrank";
+        longest = std::max(longest, answer.size());
+    }
+    EXPECT_GT(answers.size(), 1u);
+    EXPECT_EQ(owner.offThread, 0);
 }

@@ -48,6 +48,7 @@ public:
     const CUrl& GetUrl() const override { return url; }
     const std::string& GetSecondText() const override { return secondText; }
     const std::string& GetTarget() const override { return target; }
+    void SetTarget(const std::string& name) override { target = name; }
     int GetCommandId() const override { return commandId; }
     int GetBorderState() const override { return border; }
     int GetBorderOrientation() const override { return orientation; }
