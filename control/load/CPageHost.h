@@ -32,6 +32,7 @@ class CVisitedUrls;
 class IFontCache;
 class IFormFieldWindowFactory;
 class IMediaPlayerFactory;
+struct NavigateRequest;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
 using ObjectHandle = std::int32_t;
@@ -95,6 +96,10 @@ public:
     // The control's PaletteForceBackground, which pictures read each time they draw; null for
     // none. Handed to the pictures of objects loaded on workers, read on the window thread only.
     virtual const std::int32_t* GetForceBackground() const { return nullptr; }
+
+    // The container's BeforeNavigate, fired to every sink in connection order; a sink may rewrite
+    // the texts and set cancel. This base has no container and leaves the request as it is.
+    virtual void FireBeforeNavigate(NavigateRequest& /*request*/) { }
 
     // Whether a loaded page waits to be shown in place of the current one.
     virtual bool HasPendingPage() const { return false; }

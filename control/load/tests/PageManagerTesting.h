@@ -1,6 +1,8 @@
 #pragma once
 
 #include "control/load/CPageManager.h"
+#include "control/load/CVisitedUrls.h"
+#include "control/load/NavigateRequest.h"
 #include "control/load/tests/LayoutTesting.h"
 #include "control/parser/HtmlTables.h"
 
@@ -29,6 +31,20 @@ public:
     int maxPageLoads = 12;
     bool probe = false;
     const std::thread::id windowThread = std::this_thread::get_id();
+
+    // BeforeNavigate as the container sees it: each request logged as it came, then handed to the
+    // script, which may rewrite it or cancel.
+    std::vector<NavigateRequest> beforeNavigate;
+    std::function<void(NavigateRequest&)> onBeforeNavigate;
+    CVisitedUrls visited;
+
+    void FireBeforeNavigate(NavigateRequest& request) override
+    {
+        beforeNavigate.push_back(request);
+        if (onBeforeNavigate)
+            onBeforeNavigate(request);
+    }
+    CVisitedUrls* GetVisitedUrls() override { return &visited; }
 
     // Run on the window thread each time a shown page's poll asks for the fonts.
     std::function<void()> duringPoll;
