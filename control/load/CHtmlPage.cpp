@@ -179,7 +179,7 @@ void CHtmlPage::Reset()
 void CHtmlPage::ReleaseContent()
 {
     // The document goes with the page, wherever its last reference is released.
-    if (CHtmlPage* origin = std::exchange(m_origin, nullptr))
+    if (CHtmlPage* origin = m_origin.exchange(nullptr))
         origin->ReleaseOnWindowThread();
     m_displayList.reset();
     ReleaseFramePages();

@@ -177,7 +177,7 @@ public:
     CHtmlPage* CloneInto(CPageHost& control);
     // A clone loads its origin's copy again (the origin's load has finished).
     void ReloadFromOrigin();
-    CHtmlPage* GetOrigin() const { return m_origin; }
+    CHtmlPage* GetOrigin() const { return m_origin.load(); }
     // A stored head asks for another pass at most this often before the clone fails.
     static constexpr int MaxClonePasses = 17;
 
@@ -431,7 +431,7 @@ private:
     void SetResolutionBase(const CUrl& base, const std::string* href, bool ignoreBaseInFile);
     bool PartsPending() const;
     bool IsClosing() const;
-    bool IsClone() const { return m_origin != nullptr; }
+    bool IsClone() const { return m_origin.load() != nullptr; }
     // Reads the origin's copy: its stored head, passes over redirects and credential answers,
     // then Load over the rest and the resolution base.
     void LoadFromOrigin();
@@ -505,8 +505,9 @@ private:
     std::int64_t m_refreshDue = -1;
     // The window thread's: the page's embedded objects by resolved URL.
     std::map<std::string, CObjectEntry> m_objects;
-    // The window thread's: the page a clone was made from, with a reference.
-    CHtmlPage* m_origin = nullptr;
+    // The page a clone was made from, with a reference: set and cleared on the window thread,
+    // read by a worker's status posts.
+    std::atomic<CHtmlPage*> m_origin { nullptr };
     // The window thread's: the frame that made the page (deleted by ReleaseContent), the frames
     // of a frameset by FrameMapName, and the view's rectangle in its parent.
     CPageFrame* m_frame = nullptr;

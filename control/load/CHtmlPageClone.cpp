@@ -48,14 +48,14 @@ CHtmlPage* CHtmlPage::CloneInto(CPageHost& control)
     auto* frame = new CPageFrame(control, GetUrl());
     CHtmlPage* clone = frame->GetPage();
     AddRef();
-    clone->m_origin = this;
+    clone->m_origin.store(this);
     clone->LoadFromOrigin();
     return clone;
 }
 
 void CHtmlPage::ReloadFromOrigin()
 {
-    if (!m_origin)
+    if (!m_origin.load())
         return;
     DetachContent();
     m_document.Reset();
@@ -68,9 +68,10 @@ void CHtmlPage::ReloadFromOrigin()
 
 void CHtmlPage::LoadFromOrigin()
 {
-    const bool header = !m_origin->GetJob() && !m_origin->GetResponse().rawHeader.empty();
+    const CHtmlPage& origin = *m_origin.load();
+    const bool header = !origin.GetJob() && !origin.GetResponse().rawHeader.empty();
     CUrl url = GetUrl();
-    auto* copy = new CCloneSource(url, m_frame, m_origin->CopyContent());
+    auto* copy = new CCloneSource(url, m_frame, origin.CopyContent());
     const UrlSourcePtr source(copy);
     source->Open(false);
     // A stored head is read again and again while it redirects or asks for credentials; one that

@@ -326,11 +326,6 @@ bool CPageManager::PollJob(CLoadable& loadable)
     return true;
 }
 
-void CPageManager::UpdateHoverIfUnderMouse(CHtmlPage& /*page*/)
-{
-    // Not available yet: the hover state comes with the page interaction.
-}
-
 void CPageManager::PollShownPage(CHtmlPage& page)
 {
     if (page.GetDisplayRole() != CHtmlPage::RoleShown) {
@@ -338,7 +333,7 @@ void CPageManager::PollShownPage(CHtmlPage& page)
             page.GetLayout().UpdateObjects();
         return;
     }
-    UpdateHoverIfUnderMouse(page);
+    page.UpdateHoverIfUnderMouse();
     page.RefreshFontCache();
     page.GetLayout().NeedsRelayout();
     page.GetLayout().UpdateObjects();

@@ -108,9 +108,6 @@ public:
     void SetDirectoryPattern(std::string pattern) { m_directoryPattern = std::move(pattern); }
     // The entries, key by key; for tests and the interface's lists.
     std::vector<std::pair<std::string, CHtmlPage*>> GetEntries() const;
-    // What a poll does for every shown page before its layout is asked: the hover state under the
-    // mouse (Not available yet: it comes with the page interaction; until then nothing changes).
-    static void UpdateHoverIfUnderMouse(CHtmlPage& page);
 
 protected:
     // A page's windows go (ReleaseContent) before the list lets go of it.
