@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
 #include "control/load/CVisitedUrls.h"
 #include "control/load/NavigateRequest.h"
@@ -37,6 +38,8 @@ public:
     std::vector<NavigateRequest> beforeNavigate;
     std::function<void(NavigateRequest&)> onBeforeNavigate;
     CVisitedUrls visited;
+    // Set: the pages' navigations go through the control's navigation part.
+    CNavigation* navigation = nullptr;
 
     void FireBeforeNavigate(NavigateRequest& request) override
     {
@@ -60,9 +63,12 @@ public:
     CHtmlPage* GetCurrentPage() override { return manager.GetTopPage(); }
     // The frameset loads: into the view of the page of the handle, else into the cache.
     CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
-        const std::string&, const std::string&, const std::string&) override
+        const std::string& target, const std::string& post, const std::string& headers,
+        const NavOrigin& origin) override
     {
         navigations.push_back({ url, flags, handle });
+        if (navigation)
+            return navigation->ParseAndNavigate(url, flags, handle, target, post, headers, origin);
         if (!(flags & NavFrameSetLoad))
             return manager.LoadPage(CUrl(url), !(flags & NavDontMakeCurrent));
         auto* context = static_cast<CHtmlPage*>(manager.GetPageByHandle(handle, false));
