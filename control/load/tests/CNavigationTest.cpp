@@ -172,3 +172,130 @@ TEST_F(NavigationTest, HiddenLoadIsNotShown)
 
 } // namespace
 } // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+// A nested frameset from files: "left" beside "right", which holds the frameset of "a" above "b".
+class NavigationFramesTest : public NavigationTest {
+protected:
+    void SetUp() override
+    {
+        NavigationTest::SetUp();
+        owner.navigation = nav.get();
+    }
+    void TearDown() override
+    {
+        owner.navigation = nullptr;
+        NavigationTest::TearDown();
+    }
+    // Writes the frameset's files under a folder of their own and shows it, polled until every
+    // frame page is loaded; the top page.
+    CHtmlPage* ShowFrameset(const std::string& folder)
+    {
+        std::filesystem::create_directories(dir / folder);
+        auto write = [&](const std::string& name, const std::string& html) {
+            std::ofstream(dir / folder / name) << html;
+        };
+        write("top.htm",
+            "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=left SRC=left.htm>"
+            "<FRAME NAME=right SRC=inner.htm></FRAMESET>");
+        write("inner.htm",
+            "<FRAMESET ROWS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm>"
+            "</FRAMESET>");
+        for (const char* name : { "left", "a", "b" })
+            write(std::string(name) + ".htm", std::string("<P>") + name);
+        const std::string url
+            = platform::base::fileUrlFromPath((dir / folder / "top.htm").string());
+        if (nav->Navigate(url, 0, 0, "", "", "") != 0)
+            return nullptr;
+        const bool loaded = eventually([&] {
+            manager.PollLoads();
+            if (nav->pendingPage() && nav->pendingPage()->GetBytesLoaded() > 0)
+                nav->ShowPage(nav->pendingPage());
+            // Until the new frameset replaces the one shown before.
+            CHtmlPage* top = nav->currentPage();
+            if (!top || FullText(top) != url)
+                return false;
+            top->SetRect({ 0, 0, 600, 400 });
+            top->GetLayout().UpdateIfDirty();
+            for (const char* name : { "left", "right", "a", "b" }) {
+                CHtmlPage* page = FramePage(name);
+                if (!page || page->GetState() != StateDone)
+                    return false;
+                page->GetLayout().UpdateIfDirty();
+            }
+            return true;
+        });
+        return loaded ? nav->currentPage() : nullptr;
+    }
+    CHtmlPage* FramePage(const std::string& name) const
+    {
+        CHtmlPage* top = nav->currentPage();
+        CPageFrame* frame = top ? top->FindFrameByName(name, false) : nullptr;
+        return frame ? frame->GetPage() : nullptr;
+    }
+    static std::string FullText(const CHtmlPage* page)
+    {
+        return page->GetUrl().GetUrlString(false, true, true);
+    }
+    static std::string Name(const CHtmlPage* page)
+    {
+        return page ? std::filesystem::path(page->GetUrl().path).filename().string() : "";
+    }
+};
+
+TEST_F(NavigationFramesTest, TargetsResolveFromTheFrameOfTheLink)
+{
+    const std::string target = File("target.htm", "<P>target");
+    struct Row {
+        const char* name;
+        const char* from; // the frame the link is in; empty: the top page
+        const char* targetName;
+        const char* replaced; // the frame now showing the target; empty: the top level
+    } rows[] = {
+        { "_top from a frame", "a", "_top", "" },
+        { "_parent in the inner frameset", "a", "_parent", "right" },
+        { "sibling by name", "a", "b", "b" },
+        { "frame found upward", "a", "left", "left" },
+        { "_self", "b", "_self", "b" },
+        { "unknown name", "a", "nowhere", "" },
+        { "_blank", "a", "_blank", "" },
+        { "_self on a top-level frameset", "", "_self", "" },
+    };
+    int folder = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CHtmlPage* top = ShowFrameset("set" + std::to_string(folder++));
+        ASSERT_NE(top, nullptr);
+        const std::string from = row.from;
+        CHtmlPage* context = from.empty() ? top : FramePage(from);
+        ASSERT_NE(context, nullptr);
+        const unsigned flags = NavUserHyperlink | (from.empty() ? 0u : unsigned(NavInFrameContext));
+        CHtmlPage* page = nav->ParseAndNavigate(target, flags, context->GetHandle(), row.targetName,
+            "", "", NavOrigin::Content(context));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Name(page), "target.htm");
+        const std::string replaced = row.replaced;
+        if (replaced.empty()) {
+            EXPECT_EQ(nav->GetShownUrl(), target);
+        } else {
+            EXPECT_EQ(nav->currentPage(), top);
+            EXPECT_EQ(Name(FramePage(replaced)), "target.htm");
+        }
+    }
+}
+
+TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
+{
+    ASSERT_NE(ShowFrameset("flags"), nullptr);
+    owner.beforeNavigate.clear();
+    const std::string target = File("linked.htm", "<P>linked");
+    nav->ParseAndNavigate(target, NavUserHyperlink | NavInFrameContext, FramePage("a")->GetHandle(),
+        "", "", "", NavOrigin::Content(FramePage("a")));
+    EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { 4128 }));
+    EXPECT_EQ(Name(FramePage("a")), "linked.htm");
+}
+
+} // namespace
+} // namespace marvik::test
