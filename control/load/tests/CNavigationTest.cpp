@@ -299,3 +299,125 @@ TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
 
 } // namespace
 } // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, ShowPageEventsAndAnimation)
+{
+    owner.animationControl = 2;
+    const std::string base = At("web.test", "/shown.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<title>T</title><p>t", ""), 0);
+    EXPECT_EQ(owner.events,
+        (std::vector<std::string> { "PageShowing " + base + " 0", "FocusPageChange " + base }));
+    EXPECT_EQ(owner.animationControl, 1);
+    // Shown again: no change, no event.
+    owner.events.clear();
+    nav->ShowPage(nav->currentPage());
+    EXPECT_TRUE(owner.events.empty());
+
+    // An internal page is shown without FocusPageChange and stays out of the visited list.
+    const std::string blank = manager.GetBlankPageUrl();
+    ASSERT_EQ(nav->Navigate(blank, 0, 0, "", "", ""), 0);
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events[0].rfind("PageShowing ", 0), 0u);
+    EXPECT_FALSE(owner.visited.Contains(blank));
+    EXPECT_TRUE(owner.visited.Contains(base));
+}
+
+// The question form's pattern: BeforeNavigate navigates the same control with inline text, then
+// cancels the outer navigation.
+TEST_F(NavigationTest, HandlerNavigatingAgainThenCancelling)
+{
+    const std::string outer = Serve("/outer.htm", "<p>outer");
+    const std::string inner = At("web.test", "/inner.htm");
+    owner.onBeforeNavigate = [&](NavigateRequest& request) {
+        if (request.url != outer)
+            return;
+        EXPECT_EQ(
+            nav->Navigate(inner, NavCreateFromText, 0, "", "<title>Inner</title><p>i", ""), 0);
+        request.cancel = true;
+    };
+    EXPECT_EQ(nav->Navigate(outer, 0, 0, "", "", ""), 1);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_EQ(nav->GetPageTitle(), "Inner");
+    EXPECT_EQ(nav->GetShownUrl(), inner);
+    EXPECT_EQ(nav->pendingPage(), nullptr);
+    EXPECT_TRUE(Requested().empty());
+    ASSERT_EQ(owner.beforeNavigate.size(), 2u);
+    EXPECT_EQ(owner.beforeNavigate[0].url, outer);
+    EXPECT_EQ(owner.beforeNavigate[1].url, inner);
+}
+
+// A handler dismisses the cached page the navigation found; a PageShowing handler navigates
+// again. Under AddressSanitizer neither leaves the road with a freed page.
+TEST_F(NavigationTest, HandlersPullingPagesFromUnderTheRoad)
+{
+    const std::string base = At("web.test", "/cached.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>one", ""), 0);
+    nav->ShowPage(nullptr);
+    owner.onBeforeNavigate = [&](NavigateRequest&) {
+        if (CHtmlPage* cached = manager.FindPage(CUrl(base)))
+            manager.DismissPage(*cached);
+    };
+    EXPECT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<title>Two</title><p>two", ""), 0);
+    EXPECT_EQ(nav->GetPageTitle(), "Two");
+
+    owner.onBeforeNavigate = nullptr;
+    const std::string next = At("web.test", "/next.htm");
+    const std::string last = At("web.test", "/last.htm");
+    owner.onPageShowing = [&] {
+        if (nav->GetShownUrl() != next)
+            return;
+        nav->Navigate(last, NavCreateFromText, 0, "", "<title>Last</title><p>l", "");
+    };
+    nav->Navigate(next, NavCreateFromText, 0, "", "<title>Next</title><p>n", "");
+    EXPECT_EQ(nav->GetPageTitle(), "Last");
+    EXPECT_EQ(nav->GetShownUrl(), last);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_EQ(nav->currentPage()->GetDisplayRole(), CHtmlPage::RoleShown);
+}
+
+TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
+{
+    const std::string command = "Quillon://Command/back";
+    ASSERT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 1);
+    const std::string base = At("web.test", "/page.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>p", ""), 0);
+    CHtmlPage* page = nav->currentPage();
+    nav->ParseAndNavigate(
+        command, NavUserHyperlink, page->GetHandle(), "", "", "", NavOrigin::Content(page));
+    const auto& asked = nav->GetCommandsRequested();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].url, command);
+    EXPECT_FALSE(asked[0].origin.content);
+    EXPECT_EQ(asked[0].contextUrl, "");
+    EXPECT_TRUE(asked[1].origin.content);
+    EXPECT_EQ(asked[1].contextUrl, base);
+}
+
+// A slow page stays pending beside the shown one; navigating to it again starts nothing new.
+TEST_F(NavigationTest, SlowPageIsPending)
+{
+    ASSERT_EQ(nav->Navigate(At("web.test", "/shown.htm"), NavCreateFromText, 0, "", "<p>s", ""), 0);
+    CHtmlPage* shown = nav->currentPage();
+    // The server keeps the connection open without answering.
+    server.setScript("/slow.htm", { HttpStep::hold() });
+    const std::string slow = At("web.test", "/slow.htm");
+    ASSERT_EQ(nav->Navigate(slow, 0, 0, "", "", ""), 0);
+    CHtmlPage* pending = nav->pendingPage();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(nav->currentPage(), shown);
+    EXPECT_EQ(shown->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(pending->GetDisplayRole(), CHtmlPage::RolePending);
+    EXPECT_EQ(nav->GetShownUrl(), slow);
+    ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(20)));
+    ASSERT_EQ(nav->Navigate(slow, 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->pendingPage(), pending);
+    EXPECT_EQ(nav->currentPage(), shown);
+    manager.PollLoads();
+    EXPECT_EQ(Requested(), (std::vector<std::string> { "/slow.htm" }));
+}
+
+} // namespace
+} // namespace marvik::test

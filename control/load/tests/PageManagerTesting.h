@@ -48,6 +48,23 @@ public:
             onBeforeNavigate(request);
     }
     CVisitedUrls* GetVisitedUrls() override { return &visited; }
+    // The other navigation events, each logged as "PageShowing <url> <status page>" or
+    // "FocusPageChange <url>", with a script run after PageShowing.
+    std::vector<std::string> events;
+    std::function<void()> onPageShowing;
+    int animationControl = 1;
+    void FirePageShowing(std::string& url, bool statusPage) override
+    {
+        events.push_back("PageShowing " + url + (statusPage ? " 1" : " 0"));
+        if (onPageShowing)
+            onPageShowing();
+    }
+    void FireFocusPageChange(std::string& url, ObjectHandle) override
+    {
+        events.push_back("FocusPageChange " + url);
+    }
+    int GetAnimationControl() const override { return animationControl; }
+    void SetAnimationControl(int value) override { animationControl = value; }
 
     // Run on the window thread each time a shown page's poll asks for the fonts.
     std::function<void()> duringPoll;
