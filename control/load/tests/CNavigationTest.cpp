@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -286,6 +287,34 @@ TEST_F(NavigationFramesTest, TargetsResolveFromTheFrameOfTheLink)
     }
 }
 
+// The container vetoes one frame of a shown frameset: the frame still gets its page, empty and
+// cancelled.
+TEST_F(NavigationFramesTest, VetoedFrameHoldsAnEmptyCancelledPage)
+{
+    owner.onBeforeNavigate = [](NavigateRequest& request) {
+        request.cancel = request.url.size() >= 5 && request.url.ends_with("/b.htm");
+    };
+    std::filesystem::create_directories(dir / "veto");
+    std::ofstream(dir / "veto" / "set.htm")
+        << "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm></FRAMESET>";
+    std::ofstream(dir / "veto" / "a.htm") << "<P>a";
+    std::ofstream(dir / "veto" / "b.htm") << "<P>b";
+    const std::string url = platform::base::fileUrlFromPath((dir / "veto" / "set.htm").string());
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        CHtmlPage* top = nav->currentPage();
+        if (!top)
+            return false;
+        top->SetRect({ 0, 0, 600, 400 });
+        top->GetLayout().UpdateIfDirty();
+        CHtmlPage* a = FramePage("a");
+        return a && a->GetState() == StateDone && FramePage("b");
+    }));
+    CHtmlPage* b = FramePage("b");
+    EXPECT_EQ(b->GetLoadStatus(), 6);
+}
+
 TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
 {
     ASSERT_NE(ShowFrameset("flags"), nullptr);
@@ -394,6 +423,31 @@ TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
     EXPECT_EQ(asked[0].contextUrl, "");
     EXPECT_TRUE(asked[1].origin.content);
     EXPECT_EQ(asked[1].contextUrl, base);
+}
+
+// A hidden load is neither shown nor in the history; a later navigation shows it only once its
+// role says so.
+TEST_F(NavigationTest, HiddenLoadRoles)
+{
+    const std::string shown = At("web.test", "/shown.htm");
+    ASSERT_EQ(nav->Navigate(shown, NavCreateFromText, 0, "", "<p>s", ""), 0);
+    const std::string url = Serve("/hidden2.htm", "<title>Hidden</title><p>h");
+    CHtmlPage* page = nav->ParseAndNavigate(url, NavHiddenLoad, 0, "", "", "");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    EXPECT_EQ(page->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    std::vector<std::string> history;
+    manager.GetHistoryPages(history);
+    EXPECT_EQ(std::count(history.begin(), history.end(), url), 0);
+
+    nav->Navigate(url, 0, 0, "", "", "");
+    EXPECT_NE(nav->currentPage(), page);
+    EXPECT_EQ(nav->GetShownUrl(), shown);
+
+    page->SetDisplayRole(CHtmlPage::RoleCached);
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), page);
+    EXPECT_EQ(nav->GetPageTitle(), "Hidden");
 }
 
 // A slow page stays pending beside the shown one; navigating to it again starts nothing new.
