@@ -3,6 +3,7 @@
 // and the current, pending and focus pages with the shown URL and title.
 #include "control/load/CNavigation.h"
 #include "control/load/CHtmlPage.h"
+#include "control/load/UrlShortcut.h"
 #include "control/load/tests/PageManagerTesting.h"
 #include "platform/base/FileUrl.h"
 
@@ -471,6 +472,55 @@ TEST_F(NavigationTest, SlowPageIsPending)
     EXPECT_EQ(nav->currentPage(), shown);
     manager.PollLoads();
     EXPECT_EQ(Requested(), (std::vector<std::string> { "/slow.htm" }));
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, ShortcutFilesAndRelativeUrls)
+{
+    const std::string target = File("target.htm", "<title>Target</title><p>t");
+    const std::string shortcut = (dir / "fav.url").string();
+    ASSERT_TRUE(WriteUrlShortcut(target, shortcut));
+    ASSERT_EQ(nav->Navigate(platform::base::fileUrlFromPath(shortcut), 0, 0, "", "", ""), 0);
+    ASSERT_EQ(owner.beforeNavigate.size(), 1u);
+    EXPECT_EQ(owner.beforeNavigate[0].url, target);
+
+    // Resolved against the page of the handle.
+    const std::string base = At("web.test", "/dir/base.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>b", ""), 0);
+    Serve("/dir/rel.htm", "<p>r");
+    nav->ParseAndNavigate("rel.htm", 0, nav->currentPage()->GetHandle(), "", "", "");
+    EXPECT_EQ(owner.beforeNavigate.back().url, At("web.test", "/dir/rel.htm"));
+}
+
+// Inline text twice under one URL: the second text is shown, the first page goes from the cache
+// and is freed.
+TEST_F(NavigationTest, InlineTextTwiceUnderOneUrl)
+{
+    const std::string url = At("web.test", "/same.htm");
+    ASSERT_EQ(nav->Navigate(url, NavCreateFromText, 0, "", "<title>One</title><p>1", ""), 0);
+    const std::vector<int> posted { 1, 2, 3, 0 };
+    EXPECT_EQ(Statuses(), posted);
+    CHtmlPage* first = nav->currentPage();
+    first->AddRef();
+    ASSERT_EQ(nav->Navigate(url, NavCreateFromText, 0, "", "<title>Two</title><p>2", ""), 0);
+    EXPECT_EQ(nav->GetPageTitle(), "Two");
+    EXPECT_EQ(Statuses(), posted);
+    EXPECT_NE(nav->currentPage(), first);
+    EXPECT_NE(manager.FindPage(CUrl(url)), first);
+    // Nothing but the cache's list of released pages and this test hold it; once this test lets
+    // go, the cache frees it.
+    EXPECT_EQ(first->GetRefCount(), 2);
+    first->ReleaseOnWindowThread();
+    EXPECT_TRUE(eventually([&] {
+        seam.Take();
+        manager.PurgeReleased();
+        return manager.GetPendingReleaseCount() == 0;
+    }));
 }
 
 } // namespace
