@@ -325,6 +325,14 @@ TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
         "", "", "", NavOrigin::Content(FramePage("a")));
     EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { 4128 }));
     EXPECT_EQ(Name(FramePage("a")), "linked.htm");
+
+    // A target name the container changes is the one used.
+    owner.onBeforeNavigate = [](NavigateRequest& request) { request.targetName = "b"; };
+    const std::string other = File("other.htm", "<P>other");
+    nav->ParseAndNavigate(other, NavUserHyperlink | NavInFrameContext, FramePage("a")->GetHandle(),
+        "_top", "", "", NavOrigin::Content(FramePage("a")));
+    EXPECT_EQ(Name(FramePage("b")), "other.htm");
+    EXPECT_EQ(Name(FramePage("a")), "linked.htm");
 }
 
 } // namespace
