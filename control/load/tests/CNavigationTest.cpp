@@ -533,3 +533,34 @@ TEST_F(NavigationTest, InlineTextTwiceUnderOneUrl)
 
 } // namespace
 } // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, FragmentScrollsTheCachedPage)
+{
+    std::string html = "<P>top";
+    for (int i = 0; i < 200; ++i)
+        html += "<P>line " + std::to_string(i);
+    html += "<A NAME=part2>part two</A>";
+    for (int i = 0; i < 50; ++i)
+        html += "<P>more " + std::to_string(i);
+    const std::string url = File("long.htm", html);
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    CHtmlPage* page = nav->currentPage();
+    ASSERT_NE(page, nullptr);
+    page->SetRect({ 0, 0, 400, 300 });
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        page->GetLayout().UpdateIfDirty();
+        return page->GetState() == StateDone && !page->GetJob() && page->GetDisplayList();
+    }));
+    page->GetLayout().UpdateIfDirty();
+    EXPECT_EQ(page->GetScrollPosition().y, 0);
+    ASSERT_EQ(nav->Navigate(url + "#part2", 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), page);
+    EXPECT_GT(page->GetScrollPosition().y, 0);
+}
+
+} // namespace
+} // namespace marvik::test
