@@ -316,6 +316,20 @@ TEST_F(NavigationFramesTest, VetoedFrameHoldsAnEmptyCancelledPage)
     EXPECT_EQ(b->GetLoadStatus(), 6);
 }
 
+// A done frameset whose frames the user changed gets its SRCs back when navigated to again.
+TEST_F(NavigationFramesTest, CachedFramesetGetsItsFramesBack)
+{
+    CHtmlPage* top = ShowFrameset("again");
+    ASSERT_NE(top, nullptr);
+    const std::string elsewhere = File("elsewhere.htm", "<P>elsewhere");
+    nav->ParseAndNavigate(elsewhere, NavUserHyperlink | NavInFrameContext,
+        FramePage("a")->GetHandle(), "", "", "", NavOrigin::Content(FramePage("a")));
+    ASSERT_EQ(Name(FramePage("a")), "elsewhere.htm");
+    ASSERT_EQ(nav->Navigate(FullText(top), 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), top);
+    EXPECT_EQ(Name(FramePage("a")), "a.htm");
+}
+
 TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
 {
     ASSERT_NE(ShowFrameset("flags"), nullptr);
