@@ -430,6 +430,29 @@ TEST_F(NavigationTest, HandlersPullingPagesFromUnderTheRoad)
     EXPECT_EQ(nav->currentPage()->GetDisplayRole(), CHtmlPage::RoleShown);
 }
 
+TEST_F(NavigationTest, DoGetImageVetoAndRewrite)
+{
+    struct Row {
+        const char* name;
+        std::string answer;
+        bool cancel;
+        bool allowed;
+        std::string url;
+    } rows[] = {
+        { "as asked", "", false, true, "http://web.test/a.gif" },
+        { "rewritten", "http://web.test/b.gif", false, true, "http://web.test/b.gif" },
+        { "cancelled", "http://web.test/b.gif", true, false, "http://web.test/a.gif" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        owner.imageAnswer = row.answer;
+        owner.imageCancel = row.cancel;
+        std::string url = "http://web.test/a.gif";
+        EXPECT_EQ(nav->NotifyDoGetImage(url), row.allowed);
+        EXPECT_EQ(url, row.url);
+    }
+}
+
 TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
 {
     const std::string command = "Quillon://Command/back";

@@ -63,6 +63,16 @@ public:
     {
         events.push_back("FocusPageChange " + url);
     }
+    // DoGetImage: the container's answer, an empty URL leaving the one asked.
+    std::string imageAnswer;
+    bool imageCancel = false;
+    void FireDoGetImage(std::string& url, bool& cancel) override
+    {
+        events.push_back("DoGetImage " + url);
+        if (!imageAnswer.empty())
+            url = imageAnswer;
+        cancel = imageCancel;
+    }
     int GetAnimationControl() const override { return animationControl; }
     void SetAnimationControl(int value) override { animationControl = value; }
 
