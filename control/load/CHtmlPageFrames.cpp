@@ -255,11 +255,12 @@ void CHtmlPage::LoadFramesAndObjects()
             continue;
         const std::string text = url.GetUrlString(false, true, true);
         if (!shown) {
-            owner->ParseAndNavigate(text, NavDontMakeCurrent, GetHandle(), {}, {}, {});
+            owner->ParseAndNavigate(
+                text, NavDontMakeCurrent, GetHandle(), {}, {}, {}, NavOrigin::Content(this));
             continue;
         }
-        CHtmlPage* page = owner->ParseAndNavigate(
-            text, NavFrameSetLoad | NavDontMakeCurrent, GetHandle(), {}, {}, {});
+        CHtmlPage* page = owner->ParseAndNavigate(text, NavFrameSetLoad | NavDontMakeCurrent,
+            GetHandle(), {}, {}, {}, NavOrigin::Content(this));
         // The navigation may have let go of this page's frames (the container is asked first).
         if (!page || !FrameElementAt(frame.index))
             continue;

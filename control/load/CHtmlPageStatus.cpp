@@ -100,7 +100,7 @@ void CHtmlPage::CheckMetaRefresh()
         flags |= NavDontMakeCurrent | NavInFrameContext;
     // Cleared first: the navigation may show another page, and this one may go.
     m_refreshDue = -1;
-    owner->ParseAndNavigate(target, flags, GetHandle(), {}, {}, {});
+    owner->ParseAndNavigate(target, flags, GetHandle(), {}, {}, {}, NavOrigin::Content(this));
 }
 
 } // namespace marvik

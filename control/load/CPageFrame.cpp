@@ -135,9 +135,10 @@ bool CPageFrame::HasPendingPage() const
 
 CHtmlPage* CPageFrame::ParseAndNavigate(const std::string& urlText, unsigned flags,
     ObjectHandle handle, const std::string& targetName, const std::string& postText,
-    const std::string& extraHeaders)
+    const std::string& extraHeaders, const NavOrigin& origin)
 {
-    return m_control.ParseAndNavigate(urlText, flags, handle, targetName, postText, extraHeaders);
+    return m_control.ParseAndNavigate(
+        urlText, flags, handle, targetName, postText, extraHeaders, origin);
 }
 
 CHtmlPage* CPageFrame::LoadPageInto(CPageView& parentView, const std::string& url, bool hidden)

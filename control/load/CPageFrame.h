@@ -65,8 +65,8 @@ public:
     const std::int32_t* GetForceBackground() const override;
     bool HasPendingPage() const override;
     CHtmlPage* ParseAndNavigate(const std::string& urlText, unsigned flags, ObjectHandle handle,
-        const std::string& targetName, const std::string& postText,
-        const std::string& extraHeaders) override;
+        const std::string& targetName, const std::string& postText, const std::string& extraHeaders,
+        const NavOrigin& origin) override;
     CHtmlPage* LoadPageInto(CPageView& parentView, const std::string& url, bool hidden) override;
     QWidget* GetControlWindow() const override;
     std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& page) override;

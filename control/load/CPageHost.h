@@ -3,6 +3,7 @@
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageSettings.h"
 #include "control/load/CRequestSettings.h"
+#include "control/load/NavOrigin.h"
 #include "control/parser/HtmlTableSet.h"
 #include "control/render/PaintProperties.h"
 #include "platform/base/Rect.h"
@@ -32,6 +33,7 @@ class CVisitedUrls;
 class IFontCache;
 class IFormFieldWindowFactory;
 class IMediaPlayerFactory;
+struct NavigateRequest;
 
 // The unique number of each loaded item (page, frame page, picture), as the interface hands it out.
 using ObjectHandle = std::int32_t;
@@ -99,13 +101,41 @@ public:
     // none. Handed to the pictures of objects loaded on workers, read on the window thread only.
     virtual const std::int32_t* GetForceBackground() const { return nullptr; }
 
+    // The container's navigation events, fired to every sink in connection order, each only when
+    // the container enabled it. This base has no container: it changes nothing and fires nothing.
+    // BeforeNavigate: a sink may rewrite the texts and set cancel.
+    virtual void FireBeforeNavigate(NavigateRequest& /*request*/) { }
+    // DoGetImage before a picture loads: a sink may replace the URL or set cancel.
+    virtual void FireDoGetImage(std::string& /*url*/, bool& /*cancel*/) { }
+    // PageShowing: the shown URL (by reference) and whether the status page stands in for it.
+    virtual void FirePageShowing(std::string& /*url*/, bool /*statusPage*/) { }
+    // FocusPageChange: the URL (by reference) and object handle of the new focus page.
+    virtual void FireFocusPageChange(std::string& /*url*/, ObjectHandle /*handle*/) { }
+
+    // What navigation asks of the control's shell besides its events. ReloadIncludesObjects:
+    // whether a reload fetches the pictures again too.
+    virtual bool GetReloadIncludesObjects() const { return true; }
+    // The control makes a new font cache from its font properties when it has none, or when its
+    // cache holds more than 128 fonts; pages take it when next laid out.
+    virtual void RenewFontCacheIfNeeded() { }
+    // The control's status text.
+    virtual void SetStatusText(const std::string& /*text*/) { }
+    // The shown URL or the title changed: the URL and title bar takes the new texts (when the
+    // control has one).
+    virtual void UpdateBarTexts() { }
+    // The bar's buttons follow the pages.
+    virtual void UpdateButtons() { }
+    // The control's AnimationControl: 2 waits for the first shown page, which turns it to 1.
+    virtual int GetAnimationControl() const { return 1; }
+    virtual void SetAnimationControl(int /*value*/) { }
+
     // Whether a loaded page waits to be shown in place of the current one.
     virtual bool HasPendingPage() const { return false; }
     // Navigates as the control does for links, forms and refreshes (flags of NavFlags.h, the
-    // handle of the page the URL is relative to); the page that results, or null.
+    // handle of the page the URL is relative to, who asked); the page that results, or null.
     virtual CHtmlPage* ParseAndNavigate(const std::string& /*urlText*/, unsigned /*flags*/,
         ObjectHandle /*handle*/, const std::string& /*targetName*/, const std::string& /*postText*/,
-        const std::string& /*extraHeaders*/)
+        const std::string& /*extraHeaders*/, const NavOrigin& /*origin*/)
     {
         return nullptr;
     }

@@ -111,7 +111,7 @@ public:
 
     // The frameset loads: into the view of the page of the handle, else into the cache.
     CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
-        const std::string&, const std::string&, const std::string&) override
+        const std::string&, const std::string&, const std::string&, const NavOrigin&) override
     {
         navigations.push_back({ url, flags, handle });
         if (!(flags & NavFrameSetLoad))

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/load/CVisitedUrls.h"
+#include "control/load/NavigateRequest.h"
 #include "control/load/tests/LayoutTesting.h"
 #include "control/parser/HtmlTables.h"
 
@@ -32,6 +35,49 @@ public:
     IFormFieldWindowFactory* fieldWindows = nullptr;
     const std::thread::id windowThread = std::this_thread::get_id();
 
+    // BeforeNavigate as the container sees it: each request logged as it came, then handed to the
+    // script, which may rewrite it or cancel.
+    std::vector<NavigateRequest> beforeNavigate;
+    std::function<void(NavigateRequest&)> onBeforeNavigate;
+    CVisitedUrls visited;
+    // Set: the pages' navigations go through the control's navigation part.
+    CNavigation* navigation = nullptr;
+
+    void FireBeforeNavigate(NavigateRequest& request) override
+    {
+        beforeNavigate.push_back(request);
+        if (onBeforeNavigate)
+            onBeforeNavigate(request);
+    }
+    CVisitedUrls* GetVisitedUrls() override { return &visited; }
+    // The other navigation events, each logged as "PageShowing <url> <status page>" or
+    // "FocusPageChange <url>", with a script run after PageShowing.
+    std::vector<std::string> events;
+    std::function<void()> onPageShowing;
+    int animationControl = 1;
+    void FirePageShowing(std::string& url, bool statusPage) override
+    {
+        events.push_back("PageShowing " + url + (statusPage ? " 1" : " 0"));
+        if (onPageShowing)
+            onPageShowing();
+    }
+    void FireFocusPageChange(std::string& url, ObjectHandle) override
+    {
+        events.push_back("FocusPageChange " + url);
+    }
+    // DoGetImage: the container's answer, an empty URL leaving the one asked.
+    std::string imageAnswer;
+    bool imageCancel = false;
+    void FireDoGetImage(std::string& url, bool& cancel) override
+    {
+        events.push_back("DoGetImage " + url);
+        if (!imageAnswer.empty())
+            url = imageAnswer;
+        cancel = imageCancel;
+    }
+    int GetAnimationControl() const override { return animationControl; }
+    void SetAnimationControl(int value) override { animationControl = value; }
+
     // Run on the window thread each time a shown page's poll asks for the fonts.
     std::function<void()> duringPoll;
 
@@ -47,9 +93,12 @@ public:
     CHtmlPage* GetCurrentPage() override { return manager.GetTopPage(); }
     // The frameset loads: into the view of the page of the handle, else into the cache.
     CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
-        const std::string&, const std::string&, const std::string&) override
+        const std::string& target, const std::string& post, const std::string& headers,
+        const NavOrigin& origin) override
     {
         navigations.push_back({ url, flags, handle });
+        if (navigation)
+            return navigation->ParseAndNavigate(url, flags, handle, target, post, headers, origin);
         if (!(flags & NavFrameSetLoad))
             return manager.LoadPage(CUrl(url), !(flags & NavDontMakeCurrent));
         auto* context = static_cast<CHtmlPage*>(manager.GetPageByHandle(handle, false));

@@ -108,7 +108,7 @@ public:
         return pendingPage;
     }
     CHtmlPage* ParseAndNavigate(const std::string& url, unsigned flags, ObjectHandle handle,
-        const std::string&, const std::string&, const std::string&) override
+        const std::string&, const std::string&, const std::string&, const NavOrigin&) override
     {
         Note();
         navigations.push_back({ url, flags, handle });

@@ -1,0 +1,603 @@
+// The control's navigation part over the real page cache, with frames and views offscreen: the
+// results of Navigate, the flags and texts BeforeNavigate sees, the container's veto and rewrite,
+// and the current, pending and focus pages with the shown URL and title.
+#include "control/load/CNavigation.h"
+#include "control/load/CHtmlPage.h"
+#include "control/load/UrlShortcut.h"
+#include "control/load/tests/PageManagerTesting.h"
+#include "platform/base/FileUrl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace marvik::test {
+namespace {
+
+using testsupport::HttpStep;
+
+class NavigationTest : public PageManagerTest {
+protected:
+    std::filesystem::path dir;
+    // Declared after the fixture's owner, so that it lets go of its pages before the cache goes.
+    std::unique_ptr<CNavigation> nav;
+
+    void SetUp() override
+    {
+        PageManagerTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("navigation-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        nav = std::make_unique<CNavigation>(owner, manager);
+    }
+    void TearDown() override
+    {
+        nav.reset();
+        PageManagerTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    std::string File(const std::string& name, const std::string& html)
+    {
+        std::ofstream(dir / name) << html;
+        return platform::base::fileUrlFromPath((dir / name).string());
+    }
+    // The flags of every BeforeNavigate so far, then the log emptied.
+    std::vector<unsigned> SeenFlags()
+    {
+        std::vector<unsigned> flags;
+        for (const auto& request : owner.beforeNavigate)
+            flags.push_back(request.flags);
+        owner.beforeNavigate.clear();
+        return flags;
+    }
+};
+
+TEST_F(NavigationTest, NavigateResults)
+{
+    const std::string file = File("page.htm", "<title>File</title><p>file");
+    struct Case {
+        const char* name;
+        std::string url;
+        bool cancel;
+        int result;
+        size_t events;
+    } cases[] = {
+        { "empty URL", "", false, 2, 0 },
+        { "file", file, false, 0, 1 },
+        { "cancelled", Serve("/cancelled.htm", "<p>x"), true, 1, 1 },
+        { "command URL", "Quillon://Command/status", false, 1, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner.beforeNavigate.clear();
+        owner.onBeforeNavigate = [&](NavigateRequest& request) { request.cancel = c.cancel; };
+        EXPECT_EQ(nav->Navigate(c.url, 0, 0, "", "", ""), c.result);
+        EXPECT_EQ(owner.beforeNavigate.size(), c.events);
+    }
+    // The cancelled navigation asked the server nothing.
+    EXPECT_TRUE(Requested().empty());
+}
+
+TEST_F(NavigationTest, FlagsBeforeNavigateSees)
+{
+    const std::string file = File("flags.htm", "<p>flags");
+    ASSERT_EQ(nav->Navigate(file, 0, 0, "", "", ""), 0);
+    ASSERT_EQ(nav->Navigate(file, 0, 0, "", "", ""), 0);
+    EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { 128, 144 }));
+
+    const std::string base = At("web.test", "/inline.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>one", ""), 0);
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>two", ""), 0);
+    EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { 8320, 8336 }));
+
+    // A refresh's internal bit stays with the road.
+    nav->ParseAndNavigate(file, NavMetaRefresh | NavNoReadFromCache | NavTargetAsIs, 0, "", "", "");
+    const auto refresh = SeenFlags();
+    ASSERT_EQ(refresh.size(), 1u);
+    EXPECT_EQ(refresh[0] & NavTargetAsIs, 0u);
+    EXPECT_EQ(refresh[0] & NavMetaRefresh, unsigned(NavMetaRefresh));
+}
+
+TEST_F(NavigationTest, PostShowsUrlWithoutQueryAndTextWithoutMark)
+{
+    const std::string url = Serve("/form.cgi", "<p>posted");
+    EXPECT_EQ(nav->Navigate(url, NavPost, 0, "", "a=1&b=2", ""), 0);
+    ASSERT_EQ(owner.beforeNavigate.size(), 1u);
+    EXPECT_EQ(owner.beforeNavigate[0].url, url);
+    EXPECT_EQ(owner.beforeNavigate[0].postText, "a=1&b=2");
+    EXPECT_EQ(owner.beforeNavigate[0].flags, unsigned(NavPost | NavContainerAction));
+}
+
+TEST_F(NavigationTest, RewrittenRequestIsTheOneSent)
+{
+    const std::string asked = Serve("/asked.htm", "<p>asked");
+    const std::string rewritten = Serve("/rewritten.htm", "<p>rewritten");
+    owner.onBeforeNavigate = [&](NavigateRequest& request) {
+        request.url = rewritten;
+        request.extraHeaders = "X-Test: 1\r\n";
+    };
+    CHtmlPage* page = nav->ParseAndNavigate(asked, 0, 0, "", "", "");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/rewritten.htm");
+    EXPECT_NE(server.requests()[0].bytes.find("X-Test: 1"), std::string::npos);
+}
+
+TEST_F(NavigationTest, ShownPageRolesTitleAndVisitedUrls)
+{
+    EXPECT_EQ(nav->GetPageTitle(), "Quillon HTML Reader");
+    EXPECT_EQ(nav->GetShownUrl(), "");
+    const std::string first = File("first.htm", "<title>First</title><p>1");
+    const std::string second = File("second.htm", "<title>Second</title><p>2");
+    ASSERT_EQ(nav->Navigate(first, 0, 0, "", "", ""), 0);
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        if (nav->pendingPage())
+            nav->ShowPage(nav->pendingPage());
+        return nav->currentPage() && nav->currentPage()->GetTitle() == "First";
+    }));
+    CHtmlPage* firstPage = nav->currentPage();
+    nav->ShowPage(firstPage);
+    EXPECT_EQ(nav->GetPageTitle(), "First");
+    EXPECT_EQ(firstPage->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(nav->focusOrCurrentPage(), firstPage);
+    EXPECT_TRUE(owner.visited.Contains(first));
+
+    // Inline text shows at once, the file page goes back into the cache.
+    ASSERT_EQ(nav->Navigate(At("web.test", "/text.htm"), NavCreateFromText, 0, "",
+                  "<title>Text</title><p>t", ""),
+        0);
+    EXPECT_EQ(nav->GetPageTitle(), "Text");
+    EXPECT_EQ(firstPage->GetDisplayRole(), CHtmlPage::RoleCached);
+    (void)second;
+
+    nav->ShowPage(nullptr);
+    EXPECT_EQ(nav->currentPage(), nullptr);
+    EXPECT_EQ(nav->GetPageTitle(), "Quillon HTML Reader");
+    EXPECT_EQ(nav->GetShownUrl(), "");
+}
+
+TEST_F(NavigationTest, HiddenLoadIsNotShown)
+{
+    const std::string url = Serve("/hidden.htm", "<p>hidden");
+    CHtmlPage* page = nav->ParseAndNavigate(url, NavHiddenLoad, 0, "", "", "");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    EXPECT_EQ(nav->currentPage(), nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+// A nested frameset from files: "left" beside "right", which holds the frameset of "a" above "b".
+class NavigationFramesTest : public NavigationTest {
+protected:
+    void SetUp() override
+    {
+        NavigationTest::SetUp();
+        owner.navigation = nav.get();
+    }
+    void TearDown() override
+    {
+        owner.navigation = nullptr;
+        NavigationTest::TearDown();
+    }
+    // Writes the frameset's files under a folder of their own and shows it, polled until every
+    // frame page is loaded; the top page.
+    CHtmlPage* ShowFrameset(const std::string& folder)
+    {
+        std::filesystem::create_directories(dir / folder);
+        auto write = [&](const std::string& name, const std::string& html) {
+            std::ofstream(dir / folder / name) << html;
+        };
+        write("top.htm",
+            "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=left SRC=left.htm>"
+            "<FRAME NAME=right SRC=inner.htm></FRAMESET>");
+        write("inner.htm",
+            "<FRAMESET ROWS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm>"
+            "</FRAMESET>");
+        for (const char* name : { "left", "a", "b" })
+            write(std::string(name) + ".htm", std::string("<P>") + name);
+        const std::string url
+            = platform::base::fileUrlFromPath((dir / folder / "top.htm").string());
+        if (nav->Navigate(url, 0, 0, "", "", "") != 0)
+            return nullptr;
+        const bool loaded = eventually([&] {
+            manager.PollLoads();
+            if (nav->pendingPage() && nav->pendingPage()->GetBytesLoaded() > 0)
+                nav->ShowPage(nav->pendingPage());
+            // Until the new frameset replaces the one shown before.
+            CHtmlPage* top = nav->currentPage();
+            if (!top || FullText(top) != url)
+                return false;
+            top->SetRect({ 0, 0, 600, 400 });
+            top->GetLayout().UpdateIfDirty();
+            for (const char* name : { "left", "right", "a", "b" }) {
+                CHtmlPage* page = FramePage(name);
+                if (!page || page->GetState() != StateDone)
+                    return false;
+                page->GetLayout().UpdateIfDirty();
+            }
+            return true;
+        });
+        return loaded ? nav->currentPage() : nullptr;
+    }
+    CHtmlPage* FramePage(const std::string& name) const
+    {
+        CHtmlPage* top = nav->currentPage();
+        CPageFrame* frame = top ? top->FindFrameByName(name, false) : nullptr;
+        return frame ? frame->GetPage() : nullptr;
+    }
+    static std::string FullText(const CHtmlPage* page)
+    {
+        return page->GetUrl().GetUrlString(false, true, true);
+    }
+    static std::string Name(const CHtmlPage* page)
+    {
+        return page ? std::filesystem::path(page->GetUrl().path).filename().string() : "";
+    }
+};
+
+TEST_F(NavigationFramesTest, TargetsResolveFromTheFrameOfTheLink)
+{
+    const std::string target = File("target.htm", "<P>target");
+    struct Row {
+        const char* name;
+        const char* from; // the frame the link is in; empty: the top page
+        const char* targetName;
+        const char* replaced; // the frame now showing the target; empty: the top level
+    } rows[] = {
+        { "_top from a frame", "a", "_top", "" },
+        { "_parent in the inner frameset", "a", "_parent", "right" },
+        { "sibling by name", "a", "b", "b" },
+        { "frame found upward", "a", "left", "left" },
+        { "_self", "b", "_self", "b" },
+        { "unknown name", "a", "nowhere", "" },
+        { "_blank", "a", "_blank", "" },
+        { "_self on a top-level frameset", "", "_self", "" },
+    };
+    int folder = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CHtmlPage* top = ShowFrameset("set" + std::to_string(folder++));
+        ASSERT_NE(top, nullptr);
+        const std::string from = row.from;
+        CHtmlPage* context = from.empty() ? top : FramePage(from);
+        ASSERT_NE(context, nullptr);
+        const unsigned flags = NavUserHyperlink | (from.empty() ? 0u : unsigned(NavInFrameContext));
+        CHtmlPage* page = nav->ParseAndNavigate(target, flags, context->GetHandle(), row.targetName,
+            "", "", NavOrigin::Content(context));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Name(page), "target.htm");
+        const std::string replaced = row.replaced;
+        if (replaced.empty()) {
+            EXPECT_EQ(nav->GetShownUrl(), target);
+        } else {
+            EXPECT_EQ(nav->currentPage(), top);
+            EXPECT_EQ(Name(FramePage(replaced)), "target.htm");
+        }
+    }
+}
+
+// The container vetoes one frame of a shown frameset: the frame still gets its page, empty and
+// cancelled.
+TEST_F(NavigationFramesTest, VetoedFrameHoldsAnEmptyCancelledPage)
+{
+    owner.onBeforeNavigate = [](NavigateRequest& request) {
+        request.cancel = request.url.size() >= 5 && request.url.ends_with("/b.htm");
+    };
+    std::filesystem::create_directories(dir / "veto");
+    std::ofstream(dir / "veto" / "set.htm")
+        << "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm></FRAMESET>";
+    std::ofstream(dir / "veto" / "a.htm") << "<P>a";
+    std::ofstream(dir / "veto" / "b.htm") << "<P>b";
+    const std::string url = platform::base::fileUrlFromPath((dir / "veto" / "set.htm").string());
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        CHtmlPage* top = nav->currentPage();
+        if (!top)
+            return false;
+        top->SetRect({ 0, 0, 600, 400 });
+        top->GetLayout().UpdateIfDirty();
+        CHtmlPage* a = FramePage("a");
+        return a && a->GetState() == StateDone && FramePage("b");
+    }));
+    CHtmlPage* b = FramePage("b");
+    EXPECT_EQ(b->GetLoadStatus(), 6);
+}
+
+// A done frameset whose frames the user changed gets its SRCs back when navigated to again.
+TEST_F(NavigationFramesTest, CachedFramesetGetsItsFramesBack)
+{
+    CHtmlPage* top = ShowFrameset("again");
+    ASSERT_NE(top, nullptr);
+    const std::string elsewhere = File("elsewhere.htm", "<P>elsewhere");
+    nav->ParseAndNavigate(elsewhere, NavUserHyperlink | NavInFrameContext,
+        FramePage("a")->GetHandle(), "", "", "", NavOrigin::Content(FramePage("a")));
+    ASSERT_EQ(Name(FramePage("a")), "elsewhere.htm");
+    ASSERT_EQ(nav->Navigate(FullText(top), 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), top);
+    EXPECT_EQ(Name(FramePage("a")), "a.htm");
+}
+
+TEST_F(NavigationFramesTest, LinkInsideAFrameFlags)
+{
+    ASSERT_NE(ShowFrameset("flags"), nullptr);
+    owner.beforeNavigate.clear();
+    const std::string target = File("linked.htm", "<P>linked");
+    nav->ParseAndNavigate(target, NavUserHyperlink | NavInFrameContext, FramePage("a")->GetHandle(),
+        "", "", "", NavOrigin::Content(FramePage("a")));
+    EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { 4128 }));
+    EXPECT_EQ(Name(FramePage("a")), "linked.htm");
+
+    // A target name the container changes is the one used.
+    owner.onBeforeNavigate = [](NavigateRequest& request) { request.targetName = "b"; };
+    const std::string other = File("other.htm", "<P>other");
+    nav->ParseAndNavigate(other, NavUserHyperlink | NavInFrameContext, FramePage("a")->GetHandle(),
+        "_top", "", "", NavOrigin::Content(FramePage("a")));
+    EXPECT_EQ(Name(FramePage("b")), "other.htm");
+    EXPECT_EQ(Name(FramePage("a")), "linked.htm");
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, ShowPageEventsAndAnimation)
+{
+    owner.animationControl = 2;
+    const std::string base = At("web.test", "/shown.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<title>T</title><p>t", ""), 0);
+    EXPECT_EQ(owner.events,
+        (std::vector<std::string> { "PageShowing " + base + " 0", "FocusPageChange " + base }));
+    EXPECT_EQ(owner.animationControl, 1);
+    // Shown again: no change, no event.
+    owner.events.clear();
+    nav->ShowPage(nav->currentPage());
+    EXPECT_TRUE(owner.events.empty());
+
+    // An internal page is shown without FocusPageChange and stays out of the visited list.
+    const std::string blank = manager.GetBlankPageUrl();
+    ASSERT_EQ(nav->Navigate(blank, 0, 0, "", "", ""), 0);
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events[0].rfind("PageShowing ", 0), 0u);
+    EXPECT_FALSE(owner.visited.Contains(blank));
+    EXPECT_TRUE(owner.visited.Contains(base));
+}
+
+// The question form's pattern: BeforeNavigate navigates the same control with inline text, then
+// cancels the outer navigation.
+TEST_F(NavigationTest, HandlerNavigatingAgainThenCancelling)
+{
+    const std::string outer = Serve("/outer.htm", "<p>outer");
+    const std::string inner = At("web.test", "/inner.htm");
+    owner.onBeforeNavigate = [&](NavigateRequest& request) {
+        if (request.url != outer)
+            return;
+        EXPECT_EQ(
+            nav->Navigate(inner, NavCreateFromText, 0, "", "<title>Inner</title><p>i", ""), 0);
+        request.cancel = true;
+    };
+    EXPECT_EQ(nav->Navigate(outer, 0, 0, "", "", ""), 1);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_EQ(nav->GetPageTitle(), "Inner");
+    EXPECT_EQ(nav->GetShownUrl(), inner);
+    EXPECT_EQ(nav->pendingPage(), nullptr);
+    EXPECT_TRUE(Requested().empty());
+    ASSERT_EQ(owner.beforeNavigate.size(), 2u);
+    EXPECT_EQ(owner.beforeNavigate[0].url, outer);
+    EXPECT_EQ(owner.beforeNavigate[1].url, inner);
+}
+
+// A handler dismisses the cached page the navigation found; a PageShowing handler navigates
+// again. Under AddressSanitizer neither leaves the road with a freed page.
+TEST_F(NavigationTest, HandlersPullingPagesFromUnderTheRoad)
+{
+    const std::string base = At("web.test", "/cached.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>one", ""), 0);
+    nav->ShowPage(nullptr);
+    owner.onBeforeNavigate = [&](NavigateRequest&) {
+        if (CHtmlPage* cached = manager.FindPage(CUrl(base)))
+            manager.DismissPage(*cached);
+    };
+    EXPECT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<title>Two</title><p>two", ""), 0);
+    EXPECT_EQ(nav->GetPageTitle(), "Two");
+
+    owner.onBeforeNavigate = nullptr;
+    const std::string next = At("web.test", "/next.htm");
+    const std::string last = At("web.test", "/last.htm");
+    owner.onPageShowing = [&] {
+        if (nav->GetShownUrl() != next)
+            return;
+        nav->Navigate(last, NavCreateFromText, 0, "", "<title>Last</title><p>l", "");
+    };
+    nav->Navigate(next, NavCreateFromText, 0, "", "<title>Next</title><p>n", "");
+    EXPECT_EQ(nav->GetPageTitle(), "Last");
+    EXPECT_EQ(nav->GetShownUrl(), last);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_EQ(nav->currentPage()->GetDisplayRole(), CHtmlPage::RoleShown);
+}
+
+TEST_F(NavigationTest, DoGetImageVetoAndRewrite)
+{
+    struct Row {
+        const char* name;
+        std::string answer;
+        bool cancel;
+        bool allowed;
+        std::string url;
+    } rows[] = {
+        { "as asked", "", false, true, "http://web.test/a.gif" },
+        { "rewritten", "http://web.test/b.gif", false, true, "http://web.test/b.gif" },
+        { "cancelled", "http://web.test/b.gif", true, false, "http://web.test/a.gif" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        owner.imageAnswer = row.answer;
+        owner.imageCancel = row.cancel;
+        std::string url = "http://web.test/a.gif";
+        EXPECT_EQ(nav->NotifyDoGetImage(url), row.allowed);
+        EXPECT_EQ(url, row.url);
+    }
+}
+
+TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
+{
+    const std::string command = "Quillon://Command/back";
+    ASSERT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 1);
+    const std::string base = At("web.test", "/page.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>p", ""), 0);
+    CHtmlPage* page = nav->currentPage();
+    nav->ParseAndNavigate(
+        command, NavUserHyperlink, page->GetHandle(), "", "", "", NavOrigin::Content(page));
+    const auto& asked = nav->GetCommandsRequested();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].url, command);
+    EXPECT_FALSE(asked[0].origin.content);
+    EXPECT_EQ(asked[0].contextUrl, "");
+    EXPECT_TRUE(asked[1].origin.content);
+    EXPECT_EQ(asked[1].contextUrl, base);
+}
+
+// A hidden load is neither shown nor in the history; a later navigation shows it only once its
+// role says so.
+TEST_F(NavigationTest, HiddenLoadRoles)
+{
+    const std::string shown = At("web.test", "/shown.htm");
+    ASSERT_EQ(nav->Navigate(shown, NavCreateFromText, 0, "", "<p>s", ""), 0);
+    const std::string url = Serve("/hidden2.htm", "<title>Hidden</title><p>h");
+    CHtmlPage* page = nav->ParseAndNavigate(url, NavHiddenLoad, 0, "", "", "");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    EXPECT_EQ(page->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    std::vector<std::string> history;
+    manager.GetHistoryPages(history);
+    EXPECT_EQ(std::count(history.begin(), history.end(), url), 0);
+
+    nav->Navigate(url, 0, 0, "", "", "");
+    EXPECT_NE(nav->currentPage(), page);
+    EXPECT_EQ(nav->GetShownUrl(), shown);
+
+    page->SetDisplayRole(CHtmlPage::RoleCached);
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), page);
+    EXPECT_EQ(nav->GetPageTitle(), "Hidden");
+}
+
+// A slow page stays pending beside the shown one; navigating to it again starts nothing new.
+TEST_F(NavigationTest, SlowPageIsPending)
+{
+    ASSERT_EQ(nav->Navigate(At("web.test", "/shown.htm"), NavCreateFromText, 0, "", "<p>s", ""), 0);
+    CHtmlPage* shown = nav->currentPage();
+    // The server keeps the connection open without answering.
+    server.setScript("/slow.htm", { HttpStep::hold() });
+    const std::string slow = At("web.test", "/slow.htm");
+    ASSERT_EQ(nav->Navigate(slow, 0, 0, "", "", ""), 0);
+    CHtmlPage* pending = nav->pendingPage();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(nav->currentPage(), shown);
+    EXPECT_EQ(shown->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(pending->GetDisplayRole(), CHtmlPage::RolePending);
+    EXPECT_EQ(nav->GetShownUrl(), slow);
+    ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(20)));
+    ASSERT_EQ(nav->Navigate(slow, 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->pendingPage(), pending);
+    EXPECT_EQ(nav->currentPage(), shown);
+    manager.PollLoads();
+    EXPECT_EQ(Requested(), (std::vector<std::string> { "/slow.htm" }));
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, ShortcutFilesAndRelativeUrls)
+{
+    const std::string target = File("target.htm", "<title>Target</title><p>t");
+    const std::string shortcut = (dir / "fav.url").string();
+    ASSERT_TRUE(WriteUrlShortcut(target, shortcut));
+    ASSERT_EQ(nav->Navigate(platform::base::fileUrlFromPath(shortcut), 0, 0, "", "", ""), 0);
+    ASSERT_EQ(owner.beforeNavigate.size(), 1u);
+    EXPECT_EQ(owner.beforeNavigate[0].url, target);
+
+    // Resolved against the page of the handle.
+    const std::string base = At("web.test", "/dir/base.htm");
+    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>b", ""), 0);
+    Serve("/dir/rel.htm", "<p>r");
+    nav->ParseAndNavigate("rel.htm", 0, nav->currentPage()->GetHandle(), "", "", "");
+    EXPECT_EQ(owner.beforeNavigate.back().url, At("web.test", "/dir/rel.htm"));
+}
+
+// Inline text twice under one URL: the second text is shown, the first page goes from the cache
+// and is freed.
+TEST_F(NavigationTest, InlineTextTwiceUnderOneUrl)
+{
+    const std::string url = At("web.test", "/same.htm");
+    ASSERT_EQ(nav->Navigate(url, NavCreateFromText, 0, "", "<title>One</title><p>1", ""), 0);
+    const std::vector<int> posted { 1, 2, 3, 0 };
+    EXPECT_EQ(Statuses(), posted);
+    CHtmlPage* first = nav->currentPage();
+    first->AddRef();
+    ASSERT_EQ(nav->Navigate(url, NavCreateFromText, 0, "", "<title>Two</title><p>2", ""), 0);
+    EXPECT_EQ(nav->GetPageTitle(), "Two");
+    EXPECT_EQ(Statuses(), posted);
+    EXPECT_NE(nav->currentPage(), first);
+    EXPECT_NE(manager.FindPage(CUrl(url)), first);
+    // Nothing but the cache's list of released pages and this test hold it; once this test lets
+    // go, the cache frees it.
+    EXPECT_EQ(first->GetRefCount(), 2);
+    first->ReleaseOnWindowThread();
+    EXPECT_TRUE(eventually([&] {
+        seam.Take();
+        manager.PurgeReleased();
+        return manager.GetPendingReleaseCount() == 0;
+    }));
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+TEST_F(NavigationTest, FragmentScrollsTheCachedPage)
+{
+    std::string html = "<P>top";
+    for (int i = 0; i < 200; ++i)
+        html += "<P>line " + std::to_string(i);
+    html += "<A NAME=part2>part two</A>";
+    for (int i = 0; i < 50; ++i)
+        html += "<P>more " + std::to_string(i);
+    const std::string url = File("long.htm", html);
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    CHtmlPage* page = nav->currentPage();
+    ASSERT_NE(page, nullptr);
+    page->SetRect({ 0, 0, 400, 300 });
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        page->GetLayout().UpdateIfDirty();
+        return page->GetState() == StateDone && !page->GetJob() && page->GetDisplayList();
+    }));
+    page->GetLayout().UpdateIfDirty();
+    EXPECT_EQ(page->GetScrollPosition().y, 0);
+    ASSERT_EQ(nav->Navigate(url + "#part2", 0, 0, "", "", ""), 0);
+    EXPECT_EQ(nav->currentPage(), page);
+    EXPECT_GT(page->GetScrollPosition().y, 0);
+}
+
+} // namespace
+} // namespace marvik::test
