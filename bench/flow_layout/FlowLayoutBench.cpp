@@ -11,6 +11,7 @@
 // floats at the left as tall as the line, show that floats cost each line only the floats beside
 // it: the complexity report gives the growth of a page pass with the number of lines.
 #include "bench/common/BestTimes.h"
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CFontCache.h"
@@ -257,10 +258,5 @@ BENCHMARK(flowFloatLines)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }

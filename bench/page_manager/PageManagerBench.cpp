@@ -5,6 +5,7 @@
 // object starts, and without that spacing. The last entry's label gives both ratios; the aim is
 // the second within 2 times libcurl's time.
 #include "bench/common/BestTimes.h"
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageManager.h"
@@ -229,10 +230,5 @@ BENCHMARK(Comparison)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }

@@ -4,6 +4,7 @@
 // draws the same HTML (the picture given as a resource) at the same width with drawContents and
 // the same clip. Each frame starts from the white image. The closing entry gives both rates in
 // frames per second and their ratio (ours / QTextDocument's).
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
 #include "control/render/CDisplayList.h"
@@ -245,10 +246,5 @@ BENCHMARK(comparison)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }

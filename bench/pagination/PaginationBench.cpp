@@ -8,6 +8,7 @@
 // Apart from the comparison, pagination alone of pages of a quarter, a half and all of the items
 // shows its growth with the item count (n log n: the sort).
 #include "bench/common/BestTimes.h"
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"
 #include "control/render/CPrintCopy.h"
@@ -189,10 +190,5 @@ BENCHMARK(paginationAlone)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }

@@ -6,6 +6,7 @@
 // from the bottom for a word near the start, case-insensitive, beside QTextDocument::find on the
 // same paragraphs from the same ends. Layouts are made outside the timing. The closing entries
 // give the best time per call of each and the ratios (Qt's time / ours).
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/document/CDocumentStore.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
@@ -335,10 +336,5 @@ BENCHMARK(comparison)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }

@@ -10,6 +10,7 @@
 // Apart from the comparison, the complexity report gives the growth of a relayout with the
 // nesting depth.
 #include "bench/common/BestTimes.h"
+#include "bench/common/QtBenchmarkMain.h"
 #include "control/document/CDocumentStore.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/FlowLayoutTesting.h"
@@ -230,10 +231,5 @@ BENCHMARK(nestedRelayout)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithQt(argc, argv);
 }
