@@ -359,8 +359,8 @@ void CPageFrame::DetachFromParent()
     MoveViewToControlWindow();
     page->SetScrollPosition({ 0, 0 });
     page->ReleaseFramePages();
-    // Releasing the origin page of a clone comes with clones (the page manager); no page has one
-    // yet. Last: the release may delete this frame.
+    // A clone lets go of its origin page with its content. Last: the release may delete this
+    // frame.
     page->ReleaseOnWindowThread();
 }
 
