@@ -17,19 +17,29 @@ using P = QuillonProperties;
 using Page = PropertyPage;
 using Rule = PutRule;
 
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 
-constexpr PropertyRow longRow(const char* name, DISPID dispid, std::int32_t P::*field,
-    std::int32_t value, Rule rule, Page page,
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::min(), std::int32_t highest = Max32)
+// A number read back as VT_I4, clamped to lowest..highest when put.
+constexpr PropertyRow numberRow(const char* name, DISPID dispid, PropertyWidth width,
+    std::int32_t value, Rule rule, Page page, std::int32_t lowest, std::int32_t highest)
 {
-    PropertyRow row { name, dispid, VT_I4, VT_I4, PropertyWidth::Long };
-    row.longField = field;
+    PropertyRow row { name, dispid, VT_I4, VT_I4, width };
     row.defaultNumber = value;
     row.rule = rule;
     row.page = page;
     row.lowest = lowest;
     row.highest = highest;
+    return row;
+}
+
+constexpr PropertyRow longRow(const char* name, DISPID dispid, std::int32_t P::*field,
+    std::int32_t value, Rule rule, Page page, std::int32_t lowest = Min32,
+    std::int32_t highest = Max32)
+{
+    PropertyRow row
+        = numberRow(name, dispid, PropertyWidth::Long, value, rule, page, lowest, highest);
+    row.longField = field;
     return row;
 }
 
@@ -44,16 +54,12 @@ constexpr PropertyRow colorRow(const char* name, DISPID dispid, std::int32_t P::
 }
 
 constexpr PropertyRow shortRow(const char* name, DISPID dispid, std::int16_t P::*field,
-    std::int32_t value, Rule rule, Page page,
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::min(), std::int32_t highest = Max32)
+    std::int32_t value, Rule rule, Page page, std::int32_t lowest = Min32,
+    std::int32_t highest = Max32)
 {
-    PropertyRow row { name, dispid, VT_I4, VT_I4, PropertyWidth::Short };
+    PropertyRow row
+        = numberRow(name, dispid, PropertyWidth::Short, value, rule, page, lowest, highest);
     row.shortField = field;
-    row.defaultNumber = value;
-    row.rule = rule;
-    row.page = page;
-    row.lowest = lowest;
-    row.highest = highest;
     return row;
 }
 
@@ -69,14 +75,12 @@ constexpr PropertyRow textRow(
 }
 
 constexpr PropertyRow processRow(const char* name, DISPID dispid, int (*read)(), void (*write)(int),
-    std::int32_t value, Page page, std::int32_t lowest = std::numeric_limits<std::int32_t>::min())
+    std::int32_t value, Page page, std::int32_t lowest = Min32)
 {
-    PropertyRow row { name, dispid, VT_I4, VT_I4, PropertyWidth::ProcessWide };
+    PropertyRow row = numberRow(
+        name, dispid, PropertyWidth::ProcessWide, value, Rule::Store, page, lowest, Max32);
     row.readProcessWide = read;
     row.writeProcessWide = write;
-    row.defaultNumber = value;
-    row.page = page;
-    row.lowest = lowest;
     return row;
 }
 

@@ -48,7 +48,7 @@ std::string ControlUnderTest::get(DISPID dispid) const
     Variant value;
     if (HRESULT hr = getProperty(dispatch.get(), dispid, value); FAILED(hr))
         return "error " + hex(static_cast<std::uint32_t>(hr));
-    return render(value);
+    return describe(value);
 }
 
 std::string ControlUnderTest::get(std::string_view name) const
@@ -67,7 +67,7 @@ HRESULT ControlUnderTest::put(std::string_view name, Variant value) const
     return putProperty(dispatch.get(), dispid, std::move(value));
 }
 
-std::string render(const VARIANT& value)
+std::string describe(const VARIANT& value)
 {
     switch (value.vt) {
     case VT_I4:

@@ -44,7 +44,7 @@ struct ControlUnderTest {
     platform::com::ComPtr<platform::com::IDispatch> dispatch;
     RecordingControl* control = nullptr;
 
-    // The property read late bound, by dispid, rendered by render().
+    // The property read late bound, by dispid, rendered by describe().
     std::string get(platform::com::DISPID dispid) const;
     std::string get(std::string_view name) const;
     // The property put late bound by name; the HRESULT of the call.
@@ -53,7 +53,7 @@ struct ControlUnderTest {
 
 // A value as the tables write it: "I4 42", "I2 -1", "UI4 0x80000005", "'text'", "null object", or
 // "error 0x........" for a failed get.
-std::string render(const platform::com::VARIANT& value);
+std::string describe(const platform::com::VARIANT& value);
 
 // A VT_UI4 variant.
 platform::com::Variant ui4(platform::com::ULONG value);

@@ -200,7 +200,7 @@ TEST(ControlProperties, PutsClampInsteadOfFailing)
         { "SocketTimeout", Variant::i4(-4), "I4 -4", "" },
     };
     for (const ClampCase& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + render(c.put));
+        SCOPED_TRACE(std::string(c.name) + " " + describe(c.put));
         ControlUnderTest t;
         EXPECT_EQ(t.put(c.name, c.put), S_OK);
         EXPECT_EQ(t.get(c.name), c.readBack);
@@ -236,7 +236,7 @@ TEST(ControlProperties, DispatchConvertsWhatItCanAndRunsNoRuleForWhatItCannot)
         { "lfClipPrecision", Variant::i4(-2), S_OK, "I2 -2", "" },
     };
     for (const ConversionCase& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + render(c.put));
+        SCOPED_TRACE(std::string(c.name) + " " + describe(c.put));
         ControlUnderTest t;
         EXPECT_EQ(t.put(c.name, c.put), c.result);
         EXPECT_EQ(t.get(c.name), c.readBack);
