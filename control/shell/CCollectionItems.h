@@ -89,6 +89,13 @@ public:
         items_.clear();
     }
 
+    // A copy of every item, taken under one hold of the lock.
+    std::vector<T> copy() const
+    {
+        std::lock_guard guard(lock_);
+        return items_;
+    }
+
     // Every item turned into a variant by `toVariant(item, variant)`, all under one hold of the
     // lock. When one fails, the variants made so far are cleared and its error is returned.
     template <class ToVariant>

@@ -38,6 +38,9 @@ public:
     // An enumerator over a copy of the strings taken now.
     HRESULT get__NewEnum(platform::com::IUnknown** enumerator) noexcept;
 
+    // The strings as they are now, for the control's own use.
+    std::vector<std::string> Items() const { return items_.copy(); }
+
 protected:
     // The rows of the dispinterface; with `readOnly` the edits fail with E_NOTIMPL.
     static std::vector<platform::com::DispatchMember> members(bool readOnly);

@@ -6,8 +6,13 @@
 // interfaces, the member tables and the type library.
 namespace marvik {
 
+using platform::com::CLSID;
 using platform::com::DISPID;
 using platform::com::IID;
+
+// The control's class (coclass QuillonPro).
+inline constexpr CLSID CLSID_QuillonPro { 0xBEF2E9FF, 0x11FD, 0x4E63,
+    { 0xBE, 0x64, 0x31, 0x9B, 0x70, 0xD2, 0xB6, 0x25 } };
 
 // The string collection's dispinterface.
 inline constexpr IID IID_IStringCollectQuillonPro3 { 0xF69C0261, 0x9CD8, 0x45F3,

@@ -1,0 +1,101 @@
+#include "control/shell/CQuillonPro.h"
+
+#include "control/load/CCookieJar.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
+#include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/QuillonIds.h"
+#include "control/shell/QuillonPropertyTable.h"
+
+namespace marvik {
+
+using namespace platform::com;
+
+namespace {
+
+// Not available yet: the persisted stream comes with a later part of the control object. Until
+// then Load, Save and GetSizeMax refuse plainly instead of pretending to have read or written.
+HRESULT PersistedStreamNotAvailableYet()
+{
+    return E_NOTIMPL;
+}
+
+} // namespace
+
+CQuillonPro::CQuillonPro()
+    : m_proxySent(std::make_shared<std::atomic<bool>>(false))
+    , m_cookieJar(std::make_shared<CCookieJar>())
+    , m_exclusions(new CQuillonStringCollection)
+    , m_pageManager(std::make_unique<CPageManager>(this))
+    , m_navigation(std::make_unique<CNavigation>(*this, *m_pageManager))
+{
+    // CookiesDir is only stored: the jar is loaded when the window is created.
+    ApplyDefaults();
+}
+
+// The members go in reverse order: the navigation part lets go of its pages, the page manager of
+// the cache, then the collection, the jar and the texts.
+CQuillonPro::~CQuillonPro() = default;
+
+void CQuillonPro::ApplyDefaults()
+{
+    for (const PropertyRow& row : PropertyRows()) {
+        if (row.isFont())
+            continue;
+        if (row.textField) {
+            std::lock_guard hold(m_lock);
+            m_props.*row.textField = row.defaultText;
+        } else {
+            StoreNumber(row, row.defaultNumber);
+        }
+    }
+    m_pageManager->SetPagesToCache(m_props.PagesToCache);
+    m_cookieJar->SetMode(m_props.CookieControl);
+    RebuildProxyCredentials();
+    ClearProxySent();
+}
+
+HRESULT CQuillonPro::GetClassID(CLSID* clsid) noexcept
+{
+    if (!clsid)
+        return E_POINTER;
+    *clsid = CLSID_QuillonPro;
+    return S_OK;
+}
+
+HRESULT CQuillonPro::IsDirty() noexcept
+{
+    return m_dirty ? S_OK : S_FALSE;
+}
+
+HRESULT CQuillonPro::Load(IStream*) noexcept
+{
+    return PersistedStreamNotAvailableYet();
+}
+
+HRESULT CQuillonPro::Save(IStream*, BOOL) noexcept
+{
+    return PersistedStreamNotAvailableYet();
+}
+
+HRESULT CQuillonPro::GetSizeMax(ULONGLONG* size) noexcept
+{
+    if (size)
+        *size = 0;
+    return PersistedStreamNotAvailableYet();
+}
+
+// A new control's state without a saved one: every default again, nothing navigated, not dirty.
+HRESULT CQuillonPro::InitNew() noexcept
+{
+    try {
+        m_exclusions->RemoveAll();
+        ApplyDefaults();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    m_dirty = false;
+    return S_OK;
+}
+
+} // namespace marvik

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "control/load/CPageHost.h"
+#include "control/shell/QuillonProperties.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/DispatchObject.h"
+#include "platform/com/IPersistStreamInit.h"
+#include "platform/com/server/ModuleLock.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace marvik {
+
+class CCookieJar;
+class CNavigation;
+class CPageManager;
+class CQuillonStringCollection;
+struct PropertyRow;
+
+// The control object: what a container creates, sizes, persists and drives. It keeps the stored
+// properties of the property table (QuillonPropertyTable.h), which drives its IDispatch, and owns
+// the members the loaders share: the live request settings, the cookie jar, the proxy-exclusion
+// collection, the page manager and the navigation part; to them it is the page host.
+//
+// Threads: the container's window thread makes every call. Load jobs ask for the request settings
+// on the window thread and keep their copy; the page host's services that another thread may call
+// (the request settings, object handles) run under the control's lock or the process-wide one.
+// Every put stores its value under the control's lock, so such a copy never sees a text being
+// written.
+//
+// Rules that need the control window or painting call the protected hooks below, which do nothing
+// until the window and painting fill them.
+class CQuillonPro : public platform::com::DispatchObject<platform::com::IDispatch,
+                        platform::com::IPersistStreamInit>,
+                    public CPageHost {
+public:
+    using HRESULT = platform::com::HRESULT;
+    using VARIANT = platform::com::VARIANT;
+
+    // The extent of a new control in HIMETRIC, both ways.
+    static constexpr std::int32_t DefaultExtent = 5080;
+
+    CQuillonPro();
+    ~CQuillonPro() override;
+
+    // The property of the row through the row's get type (VT_I4, VT_UI4, VT_I2, VT_BSTR or
+    // VT_DISPATCH) into an empty variant.
+    HRESULT GetProperty(const PropertyRow& row, VARIANT& value);
+    // Puts the value, already of the row's put type (any variant for a colour): clamps, stores,
+    // applies the row's rule. DISP_E_TYPEMISMATCH for a colour that is no number, E_NOTIMPL for a
+    // read-only row.
+    HRESULT PutProperty(const PropertyRow& row, const VARIANT& value);
+
+    const QuillonProperties& properties() const { return m_props; }
+    CQuillonStringCollection& proxyExclusions() { return *m_exclusions; }
+    CPageManager& pageManager() { return *m_pageManager; }
+    CNavigation& navigation() { return *m_navigation; }
+    std::int32_t extentX() const { return m_extentX; }
+    std::int32_t extentY() const { return m_extentY; }
+
+    // IPersist, IPersistStreamInit.
+    HRESULT GetClassID(platform::com::CLSID* clsid) noexcept override;
+    HRESULT IsDirty() noexcept override;
+    HRESULT Load(platform::com::IStream* stream) noexcept override;
+    HRESULT Save(platform::com::IStream* stream, platform::com::BOOL clearDirty) noexcept override;
+    HRESULT GetSizeMax(platform::com::ULONGLONG* size) noexcept override;
+    HRESULT InitNew() noexcept override;
+
+    // The page host's services.
+    CHtmlPage* GetPage() override;
+    CPageView* GetView() override;
+    int GetScrollModeVertical() override { return m_props.ScrollbarStyleVertical; }
+    int GetScrollModeHorizontal() override { return m_props.ScrollbarStyleHorizontal; }
+    std::string GetDownloadDir() const override { return m_props.DownloadDir; }
+    CRequestSettings GetRequestSettings() const override;
+    std::shared_ptr<CCookieJar> GetCookieJar() const override { return m_cookieJar; }
+    ObjectHandle NewObjectHandle() override;
+    CPageSettings GetPageSettings() const override;
+    const std::int32_t* GetForceBackground() const override
+    {
+        return &m_props.PaletteForceBackground;
+    }
+    bool GetReloadIncludesObjects() const override { return m_props.ReloadIncludesObjects != 0; }
+    int GetAnimationControl() const override { return m_props.AnimationControl; }
+    void SetAnimationControl(int value) override;
+    bool HasPendingPage() const override;
+    CHtmlPage* ParseAndNavigate(const std::string& urlText, unsigned flags, ObjectHandle handle,
+        const std::string& targetName, const std::string& postText, const std::string& extraHeaders,
+        const NavOrigin& origin) override;
+    CHtmlPage* LoadPageInto(CPageView& parentView, const std::string& url, bool hidden) override;
+    int GetMaxPageLoads() const override { return m_props.MaxPageLoads; }
+    bool GetKeepForwardHistory() const override { return m_props.KeepForwardHistory != 0; }
+    CObjectManager* GetObjectManager() override;
+    int GetMaxSockets() const override { return m_props.MaxSockets; }
+    int GetLoadImages() const override { return m_props.LoadImages; }
+    int GetImageCacheKB() const override { return m_props.ImageCacheKB; }
+    CHtmlPage* GetCurrentPage() override;
+    std::uint32_t GetBevelColorDark() const override;
+    std::uint32_t GetBevelColorLight() const override;
+    int GetImageZoomFactor() override { return m_props.ImageZoomFactor; }
+    PaintProperties GetPaintProperties() override;
+    platform::com::OLE_HANDLE GetCursorHandle() const override;
+
+protected:
+    const platform::com::DispatchTable& dispatchTable() const noexcept override;
+    void* dispatchTarget() noexcept override { return this; }
+
+    // What the window and painting do for the puts; nothing until they exist.
+    virtual void RequestRepaint() { }
+    // Lays the top page out again.
+    virtual void RequestRelayout() { }
+    // Arranges the URL and title bars and the page window again.
+    virtual void ArrangeBars() { }
+    virtual void ApplyScrollbarStyles() { }
+    virtual void InvalidateTitleBar() { }
+    // Makes the font cache again from the font properties.
+    virtual void RebuildFonts() { }
+    // The one place for a reaction to an option whose put has no rule of its own. Nothing.
+    virtual void OptionChanged(platform::com::DISPID /*dispid*/) { }
+
+    // Whether the control window exists; the window sets it (tests too).
+    bool hasWindow() const { return m_hasWindow; }
+    void setHasWindow(bool has) { m_hasWindow = has; }
+    // The last object handle handed out; tests start the counter near its top.
+    void setLastObjectHandle(ObjectHandle handle);
+
+private:
+    // Writes every default but the fonts', with the copies made from them: the page manager's cache
+    // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).
+    void ApplyDefaults();
+    // The value a number put stores: clamped to the row's range; false when the put stores nothing.
+    bool NumberToStore(
+        const PropertyRow& row, const VARIANT& value, std::int32_t& number, HRESULT& error) const;
+    void StoreNumber(const PropertyRow& row, std::int32_t number);
+    std::int32_t Number(const PropertyRow& row) const;
+    void ApplyRule(const PropertyRow& row, std::int32_t oldNumber);
+    void RebuildProxyCredentials();
+    void ClearProxySent();
+    void ApplyCookiesDir();
+    void ApplyCursor();
+
+    platform::com::ModuleLock m_moduleLock;
+    QuillonProperties m_props;
+    // Guards the properties against the threads that copy the request settings.
+    mutable std::mutex m_lock;
+    // The proxy credentials and the flag shared with every copy of the settings.
+    std::string m_proxyCredentials;
+    std::shared_ptr<std::atomic<bool>> m_proxySent;
+    std::shared_ptr<CCookieJar> m_cookieJar;
+    platform::com::ComPtr<CQuillonStringCollection> m_exclusions;
+    std::int32_t m_extentX = DefaultExtent;
+    std::int32_t m_extentY = DefaultExtent;
+    bool m_dirty = false;
+    bool m_hasWindow = false;
+    ObjectHandle m_lastHandle = 0; // under ProcessControlLock
+    // The navigation part holds pages of the manager: it goes first.
+    std::unique_ptr<CPageManager> m_pageManager;
+    std::unique_ptr<CNavigation> m_navigation;
+};
+
+} // namespace marvik

@@ -1,0 +1,138 @@
+#include "control/shell/CQuillonPro.h"
+
+#include "control/load/CHtmlPage.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageFrame.h"
+#include "control/load/CPageManager.h"
+#include "control/load/url/CUrl.h"
+#include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/ProcessControlLock.h"
+
+#include <limits>
+
+namespace marvik {
+
+// Filled under the control's lock, so that a job copying its settings on another thread never
+// sees a text being written; the exclusions are the collection's items at this moment.
+CRequestSettings CQuillonPro::GetRequestSettings() const
+{
+    CRequestSettings settings;
+    std::lock_guard hold(m_lock);
+    settings.BrowserName = m_props.BrowserName;
+    settings.FromName = m_props.FromName;
+    settings.ShowReferer = m_props.ShowReferer != 0;
+    settings.AuthenticName = m_props.AuthenticName;
+    settings.AuthenticPassword = m_props.AuthenticPassword;
+    settings.ProxyServer = m_props.ProxyServerHTTP;
+    settings.ProxyPort = m_props.ProxyPortHTTP;
+    settings.ProxyExclusions = m_exclusions->Items();
+    settings.ProxyCredentials = m_proxyCredentials;
+    settings.ProxyCredentialsSent = m_proxySent;
+    return settings;
+}
+
+ObjectHandle CQuillonPro::NewObjectHandle()
+{
+    std::lock_guard hold(ProcessControlLock());
+    m_lastHandle = m_lastHandle == std::numeric_limits<ObjectHandle>::max() ? 1 : m_lastHandle + 1;
+    return m_lastHandle;
+}
+
+void CQuillonPro::setLastObjectHandle(ObjectHandle handle)
+{
+    std::lock_guard hold(ProcessControlLock());
+    m_lastHandle = handle;
+}
+
+CPageSettings CQuillonPro::GetPageSettings() const
+{
+    CPageSettings settings;
+    settings.NoFrames = m_props.NoFrames != 0;
+    settings.IgnoreBaseInFile = m_props.IgnoreBaseInFile != 0;
+    settings.LayoutControl = m_props.LayoutControl;
+    settings.AnimationControl = m_props.AnimationControl;
+    settings.MarginHorizontal = m_props.MarginHorizontal;
+    settings.MarginVertical = m_props.MarginVertical;
+    settings.BackColor = m_props.BackColor;
+    settings.ForeColor = m_props.ForeColor;
+    settings.AnchorColor = m_props.AnchorColor;
+    settings.VisitedColor = m_props.VisitedColor;
+    return settings;
+}
+
+PaintProperties CQuillonPro::GetPaintProperties()
+{
+    PaintProperties paint;
+    paint.anchorUnderline = m_props.AnchorUnderline;
+    paint.activeColor = static_cast<platform::com::COLORREF>(m_props.ActiveColor);
+    paint.hoverColor = static_cast<platform::com::COLORREF>(m_props.HoverColor);
+    paint.anchorColor = static_cast<platform::com::COLORREF>(m_props.AnchorColor);
+    paint.backColor = static_cast<platform::com::COLORREF>(m_props.BackColor);
+    paint.printBackgroundColors = m_props.PrintBackgroundColors;
+    paint.bevelColorTop = static_cast<platform::com::COLORREF>(m_props.BevelColorTop);
+    paint.bevelColorDark = GetBevelColorDark();
+    paint.bevelColorLight = GetBevelColorLight();
+    paint.paletteForceBackground = m_props.PaletteForceBackground != 0;
+    return paint;
+}
+
+std::uint32_t CQuillonPro::GetBevelColorDark() const
+{
+    return static_cast<std::uint32_t>(m_props.BevelColorDark);
+}
+
+std::uint32_t CQuillonPro::GetBevelColorLight() const
+{
+    return static_cast<std::uint32_t>(m_props.BevelColorLight);
+}
+
+platform::com::OLE_HANDLE CQuillonPro::GetCursorHandle() const
+{
+    return static_cast<platform::com::OLE_HANDLE>(m_props.CursorHandle);
+}
+
+void CQuillonPro::SetAnimationControl(int value)
+{
+    m_props.AnimationControl = static_cast<std::int16_t>(value);
+}
+
+CHtmlPage* CQuillonPro::GetPage()
+{
+    return m_navigation->currentPage();
+}
+
+CPageView* CQuillonPro::GetView()
+{
+    CHtmlPage* page = m_navigation->currentPage();
+    return page && page->GetFrame() ? page->GetFrame()->GetView() : nullptr;
+}
+
+CHtmlPage* CQuillonPro::GetCurrentPage()
+{
+    return m_pageManager->GetTopPage();
+}
+
+bool CQuillonPro::HasPendingPage() const
+{
+    return m_navigation->pendingPage() != nullptr;
+}
+
+CHtmlPage* CQuillonPro::ParseAndNavigate(const std::string& urlText, unsigned flags,
+    ObjectHandle handle, const std::string& targetName, const std::string& postText,
+    const std::string& extraHeaders, const NavOrigin& origin)
+{
+    return m_navigation->ParseAndNavigate(
+        urlText, flags, handle, targetName, postText, extraHeaders, origin);
+}
+
+CHtmlPage* CQuillonPro::LoadPageInto(CPageView& parentView, const std::string& url, bool hidden)
+{
+    return m_pageManager->LoadPageInto(parentView, CUrl(url), hidden);
+}
+
+CObjectManager* CQuillonPro::GetObjectManager()
+{
+    return &m_pageManager->GetObjectManager();
+}
+
+} // namespace marvik
