@@ -721,15 +721,15 @@ TEST_F(NavigationContentTest, FormSubmissionsFromTheView)
         std::string postText;
         std::string requestLine;
     } rows[] = {
-        { "get", 4160, At("web.test", "/find.cgi?q=v+w"), "", "GET /find.cgi?q=v+w HTTP/1.0" },
-        { "post", 4161, At("web.test", "/find.cgi"), "q=v+w", "POST /find.cgi HTTP/1.0" },
+        { "get", 4160, At("web.test", "/get.cgi?q=v+w"), "", "GET /get.cgi?q=v+w HTTP/1.0" },
+        { "post", 4161, At("web.test", "/post.cgi"), "q=v+w", "POST /post.cgi HTTP/1.0" },
     };
-    Serve("/find.cgi", "<p>posted");
-    Serve("/find.cgi?q=v+w", "<p>found");
+    Serve("/get.cgi?q=v+w", "<p>found");
+    Serve("/post.cgi", "<p>posted");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.method);
         CHtmlPage* page = ShowText(std::string("/form-") + row.method + ".htm",
-            std::string("<FORM ACTION=find.cgi METHOD=") + row.method
+            std::string("<FORM ACTION=") + row.method + ".cgi METHOD=" + row.method
                 + "><INPUT NAME=q VALUE=\"v w\"></FORM>");
         ASSERT_NE(page, nullptr);
         owner.beforeNavigate.clear();
@@ -743,8 +743,9 @@ TEST_F(NavigationContentTest, FormSubmissionsFromTheView)
         ASSERT_TRUE(server.waitForRequests(asked + 1));
         const std::string sent = server.requests()[asked].bytes;
         EXPECT_EQ(sent.rfind(row.requestLine, 0), 0u) << sent;
-        if (!row.postText.empty())
+        if (!row.postText.empty()) {
             EXPECT_TRUE(sent.ends_with("\r\n\r\n" + row.postText)) << sent;
+        }
     }
 }
 
@@ -757,6 +758,7 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
         const char* name;
         std::function<std::string()> ask; // asks for the command; the context URL expected
         bool content;
+        const char* query = ""; // of the command URL asked
     } rows[] = {
         { "Navigate",
             [&] {
@@ -780,7 +782,7 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
                 FollowViewRequests();
                 return At("web.test", "/cmdform.htm");
             },
-            true },
+            true, "?q=" },
         { "a META refresh",
             [&] {
                 CHtmlPage* page = ShowText("/refresh.htm",
@@ -816,7 +818,7 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
         const std::string context = row.ask();
         const auto& asked = nav->GetCommandsRequested();
         ASSERT_EQ(asked.size(), before + 1);
-        EXPECT_EQ(asked.back().url, command);
+        EXPECT_EQ(asked.back().url, command + row.query);
         EXPECT_EQ(asked.back().origin.content, row.content);
         EXPECT_EQ(asked.back().contextUrl, context);
     }
@@ -849,7 +851,8 @@ TEST_F(NavigationContentTest, ReloadFetchesPicturesAsTheControlSays)
         const std::string name = "/pics" + std::to_string(n++);
         Serve(name + ".gif", StripedGif(4, 4), "image/gif");
         const std::string url = Serve(name + ".htm", "<P><IMG SRC=\"" + name + ".gif\">");
-        // Shown with its picture, then reloaded and shown again.
+        // Shown with its picture, then reloaded and shown again as a new page.
+        const CHtmlPage* previous = nullptr;
         for (unsigned flags : { 0u, unsigned(NavNoReadFromCache) }) {
             ASSERT_EQ(nav->Navigate(url, flags, 0, "", "", ""), 0);
             ASSERT_TRUE(eventually([&] {
@@ -858,7 +861,8 @@ TEST_F(NavigationContentTest, ReloadFetchesPicturesAsTheControlSays)
                     pending && pending->GetState() == StateDone)
                     nav->ShowPage(pending);
                 CHtmlPage* page = nav->currentPage();
-                if (!page || FullText(page) != url || page->GetState() != StateDone)
+                if (!page || page == previous || FullText(page) != url
+                    || page->GetState() != StateDone)
                     return false;
                 page->SetRect({ 0, 0, 600, 400 });
                 page->GetLayout().UpdateIfDirty();
@@ -868,6 +872,7 @@ TEST_F(NavigationContentTest, ReloadFetchesPicturesAsTheControlSays)
                 const CEmbeddedObject* object = manager.GetObjectManager().FindObject(objects[0]);
                 return object && object->IsLoadOver() && !object->GetJob();
             }));
+            previous = nav->currentPage();
         }
         const std::vector<std::string> asked = Requested();
         EXPECT_EQ(std::count(asked.begin(), asked.end(), name + ".gif"), row.fetched);
