@@ -7,11 +7,14 @@
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageManager.h"
 #include "control/load/CVisitedUrls.h"
+#include "control/load/CreateUrlSource.h"
 #include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/UrlShortcut.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/CPageView.h"
+#include "control/render/ViewRecords.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -127,6 +130,16 @@ CHtmlPage* CNavigation::ParseAndNavigate(const std::string& urlText, unsigned fl
     return NavigateToTarget(std::move(url), flags, handle, targetName, extraHeaders, origin);
 }
 
+CHtmlPage* CNavigation::FollowViewRequest(const ViewRequest& request)
+{
+    auto* page = dynamic_cast<CHtmlPage*>(request.GetPage());
+    if (!page)
+        return nullptr;
+    const unsigned flags = NavUserHyperlink | (page->IsFramePage() ? NavInFrameContext : 0u);
+    return NavigateToTarget(
+        request.url, flags, page->GetHandle(), request.target, {}, NavOrigin::Content(page));
+}
+
 bool CNavigation::NotifyBeforeNavigate(NavigateRequest& request)
 {
     NavigateRequest answer = request;
@@ -224,8 +237,8 @@ CHtmlPage* CNavigation::NavigateToTarget(CUrl url, unsigned flags, ObjectHandle 
         flags |= NavNoReadFromCache;
 
     CHtmlPage* hit = cached.Get();
-    if (hit && hit->GetState() <= StateLoading && hit->GetBytesLoaded() == 0
-        && !hit->IsFramePage() && !CHttpResponse::IsUnsupportedType(hit->GetContentType())) {
+    if (hit && hit->GetState() <= StateLoading && hit->GetBytesLoaded() == 0 && !hit->IsFramePage()
+        && !CHttpResponse::IsUnsupportedType(hit->GetContentType())) {
         if (hit != m_pending && !(flags & (NavDontMakeCurrent | NavInFrameContext)))
             SetPendingPage(hit);
         return cached.Survivor();
@@ -323,8 +336,12 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
         if (!page.Get())
             return nullptr;
         page.Get()->SetPendingFragment(url.fragment);
-    } else {
+    } else if (HasUrlSource(url)) {
         page.Reset(m_manager.LoadPage(url, makeCurrent));
+    } else {
+        // A scheme nothing here loads (mailto and the like): no page, and the current one stays,
+        // rather than a new page that could only fail.
+        return nullptr;
     }
     CHtmlPage* loaded = page.Get();
     if (!loaded)
@@ -438,8 +455,9 @@ void CNavigation::SetFocusPage(CHtmlPage* page)
     if (page == m_focus)
         return;
     PageRef hold(page);
-    // The old focus page's view would drop its selection highlight here; the views have no such
-    // highlight yet.
+    // Selection commands go to the focus page: the old one's highlight would mislead.
+    if (CPageView* view = m_focus && m_focus->GetFrame() ? m_focus->GetFrame()->GetView() : nullptr)
+        view->GetSelection().Clear();
     Hold(m_focus, page);
     if (!page)
         return;

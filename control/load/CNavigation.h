@@ -13,6 +13,7 @@ class CHtmlPage;
 class CPageFrame;
 class CPageManager;
 class CUrl;
+struct ViewRequest;
 
 // The control's navigation part: the road from a URL text to a page that is shown, kept pending
 // or loaded into a frame, with the container's BeforeNavigate veto and rewrite and the target
@@ -46,18 +47,24 @@ public:
     CHtmlPage* NavigateToTarget(CUrl url, unsigned flags, ObjectHandle handle,
         std::string targetName, const std::string& extraHeaders,
         const NavOrigin& origin = NavOrigin::Control());
+    // Follows the link or form submission a page view posted, as the user's hyperlink from the
+    // view's page (in its frame's context when that is a frame page); the page, or null.
+    CHtmlPage* FollowViewRequest(const ViewRequest& request);
     // Fires BeforeNavigate through the host; false when the container cancelled. Unless it
     // cancelled, the texts of the request become the container's.
     bool NotifyBeforeNavigate(NavigateRequest& request);
     // Fires DoGetImage through the host; false when the container cancelled, else the URL
     // becomes the container's.
     bool NotifyDoGetImage(std::string& url);
-    // Loads a top-level URL (or runs a command URL) and shows it, or keeps it pending.
+    // Loads a top-level URL (or runs a command URL) and shows it, or keeps it pending; null for a
+    // scheme that nothing loads.
     CHtmlPage* OpenUrl(CUrl url, unsigned flags, const NavOrigin& origin = NavOrigin::Control());
     // Makes the page the current one (the status page in its place when it cannot be shown); the
     // current page.
     CHtmlPage* ShowPage(CHtmlPage* page);
     void SetPendingPage(CHtmlPage* page);
+    // The page that takes the keyboard focus and the selection commands; the old one's view drops
+    // its selection.
     void SetFocusPage(CHtmlPage* page);
 
     // Not available yet: the internal commands are built later. Records what it was asked and

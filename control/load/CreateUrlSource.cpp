@@ -28,6 +28,13 @@ UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner)
     return nullptr;
 }
 
+bool HasUrlSource(const CUrl& url)
+{
+    if (url.flags & (CUrl::FlagInlineText | CUrl::FlagFile | CUrl::FlagHttp))
+        return true;
+    return url.scheme == "Quillon" && url.host == "Internal";
+}
+
 bool IsMediaUrl(const CUrl& url)
 {
     return url.IsImageUrl() || EndsWithNoCase(url.path, ".avi") || url.IsWavUrl();

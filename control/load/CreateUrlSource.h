@@ -11,6 +11,8 @@ class CPageHost;
 // the URL: the caller's URL loses its query and inline-text flag, and so does the source's copy,
 // so that nothing resolved against the page inherits the page text as a query.
 UrlSourcePtr CreateUrlSource(CUrl& url, CPageHost* owner);
+// Whether CreateUrlSource has a source for the URL: false for the schemes nothing here can load.
+bool HasUrlSource(const CUrl& url);
 
 // Whether the URL names a picture, a video (".avi") or a sound (".wav"), which a page shows through
 // a wrapper page.

@@ -103,7 +103,7 @@ public:
     bool NeededActivePaint() const;
 
     // Ranges. SetRange returns whether the state asked for survived validation.
-    void Clear();
+    void Clear() override;
     bool SetRange(int state, int startOffset, int endOffset);
     void Validate();
     void RepaintChanges();

@@ -54,6 +54,8 @@ public:
     virtual void MouseLeave() = 0;
 
     virtual int GetState() const = 0;
+    // Drops the text selection (state None) and repaints what it covered.
+    virtual void Clear() = 0;
 
     // The last hit's results. The link URL is the text as written (empty: no link under the
     // pointer); GetUrl is what to load, resolved against the page's base URL (empty with port 80

@@ -87,34 +87,6 @@ protected:
         return page;
     }
 
-    // The nth field of the name (radio buttons share theirs).
-    static CFormField* NthField(CHtmlPage& page, const std::string& name, int nth)
-    {
-        CDocumentStore& document = page.GetDocument();
-        for (int i = 0; i <= document.GetLastIndex(); ++i) {
-            auto* field = dynamic_cast<CFormField*>(document.GetAt(i));
-            if (field && field->name == name && nth-- == 0)
-                return field;
-        }
-        return nullptr;
-    }
-    static CFormField* Field(CHtmlPage& page, const std::string& name)
-    {
-        return NthField(page, name, 0);
-    }
-    // The rectangle of the first display item of link text, in document coordinates.
-    static Rect LinkItem(CHtmlPage& page)
-    {
-        const CDisplayList& list = *page.GetDisplayList();
-        for (int i = 0; i < list.GetCount(); ++i) {
-            const CHtmlElement* element = page.GetDocument().GetAt(list.GetAt(i)->element);
-            const Rect& rect = list.GetAt(i)->rect;
-            if (element && element->HasStyle(StyleInLink) && element->kind != KindAnchor
-                && rect.right > rect.left && rect.bottom > rect.top)
-                return rect;
-        }
-        return {};
-    }
     static int IndexOf(CHtmlPage& page, const CHtmlElement* element)
     {
         CDocumentStore& document = page.GetDocument();

@@ -2,16 +2,28 @@
 // results of Navigate, the flags and texts BeforeNavigate sees, the container's veto and rewrite,
 // and the current, pending and focus pages with the shown URL and title.
 #include "control/load/CNavigation.h"
+#include "control/document/IFormFieldWindow.h"
+#include "control/document/windows/QtFormWindowFactory.h"
+#include "control/load/CEmbeddedObject.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/UrlShortcut.h"
 #include "control/load/tests/PageManagerTesting.h"
+#include "control/render/CPageView.h"
+#include "control/render/CSelection.h"
+#include "control/render/ViewMessages.h"
+#include "control/render/ViewRecords.h"
 #include "platform/base/FileUrl.h"
+#include "platform/base/WinKeys.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -45,6 +57,10 @@ protected:
         std::ofstream(dir / name) << html;
         return platform::base::fileUrlFromPath((dir / name).string());
     }
+    static std::string FullText(const CHtmlPage* page)
+    {
+        return page->GetUrl().GetUrlString(false, true, true);
+    }
     // The flags of every BeforeNavigate so far, then the log emptied.
     std::vector<unsigned> SeenFlags()
     {
@@ -70,14 +86,31 @@ TEST_F(NavigationTest, NavigateResults)
         { "file", file, false, 0, 1 },
         { "cancelled", Serve("/cancelled.htm", "<p>x"), true, 1, 1 },
         { "command URL", "Quillon://Command/status", false, 1, 1 },
+        { "unknown scheme", "gopher://web.test/menu", false, 1, 1 },
+        { "mailto", "mailto:someone@web.test", false, 1, 1 },
+        // A file that is not there still gets its page, which fails and shows why.
+        { "missing file", platform::base::fileUrlFromPath((dir / "missing.htm").string()), false, 0,
+            1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         owner.beforeNavigate.clear();
         owner.onBeforeNavigate = [&](NavigateRequest& request) { request.cancel = c.cancel; };
+        CHtmlPage* const shown = nav->currentPage();
+        const size_t cached = manager.GetEntries().size();
         EXPECT_EQ(nav->Navigate(c.url, 0, 0, "", "", ""), c.result);
         EXPECT_EQ(owner.beforeNavigate.size(), c.events);
+        if (c.result != 0) {
+            // Nothing loaded, nothing else shown.
+            EXPECT_EQ(nav->currentPage(), shown);
+            EXPECT_EQ(manager.GetEntries().size(), cached);
+        }
     }
+    // Pending, unless its load failed before the road looked.
+    CHtmlPage* missing = nav->pendingPage() ? nav->pendingPage() : nav->currentPage();
+    ASSERT_NE(missing, nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*missing));
+    EXPECT_TRUE(missing->HasFailed());
     // The cancelled navigation asked the server nothing.
     EXPECT_TRUE(Requested().empty());
 }
@@ -112,20 +145,40 @@ TEST_F(NavigationTest, PostShowsUrlWithoutQueryAndTextWithoutMark)
     EXPECT_EQ(owner.beforeNavigate[0].flags, unsigned(NavPost | NavContainerAction));
 }
 
+// The container rewrites the URL, the text to post and the extra headers: the server gets the
+// rewritten request.
 TEST_F(NavigationTest, RewrittenRequestIsTheOneSent)
 {
-    const std::string asked = Serve("/asked.htm", "<p>asked");
-    const std::string rewritten = Serve("/rewritten.htm", "<p>rewritten");
-    owner.onBeforeNavigate = [&](NavigateRequest& request) {
-        request.url = rewritten;
-        request.extraHeaders = "X-Test: 1\r\n";
+    struct Row {
+        const char* name;
+        unsigned flags;
+        const char* path;
+        const char* post;
+        const char* rewrittenPost;
+        std::string requestLine;
+    } rows[] = {
+        { "GET", 0, "/rewritten.htm", "", "", "GET /rewritten.htm HTTP/1.0\r\n" },
+        { "POST", NavPost, "/rewritten.cgi", "a=1", "b=2", "POST /rewritten.cgi HTTP/1.0\r\n" },
     };
-    CHtmlPage* page = nav->ParseAndNavigate(asked, 0, 0, "", "", "");
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PollUntilLoaded(*page));
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].target, "/rewritten.htm");
-    EXPECT_NE(server.requests()[0].bytes.find("X-Test: 1"), std::string::npos);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string asked = Serve("/asked.htm", "<p>asked");
+        const std::string rewritten = Serve(row.path, "<p>rewritten");
+        owner.onBeforeNavigate = [&](NavigateRequest& request) {
+            request.url = rewritten;
+            request.postText = row.rewrittenPost;
+            request.extraHeaders = "X-Test: 1\r\n";
+        };
+        const size_t before = server.requests().size();
+        ASSERT_EQ(nav->Navigate(asked, row.flags, 0, "", row.post, ""), 0);
+        ASSERT_TRUE(server.waitForRequests(before + 1));
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), before + 1);
+        const std::string& sent = requests.back().bytes;
+        EXPECT_EQ(sent.rfind(row.requestLine, 0), 0u) << sent;
+        EXPECT_NE(sent.find("\r\nX-Test: 1\r\n"), std::string::npos) << sent;
+        EXPECT_TRUE(sent.ends_with(std::string("\r\n\r\n") + row.rewrittenPost)) << sent;
+    }
 }
 
 TEST_F(NavigationTest, ShownPageRolesTitleAndVisitedUrls)
@@ -236,10 +289,6 @@ protected:
         CHtmlPage* top = nav->currentPage();
         CPageFrame* frame = top ? top->FindFrameByName(name, false) : nullptr;
         return frame ? frame->GetPage() : nullptr;
-    }
-    static std::string FullText(const CHtmlPage* page)
-    {
-        return page->GetUrl().GetUrlString(false, true, true);
     }
     static std::string Name(const CHtmlPage* page)
     {
@@ -597,6 +646,300 @@ TEST_F(NavigationTest, FragmentScrollsTheCachedPage)
     ASSERT_EQ(nav->Navigate(url + "#part2", 0, 0, "", "", ""), 0);
     EXPECT_EQ(nav->currentPage(), page);
     EXPECT_GT(page->GetScrollPosition().y, 0);
+}
+
+} // namespace
+} // namespace marvik::test
+
+namespace marvik::test {
+namespace {
+
+// Pages shown from inline text in real views with real field windows, whose own navigations (links
+// and forms the view posts, refreshes, frames) take the control's road.
+class NavigationContentTest : public NavigationTest {
+protected:
+    QtFormWindowFactory fieldWindows;
+
+    void SetUp() override
+    {
+        NavigationTest::SetUp();
+        owner.navigation = nav.get();
+        owner.fieldWindows = &fieldWindows;
+    }
+    void TearDown() override
+    {
+        owner.navigation = nullptr;
+        NavigationTest::TearDown();
+        owner.fieldWindows = nullptr;
+    }
+    // The HTML shown under the path of web.test, laid out at 600 x 400; what it posted taken.
+    CHtmlPage* ShowText(const std::string& path, const std::string& html)
+    {
+        if (nav->Navigate(At("web.test", path), NavCreateFromText, 0, "", html, "") != 0)
+            return nullptr;
+        CHtmlPage* page = nav->currentPage();
+        page->SetRect({ 0, 0, 600, 400 });
+        page->GetLayout().UpdateIfDirty();
+        seam.Take();
+        return page;
+    }
+    // Follows every link or form request the views posted since the last look, as the control
+    // window does; the pages that resulted.
+    std::vector<CHtmlPage*> FollowViewRequests()
+    {
+        std::vector<CHtmlPage*> pages;
+        for (const auto& event : seam.Take()) {
+            const auto* request = event->payload<ViewRequest>();
+            if (request && event->message() == WM_VIEW_REQUEST && !request->url.IsEmpty())
+                pages.push_back(nav->FollowViewRequest(*request));
+        }
+        return pages;
+    }
+    static CPageView& View(CHtmlPage& page) { return *page.GetFrame()->GetView(); }
+    // Enter in the field's window, as the window posts it to the view.
+    static void Enter(CHtmlPage& page, const std::string& field)
+    {
+        View(page).OnCommand(static_cast<platform::win::WPARAM>(Field(page, field)->GetControlId()),
+            static_cast<platform::win::LPARAM>(-3 & 0xFFFF));
+    }
+    // A left click on the page's first link.
+    static void ClickLink(CHtmlPage& page)
+    {
+        const platform::base::Rect link = LinkItem(page);
+        View(page).OnLButtonDown(platform::base::MK_LBUTTON, link.left + 1, link.top + 1);
+    }
+};
+
+// The user submits a form from the shown page: BeforeNavigate sees the user's form flags, and a
+// POST its URL without the query and the query without its "?" as the text to post.
+TEST_F(NavigationContentTest, FormSubmissionsFromTheView)
+{
+    struct Row {
+        const char* method;
+        unsigned flags;
+        std::string url;
+        std::string postText;
+        std::string requestLine;
+    } rows[] = {
+        { "get", 4160, At("web.test", "/get.cgi?q=v+w"), "", "GET /get.cgi?q=v+w HTTP/1.0" },
+        { "post", 4161, At("web.test", "/post.cgi"), "q=v+w", "POST /post.cgi HTTP/1.0" },
+    };
+    Serve("/get.cgi?q=v+w", "<p>found");
+    Serve("/post.cgi", "<p>posted");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.method);
+        CHtmlPage* page = ShowText(std::string("/form-") + row.method + ".htm",
+            std::string("<FORM ACTION=") + row.method + ".cgi METHOD=" + row.method
+                + "><INPUT NAME=q VALUE=\"v w\"></FORM>");
+        ASSERT_NE(page, nullptr);
+        owner.beforeNavigate.clear();
+        const size_t asked = server.requests().size();
+        Enter(*page, "q");
+        ASSERT_EQ(FollowViewRequests().size(), 1u);
+        ASSERT_EQ(owner.beforeNavigate.size(), 1u);
+        EXPECT_EQ(owner.beforeNavigate[0].flags, row.flags);
+        EXPECT_EQ(owner.beforeNavigate[0].url, row.url);
+        EXPECT_EQ(owner.beforeNavigate[0].postText, row.postText);
+        ASSERT_TRUE(server.waitForRequests(asked + 1));
+        const std::string sent = server.requests()[asked].bytes;
+        EXPECT_EQ(sent.rfind(row.requestLine, 0), 0u) << sent;
+        if (!row.postText.empty()) {
+            EXPECT_TRUE(sent.ends_with("\r\n\r\n" + row.postText)) << sent;
+        }
+    }
+}
+
+// Who asked for a command URL, as the internal commands are told: the control, or page content
+// with the URL of the page it came from (never its BASE).
+TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
+{
+    const std::string command = "Quillon://Command/back";
+    struct Row {
+        const char* name;
+        std::function<std::string()> ask; // asks for the command; the context URL expected
+        bool content;
+        const char* query = ""; // of the command URL asked
+    } rows[] = {
+        { "Navigate",
+            [&] {
+                nav->Navigate(command, 0, 0, "", "", "");
+                return std::string();
+            },
+            false },
+        { "a link the view posted",
+            [&] {
+                CHtmlPage* page = ShowText("/link.htm", "<A HREF=\"" + command + "\">back</A>");
+                ClickLink(*page);
+                FollowViewRequests();
+                return At("web.test", "/link.htm");
+            },
+            true },
+        { "a form the view posted",
+            [&] {
+                CHtmlPage* page = ShowText(
+                    "/cmdform.htm", "<FORM ACTION=\"" + command + "\"><INPUT NAME=q></FORM>");
+                Enter(*page, "q");
+                FollowViewRequests();
+                return At("web.test", "/cmdform.htm");
+            },
+            true, "?q=" },
+        { "a META refresh",
+            [&] {
+                CHtmlPage* page = ShowText("/refresh.htm",
+                    "<META HTTP-EQUIV=Refresh CONTENT=\"0; URL=" + command + "\"><P>soon");
+                page->StartRefreshTimer();
+                page->CheckMetaRefresh();
+                return At("web.test", "/refresh.htm");
+            },
+            true },
+        { "a cached frameset's FRAME SRC",
+            [&] {
+                const std::string url = At("web.test", "/cmdset.htm");
+                CHtmlPage* set = nav->ParseAndNavigate(url, NavCreateFromText | NavHiddenLoad, 0,
+                    "", "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"" + command + "\"></FRAMESET>",
+                    "");
+                set->RequestFramesAndObjects();
+                return url;
+            },
+            true },
+        { "a page whose BASE is internal",
+            [&] {
+                CHtmlPage* page = ShowText("/based.htm",
+                    "<BASE HREF=\"Quillon://Internal/\"><A HREF=\"" + command + "\">back</A>");
+                ClickLink(*page);
+                FollowViewRequests();
+                return At("web.test", "/based.htm");
+            },
+            true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t before = nav->GetCommandsRequested().size();
+        const std::string context = row.ask();
+        const auto& asked = nav->GetCommandsRequested();
+        ASSERT_EQ(asked.size(), before + 1);
+        EXPECT_EQ(asked.back().url, command + row.query);
+        EXPECT_EQ(asked.back().origin.content, row.content);
+        EXPECT_EQ(asked.back().contextUrl, context);
+    }
+}
+
+// A real refresh: BeforeNavigate sees its flags, never the road's internal bit.
+TEST_F(NavigationContentTest, RefreshFlagsBeforeNavigateSees)
+{
+    CHtmlPage* page = ShowText("/again.htm",
+        "<META HTTP-EQUIV=Refresh CONTENT=\"0; URL=" + At("web.test", "/next.htm") + "\"><P>x");
+    ASSERT_NE(page, nullptr);
+    Serve("/next.htm", "<p>next");
+    owner.beforeNavigate.clear();
+    page->StartRefreshTimer();
+    page->CheckMetaRefresh();
+    EXPECT_EQ(SeenFlags(), (std::vector<unsigned> { NavMetaRefresh | NavNoReadFromCache }));
+}
+
+// A reload fetches the page's pictures again only when the control says so.
+TEST_F(NavigationContentTest, ReloadFetchesPicturesAsTheControlSays)
+{
+    struct Row {
+        bool reloadObjects;
+        long fetched;
+    } rows[] = { { true, 2 }, { false, 1 } };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reloadObjects);
+        owner.reloadObjects = row.reloadObjects;
+        const std::string name = "/pics" + std::to_string(n++);
+        Serve(name + ".gif", StripedGif(4, 4), "image/gif");
+        const std::string url = Serve(name + ".htm", "<P><IMG SRC=\"" + name + ".gif\">");
+        // Shown with its picture, then reloaded and shown again as a new page.
+        const CHtmlPage* previous = nullptr;
+        for (unsigned flags : { 0u, unsigned(NavNoReadFromCache) }) {
+            ASSERT_EQ(nav->Navigate(url, flags, 0, "", "", ""), 0);
+            ASSERT_TRUE(eventually([&] {
+                manager.PollLoads();
+                if (CHtmlPage* pending = nav->pendingPage();
+                    pending && pending->GetState() == StateDone)
+                    nav->ShowPage(pending);
+                CHtmlPage* page = nav->currentPage();
+                if (!page || page == previous || FullText(page) != url
+                    || page->GetState() != StateDone)
+                    return false;
+                page->SetRect({ 0, 0, 600, 400 });
+                page->GetLayout().UpdateIfDirty();
+                const std::vector<std::string> objects = page->GetObjectUrls();
+                if (objects.empty())
+                    return false;
+                const CEmbeddedObject* object = manager.GetObjectManager().FindObject(objects[0]);
+                return object && object->IsLoadOver() && !object->GetJob();
+            }));
+            previous = nav->currentPage();
+        }
+        const std::vector<std::string> asked = Requested();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), name + ".gif"), row.fetched);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), name + ".htm"), 2);
+    }
+}
+
+// The old focus page's view drops its text selection when another page takes the focus.
+TEST_F(NavigationContentTest, OldFocusPageDropsItsSelection)
+{
+    CHtmlPage* first = ShowText("/first.htm", "<P>some text to select");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(nav->focusOrCurrentPage(), first);
+    auto& selection = dynamic_cast<CSelection&>(View(*first).GetSelection());
+    ASSERT_TRUE(selection.SetRange(ISelection::Selected, 0, 4));
+    // The same focus page again changes nothing.
+    nav->SetFocusPage(first);
+    EXPECT_EQ(selection.GetState(), ISelection::Selected);
+    first->AddRef();
+    ASSERT_NE(ShowText("/second.htm", "<P>other"), nullptr);
+    EXPECT_EQ(selection.GetState(), ISelection::None);
+    first->ReleaseOnWindowThread();
+}
+
+// Showing a page takes the keyboard focus from a field's window back to the control window.
+TEST_F(NavigationContentTest, FocusInAFieldGoesBackToTheControlWindow)
+{
+    CHtmlPage* form = ShowText("/fields.htm", "<FORM><INPUT NAME=a></FORM>");
+    ASSERT_NE(form, nullptr);
+    QWidget* window = owner.GetControlWindow();
+    window->activateWindow();
+    QWidget* field = Field(*form, "a")->GetWindow()->GetWidget();
+    field->setFocus();
+    ASSERT_TRUE(eventually([&] {
+        QApplication::processEvents();
+        return QApplication::focusWidget() == field;
+    }));
+    ASSERT_NE(ShowText("/plain.htm", "<P>plain"), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), window);
+}
+
+// A pending page shown once it has content: PageShowing fires for it once.
+TEST_F(NavigationContentTest, PendingPageShownOnceItHasContent)
+{
+    ASSERT_NE(ShowText("/shown.htm", "<P>s"), nullptr);
+    server.setScript("/late.htm",
+        { HttpStep::wait(std::chrono::milliseconds(300)),
+            HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<P>late"),
+            HttpStep::hold() });
+    const std::string late = At("web.test", "/late.htm");
+    ASSERT_EQ(nav->Navigate(late, 0, 0, "", "", ""), 0);
+    CHtmlPage* pending = nav->pendingPage();
+    ASSERT_NE(pending, nullptr);
+    owner.events.clear();
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        return pending->GetBytesLoaded() > 0;
+    }));
+    EXPECT_TRUE(owner.events.empty());
+    // The control's status handling shows it on each tick while it stays pending.
+    nav->ShowPage(pending);
+    nav->ShowPage(pending);
+    EXPECT_EQ(nav->currentPage(), pending);
+    EXPECT_EQ(nav->pendingPage(), nullptr);
+    EXPECT_EQ(pending->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(
+        std::count(owner.events.begin(), owner.events.end(), "PageShowing " + late + " 0"), 1);
 }
 
 } // namespace

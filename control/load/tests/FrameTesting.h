@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/document/CFormField.h"
 #include "control/document/CFrameElement.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CMemorySource.h"
@@ -10,6 +11,7 @@
 #include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
 #include "control/load/tests/LoadJobTesting.h"
+#include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/FlowLayoutTesting.h"
 #include "platform/win/Dc.h"
@@ -250,6 +252,36 @@ inline std::vector<int> FrameIndexes(const CHtmlPage& page)
             indexes.push_back(i);
     }
     return indexes;
+}
+
+// The nth form field of the name on the page (radio buttons share theirs); null when none.
+inline CFormField* NthField(CHtmlPage& page, const std::string& name, int nth)
+{
+    CDocumentStore& document = page.GetDocument();
+    for (int i = 0; i <= document.GetLastIndex(); ++i) {
+        auto* field = dynamic_cast<CFormField*>(document.GetAt(i));
+        if (field && field->name == name && nth-- == 0)
+            return field;
+    }
+    return nullptr;
+}
+inline CFormField* Field(CHtmlPage& page, const std::string& name)
+{
+    return NthField(page, name, 0);
+}
+
+// The rectangle of the first display item of link text, in document coordinates.
+inline platform::base::Rect LinkItem(CHtmlPage& page)
+{
+    const CDisplayList& list = *page.GetDisplayList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CHtmlElement* element = page.GetDocument().GetAt(list.GetAt(i)->element);
+        const platform::base::Rect& rect = list.GetAt(i)->rect;
+        if (element && element->HasStyle(StyleInLink) && element->kind != KindAnchor
+            && rect.right > rect.left && rect.bottom > rect.top)
+            return rect;
+    }
+    return {};
 }
 
 } // namespace marvik::test

@@ -75,6 +75,9 @@ public:
             url = imageAnswer;
         cancel = imageCancel;
     }
+    // The control's ReloadIncludesObjects.
+    bool reloadObjects = true;
+    bool GetReloadIncludesObjects() const override { return reloadObjects; }
     int GetAnimationControl() const override { return animationControl; }
     void SetAnimationControl(int value) override { animationControl = value; }
 

@@ -44,6 +44,11 @@ public:
     void MouseLeave() override { calls.push_back("MouseLeave"); }
 
     int GetState() const override { return state; }
+    void Clear() override
+    {
+        calls.push_back("Clear");
+        state = None;
+    }
     const std::string& GetLinkUrl() const override { return linkUrl; }
     const CUrl& GetUrl() const override { return url; }
     const std::string& GetSecondText() const override { return secondText; }
