@@ -4,7 +4,7 @@
 #include "control/load/CNavigation.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/UrlShortcut.h"
-#include "control/load/tests/PageManagerTesting.h"
+#include "control/load/tests/NavigationTesting.h"
 #include "platform/base/FileUrl.h"
 
 #include <gtest/gtest.h>
@@ -21,41 +21,6 @@ namespace {
 
 using testsupport::HttpStep;
 
-class NavigationTest : public PageManagerTest {
-protected:
-    std::filesystem::path dir;
-    // Declared after the fixture's owner, so that it lets go of its pages before the cache goes.
-    std::unique_ptr<CNavigation> nav;
-
-    void SetUp() override
-    {
-        PageManagerTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("navigation-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        nav = std::make_unique<CNavigation>(owner, manager);
-    }
-    void TearDown() override
-    {
-        nav.reset();
-        PageManagerTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    std::string File(const std::string& name, const std::string& html)
-    {
-        std::ofstream(dir / name) << html;
-        return platform::base::fileUrlFromPath((dir / name).string());
-    }
-    // The flags of every BeforeNavigate so far, then the log emptied.
-    std::vector<unsigned> SeenFlags()
-    {
-        std::vector<unsigned> flags;
-        for (const auto& request : owner.beforeNavigate)
-            flags.push_back(request.flags);
-        owner.beforeNavigate.clear();
-        return flags;
-    }
-};
-
 TEST_F(NavigationTest, NavigateResults)
 {
     const std::string file = File("page.htm", "<title>File</title><p>file");
@@ -69,7 +34,8 @@ TEST_F(NavigationTest, NavigateResults)
         { "empty URL", "", false, 2, 0 },
         { "file", file, false, 0, 1 },
         { "cancelled", Serve("/cancelled.htm", "<p>x"), true, 1, 1 },
-        { "command URL", "Quillon://Command/status", false, 1, 1 },
+        { "command URL", "Quillon://Command/status", false, 0, 1 },
+        { "unknown command", "Quillon://Command/nothing", false, 1, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,75 +143,6 @@ TEST_F(NavigationTest, HiddenLoadIsNotShown)
 
 namespace marvik::test {
 namespace {
-
-// A nested frameset from files: "left" beside "right", which holds the frameset of "a" above "b".
-class NavigationFramesTest : public NavigationTest {
-protected:
-    void SetUp() override
-    {
-        NavigationTest::SetUp();
-        owner.navigation = nav.get();
-    }
-    void TearDown() override
-    {
-        owner.navigation = nullptr;
-        NavigationTest::TearDown();
-    }
-    // Writes the frameset's files under a folder of their own and shows it, polled until every
-    // frame page is loaded; the top page.
-    CHtmlPage* ShowFrameset(const std::string& folder)
-    {
-        std::filesystem::create_directories(dir / folder);
-        auto write = [&](const std::string& name, const std::string& html) {
-            std::ofstream(dir / folder / name) << html;
-        };
-        write("top.htm",
-            "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=left SRC=left.htm>"
-            "<FRAME NAME=right SRC=inner.htm></FRAMESET>");
-        write("inner.htm",
-            "<FRAMESET ROWS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm>"
-            "</FRAMESET>");
-        for (const char* name : { "left", "a", "b" })
-            write(std::string(name) + ".htm", std::string("<P>") + name);
-        const std::string url
-            = platform::base::fileUrlFromPath((dir / folder / "top.htm").string());
-        if (nav->Navigate(url, 0, 0, "", "", "") != 0)
-            return nullptr;
-        const bool loaded = eventually([&] {
-            manager.PollLoads();
-            if (nav->pendingPage() && nav->pendingPage()->GetBytesLoaded() > 0)
-                nav->ShowPage(nav->pendingPage());
-            // Until the new frameset replaces the one shown before.
-            CHtmlPage* top = nav->currentPage();
-            if (!top || FullText(top) != url)
-                return false;
-            top->SetRect({ 0, 0, 600, 400 });
-            top->GetLayout().UpdateIfDirty();
-            for (const char* name : { "left", "right", "a", "b" }) {
-                CHtmlPage* page = FramePage(name);
-                if (!page || page->GetState() != StateDone)
-                    return false;
-                page->GetLayout().UpdateIfDirty();
-            }
-            return true;
-        });
-        return loaded ? nav->currentPage() : nullptr;
-    }
-    CHtmlPage* FramePage(const std::string& name) const
-    {
-        CHtmlPage* top = nav->currentPage();
-        CPageFrame* frame = top ? top->FindFrameByName(name, false) : nullptr;
-        return frame ? frame->GetPage() : nullptr;
-    }
-    static std::string FullText(const CHtmlPage* page)
-    {
-        return page->GetUrl().GetUrlString(false, true, true);
-    }
-    static std::string Name(const CHtmlPage* page)
-    {
-        return page ? std::filesystem::path(page->GetUrl().path).filename().string() : "";
-    }
-};
 
 TEST_F(NavigationFramesTest, TargetsResolveFromTheFrameOfTheLink)
 {
@@ -453,26 +350,28 @@ TEST_F(NavigationTest, DoGetImageVetoAndRewrite)
     }
 }
 
+// Command URLs reach the internal commands with who asked: the container's capture writes the
+// page into DownloadDir, the same URL from a link on the page writes nothing.
 TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
 {
-    const std::string command = "Quillon://Command/back";
-    ASSERT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 1);
-    const std::string base = At("web.test", "/page.htm");
-    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>p", ""), 0);
+    const std::string url = File("captured.htm", "<p>captured");
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
     CHtmlPage* page = nav->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PollUntilLoaded(*page));
+    const std::filesystem::path out = dir / "out";
+    std::filesystem::create_directories(out);
+    owner.downloadDir = out.string();
+    const std::string command = "Quillon://Command/capture";
     nav->ParseAndNavigate(
         command, NavUserHyperlink, page->GetHandle(), "", "", "", NavOrigin::Content(page));
-    const auto& asked = nav->GetCommandsRequested();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].url, command);
-    EXPECT_FALSE(asked[0].origin.content);
-    EXPECT_EQ(asked[0].contextUrl, "");
-    EXPECT_TRUE(asked[1].origin.content);
-    EXPECT_EQ(asked[1].contextUrl, base);
+    EXPECT_FALSE(std::filesystem::exists(out / "captured.htm"));
+    EXPECT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 0);
+    EXPECT_TRUE(std::filesystem::exists(out / "captured.htm"));
 }
 
-// A hidden load is neither shown nor in the history; a later navigation shows it only once its
-// role says so.
+// A hidden load is neither shown nor in the history; a later navigation shows the status page in
+// its place until its role says otherwise.
 TEST_F(NavigationTest, HiddenLoadRoles)
 {
     const std::string shown = At("web.test", "/shown.htm");
@@ -486,9 +385,11 @@ TEST_F(NavigationTest, HiddenLoadRoles)
     manager.GetHistoryPages(history);
     EXPECT_EQ(std::count(history.begin(), history.end(), url), 0);
 
+    // Navigated to, the status page stands in for it.
     nav->Navigate(url, 0, 0, "", "", "");
-    EXPECT_NE(nav->currentPage(), page);
-    EXPECT_EQ(nav->GetShownUrl(), shown);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_TRUE(nav->currentPage()->IsStatusPage());
+    EXPECT_EQ(nav->GetShownUrl(), url);
 
     page->SetDisplayRole(CHtmlPage::RoleCached);
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
