@@ -205,8 +205,8 @@ void CInternalCommands::RestoreFrames(CHtmlPage& frameset, int entry, unsigned f
         }
         if (!framePage || frameset.IsReleased())
             continue;
-        m_navigation.ParseAndNavigate(change.recorded, flags | NavInFrameContext,
-            framePage->GetHandle(), "", "", "");
+        m_navigation.ParseAndNavigate(
+            change.recorded, flags | NavInFrameContext, framePage->GetHandle(), "", "", "");
     }
 }
 

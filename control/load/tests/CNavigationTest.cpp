@@ -102,9 +102,7 @@ TEST_F(NavigationTest, ShownPageRolesTitleAndVisitedUrls)
     const std::string second = File("second.htm", "<title>Second</title><p>2");
     ASSERT_EQ(nav->Navigate(first, 0, 0, "", "", ""), 0);
     ASSERT_TRUE(eventually([&] {
-        manager.PollLoads();
-        if (nav->pendingPage())
-            nav->ShowPage(nav->pendingPage());
+        SwitchPages();
         return nav->currentPage() && nav->currentPage()->GetTitle() == "First";
     }));
     CHtmlPage* firstPage = nav->currentPage();
@@ -200,9 +198,9 @@ TEST_F(NavigationFramesTest, VetoedFrameHoldsAnEmptyCancelledPage)
     const std::string url = platform::base::fileUrlFromPath((dir / "veto" / "set.htm").string());
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
     ASSERT_TRUE(eventually([&] {
-        manager.PollLoads();
+        SwitchPages();
         CHtmlPage* top = nav->currentPage();
-        if (!top)
+        if (!top || top->IsStatusPage())
             return false;
         top->SetRect({ 0, 0, 600, 400 });
         top->GetLayout().UpdateIfDirty();
@@ -485,8 +483,12 @@ TEST_F(NavigationTest, FragmentScrollsTheCachedPage)
         html += "<P>more " + std::to_string(i);
     const std::string url = File("long.htm", html);
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    // The status page stands in until the file has content.
+    ASSERT_TRUE(eventually([&] {
+        SwitchPages();
+        return nav->currentPage() && !nav->currentPage()->IsStatusPage();
+    }));
     CHtmlPage* page = nav->currentPage();
-    ASSERT_NE(page, nullptr);
     page->SetRect({ 0, 0, 400, 300 });
     ASSERT_TRUE(eventually([&] {
         manager.PollLoads();

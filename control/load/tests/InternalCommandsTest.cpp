@@ -46,6 +46,8 @@ class CommandsTest : public NavigationFramesTest {
 protected:
     fs::path download;
     QtFormWindowFactory fieldWindows;
+    // The control's request settings: its credentials and proxy.
+    CRequestSettings& requestSettings = owner.HttpPageHost::settings;
 
     void SetUp() override
     {
@@ -56,19 +58,15 @@ protected:
         owner.fieldWindows = &fieldWindows;
     }
 
-    // Polls until no page is pending and the top page's load is over; a pending page is shown once
-    // its load is over, as the control's status handling would.
+    // Switches pages as the control's timer does until no page is pending and the top page's load
+    // is over (when there is one).
     bool Settle()
     {
         return eventually([&] {
-            manager.PollLoads();
-            CHtmlPage* pending = nav->pendingPage();
-            if (pending && !pending->GetJob() && !pending->IsWaiting()
-                && pending->GetState() >= StateDone)
-                nav->ShowPage(pending);
+            SwitchPages();
             CHtmlPage* top = manager.GetTopPage();
-            return !nav->pendingPage() && nav->currentPage() && top && !top->GetJob()
-                && top->GetState() >= StateDone;
+            const bool over = !top || (!top->GetJob() && top->GetState() >= StateDone);
+            return !nav->pendingPage() && nav->currentPage() && over;
         });
     }
     // Navigates as the container does; the shown page once settled.
@@ -115,8 +113,8 @@ protected:
             ADD_FAILURE() << "no button " << button;
             return nullptr;
         }
-        return nav->ParseAndNavigate(UrlText(url), NavFormSubmit, form.GetHandle(), "", "", "",
-            NavOrigin::Content(&form));
+        return nav->ParseAndNavigate(
+            UrlText(url), NavFormSubmit, form.GetHandle(), "", "", "", NavOrigin::Content(&form));
     }
     // The status page of the top page, as the container's Page Info asks for it.
     CHtmlPage* StatusPage()
@@ -177,8 +175,8 @@ TEST_F(CommandsTest, LoadOpensWhatWasTyped)
 {
     // The address without a scheme goes to a host the resolver maps to the server, through the
     // server as proxy, so that the default port may stay.
-    owner.settings.ProxyServer = "127.0.0.1";
-    owner.settings.ProxyPort = server.port();
+    requestSettings.ProxyServer = "127.0.0.1";
+    requestSettings.ProxyPort = server.port();
     Serve("/a.htm", "<title>A</title><p>a");
     const std::string file = File("file.htm", "<title>File</title><p>f");
     std::ofstream(dir / "a b.htm") << "<title>Blank</title><p>ab";
@@ -266,21 +264,21 @@ TEST_F(CommandsTest, GateKeepsPrivilegedCommandsToTheControl)
     fs::create_directories(victim);
     fs::create_directories(tree / "sub");
     manager.SetCurrentDirectory(tree.string());
-    owner.settings.AuthenticName = "kept";
+    requestSettings.AuthenticName = "kept";
     const std::string cached = Serve("/cached.htm", "<title>Cached</title><p>cached bytes");
     ASSERT_NE(Open(cached), nullptr);
     // The cached page's bytes saved to a path of the asker's choice.
     auto saveTo = [&](const std::string& name) {
-        return "Quillon://Command/statuspage?savename=" + (victim / name).string() + "&url="
-            + cached + "&save=x";
+        return "Quillon://Command/statuspage?savename=" + (victim / name).string()
+            + "&url=" + cached + "&save=x";
     };
     // An http page that asks by the given HTML (and response head lines), loaded and shown.
     int served = 0;
     auto contentPage = [&](const std::string& html, const std::string& head = "") {
         const std::string path = "/content" + std::to_string(served++) + ".htm";
         server.setScript(path,
-            { HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + head + "\r\n"
-                + html) });
+            { HttpStep::send(
+                "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + head + "\r\n" + html) });
         return Open(At("web.test", path));
     };
     auto refresh = [&](CHtmlPage* page) {
@@ -304,8 +302,8 @@ TEST_F(CommandsTest, GateKeepsPrivilegedCommandsToTheControl)
             false },
         { "META refresh",
             [&] {
-                refresh(contentPage("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"0; URL="
-                    + saveTo("meta") + "\"><p>x"));
+                refresh(contentPage(
+                    "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"0; URL=" + saveTo("meta") + "\"><p>x"));
                 return written("meta");
             },
             false },
@@ -318,8 +316,9 @@ TEST_F(CommandsTest, GateKeepsPrivilegedCommandsToTheControl)
         { "FRAME SRC of a cached frameset",
             [&] {
                 const std::string path = "/frames.htm";
-                Serve(path, "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"" + saveTo("frame")
-                    + "\"><FRAME SRC=\"cached.htm\"></FRAMESET>");
+                Serve(path,
+                    "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"" + saveTo("frame")
+                        + "\"><FRAME SRC=\"cached.htm\"></FRAMESET>");
                 CHtmlPage* frameset = nav->ParseAndNavigate(
                     At("web.test", path), NavDontMakeCurrent, 0, "", "", "");
                 if (!frameset || !PollUntilLoaded(*frameset))
@@ -352,7 +351,7 @@ TEST_F(CommandsTest, GateKeepsPrivilegedCommandsToTheControl)
                 Click(*contentPage("<p>x"),
                     "Quillon://Command/statuspage?username=evil&password=x&url=" + cached
                         + "&authenticate=x");
-                return owner.settings.AuthenticName != "kept";
+                return requestSettings.AuthenticName != "kept";
             },
             false },
         { "http page whose BASE is internal",
@@ -402,9 +401,8 @@ TEST_F(CommandsTest, GateKeepsPrivilegedCommandsToTheControl)
     }
     EXPECT_EQ(ReadFile(victim / "form"), "<title>Cached</title><p>cached bytes");
     EXPECT_EQ(DownloadNames(), (std::vector<std::string> { "cached.htm" }));
-    EXPECT_EQ(owner.settings.AuthenticName, "kept");
+    EXPECT_EQ(requestSettings.AuthenticName, "kept");
 }
-
 
 // "Quillon://Command/return" and its neighbours: the buttons of the status page's form.
 TEST_F(CommandsTest, StatusFormShowsAndDismisses)
@@ -443,7 +441,8 @@ TEST_F(CommandsTest, StatusFormSavesPagesAndText)
     const std::string html = "<title>Saved</title><IMG SRC=\"pic.gif\"><P>saved text";
     const std::string url = Serve("/saved.htm", html);
     Serve("/pic.gif", gif, "image/gif");
-    const std::string zip = Serve("/archive.zip", std::string("PK\x03\x04zip", 7), "application/zip");
+    const std::string zip
+        = Serve("/archive.zip", std::string("PK\x03\x04zip", 7), "application/zip");
     const fs::path elsewhere = dir / "elsewhere";
     fs::create_directories(elsewhere);
 
@@ -454,7 +453,10 @@ TEST_F(CommandsTest, StatusFormSavesPagesAndText)
         manager.PollLoads();
         CEmbeddedObject* object
             = manager.GetObjectManager().FindObject(CUrl(At("web.test", "/pic.gif")).GetKey());
-        return object && object->GetState() == StateDone && !object->GetJob();
+        page->SetRect({ 0, 0, 600, 400 });
+        page->GetLayout().UpdateIfDirty();
+        return object && object->GetState() == StateDone && !object->GetJob()
+            && page->GetLoadStatus() == PageIsLoaded;
     }));
     const CDocumentStore& document = page->GetDocument();
     const std::string text = document.GetTextRange(0, document.GetTextLength());
@@ -469,8 +471,9 @@ TEST_F(CommandsTest, StatusFormSavesPagesAndText)
     } rows[] = {
         { "into DownloadDir", "save", { { "savename", "mine.htm" } }, download / "mine.htm", html,
             download / "pic.gif" },
-        { "into the directory named", "save", { { "savename", (elsewhere / "yours.htm").string() } },
-            elsewhere / "yours.htm", html, elsewhere / "pic.gif" },
+        { "into the directory named", "save",
+            { { "savename", (elsewhere / "yours.htm").string() } }, elsewhere / "yours.htm", html,
+            elsewhere / "pic.gif" },
         { "the text", "savetext", { { "savetextname", "text.txt" } }, download / "text.txt", text,
             {} },
     };
@@ -481,8 +484,9 @@ TEST_F(CommandsTest, StatusFormSavesPagesAndText)
         ASSERT_NE(status, nullptr);
         Submit(*status, row.button, row.typed);
         EXPECT_EQ(ReadFile(row.file), row.content);
-        if (!row.picture.empty())
+        if (!row.picture.empty()) {
             EXPECT_EQ(ReadFile(row.picture), gif);
+        }
     }
 
     // A type the viewer does not show is offered for saving and dismissed once saved.
@@ -501,7 +505,7 @@ TEST_F(CommandsTest, MalformedFormDataDoesNothing)
     ASSERT_NE(Open(url), nullptr);
     CHtmlPage* status = StatusPage();
     ASSERT_NE(status, nullptr);
-    owner.settings.AuthenticName = "kept";
+    requestSettings.AuthenticName = "kept";
     const std::string save = "savename=" + (download / "x").string() + "&url=" + url;
     const std::string rows[] = {
         "a=1&b",
@@ -512,15 +516,17 @@ TEST_F(CommandsTest, MalformedFormDataDoesNothing)
     };
     for (const std::string& data : rows) {
         SCOPED_TRACE(data);
+        // The top page shows again in its place each time.
+        status = StatusPage();
+        ASSERT_NE(status, nullptr);
         EXPECT_NE(nav->ParseAndNavigate("Quillon://Command/statuspage?" + data, NavFormSubmit,
                       status->GetHandle(), "", "", "", NavOrigin::Content(status)),
             nullptr);
-        status = nav->currentPage();
-        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(UrlText(nav->currentPage()->GetUrl()), url);
     }
     EXPECT_TRUE(DownloadNames().empty());
     EXPECT_NE(manager.FindPage(CUrl(url)), nullptr);
-    EXPECT_EQ(owner.settings.AuthenticName, "kept");
+    EXPECT_EQ(requestSettings.AuthenticName, "kept");
 }
 
 std::string Unauthorized()
@@ -552,13 +558,13 @@ TEST_F(CommandsTest, LoginAfterUnauthorized)
     };
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
-        owner.settings.AuthenticName.clear();
-        owner.settings.AuthenticPassword.clear();
+        requestSettings.AuthenticName.clear();
+        requestSettings.AuthenticPassword.clear();
         const int before = RequestsWith(authorization);
         if (!row.otherHost.empty()) {
             server.setScript(row.path,
-                { HttpStep::send("HTTP/1.0 302 Found\r\nLocation: " + At("other.test", row.otherHost)
-                    + "\r\n\r\n") });
+                { HttpStep::send("HTTP/1.0 302 Found\r\nLocation: "
+                    + At("other.test", row.otherHost) + "\r\n\r\n") });
             server.setScript(row.otherHost, { HttpStep::send(Unauthorized()) });
         } else {
             server.setScripts(row.path, row.answers);
@@ -566,8 +572,8 @@ TEST_F(CommandsTest, LoginAfterUnauthorized)
         CHtmlPage* status = Open(At("web.test", row.path));
         ASSERT_TRUE(status && status->IsStatusPage());
         Submit(*status, "authenticate", { { "username", "ann" }, { "password", "secret" } });
-        EXPECT_EQ(owner.settings.AuthenticName, "ann");
-        EXPECT_EQ(owner.settings.AuthenticPassword, "secret");
+        EXPECT_EQ(requestSettings.AuthenticName, "ann");
+        EXPECT_EQ(requestSettings.AuthenticPassword, "secret");
         ASSERT_TRUE(Settle());
         CHtmlPage* shown = nav->currentPage();
         EXPECT_EQ(shown->IsStatusPage(), !row.inside);
@@ -579,16 +585,15 @@ TEST_F(CommandsTest, LoginAfterUnauthorized)
 // "Try Again" on a page that could not be loaded, and the reload's own cases.
 TEST_F(CommandsTest, ReloadLoadsAgainPastTheCache)
 {
-    // A reset connection, then the page.
-    server.setScripts("/flaky.htm",
-        { { HttpStep::reset() }, { HttpStep::send(Answer("text/html", "<title>Back</title>")) } });
-    CHtmlPage* status = Open(At("web.test", "/flaky.htm"));
+    // A file that is not there yet: the status page offers to try again, and then it is there.
+    const fs::path later = dir / "later.htm";
+    CHtmlPage* status = Open(platform::base::fileUrlFromPath(later.string()));
     ASSERT_TRUE(status && status->IsStatusPage());
     ASSERT_NE(Field(*status, "dismissandreload"), nullptr);
+    std::ofstream(later) << "<title>Back</title>";
     Submit(*status, "dismissandreload");
     ASSERT_TRUE(Settle());
     EXPECT_EQ(nav->GetPageTitle(), "Back");
-    EXPECT_EQ(server.requests().size(), 2u);
 
     struct Row {
         const char* name;
@@ -608,10 +613,11 @@ TEST_F(CommandsTest, ReloadLoadsAgainPastTheCache)
         ASSERT_NE(nav->GetCommands().DoReload(), nullptr);
         ASSERT_TRUE(Settle());
         ASSERT_EQ(server.requests().size(), asked + 1);
-        const std::string& request = server.requests().back().bytes;
+        const std::string request = server.requests().back().bytes;
         EXPECT_EQ(request.rfind(row.method + " ", 0), 0u) << request;
-        if (!row.post.empty())
+        if (!row.post.empty()) {
             EXPECT_TRUE(request.ends_with(row.post)) << request;
+        }
         ASSERT_EQ(owner.beforeNavigate.size(), 1u);
         EXPECT_EQ(owner.beforeNavigate[0].flags & (NavNoReadFromCache | NavContainerAction),
             unsigned(NavNoReadFromCache | NavContainerAction));
@@ -663,7 +669,8 @@ TEST_F(CommandsTest, StatusPageStandsIn)
         EXPECT_EQ(owner.events[0], "PageShowing " + row.url + " 1");
     }
     // The history and status pages typed as URLs.
-    EXPECT_EQ(UrlText(Open("Quillon://Command/history")->GetUrl()), "Quillon://Internal/History.htm");
+    EXPECT_EQ(
+        UrlText(Open("Quillon://Command/history")->GetUrl()), "Quillon://Internal/History.htm");
     EXPECT_EQ(nav->GetPageTitle(), "History List");
     EXPECT_TRUE(Open("Quillon://Command/status")->IsStatusPage());
     EXPECT_EQ(nav->GetPageTitle(), "Page Status");
@@ -681,14 +688,15 @@ TEST_F(CommandsTest, HistoryMovesRestoreFrames)
     ASSERT_NE(manager.GetHistory().GetEntry(entry), nullptr);
     ASSERT_FALSE(manager.GetHistory().GetEntry(entry)->frames.empty());
     const std::string elsewhere = File("elsewhere.htm", "<P>elsewhere");
-    auto changeLeft = [&] {
+    auto changeLeft = [&](const std::string& to) {
         CHtmlPage* left = FramePage("left");
-        nav->ParseAndNavigate(elsewhere, NavUserHyperlink | NavInFrameContext, left->GetHandle(),
-            "", "", "", NavOrigin::Content(left));
-        ASSERT_EQ(Name(FramePage("left")), "elsewhere.htm");
+        nav->ParseAndNavigate(to, NavUserHyperlink | NavInFrameContext, left->GetHandle(), "", "",
+            "", NavOrigin::Content(left));
+        ASSERT_EQ(
+            Name(FramePage("left")), fs::path(platform::base::pathFromFileUrl(to)).filename());
     };
     // Shown: the frame is navigated in its own context.
-    changeLeft();
+    changeLeft(elsewhere);
     owner.beforeNavigate.clear();
     nav->GetCommands().GoHistory(0);
     EXPECT_EQ(nav->currentPage(), frameset);
@@ -697,7 +705,7 @@ TEST_F(CommandsTest, HistoryMovesRestoreFrames)
     EXPECT_TRUE(owner.beforeNavigate[0].flags & NavInFrameContext);
 
     // Not shown: written into the FRAME, loaded when the frameset shows again.
-    changeLeft();
+    changeLeft(File("second.htm", "<P>second"));
     owner.beforeNavigate.clear();
     const std::string other = File("other.htm", "<title>Other</title><P>other");
     ASSERT_NE(Open(other), nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CNavigation.h"
 #include "control/load/CHtmlPage.h"
+#include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/tests/PageManagerTesting.h"
 #include "platform/base/FileUrl.h"
@@ -43,6 +43,26 @@ protected:
     {
         std::ofstream(dir / name) << html;
         return platform::base::fileUrlFromPath((dir / name).string());
+    }
+    // The page switch of the control's timer, as far as navigation needs it: the loads polled, a
+    // pending page shown once it has content or its load is over, and the top page shown again
+    // (itself, or the status page built anew) when the status page stands in for it and its load
+    // status moved on.
+    void SwitchPages()
+    {
+        manager.PollLoads();
+        CHtmlPage* pending = nav->pendingPage();
+        const bool over = pending && !pending->GetJob() && !pending->IsWaiting()
+            && pending->GetState() >= StateDone;
+        if (pending && (pending->GetBytesLoaded() > 0 || over)) {
+            nav->ShowPage(pending);
+            return;
+        }
+        CHtmlPage* top = manager.GetTopPage();
+        CHtmlPage* current = nav->currentPage();
+        if (top && current && current->IsStatusPage()
+            && current->GetLoadStatus() != top->GetLoadStatus())
+            nav->ShowPage(top);
     }
     // The flags of every BeforeNavigate so far, then the log emptied.
     std::vector<unsigned> SeenFlags()
@@ -89,9 +109,7 @@ protected:
         if (nav->Navigate(url, 0, 0, "", "", "") != 0)
             return nullptr;
         const bool loaded = eventually([&] {
-            manager.PollLoads();
-            if (nav->pendingPage() && nav->pendingPage()->GetBytesLoaded() > 0)
-                nav->ShowPage(nav->pendingPage());
+            SwitchPages();
             // Until the new frameset replaces the one shown before.
             CHtmlPage* top = nav->currentPage();
             if (!top || FullText(top) != url)
