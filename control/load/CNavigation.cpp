@@ -227,8 +227,8 @@ CHtmlPage* CNavigation::NavigateToTarget(CUrl url, unsigned flags, ObjectHandle 
         flags |= NavNoReadFromCache;
 
     CHtmlPage* hit = cached.Get();
-    if (hit && hit->GetState() <= StateLoading && hit->GetBytesLoaded() == 0 && !hit->IsFramePage()
-        && !CHttpResponse::IsUnsupportedType(hit->GetContentType())) {
+    if (hit && hit->GetState() <= StateLoading && hit->GetBytesLoaded() == 0
+        && !hit->IsFramePage() && !CHttpResponse::IsUnsupportedType(hit->GetContentType())) {
         if (hit != m_pending && !(flags & (NavDontMakeCurrent | NavInFrameContext)))
             SetPendingPage(hit);
         return cached.Survivor();
