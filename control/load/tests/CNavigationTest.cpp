@@ -354,9 +354,13 @@ TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
 {
     const std::string url = File("captured.htm", "<p>captured");
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    // The page itself, once the status page no longer stands in for it.
+    ASSERT_TRUE(eventually([&] {
+        SwitchPages();
+        CHtmlPage* current = nav->currentPage();
+        return current && !current->IsStatusPage() && current->GetState() == StateDone;
+    }));
     CHtmlPage* page = nav->currentPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(PollUntilLoaded(*page));
     const std::filesystem::path out = dir / "out";
     std::filesystem::create_directories(out);
     owner.downloadDir = out.string();
