@@ -263,6 +263,9 @@ public:
     // gives it), and shows that page's content after its own text: preformatted, in 512-byte
     // pieces, a new block every 32, then the closing element.
     void SetReportedStatus(int status) { m_reportedStatus = status; }
+    // The status page's base is the URL of the page it stands in for: the control shows that URL,
+    // and reloads that page.
+    void SetBaseUrl(const CUrl& url);
     void AppendPreformattedText(CContentBuffer& content);
     // Whether the status page shows in place of this one: nothing received, or a type the viewer
     // does not show.

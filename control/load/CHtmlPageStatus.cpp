@@ -48,6 +48,12 @@ void CHtmlPage::PostStatusChange(int status)
     PostToControl(std::move(event));
 }
 
+void CHtmlPage::SetBaseUrl(const CUrl& url)
+{
+    std::lock_guard guard(m_lock);
+    m_resolutionBase = url;
+}
+
 bool CHtmlPage::IsStatusPage() const
 {
     return GetUrl().GetUrlString(false, true, true) == StatusPageUrl;

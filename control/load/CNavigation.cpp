@@ -3,6 +3,7 @@
 #include "control/load/CHistoryList.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CHttpResponse.h"
+#include "control/load/CInternalCommands.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageManager.h"
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace marvik {
 
@@ -80,6 +82,7 @@ constexpr std::string_view StatusCommand = "Quillon://Command/status";
 CNavigation::CNavigation(CPageHost& host, CPageManager& manager)
     : m_host(host)
     , m_manager(manager)
+    , m_commands(std::make_unique<CInternalCommands>(host, manager, *this))
 {
 }
 
@@ -319,9 +322,7 @@ void CNavigation::DismissForReload(CHtmlPage& page)
 
 CHtmlPage* CNavigation::RunCommand(const std::string& url, const NavOrigin& origin)
 {
-    m_commands.push_back(
-        { url, origin, origin.page ? FullText(origin.page->GetUrl()) : std::string() });
-    return nullptr;
+    return m_commands->RunCommand(url, origin);
 }
 
 CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origin)
@@ -335,6 +336,9 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
         page.Reset(RunCommand(FullText(url), origin));
         if (!page.Get())
             return nullptr;
+        // A command whose own navigation left its page pending (a reload) keeps it so.
+        if (page.Get() == m_pending)
+            return page.Survivor();
         page.Get()->SetPendingFragment(url.fragment);
     } else if (HasUrlSource(url)) {
         page.Reset(m_manager.LoadPage(url, makeCurrent));
@@ -370,9 +374,9 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
 
 CHtmlPage* CNavigation::StatusPageFor(CHtmlPage& page)
 {
+    // The status page describes the top page, which the page to show is.
     (void)page;
-    CHtmlPage* status = RunCommand(std::string(StatusCommand));
-    return status;
+    return RunCommand(std::string(StatusCommand));
 }
 
 CHtmlPage* CNavigation::ShowPage(CHtmlPage* page)

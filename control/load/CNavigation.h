@@ -4,12 +4,13 @@
 #include "control/load/NavOrigin.h"
 #include "control/load/NavigateRequest.h"
 
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace marvik {
 
 class CHtmlPage;
+class CInternalCommands;
 class CPageFrame;
 class CPageManager;
 class CUrl;
@@ -67,15 +68,10 @@ public:
     // its selection.
     void SetFocusPage(CHtmlPage* page);
 
-    // Not available yet: the internal commands are built later. Records what it was asked and
-    // yields no page.
-    struct CommandRequest {
-        std::string url;
-        NavOrigin origin;
-        std::string contextUrl; // the context page's own URL; empty for the control
-    };
+    // Runs the command URL for the origin (CInternalCommands); the page that results, or null.
     CHtmlPage* RunCommand(const std::string& url, const NavOrigin& origin = NavOrigin::Control());
-    const std::vector<CommandRequest>& GetCommandsRequested() const { return m_commands; }
+    // The internal commands, the history moves and the reload.
+    CInternalCommands& GetCommands() { return *m_commands; }
 
     CHtmlPage* currentPage() const { return m_current; }
     CHtmlPage* pendingPage() const { return m_pending; }
@@ -102,7 +98,7 @@ private:
     CHtmlPage* m_focus = nullptr; // one reference held
     std::string m_shownUrl;
     std::string m_title { DefaultTitle };
-    std::vector<CommandRequest> m_commands;
+    std::unique_ptr<CInternalCommands> m_commands;
 };
 
 } // namespace marvik

@@ -70,6 +70,10 @@ public:
     // The control's DownloadDir, where pages and objects are saved on request; empty: the control's
     // current directory. (AuthenticName and AuthenticPassword come with the request settings.)
     virtual std::string GetDownloadDir() const { return {}; }
+    // The status page's login form writes AuthenticName and AuthenticPassword; requests made from
+    // then on carry them. This base keeps no credentials.
+    virtual void SetAuthenticName(const std::string& /*name*/) { }
+    virtual void SetAuthenticPassword(const std::string& /*password*/) { }
     // A copy of the settings for a request made now; any thread may ask. A host whose settings
     // change on another thread hands out its copies under its own lock.
     virtual CRequestSettings GetRequestSettings() const { return {}; }

@@ -70,6 +70,33 @@ std::string FileLink(const std::string& directory, const std::string& name)
     return url;
 }
 
+// A directory's name in its "cd" link, with what a URL would read otherwise percent-encoded: a
+// "#" would start the fragment, a "?" the query, a '"' end the attribute, and the command
+// decodes "%".
+std::string DirectoryLinkName(const std::string& name)
+{
+    std::string encoded;
+    for (const char c : name) {
+        switch (c) {
+        case '%':
+            encoded += "%25";
+            break;
+        case '#':
+            encoded += "%23";
+            break;
+        case '?':
+            encoded += "%3F";
+            break;
+        case '"':
+            encoded += "%22";
+            break;
+        default:
+            encoded += c;
+        }
+    }
+    return encoded;
+}
+
 } // namespace
 
 CHtmlPage* MakeDirectoryPage(CPageManager& manager, const std::string& pattern)
@@ -92,8 +119,9 @@ CHtmlPage* MakeDirectoryPage(CPageManager& manager, const std::string& pattern)
     html += "<HR><A NAME=\"Directories\"></A>";
     for (const std::string& name : listing.directories) {
         const std::string entry = "[" + name + "]";
-        html += "<LI><A HREF=\"Quillon://Command/cd " + EscapeHtmlAttribute(entry) + "\">"
-            + EscapeHtmlText(entry) + "</A>\n";
+        html += "<LI><A HREF=\"Quillon://Command/cd ["
+            + EscapeHtmlAttribute(DirectoryLinkName(name)) + "]\">" + EscapeHtmlText(entry)
+            + "</A>\n";
     }
     html += "</tt></UL><HR></BODY></HTML>\n";
     return manager.LoadGeneratedPage(CUrl(DirectoryPageUrl), std::move(html));

@@ -13,7 +13,9 @@ std::string GetFormValue(std::string_view formData, std::string_view name)
     std::string_view value = formData.substr(found + key.size());
     if (name != "dir" && name != "url")
         value = value.substr(0, value.find('&'));
+    // Form data writes a blank as "+" and a "+" as "%2B".
     std::string decoded(value);
+    ReplaceChar(decoded, '+', ' ');
     UrlDecode(decoded);
     return decoded;
 }

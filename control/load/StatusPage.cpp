@@ -164,6 +164,7 @@ CHtmlPage* MakeStatusPage(CPageHost& control, CPageManager& manager)
     page->SetReportedStatus(status);
     page->SetHttpStatus(top->GetHttpStatus());
     page->SetRequestUrl(top->GetUrl());
+    page->SetBaseUrl(top->GetUrl());
     const bool showContent = ByteCount(*top) > 0 && !hidden
         && !CHttpResponse::IsUnsupportedType(top->GetContentType());
     if (showContent) {

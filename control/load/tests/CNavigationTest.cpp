@@ -7,7 +7,7 @@
 #include "control/load/CEmbeddedObject.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/UrlShortcut.h"
-#include "control/load/tests/PageManagerTesting.h"
+#include "control/load/tests/NavigationTesting.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/render/ViewMessages.h"
@@ -33,45 +33,6 @@ namespace {
 
 using testsupport::HttpStep;
 
-class NavigationTest : public PageManagerTest {
-protected:
-    std::filesystem::path dir;
-    // Declared after the fixture's owner, so that it lets go of its pages before the cache goes.
-    std::unique_ptr<CNavigation> nav;
-
-    void SetUp() override
-    {
-        PageManagerTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("navigation-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        nav = std::make_unique<CNavigation>(owner, manager);
-    }
-    void TearDown() override
-    {
-        nav.reset();
-        PageManagerTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    std::string File(const std::string& name, const std::string& html)
-    {
-        std::ofstream(dir / name) << html;
-        return platform::base::fileUrlFromPath((dir / name).string());
-    }
-    static std::string FullText(const CHtmlPage* page)
-    {
-        return page->GetUrl().GetUrlString(false, true, true);
-    }
-    // The flags of every BeforeNavigate so far, then the log emptied.
-    std::vector<unsigned> SeenFlags()
-    {
-        std::vector<unsigned> flags;
-        for (const auto& request : owner.beforeNavigate)
-            flags.push_back(request.flags);
-        owner.beforeNavigate.clear();
-        return flags;
-    }
-};
-
 TEST_F(NavigationTest, NavigateResults)
 {
     const std::string file = File("page.htm", "<title>File</title><p>file");
@@ -85,7 +46,8 @@ TEST_F(NavigationTest, NavigateResults)
         { "empty URL", "", false, 2, 0 },
         { "file", file, false, 0, 1 },
         { "cancelled", Serve("/cancelled.htm", "<p>x"), true, 1, 1 },
-        { "command URL", "Quillon://Command/status", false, 1, 1 },
+        { "command URL", "Quillon://Command/status", false, 0, 1 },
+        { "unknown command", "Quillon://Command/nothing", false, 1, 1 },
         { "unknown scheme", "gopher://web.test/menu", false, 1, 1 },
         { "mailto", "mailto:someone@web.test", false, 1, 1 },
         // A file that is not there still gets its page, which fails and shows why.
@@ -189,9 +151,7 @@ TEST_F(NavigationTest, ShownPageRolesTitleAndVisitedUrls)
     const std::string second = File("second.htm", "<title>Second</title><p>2");
     ASSERT_EQ(nav->Navigate(first, 0, 0, "", "", ""), 0);
     ASSERT_TRUE(eventually([&] {
-        manager.PollLoads();
-        if (nav->pendingPage())
-            nav->ShowPage(nav->pendingPage());
+        SwitchPages();
         return nav->currentPage() && nav->currentPage()->GetTitle() == "First";
     }));
     CHtmlPage* firstPage = nav->currentPage();
@@ -230,71 +190,6 @@ TEST_F(NavigationTest, HiddenLoadIsNotShown)
 
 namespace marvik::test {
 namespace {
-
-// A nested frameset from files: "left" beside "right", which holds the frameset of "a" above "b".
-class NavigationFramesTest : public NavigationTest {
-protected:
-    void SetUp() override
-    {
-        NavigationTest::SetUp();
-        owner.navigation = nav.get();
-    }
-    void TearDown() override
-    {
-        owner.navigation = nullptr;
-        NavigationTest::TearDown();
-    }
-    // Writes the frameset's files under a folder of their own and shows it, polled until every
-    // frame page is loaded; the top page.
-    CHtmlPage* ShowFrameset(const std::string& folder)
-    {
-        std::filesystem::create_directories(dir / folder);
-        auto write = [&](const std::string& name, const std::string& html) {
-            std::ofstream(dir / folder / name) << html;
-        };
-        write("top.htm",
-            "<FRAMESET COLS=\"50%,50%\"><FRAME NAME=left SRC=left.htm>"
-            "<FRAME NAME=right SRC=inner.htm></FRAMESET>");
-        write("inner.htm",
-            "<FRAMESET ROWS=\"50%,50%\"><FRAME NAME=a SRC=a.htm><FRAME NAME=b SRC=b.htm>"
-            "</FRAMESET>");
-        for (const char* name : { "left", "a", "b" })
-            write(std::string(name) + ".htm", std::string("<P>") + name);
-        const std::string url
-            = platform::base::fileUrlFromPath((dir / folder / "top.htm").string());
-        if (nav->Navigate(url, 0, 0, "", "", "") != 0)
-            return nullptr;
-        const bool loaded = eventually([&] {
-            manager.PollLoads();
-            if (nav->pendingPage() && nav->pendingPage()->GetBytesLoaded() > 0)
-                nav->ShowPage(nav->pendingPage());
-            // Until the new frameset replaces the one shown before.
-            CHtmlPage* top = nav->currentPage();
-            if (!top || FullText(top) != url)
-                return false;
-            top->SetRect({ 0, 0, 600, 400 });
-            top->GetLayout().UpdateIfDirty();
-            for (const char* name : { "left", "right", "a", "b" }) {
-                CHtmlPage* page = FramePage(name);
-                if (!page || page->GetState() != StateDone)
-                    return false;
-                page->GetLayout().UpdateIfDirty();
-            }
-            return true;
-        });
-        return loaded ? nav->currentPage() : nullptr;
-    }
-    CHtmlPage* FramePage(const std::string& name) const
-    {
-        CHtmlPage* top = nav->currentPage();
-        CPageFrame* frame = top ? top->FindFrameByName(name, false) : nullptr;
-        return frame ? frame->GetPage() : nullptr;
-    }
-    static std::string Name(const CHtmlPage* page)
-    {
-        return page ? std::filesystem::path(page->GetUrl().path).filename().string() : "";
-    }
-};
 
 TEST_F(NavigationFramesTest, TargetsResolveFromTheFrameOfTheLink)
 {
@@ -352,9 +247,9 @@ TEST_F(NavigationFramesTest, VetoedFrameHoldsAnEmptyCancelledPage)
     const std::string url = platform::base::fileUrlFromPath((dir / "veto" / "set.htm").string());
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
     ASSERT_TRUE(eventually([&] {
-        manager.PollLoads();
+        SwitchPages();
         CHtmlPage* top = nav->currentPage();
-        if (!top)
+        if (!top || top->IsStatusPage())
             return false;
         top->SetRect({ 0, 0, 600, 400 });
         top->GetLayout().UpdateIfDirty();
@@ -502,26 +397,32 @@ TEST_F(NavigationTest, DoGetImageVetoAndRewrite)
     }
 }
 
+// Command URLs reach the internal commands with who asked: the container's capture writes the
+// page into DownloadDir, the same URL from a link on the page writes nothing.
 TEST_F(NavigationTest, CommandUrlsCarryTheirOrigin)
 {
-    const std::string command = "Quillon://Command/back";
-    ASSERT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 1);
-    const std::string base = At("web.test", "/page.htm");
-    ASSERT_EQ(nav->Navigate(base, NavCreateFromText, 0, "", "<p>p", ""), 0);
+    const std::string url = File("captured.htm", "<p>captured");
+    ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    // The page itself, once the status page no longer stands in for it.
+    ASSERT_TRUE(eventually([&] {
+        SwitchPages();
+        CHtmlPage* current = nav->currentPage();
+        return current && !current->IsStatusPage() && current->GetState() == StateDone;
+    }));
     CHtmlPage* page = nav->currentPage();
+    const std::filesystem::path out = dir / "out";
+    std::filesystem::create_directories(out);
+    owner.downloadDir = out.string();
+    const std::string command = "Quillon://Command/capture";
     nav->ParseAndNavigate(
         command, NavUserHyperlink, page->GetHandle(), "", "", "", NavOrigin::Content(page));
-    const auto& asked = nav->GetCommandsRequested();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].url, command);
-    EXPECT_FALSE(asked[0].origin.content);
-    EXPECT_EQ(asked[0].contextUrl, "");
-    EXPECT_TRUE(asked[1].origin.content);
-    EXPECT_EQ(asked[1].contextUrl, base);
+    EXPECT_FALSE(std::filesystem::exists(out / "captured.htm"));
+    EXPECT_EQ(nav->Navigate(command, 0, 0, "", "", ""), 0);
+    EXPECT_TRUE(std::filesystem::exists(out / "captured.htm"));
 }
 
-// A hidden load is neither shown nor in the history; a later navigation shows it only once its
-// role says so.
+// A hidden load is neither shown nor in the history; a later navigation shows the status page in
+// its place until its role says otherwise.
 TEST_F(NavigationTest, HiddenLoadRoles)
 {
     const std::string shown = At("web.test", "/shown.htm");
@@ -535,9 +436,11 @@ TEST_F(NavigationTest, HiddenLoadRoles)
     manager.GetHistoryPages(history);
     EXPECT_EQ(std::count(history.begin(), history.end(), url), 0);
 
+    // Navigated to, the status page stands in for it.
     nav->Navigate(url, 0, 0, "", "", "");
-    EXPECT_NE(nav->currentPage(), page);
-    EXPECT_EQ(nav->GetShownUrl(), shown);
+    ASSERT_NE(nav->currentPage(), nullptr);
+    EXPECT_TRUE(nav->currentPage()->IsStatusPage());
+    EXPECT_EQ(nav->GetShownUrl(), url);
 
     page->SetDisplayRole(CHtmlPage::RoleCached);
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
@@ -633,8 +536,12 @@ TEST_F(NavigationTest, FragmentScrollsTheCachedPage)
         html += "<P>more " + std::to_string(i);
     const std::string url = File("long.htm", html);
     ASSERT_EQ(nav->Navigate(url, 0, 0, "", "", ""), 0);
+    // The status page stands in until the file has content.
+    ASSERT_TRUE(eventually([&] {
+        SwitchPages();
+        return nav->currentPage() && !nav->currentPage()->IsStatusPage();
+    }));
     CHtmlPage* page = nav->currentPage();
-    ASSERT_NE(page, nullptr);
     page->SetRect({ 0, 0, 400, 300 });
     ASSERT_TRUE(eventually([&] {
         manager.PollLoads();
@@ -749,21 +656,20 @@ TEST_F(NavigationContentTest, FormSubmissionsFromTheView)
     }
 }
 
-// Who asked for a command URL, as the internal commands are told: the control, or page content
-// with the URL of the page it came from (never its BASE).
-TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
+// Who asked for a command URL decides whether a privileged one runs: the control may change the
+// listed directory, page content may not, whatever its BASE says.
+TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
 {
-    const std::string command = "Quillon://Command/back";
+    const std::string command = "Quillon://Command/cd [sub]";
+    std::filesystem::create_directories(dir / "sub");
     struct Row {
         const char* name;
-        std::function<std::string()> ask; // asks for the command; the context URL expected
+        std::function<void()> ask;
         bool content;
-        const char* query = ""; // of the command URL asked
     } rows[] = {
         { "Navigate",
             [&] {
                 nav->Navigate(command, 0, 0, "", "", "");
-                return std::string();
             },
             false },
         { "a link the view posted",
@@ -771,7 +677,6 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
                 CHtmlPage* page = ShowText("/link.htm", "<A HREF=\"" + command + "\">back</A>");
                 ClickLink(*page);
                 FollowViewRequests();
-                return At("web.test", "/link.htm");
             },
             true },
         { "a form the view posted",
@@ -780,16 +685,14 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
                     "/cmdform.htm", "<FORM ACTION=\"" + command + "\"><INPUT NAME=q></FORM>");
                 Enter(*page, "q");
                 FollowViewRequests();
-                return At("web.test", "/cmdform.htm");
             },
-            true, "?q=" },
+            true },
         { "a META refresh",
             [&] {
                 CHtmlPage* page = ShowText("/refresh.htm",
                     "<META HTTP-EQUIV=Refresh CONTENT=\"0; URL=" + command + "\"><P>soon");
                 page->StartRefreshTimer();
                 page->CheckMetaRefresh();
-                return At("web.test", "/refresh.htm");
             },
             true },
         { "a cached frameset's FRAME SRC",
@@ -799,7 +702,6 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
                     "", "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"" + command + "\"></FRAMESET>",
                     "");
                 set->RequestFramesAndObjects();
-                return url;
             },
             true },
         { "a page whose BASE is internal",
@@ -808,19 +710,20 @@ TEST_F(NavigationContentTest, CommandOriginsAndContextPages)
                     "<BASE HREF=\"Quillon://Internal/\"><A HREF=\"" + command + "\">back</A>");
                 ClickLink(*page);
                 FollowViewRequests();
-                return At("web.test", "/based.htm");
             },
             true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const size_t before = nav->GetCommandsRequested().size();
-        const std::string context = row.ask();
-        const auto& asked = nav->GetCommandsRequested();
-        ASSERT_EQ(asked.size(), before + 1);
-        EXPECT_EQ(asked.back().url, command + row.query);
-        EXPECT_EQ(asked.back().origin.content, row.content);
-        EXPECT_EQ(asked.back().contextUrl, context);
+        manager.SetCurrentDirectory(dir.string());
+        owner.beforeNavigate.clear();
+        row.ask();
+        // The command was asked for, whether or not it ran.
+        EXPECT_TRUE(std::any_of(owner.beforeNavigate.begin(), owner.beforeNavigate.end(),
+            [](const NavigateRequest& request) {
+                return request.url.find("Command/cd") != std::string::npos;
+            }));
+        EXPECT_EQ(manager.GetCurrentDirectory() != dir.string(), !row.content);
     }
 }
 
@@ -856,10 +759,7 @@ TEST_F(NavigationContentTest, ReloadFetchesPicturesAsTheControlSays)
         for (unsigned flags : { 0u, unsigned(NavNoReadFromCache) }) {
             ASSERT_EQ(nav->Navigate(url, flags, 0, "", "", ""), 0);
             ASSERT_TRUE(eventually([&] {
-                manager.PollLoads();
-                if (CHtmlPage* pending = nav->pendingPage();
-                    pending && pending->GetState() == StateDone)
-                    nav->ShowPage(pending);
+                SwitchPages();
                 CHtmlPage* page = nav->currentPage();
                 if (!page || page == previous || FullText(page) != url
                     || page->GetState() != StateDone)

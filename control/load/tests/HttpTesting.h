@@ -21,6 +21,11 @@ public:
 
     CRequestSettings GetRequestSettings() const override { return settings; }
     std::shared_ptr<CCookieJar> GetCookieJar() const override { return jar; }
+    void SetAuthenticName(const std::string& name) override { settings.AuthenticName = name; }
+    void SetAuthenticPassword(const std::string& password) override
+    {
+        settings.AuthenticPassword = password;
+    }
 };
 
 // Tests of the HTTP client against the scripted server on 127.0.0.1, every host name resolving to

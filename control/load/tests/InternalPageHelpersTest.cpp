@@ -67,6 +67,9 @@ TEST(InternalFormValues, RunToTheNextAmpersandOrToTheEnd)
         { "dir=*.txt&x=1", "dir", "*.txt&x=1" },
         { "username=me&password=p%26w&authenticate=Go", "password", "p&w" },
         { "username=&password=x", "username", "" },
+        // A blank as the form writes it, and a "+".
+        { "username=ann+smith&password=a%2Bb", "username", "ann smith" },
+        { "username=ann+smith&password=a%2Bb", "password", "a+b" },
         { "username=me", "password", "" },
         { "", "url", "" },
         // The first occurrence counts, even inside another name.

@@ -50,6 +50,9 @@ public:
             onBeforeNavigate(request);
     }
     CVisitedUrls* GetVisitedUrls() override { return &visited; }
+    // The control's DownloadDir.
+    std::string downloadDir;
+    std::string GetDownloadDir() const override { return downloadDir; }
     // The other navigation events, each logged as "PageShowing <url> <status page>" or
     // "FocusPageChange <url>", with a script run after PageShowing.
     std::vector<std::string> events;
