@@ -42,6 +42,7 @@ std::size_t CHttpSource::Read(void* buffer, std::size_t count)
     // Bytes put back count towards an early return: the head reader puts back what it took of the
     // body.
     const std::size_t received = m_connection.Receive(rest, count - taken, taken);
+    m_receivedAny = m_receivedAny || received > 0;
     AppendContent(rest, received);
     if (!m_connection.IsOk())
         CheckBodyComplete();
@@ -74,7 +75,15 @@ void CHttpSource::ExpectBody(std::int64_t length)
 
 void CHttpSource::CheckBodyComplete()
 {
-    if (m_announcedBody <= 0 || !m_connection.EndedInError())
+    if (!m_connection.EndedInError())
+        return;
+    // A connection reset before the server said anything is no empty page.
+    if (!m_receivedAny) {
+        m_broken = true;
+        m_ok = false;
+        return;
+    }
+    if (m_announcedBody <= 0)
         return;
     std::lock_guard lock(m_lock);
     // Every byte that arrived after the header is in the content, read or put back.

@@ -40,13 +40,15 @@ protected:
 private:
     // The request for the URL, head and body; marks proxy credentials sent when it carries them.
     std::string WriteRequest(bool proxied);
-    // Marks the source broken when the data ended in an error before the announced body was in.
+    // Marks the source broken when the data ended in an error before the announced body was in,
+    // or before any byte of a response came.
     void CheckBodyComplete();
 
     CRequestSettings m_settings;
     std::shared_ptr<CCookieJar> m_jar;
     CHttpConnection m_connection;
     std::int64_t m_announcedBody = 0; // worker only
+    bool m_receivedAny = false; // worker only
 };
 
 } // namespace marvik

@@ -98,6 +98,8 @@ const ContentCase contentCases[] = {
         "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 1000\r\n\r\n<p>partial",
         true, "html 'partial'", "", false, PageLoadFailed, true, false, false,
         "No connection to {url}", "1 2 3 5" },
+    { "a reset before any byte fails", From::Http, "/reset", "", true, "text", "/reset", true,
+        PageLoadFailed, true, false, true, "No connection to {url}", "1 2 3 5" },
 
     // Inline text, parsed on the calling thread.
     { "inline text", From::Inline, "http://web.test/inline.htm", "<title>Inline</title>here", false,

@@ -297,6 +297,8 @@ TEST_F(HttpResponseTest, ABodyCutOffByAnErrorBeforeItsLengthBreaksTheSource)
             page.substr(0, 40), false },
         { "reset right after the head", { HttpStep::send(head + length(50)), HttpStep::reset() },
             "", true },
+        { "reset before any byte", { HttpStep::reset() }, "", true },
+        { "closed in order before any byte", {}, "", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -685,8 +685,12 @@ TEST_F(CommandsTest, HistoryMovesRestoreFrames)
     const std::string framesetUrl = UrlText(frameset->GetUrl());
     const int entry = manager.GetHistory().GetCurrent();
     ASSERT_EQ(Name(FramePage("left")), "left.htm");
-    ASSERT_NE(manager.GetHistory().GetEntry(entry), nullptr);
-    ASSERT_FALSE(manager.GetHistory().GetEntry(entry)->frames.empty());
+    // The shown frameset's entry records its frames at the next poll.
+    ASSERT_TRUE(eventually([&] {
+        manager.PollLoads();
+        const CHistoryList::Entry* recorded = manager.GetHistory().GetEntry(entry);
+        return recorded && !recorded->frames.empty();
+    }));
     const std::string elsewhere = File("elsewhere.htm", "<P>elsewhere");
     auto changeLeft = [&](const std::string& to) {
         CHtmlPage* left = FramePage("left");

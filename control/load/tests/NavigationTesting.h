@@ -60,8 +60,13 @@ protected:
         }
         CHtmlPage* top = manager.GetTopPage();
         CHtmlPage* current = nav->currentPage();
-        if (top && current && current->IsStatusPage()
-            && current->GetLoadStatus() != top->GetLoadStatus())
+        // The status page gives way when its page's status moved on, or when that page got
+        // content after the status page was built (a first page shown before it had any).
+        const bool replaced = top && current && current != top && current->IsStatusPage()
+            && (current->GetLoadStatus() != top->GetLoadStatus()
+                || (!top->NeedsStatusPage() && !top->HasFailed()
+                    && top->GetDisplayRole() != CHtmlPage::RoleHiddenLoad));
+        if (replaced)
             nav->ShowPage(top);
     }
     static std::string FullText(const CHtmlPage* page)
