@@ -162,17 +162,20 @@ void CQuillonEvents::LayoutComputed(std::string& url, std::int32_t handle, std::
     urlArg.readBack();
 }
 
-void CQuillonEvents::MouseDown(std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
+void CQuillonEvents::MouseDown(
+    std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
 {
     mouse(DISPID_EV_MOUSEDOWN, button, shift, x, y);
 }
 
-void CQuillonEvents::MouseMove(std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
+void CQuillonEvents::MouseMove(
+    std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
 {
     mouse(DISPID_EV_MOUSEMOVE, button, shift, x, y);
 }
 
-void CQuillonEvents::MouseUp(std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
+void CQuillonEvents::MouseUp(
+    std::int16_t button, std::int16_t shift, std::int32_t x, std::int32_t y)
 {
     mouse(DISPID_EV_MOUSEUP, button, shift, x, y);
 }

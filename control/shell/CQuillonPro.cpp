@@ -6,10 +6,10 @@
 #include "control/shell/CFontProperty.h"
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/CQuillonStringCollection.h"
-#include "platform/com/IOleClientSite.h"
-#include "platform/com/IPropertyNotifySink.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "platform/com/IOleClientSite.h"
+#include "platform/com/IPropertyNotifySink.h"
 
 namespace marvik {
 

@@ -121,8 +121,9 @@ void CQuillonPro::OnFontChanged(DISPID property)
     // A container's sink may let the control go.
     const ComPtr<IUnknown> hold(identity());
     m_dirty = true;
-    m_notifyPoint->forEachSink(
-        [property](IUnknown* sink) { static_cast<IPropertyNotifySink*>(sink)->OnChanged(property); });
+    m_notifyPoint->forEachSink([property](IUnknown* sink) {
+        static_cast<IPropertyNotifySink*>(sink)->OnChanged(property);
+    });
     RequestRepaint();
     RebuildFonts();
 }

@@ -43,7 +43,8 @@ std::vector<DispatchMember> eventMembers()
             { in("URL", TextRef), in("nHandle", VT_I4) }),
         event("HyperlinkTransition", DISPID_EV_HYPERLINKTRANSITION,
             { in("URL", TextRef), in("IsOverLink", VT_I2) }),
-        event("KeyDown", DISPID_EV_KEYDOWN, { in("KeyCode", VT_I2 | VT_BYREF), in("Shift", VT_I2) }),
+        event(
+            "KeyDown", DISPID_EV_KEYDOWN, { in("KeyCode", VT_I2 | VT_BYREF), in("Shift", VT_I2) }),
         event("KeyUp", DISPID_EV_KEYUP, { in("KeyCode", VT_I2 | VT_BYREF), in("Shift", VT_I2) }),
         event("LayoutComputed", DISPID_EV_LAYOUTCOMPUTED,
             { in("URL", TextRef), in("nHandle", VT_I4), in("Partial", VT_I2) }),
