@@ -267,6 +267,11 @@ bool CPageFrame::IsControlBusy()
     return m_control.IsBusy();
 }
 
+void CPageFrame::OnSelectionChanged(ObjectHandle page, int state, int start, int length)
+{
+    m_control.OnSelectionChanged(page, state, start, length);
+}
+
 ILayoutPage* CPageFrame::GetLayoutPage()
 {
     return m_page;

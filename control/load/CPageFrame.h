@@ -107,6 +107,8 @@ public:
     // The control's current page still loads, or its pictures or frames do.
     bool IsControlPageLoading() override;
     bool IsControlBusy() override;
+    // Both the layout host's hook and the page host's: passed on to the control.
+    void OnSelectionChanged(ObjectHandle page, int state, int start, int length) override;
 
     // The FRAME moved: the page moves its view there.
     void SetPageRect(const platform::base::Rect& rect) override;

@@ -115,6 +115,13 @@ public:
     virtual void FirePageShowing(std::string& /*url*/, bool /*statusPage*/) { }
     // FocusPageChange: the URL (by reference) and object handle of the new focus page.
     virtual void FireFocusPageChange(std::string& /*url*/, ObjectHandle /*handle*/) { }
+    // The selection of the page with that handle changed: the selection controller's state (0
+    // none, 1 and 2 being made, 3 made), its start offset and its length. The control fires
+    // TextSelectionChange; a page's frame passes it on to the control.
+    virtual void OnSelectionChanged(
+        ObjectHandle /*page*/, int /*state*/, int /*start*/, int /*length*/)
+    {
+    }
 
     // What navigation asks of the control's shell besides its events. ReloadIncludesObjects:
     // whether a reload fetches the pictures again too.

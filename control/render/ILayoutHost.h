@@ -82,8 +82,7 @@ public:
     // until then every frame answers its default, 0.
     virtual bool IsHyperlinkOnMouseDown() { return false; }
     // The control's selection-changed hook, told the page's handle, the selection's state, its
-    // start offset and its length. Not available yet: the control's selection event comes with
-    // the control shell; until then no frame passes the change on.
+    // start offset and its length; a page's frame passes it on to the control.
     virtual void OnSelectionChanged(std::int32_t page, int state, int start, int length)
     {
         (void)page, (void)state, (void)start, (void)length;

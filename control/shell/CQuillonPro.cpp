@@ -3,9 +3,13 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/shell/CFontProperty.h"
+#include "control/shell/CQuillonEvents.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "platform/com/IOleClientSite.h"
+#include "platform/com/IPropertyNotifySink.h"
 
 namespace marvik {
 
@@ -26,16 +30,33 @@ CQuillonPro::CQuillonPro()
     : m_proxySent(std::make_shared<std::atomic<bool>>(false))
     , m_cookieJar(std::make_shared<CCookieJar>())
     , m_exclusions(new CQuillonStringCollection)
+    , m_notifyPoint(makeObject<ConnectionPoint>(
+          static_cast<IConnectionPointContainer*>(this), IPropertyNotifySink::iid, false))
+    , m_events(std::make_unique<CQuillonEvents>(
+          *identity(), *static_cast<IConnectionPointContainer*>(this)))
     , m_pageManager(std::make_unique<CPageManager>(this))
     , m_navigation(std::make_unique<CNavigation>(*this, *m_pageManager))
 {
+    if (!m_notifyPoint)
+        throw std::bad_alloc();
+    for (const PropertyRow& row : PropertyRows()) {
+        if (row.isFont())
+            m_fonts[static_cast<std::size_t>(row.fontIndex + 1)]
+                = std::make_unique<CFontProperty>(*this, row.dispid);
+    }
     // CookiesDir is only stored: the jar is loaded when the window is created.
     ApplyDefaults();
 }
 
-// The members go in reverse order: the navigation part lets go of its pages, the page manager of
-// the cache, then the collection, the jar and the texts.
-CQuillonPro::~CQuillonPro() = default;
+// No event goes out from here on. The members go in reverse order: the navigation part lets go
+// of its pages, the page manager of the cache, then the connection points, the fonts (each taking
+// the control's sink off its object and clearing the sink's pointer back, so that a font the
+// container keeps calls nothing), the collection, the jar and the texts.
+CQuillonPro::~CQuillonPro()
+{
+    m_destroying = true;
+    m_notifyPoint->detachContainer();
+}
 
 void CQuillonPro::ApplyDefaults()
 {

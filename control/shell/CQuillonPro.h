@@ -3,20 +3,33 @@
 #include "control/load/CPageHost.h"
 #include "control/shell/QuillonProperties.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/ConnectionPoint.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/com/IConnectionPointContainer.h"
+#include "platform/com/IOleControl.h"
+#include "platform/com/IOleObject.h"
 #include "platform/com/IPersistStreamInit.h"
+#include "platform/com/IProvideClassInfo2.h"
+#include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/server/ModuleLock.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+namespace platform::com {
+class IOleClientSite;
+}
+
 namespace marvik {
 
 class CCookieJar;
+class CFontProperty;
 class CNavigation;
+class CQuillonEvents;
 class CPageManager;
 class CQuillonStringCollection;
 struct PropertyRow;
@@ -34,8 +47,17 @@ struct PropertyRow;
 //
 // Rules that need the control window or painting call the protected hooks below, which do nothing
 // until the window and painting fill them.
+//
+// Its container sites it (IOleObject::SetClientSite), which brings the fifteen font objects: Font
+// and the fourteen document fonts, each watched by a sink of the control (CFontProperty). It
+// reports to the container through the events of CQuillonEvents and tells the container's
+// property-notify connections of font changes. A sink may release the container's last reference
+// while it is called: every firing, and every call through IDispatch, holds a reference on the
+// control until it returns.
 class CQuillonPro : public platform::com::DispatchObject<platform::com::IDispatch,
-                        platform::com::IPersistStreamInit>,
+                        platform::com::IPersistStreamInit, platform::com::IOleObject,
+                        platform::com::IOleControl, platform::com::IProvideClassInfo2,
+                        platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer>,
                     public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
@@ -52,8 +74,18 @@ public:
     HRESULT GetProperty(const PropertyRow& row, VARIANT& value);
     // Puts the value, already of the row's put type (any variant for a colour): clamps, stores,
     // applies the row's rule. DISP_E_TYPEMISMATCH for a colour that is no number, E_NOTIMPL for a
-    // read-only row.
+    // read-only row. A font row's put stores a clone of the font (PutFontProperty).
     HRESULT PutProperty(const PropertyRow& row, const VARIANT& value);
+    // A font property's put (a clone of the font; null for no font or an object that is none) or
+    // putref (the object itself), after every property-notify sink allowed the edit: S_FALSE and
+    // no change when one refused.
+    HRESULT PutFontProperty(const PropertyRow& row, const VARIANT& value, bool byReference);
+
+    // Calls through IDispatch hold a reference on the control until they return, since a member
+    // may fire an event whose sink releases the container's last one.
+    HRESULT Invoke(platform::com::DISPID id, platform::com::REFIID riid, platform::com::LCID lcid,
+        platform::com::WORD flags, platform::com::DISPPARAMS* params, VARIANT* result,
+        platform::com::EXCEPINFO* exception, platform::com::UINT* argError) noexcept override;
 
     const QuillonProperties& properties() const { return m_props; }
     CQuillonStringCollection& proxyExclusions() { return *m_exclusions; }
@@ -61,6 +93,50 @@ public:
     CNavigation& navigation() { return *m_navigation; }
     std::int32_t extentX() const { return m_extentX; }
     std::int32_t extentY() const { return m_extentY; }
+
+    // The font object of a font property: -1 Font, 0 to 13 the document fonts (font classes 0 to
+    // 13); null when the property holds none.
+    platform::com::IFont* FontObject(int index) const;
+    // A font object reported a change of the property with that dispid.
+    void OnFontChanged(platform::com::DISPID property);
+    // Takes the control's sinks off all fifteen font objects; the control window calls it when it
+    // is destroyed.
+    void DetachFontSinks();
+
+    // The events. Every caller tests the event's bit of EventEnableMask first, before it builds
+    // the arguments; no event is enabled once the control is being destroyed.
+    bool eventEnabled(std::uint32_t bit) const;
+    CQuillonEvents& events() { return *m_events; }
+    platform::com::ConnectionPoint& propertyNotifyPoint() { return *m_notifyPoint; }
+
+    // IOleObject: the client site brings the fonts; the extent is the one persisted.
+    HRESULT SetClientSite(platform::com::IOleClientSite* site) noexcept override;
+    HRESULT GetClientSite(platform::com::IOleClientSite** site) noexcept override;
+    HRESULT Close(platform::com::DWORD saveOption) noexcept override;
+    HRESULT SetExtent(platform::com::DWORD aspect, platform::com::SIZEL* size) noexcept override;
+    HRESULT GetExtent(platform::com::DWORD aspect, platform::com::SIZEL* size) noexcept override;
+    HRESULT GetMiscStatus(
+        platform::com::DWORD aspect, platform::com::DWORD* status) noexcept override;
+    // The status bits registered with the class.
+    static constexpr platform::com::DWORD MiscStatus = platform::com::OLEMISC_SETCLIENTSITEFIRST
+        | platform::com::OLEMISC_ACTIVATEWHENVISIBLE | platform::com::OLEMISC_INSIDEOUT
+        | platform::com::OLEMISC_CANTLINKINSIDE | platform::com::OLEMISC_RECOMPOSEONRESIZE;
+
+    // IOleControl: nothing to do for either.
+    HRESULT OnAmbientPropertyChange(platform::com::DISPID id) noexcept override;
+    HRESULT FreezeEvents(platform::com::BOOL freeze) noexcept override;
+
+    // IProvideClassInfo2: the event interface's id; no type information object.
+    HRESULT GetClassInfo(platform::com::ITypeInfo** info) noexcept override;
+    HRESULT GetGUID(platform::com::DWORD kind, platform::com::GUID* guid) noexcept override;
+
+    // ISupportErrorInfo: no interface sets error information.
+    HRESULT InterfaceSupportsErrorInfo(platform::com::REFIID riid) noexcept override;
+
+    // IConnectionPointContainer: the events and the property-notify connections.
+    HRESULT EnumConnectionPoints(platform::com::IUnknown** enumerator) noexcept override;
+    HRESULT FindConnectionPoint(
+        platform::com::REFIID riid, platform::com::IConnectionPoint** point) noexcept override;
 
     // IPersist, IPersistStreamInit.
     HRESULT GetClassID(platform::com::CLSID* clsid) noexcept override;
@@ -104,6 +180,17 @@ public:
     int GetImageZoomFactor() override { return m_props.ImageZoomFactor; }
     PaintProperties GetPaintProperties() override;
     platform::com::OLE_HANDLE GetCursorHandle() const override;
+    platform::com::IFont* GetControlFont() const override { return FontObject(-1); }
+    bool NotifyDoGetImage(std::string& url) override;
+
+    // The container's events for navigation, each fired when enabled.
+    void FireBeforeNavigate(NavigateRequest& request) override;
+    void FireDoGetImage(std::string& url, bool& cancel) override;
+    void FirePageShowing(std::string& url, bool statusPage) override;
+    void FireFocusPageChange(std::string& url, ObjectHandle handle) override;
+    // The selection controller's state (0 none, 1 and 2 in progress, 3 present) fires
+    // TextSelectionChange with the interface's SelectionStates.
+    void OnSelectionChanged(ObjectHandle page, int state, int start, int length) override;
 
 protected:
     const platform::com::DispatchTable& dispatchTable() const noexcept override;
@@ -142,6 +229,12 @@ private:
     void ClearProxySent();
     void ApplyCookiesDir();
     void ApplyCursor();
+    // The fonts a client site brings: Font from the ambient font or the default, then the
+    // document fonts from the table.
+    void MakeFonts(platform::com::IOleClientSite& site);
+    CFontProperty& fontOf(const PropertyRow& row) const;
+    // Whether every property-notify sink lets the property change.
+    bool EditAllowed(platform::com::DISPID dispid);
 
     platform::com::ModuleLock m_moduleLock;
     QuillonProperties m_props;
@@ -157,6 +250,13 @@ private:
     bool m_dirty = false;
     bool m_hasWindow = false;
     ObjectHandle m_lastHandle = 0; // under ProcessControlLock
+    bool m_destroying = false;
+    platform::com::ComPtr<platform::com::IOleClientSite> m_site;
+    // Font at 0, the document fonts after it.
+    static constexpr std::size_t FontCount = 15;
+    std::array<std::unique_ptr<CFontProperty>, FontCount> m_fonts;
+    platform::com::ComPtr<platform::com::ConnectionPoint> m_notifyPoint;
+    std::unique_ptr<CQuillonEvents> m_events;
     // The navigation part holds pages of the manager: it goes first.
     std::unique_ptr<CPageManager> m_pageManager;
     std::unique_ptr<CNavigation> m_navigation;

@@ -21,6 +21,11 @@ template <std::size_t R> HRESULT putThunk(void* object, DispatchArgs& args)
     return static_cast<CQuillonPro*>(object)->PutProperty(PropertyRows()[R], args[0]);
 }
 
+template <std::size_t R> HRESULT putRefThunk(void* object, DispatchArgs& args)
+{
+    return static_cast<CQuillonPro*>(object)->PutFontProperty(PropertyRows()[R], args[0], true);
+}
+
 // A get and, unless the property is read-only, a put per row; a font also takes putref.
 template <std::size_t R> void addMembers(std::vector<DispatchMember>& members)
 {
@@ -35,7 +40,7 @@ template <std::size_t R> void addMembers(std::vector<DispatchMember>& members)
     const std::vector<DispatchParam> put { { "value", row.putType, PARAMFLAG_FIN } };
     members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYPUT, put, &putThunk<R>);
     if (row.isFont())
-        members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYPUTREF, put, &putThunk<R>);
+        members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYPUTREF, put, &putRefThunk<R>);
 }
 
 template <std::size_t... R> std::vector<DispatchMember> propertyMembers(std::index_sequence<R...>)
@@ -46,6 +51,13 @@ template <std::size_t... R> std::vector<DispatchMember> propertyMembers(std::ind
 }
 
 } // namespace
+
+HRESULT CQuillonPro::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
+    VARIANT* result, EXCEPINFO* exception, UINT* argError) noexcept
+{
+    const ComPtr<IUnknown> hold(identity());
+    return DispatchObject::Invoke(id, riid, lcid, flags, params, result, exception, argError);
+}
 
 const DispatchTable& CQuillonPro::dispatchTable() const noexcept
 {

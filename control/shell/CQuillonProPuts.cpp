@@ -11,6 +11,7 @@
 #include "control/render/CPageView.h"
 #include "control/render/SharedPalette.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "platform/com/IFont.h"
 
 #include <algorithm>
 
@@ -19,13 +20,6 @@ namespace marvik {
 using namespace platform::com;
 
 namespace {
-
-// Not available yet: the font objects come with the client site, in a later part of the control
-// object. Until then a font property reads as no object and a put of one is refused plainly.
-HRESULT FontObjectsNotAvailableYet()
-{
-    return E_NOTIMPL;
-}
 
 // The 32 bits of a colour put: a VT_I4 or VT_UI4 as it is (a system colour has bit 31 set), any
 // other number or numeric text converted, first as signed then as unsigned.
@@ -94,8 +88,11 @@ HRESULT CQuillonPro::GetProperty(const PropertyRow& row, VARIANT& value)
 {
     VariantClear(&value);
     if (row.isFont()) {
+        // The font object with a reference added; null while the property holds none.
         value.vt = VT_DISPATCH;
         value.pdispVal = nullptr;
+        if (IFont* font = FontObject(row.fontIndex))
+            font->QueryInterface(IDispatch::iid, reinterpret_cast<void**>(&value.pdispVal));
         return S_OK;
     }
     if (row.textField) {
@@ -137,7 +134,7 @@ HRESULT CQuillonPro::PutProperty(const PropertyRow& row, const VARIANT& value)
     if (row.rule == PutRule::ReadOnly)
         return E_NOTIMPL;
     if (row.isFont())
-        return FontObjectsNotAvailableYet();
+        return PutFontProperty(row, value, false);
     std::int32_t oldNumber = 0;
     if (row.textField) {
         std::string text = cp1252FromBstr(value.vt == VT_BSTR ? value.bstrVal : nullptr);

@@ -3,6 +3,7 @@
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/QuillonPropertyTable.h"
 #include "control/shell/tests/ControlFixture.h"
+#include "control/shell/tests/SitedFixture.h"
 
 #include "control/shell/QuillonIds.h"
 #include "platform/com/LateBound.h"
@@ -154,15 +155,19 @@ TEST(ControlProperties, TheCasesCoverEveryPropertyThatIsNoFont)
     EXPECT_EQ(listed.size(), 65u);
 }
 
-// The font properties answer by name and dispid with no object until the fonts are made; a put
-// of one is refused as not available yet.
-TEST(ControlProperties, FontsAnswerNoObjectBeforeTheyAreMade)
+// The font properties answer by name and dispid with no object until a client site brings the
+// fonts; a put before then stores its font, and a null put empties the property again.
+TEST(ControlProperties, FontsAnswerNoObjectBeforeTheSiteBringsThem)
 {
     ControlUnderTest t;
     for (const char* name : { "Font", "FontHeading1", "FontNormal", "fontaddress" }) {
         SCOPED_TRACE(name);
         EXPECT_EQ(t.get(name), "null object");
-        EXPECT_EQ(t.put(name, Variant::dispatch(nullptr)), E_NOTIMPL);
+        const ComPtr<IDispatch> font = makeFont(u"Verdana", 10).as<IDispatch>();
+        EXPECT_EQ(t.put(name, Variant::dispatch(font.get())), S_OK);
+        EXPECT_EQ(t.get(name), "object");
+        EXPECT_EQ(t.put(name, Variant::dispatch(nullptr)), S_OK);
+        EXPECT_EQ(t.get(name), "null object");
     }
 }
 
