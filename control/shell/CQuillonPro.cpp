@@ -3,7 +3,9 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/shell/CQuillonProWindow.h"
 #include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/ControlProcess.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
 
@@ -29,13 +31,19 @@ CQuillonPro::CQuillonPro()
     , m_pageManager(std::make_unique<CPageManager>(this))
     , m_navigation(std::make_unique<CNavigation>(*this, *m_pageManager))
 {
+    ControlProcess::StartUp();
     // CookiesDir is only stored: the jar is loaded when the window is created.
     ApplyDefaults();
 }
 
-// The members go in reverse order: the navigation part lets go of its pages, the page manager of
-// the cache, then the collection, the jar and the texts.
-CQuillonPro::~CQuillonPro() = default;
+// A window still there goes first, with its teardown. Then the members go in reverse order: the
+// navigation part lets go of its pages, the page manager of the cache, then the collection, the
+// jar and the texts.
+CQuillonPro::~CQuillonPro()
+{
+    if (m_window)
+        m_window->destroyWindow();
+}
 
 void CQuillonPro::ApplyDefaults()
 {
