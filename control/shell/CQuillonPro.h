@@ -168,6 +168,8 @@ private:
     void OnCreate();
     void OnWindowDestroy();
     void OnDropFiles(const std::string& path);
+    // The page window takes the new client area; the next tick lays the page out again.
+    void OnWindowSize();
     // The switch to a page that waits to be shown, and the status page's renewal; also run first by
     // the page-status and object-status messages.
     void CheckPageSwitch();

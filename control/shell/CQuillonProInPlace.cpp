@@ -3,6 +3,7 @@
 #include "control/shell/CQuillonPro.h"
 
 #include "control/load/CCookieJar.h"
+#include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
 #include "control/load/SocketGlobals.h"
@@ -119,6 +120,13 @@ void CQuillonPro::OnCreate()
     ApplyCookiesDir();
     m_navigation->ParseAndNavigate(start, 0, 0, {}, {}, {});
     UpdateButtons();
+}
+
+void CQuillonPro::OnWindowSize()
+{
+    ArrangeBars();
+    if (CHtmlPage* page = m_navigation->currentPage())
+        page->SetRect(GetViewRect());
 }
 
 void CQuillonPro::OnDropFiles(const std::string& path)

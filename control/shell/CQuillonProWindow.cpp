@@ -31,6 +31,12 @@ void CQuillonProWindow::onTimer(unsigned id)
         m_control->OnTimer(id);
 }
 
+void CQuillonProWindow::onSize(int /*width*/, int /*height*/)
+{
+    if (m_control)
+        m_control->OnWindowSize();
+}
+
 void CQuillonProWindow::onDropFiles(const std::string& path)
 {
     if (m_control)

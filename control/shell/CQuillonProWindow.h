@@ -24,6 +24,7 @@ public:
 protected:
     void onDestroy() override;
     void onTimer(unsigned id) override;
+    void onSize(int width, int height) override;
     void onDropFiles(const std::string& path) override;
 
 private:

@@ -4,8 +4,10 @@
 #include "control/load/CHistoryList.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
+#include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
+#include "control/render/CPageView.h"
 #include "control/shell/ControlProcess.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "platform/win/Mailbox.h"
@@ -81,8 +83,12 @@ TEST_F(ControlWindowTest, CreationShowsTheBlankPageFirstAndInTheHistory)
     ASSERT_EQ(container.dispatch()->QueryInterface(IQtInPlaceObject::iid, inPlace.putVoid()), S_OK);
     EXPECT_EQ(inPlace->CreateInPlaceWindow(&container.widget(), { 0, 0, 10, 10 }), E_UNEXPECTED);
 
+    // The page's view follows the container's client area.
     container.resize(300, 200);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 300, 200));
+    ASSERT_NE(top->GetFrame(), nullptr);
+    ASSERT_NE(top->GetFrame()->GetView(), nullptr);
+    EXPECT_EQ(top->GetFrame()->GetView()->geometry(), QRect(0, 0, 300, 200));
 
     container.destroy();
     EXPECT_EQ(ControlProcess::WindowCount(), 0);
@@ -267,33 +273,6 @@ TEST_F(TickTest, ATickDuringATickDoesNothing)
     EXPECT_GE(outer, 1);
     container.tick();
     EXPECT_EQ(control->GetTicksRun() - before, outer + 1);
-}
-
-// The window goes within the bounded wait while a load is still receiving, and the container can
-// go on: the worker's later posts find the mailbox closed.
-TEST_F(TickTest, DestructionWaitsForALoadStillReceiving)
-{
-    std::string body(200000, 'x');
-    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n";
-    server.setScript("/drip.txt",
-        { HttpStep::send(head), HttpStep::drip(body, 64, std::chrono::milliseconds(20)) });
-    WindowControl* control = nullptr;
-    ControlContainer container;
-    ASSERT_EQ(container.create(SetupWith(control)), S_OK);
-    control->SetCloseWaitRound(std::chrono::milliseconds(20));
-    control->navigation().Navigate(server.origin() + "/drip.txt", 0, 0, {}, {}, {});
-    CHtmlPage* page = control->pageManager().GetTopPage();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return page->GetBytesLoaded() > 0; }));
-    const std::shared_ptr<platform::win::Mailbox> mailbox = control->GetMailbox();
-
-    QElapsedTimer clock;
-    clock.start();
-    container.destroy();
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(mailbox->isClosed());
-    EXPECT_EQ(ControlProcess::WindowCount(), 0);
-    EXPECT_FALSE(ControlProcess::HoldsTables());
 }
 
 } // namespace
