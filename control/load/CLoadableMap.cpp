@@ -2,6 +2,7 @@
 
 #include "control/load/CLoadable.h"
 #include "control/load/CPageHost.h"
+#include "control/load/CWorkerThread.h"
 
 #include <utility>
 
@@ -25,6 +26,23 @@ int CLoadableMap::CountRunning() const
             ++running;
     }
     return running;
+}
+
+bool CLoadableMap::HasRunningWorker() const
+{
+    const auto running = [](const CLoadable* loadable) {
+        const CWorkerThread* job = loadable->GetJob();
+        return job && !job->HasFinished();
+    };
+    for (const auto& [key, loadable] : m_map) {
+        if (running(loadable))
+            return true;
+    }
+    for (const CLoadable* loadable : m_pendingRelease) {
+        if (running(loadable))
+            return true;
+    }
+    return false;
 }
 
 void CLoadableMap::ReleaseEntry(CLoadable& loadable, bool dropReference)

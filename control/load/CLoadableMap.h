@@ -29,6 +29,8 @@ public:
 
     // How many entries of the map have a load job.
     virtual int CountRunning() const;
+    // Whether the worker of a loadable in the map or on the pending-release list still runs.
+    bool HasRunningWorker() const;
     // Whether the loadable's job has ended: the job is then let go of. False while it runs or when
     // there is none.
     virtual bool PollJob(CLoadable& loadable) = 0;

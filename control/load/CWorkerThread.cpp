@@ -3,6 +3,7 @@
 #include "control/load/CHttpResponse.h"
 #include "control/load/CLoadable.h"
 #include "control/load/CUrlSource.h"
+#include "control/load/WorkerEnds.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -137,6 +138,7 @@ void CWorkerThread::ThreadEntry(CWorkerThread* job, const std::shared_ptr<Comple
     t_runningJob = nullptr;
     // Last: the job may be gone by now, the record is the thread's own too.
     completion->Finish(0);
+    WorkerEnds::Signal();
 }
 
 void CWorkerThread::Cancel()
@@ -152,6 +154,11 @@ void CWorkerThread::Cancel()
     }
     if (source)
         source->Abort();
+}
+
+bool CWorkerThread::HasFinished() const
+{
+    return m_completion->ExitCode() != StillActive;
 }
 
 int CWorkerThread::GetExitCode()

@@ -57,6 +57,8 @@ public:
     // StillActive while the worker runs; once it has finished, joins it (at once: it has nothing
     // left to do) and gives its exit code. Window thread.
     int GetExitCode();
+    // Whether the worker has finished (or never started); any thread, and it joins nothing.
+    bool HasFinished() const;
     // How long releasing the starter's reference waits for a running worker; a control that is
     // closing waits in its own rounds and gives 0.
     void SetStopWait(std::chrono::milliseconds wait) { m_stopWait = wait; }

@@ -122,6 +122,8 @@ public:
     static constexpr int HookOutside = -2;
     static constexpr int HookOverChild = -3;
     void OnMouseMove(int flags, int x, int y);
+    // Where the view last saw the mouse, in client coordinates; x -1 when it has not.
+    platform::win::Point LastMousePoint() const { return m_lastPoint; }
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnLButtonUp(unsigned flags, int x, int y);
     void OnRButtonDown(unsigned flags, int x, int y);

@@ -5,7 +5,9 @@
 #include "control/load/CPageManager.h"
 #include "control/shell/CFontProperty.h"
 #include "control/shell/CQuillonEvents.h"
+#include "control/shell/CQuillonProWindow.h"
 #include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/ControlProcess.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
 #include "platform/com/IOleClientSite.h"
@@ -44,17 +46,21 @@ CQuillonPro::CQuillonPro()
             m_fonts[static_cast<std::size_t>(row.fontIndex + 1)]
                 = std::make_unique<CFontProperty>(*this, row.dispid);
     }
+    ControlProcess::StartUp();
     // CookiesDir is only stored: the jar is loaded when the window is created.
     ApplyDefaults();
 }
 
-// No event goes out from here on. The members go in reverse order: the navigation part lets go
-// of its pages, the page manager of the cache, then the connection points, the fonts (each taking
-// the control's sink off its object and clearing the sink's pointer back, so that a font the
-// container keeps calls nothing), the collection, the jar and the texts.
+// No event goes out from here on. A window still there goes first, with its teardown. Then the
+// members go in reverse order: the navigation part lets go of its pages, the page manager of the
+// cache, then the connection points, the fonts (each taking the control's sink off its object and
+// clearing the sink's pointer back, so that a font the container keeps calls nothing), the
+// collection, the jar and the texts.
 CQuillonPro::~CQuillonPro()
 {
     m_destroying = true;
+    if (m_window)
+        m_window->destroyWindow();
     m_notifyPoint->detachContainer();
 }
 

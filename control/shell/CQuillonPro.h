@@ -11,9 +11,12 @@
 #include "platform/com/IPersistStreamInit.h"
 #include "platform/com/IProvideClassInfo2.h"
 #include "platform/com/ISupportErrorInfo.h"
+#include "platform/com/IQtInPlaceObject.h"
 #include "platform/com/server/ModuleLock.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,6 +34,7 @@ class CFontProperty;
 class CNavigation;
 class CQuillonEvents;
 class CPageManager;
+class CQuillonProWindow;
 class CQuillonStringCollection;
 struct PropertyRow;
 
@@ -57,7 +61,8 @@ struct PropertyRow;
 class CQuillonPro : public platform::com::DispatchObject<platform::com::IDispatch,
                         platform::com::IPersistStreamInit, platform::com::IOleObject,
                         platform::com::IOleControl, platform::com::IProvideClassInfo2,
-                        platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer>,
+                        platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
+                        platform::com::IQtInPlaceObject>,
                     public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
@@ -146,6 +151,24 @@ public:
     HRESULT GetSizeMax(platform::com::ULONGLONG* size) noexcept override;
     HRESULT InitNew() noexcept override;
 
+    // IQtInPlaceObject: the control window (CQuillonProWindow.cpp).
+    HRESULT CreateInPlaceWindow(
+        QWidget* parent, const platform::base::Rect& rect) noexcept override;
+    HRESULT MoveInPlaceWindow(const platform::base::Rect& rect) noexcept override;
+    HRESULT DestroyInPlaceWindow() noexcept override;
+    HRESULT GetInPlaceWidget(QWidget** widget) noexcept override;
+    HRESULT GetWindowHandle(platform::com::OLE_HANDLE* handle) noexcept override;
+
+    // The control window's timer: its id and period, and one tick (the window runs it; tests too).
+    static constexpr unsigned ControlTimerId = 1;
+    static constexpr int ControlTimerPeriod = 500;
+    void OnTimer(unsigned id);
+    // How often the control window's timer handler ran to its end; for tests.
+    int GetTicksRun() const { return m_ticksRun; }
+    // The longest wait of one round while a closing window waits for the workers.
+    static constexpr std::chrono::milliseconds DefaultCloseWaitRound { 250 };
+    void SetCloseWaitRound(std::chrono::milliseconds round) { m_closeWaitRound = round; }
+
     // The page host's services.
     CHtmlPage* GetPage() override;
     CPageView* GetView() override;
@@ -191,6 +214,11 @@ public:
     // The selection controller's state (0 none, 1 and 2 in progress, 3 present) fires
     // TextSelectionChange with the interface's SelectionStates.
     void OnSelectionChanged(ObjectHandle page, int state, int start, int length) override;
+    std::shared_ptr<platform::win::Mailbox> GetMailbox() const override;
+    HtmlTableSet GetHtmlTables() const override;
+    std::shared_ptr<const std::atomic<bool>> GetClosingFlag() const override { return m_closing; }
+    QWidget* GetControlWindow() const override;
+    platform::base::Rect GetViewRect() override;
 
 protected:
     const platform::com::DispatchTable& dispatchTable() const noexcept override;
@@ -208,6 +236,9 @@ protected:
     virtual void RebuildFonts() { }
     // The one place for a reaction to an option whose put has no rule of its own. Nothing.
     virtual void OptionChanged(platform::com::DISPID /*dispid*/) { }
+    // What the window's timer does for the bars: the busy animation of the Stop/Go and animated
+    // buttons. Nothing until the buttons exist.
+    virtual void AnimateBusyButtons() { }
 
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
@@ -216,6 +247,24 @@ protected:
     void setLastObjectHandle(ObjectHandle handle);
 
 private:
+    friend class CQuillonProWindow;
+
+    // The control window's life (CQuillonProWindow.cpp).
+    void OnCreate();
+    void OnWindowDestroy();
+    void OnDropFiles(const std::string& path);
+    // The page window takes the new client area; the next tick lays the page out again.
+    void OnWindowSize();
+    // The switch to a page that waits to be shown, and the status page's renewal; also run first by
+    // the page-status and object-status messages.
+    void CheckPageSwitch();
+    // The waiting page's request made again, as a GET for a HEAD, a POST's text cut to
+    // MaxPostTextInKey.
+    void ReopenRequest(CHtmlPage& page);
+    // Waits for the workers of the control's loads in rounds, at most 4 x |SocketTimeout| + 1.
+    void WaitForWorkers();
+    bool HasRunningWorkers() const;
+
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).
     void ApplyDefaults();
@@ -257,9 +306,17 @@ private:
     std::array<std::unique_ptr<CFontProperty>, FontCount> m_fonts;
     platform::com::ComPtr<platform::com::ConnectionPoint> m_notifyPoint;
     std::unique_ptr<CQuillonEvents> m_events;
+    // Set once the window begins to close; shared with the pages and jobs of this window's life.
+    // Declared before the page manager, which asks for it as it goes.
+    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
     // The navigation part holds pages of the manager: it goes first.
     std::unique_ptr<CPageManager> m_pageManager;
     std::unique_ptr<CNavigation> m_navigation;
+    // The control window; null while there is none. It tells the control when it goes.
+    CQuillonProWindow* m_window = nullptr;
+    bool m_inTick = false;
+    int m_ticksRun = 0;
+    std::chrono::milliseconds m_closeWaitRound = DefaultCloseWaitRound;
 };
 
 } // namespace marvik

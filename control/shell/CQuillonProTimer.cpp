@@ -1,0 +1,157 @@
+// The control window's 500 ms tick: the switch to a page that waits to be shown, the top page's
+// layout of what arrived, the shown page's refresh, the buttons.
+#include "control/shell/CQuillonPro.h"
+
+#include "control/load/CHtmlPage.h"
+#include "control/load/CHttpResponse.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
+#include "control/load/LoadStates.h"
+#include "control/load/url/CUrl.h"
+#include "control/shell/CQuillonProWindow.h"
+
+#include <QApplication>
+
+#include <utility>
+
+namespace marvik {
+
+namespace {
+
+constexpr const char* StatusPageCommand = "Quillon://Command/status";
+
+// A reference held across the events a step fires: the container may navigate or destroy pages
+// inside them.
+class HeldPage {
+public:
+    explicit HeldPage(CHtmlPage* page)
+        : m_page(page)
+    {
+        if (m_page)
+            m_page->AddRef();
+    }
+    ~HeldPage()
+    {
+        if (m_page)
+            m_page->ReleaseOnWindowThread();
+    }
+    HeldPage(const HeldPage&) = delete;
+    HeldPage& operator=(const HeldPage&) = delete;
+
+private:
+    CHtmlPage* m_page;
+};
+
+// The control object lives across a tick even when the container lets go of it inside an event.
+class HeldControl {
+public:
+    explicit HeldControl(platform::com::IUnknown& control)
+        : m_control(control)
+    {
+        m_control.AddRef();
+    }
+    ~HeldControl() { m_control.Release(); }
+    HeldControl(const HeldControl&) = delete;
+    HeldControl& operator=(const HeldControl&) = delete;
+
+private:
+    platform::com::IUnknown& m_control;
+};
+
+bool SameUrl(const CHtmlPage& a, const CHtmlPage& b)
+{
+    return a.GetUrl().GetKey() == b.GetUrl().GetKey();
+}
+
+} // namespace
+
+// A tick that comes while one runs (an event handler pumping a nested loop) does nothing; ticks of
+// a loop nested in a message handler run.
+void CQuillonPro::OnTimer(unsigned id)
+{
+    if (id != ControlTimerId || m_inTick)
+        return;
+    HeldControl self(*static_cast<platform::com::IDispatch*>(this));
+    m_inTick = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset { m_inTick };
+
+    if (m_navigation->currentPage() && m_pageManager->GetTopPage()) {
+        CheckPageSwitch();
+        if (CHtmlPage* top = m_pageManager->GetTopPage(); top && m_window) {
+            HeldPage hold(top);
+            top->GetLayout().UpdateIfDirty();
+        }
+    }
+    if (CHtmlPage* shown = m_navigation->currentPage(); shown && m_window) {
+        HeldPage hold(shown);
+        shown->CheckMetaRefresh();
+    }
+    if (m_window) {
+        AnimateBusyButtons();
+        UpdateButtons();
+    }
+    ++m_ticksRun;
+}
+
+void CQuillonPro::CheckPageSwitch()
+{
+    m_pageManager->PollLoads();
+    CHtmlPage* top = m_navigation->currentPage();
+    CHtmlPage* load = m_pageManager->GetTopPage();
+    if (!top || !load || load->GetDisplayRole() == CHtmlPage::RoleHiddenLoad)
+        return;
+    HeldPage holdTop(top);
+    HeldPage holdLoad(load);
+    CHtmlPage* waiting = m_navigation->pendingPage();
+
+    const bool unshownType = CHttpResponse::IsUnsupportedType(load->GetContentType());
+    const bool showsLoad = !top->IsStatusPage() && SameUrl(*top, *load) && !top->NeedsStatusPage();
+    if (unshownType || showsLoad) {
+        if (load->GetLoadStatus() != top->GetLoadStatus())
+            m_navigation->ShowPage(load);
+        return;
+    }
+    if (!top->IsStatusPage() || waiting || !SameUrl(*top, *load)) {
+        const bool stillWaiting = waiting && waiting->GetState() != StateDone
+            && waiting->GetState() != StateFailed && waiting->NeedsStatusPage();
+        if (!waiting || stillWaiting) {
+            if ((waiting ? waiting : top)->UpdateLoadStatus())
+                SetStatusText({});
+            return;
+        }
+        // A failed page with StatusDisplay 0 is left to the page-status message, which takes its
+        // status text and dismisses it.
+        if (waiting->HasFailed() && m_props.StatusDisplay != 1)
+            return;
+        HeldPage holdWaiting(waiting);
+        ReopenRequest(*waiting);
+        CHtmlPage* shown = m_navigation->currentPage();
+        if (!shown)
+            return;
+        UpdateBarTexts();
+        shown->GetLayout().ScrollToPendingAnchor();
+        QWidget* focus = QApplication::focusWidget();
+        if (m_window && focus && (focus == m_window || m_window->isAncestorOf(focus)))
+            shown->FocusFirstElement();
+        return;
+    }
+    // The status page reports on the current load: built again when that load's status changed.
+    if (load->UpdateLoadStatus())
+        m_navigation->ParseAndNavigate(StatusPageCommand, 0, 0, {}, {}, {});
+}
+
+void CQuillonPro::ReopenRequest(CHtmlPage& page)
+{
+    CUrl url = page.GetRequestUrl();
+    if (url.method == CUrl::MethodHead)
+        url.method = CUrl::MethodGet;
+    const auto limit = static_cast<std::size_t>(CUrl::GetMaxPostTextInKey());
+    if (url.method == CUrl::MethodPost && url.query.size() > limit + 1)
+        url.query.resize(limit + 1);
+    m_navigation->OpenUrl(std::move(url), 0);
+}
+
+} // namespace marvik

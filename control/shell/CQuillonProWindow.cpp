@@ -1,0 +1,46 @@
+#include "control/shell/CQuillonProWindow.h"
+
+#include "control/shell/CQuillonPro.h"
+
+namespace marvik {
+
+CQuillonProWindow::CQuillonProWindow(
+    CQuillonPro& control, QWidget* parent, const platform::base::Rect& rect)
+    : Window(parent, 0, rect, true)
+    , m_control(&control)
+{
+    setObjectName(ClassName);
+    setWantsAllKeys(true);
+}
+
+CQuillonProWindow::~CQuillonProWindow()
+{
+    if (m_control)
+        m_control->OnWindowDestroy();
+}
+
+void CQuillonProWindow::onDestroy()
+{
+    if (m_control)
+        m_control->OnWindowDestroy();
+}
+
+void CQuillonProWindow::onTimer(unsigned id)
+{
+    if (m_control)
+        m_control->OnTimer(id);
+}
+
+void CQuillonProWindow::onSize(int /*width*/, int /*height*/)
+{
+    if (m_control)
+        m_control->OnWindowSize();
+}
+
+void CQuillonProWindow::onDropFiles(const std::string& path)
+{
+    if (m_control)
+        m_control->OnDropFiles(path);
+}
+
+} // namespace marvik

@@ -1,0 +1,47 @@
+#include "control/shell/tests/window/WindowTesting.h"
+
+#include "platform/com/ComObject.h"
+
+namespace marvik::testing {
+
+using namespace platform::com;
+
+void WindowControl::FirePageShowing(std::string& url, bool statusPage)
+{
+    shown.push_back(statusPage ? "status " + url : url);
+    if (onPageShowing)
+        onPageShowing(url);
+}
+
+testsupport::ControlContainer::InProcess InProcessControl(WindowControl*& made)
+{
+    made = nullptr;
+    testsupport::ControlContainer::InProcess creator;
+    creator.create = [&made]() -> ComPtr<IUnknown> {
+        ComPtr<WindowControl> object = makeObject<WindowControl>();
+        made = object.get();
+        return ComPtr<IUnknown>(static_cast<IDispatch*>(made));
+    };
+    creator.tick = [&made] {
+        if (made)
+            made->OnTimer(CQuillonPro::ControlTimerId);
+    };
+    return creator;
+}
+
+SavedProperty Saved(std::u16string name, Variant value)
+{
+    return { std::move(name), std::move(value) };
+}
+
+SavedProperty SavedText(std::u16string name, const std::string& text)
+{
+    return { std::move(name), Variant::textCp1252(text) };
+}
+
+std::string FileUrl(const std::string& path)
+{
+    return "file://" + path;
+}
+
+} // namespace marvik::testing
