@@ -75,6 +75,10 @@ HRESULT ControlContainer::create(const Setup& setup)
         if (FAILED(hr = adviseSink(object_.get(), eventIid_, sink_.get(), &cookie_)))
             return fail(hr, "the control's events could not be connected");
     }
+    if (setup.beforeWindow)
+        setup.beforeWindow(*this);
+    if (!live())
+        return fail(E_ABORT, "the container let go of the control before its window");
     if (FAILED(hr = inPlace_->CreateInPlaceWindow(
                    widget_.get(), platform::base::fromQRect(widget_->rect()))))
         return fail(hr, "the control's window could not be made");

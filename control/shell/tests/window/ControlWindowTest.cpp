@@ -117,6 +117,31 @@ TEST_F(ControlWindowTest, ASavedPageUrlNamingAFileIsNavigatedTo)
     EXPECT_EQ(container.getText(u"PageURL"), FileUrl(file.string()));
 }
 
+// A container may navigate while the control is not active yet: the window then shows that page,
+// not the start page.
+TEST_F(ControlWindowTest, ANavigateToAFileBeforeTheWindowExistsIsWhatTheWindowShows)
+{
+    const auto file = writeFile("early.htm", "<html><body><p>One</p><p>Two</p></body></html>");
+    WindowControl* control = nullptr;
+    ControlContainer::Setup setup = SetupWith(control);
+    int windowsThen = -1;
+    setup.beforeWindow = [&](ControlContainer&) {
+        windowsThen = ControlProcess::WindowCount();
+        control->navigation().Navigate(FileUrl(file.string()), 0, 0, {}, {}, {});
+    };
+    ControlContainer container;
+    ASSERT_EQ(container.create(setup), S_OK) << container.failure();
+    EXPECT_EQ(windowsThen, 0);
+
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const CHtmlPage* shown = control->navigation().currentPage();
+        return shown && shown->GetUrl().path == file.string() && shown->GetState() == StateDone;
+    }));
+    EXPECT_EQ(control->navigation().currentPage()->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(container.getText(u"PageURL"), FileUrl(file.string()));
+}
+
 TEST_F(ControlWindowTest, TheCookieFileIsLoadedAtCreationAndWrittenAtTheEnd)
 {
     const std::string folder = dir().string() + "/";

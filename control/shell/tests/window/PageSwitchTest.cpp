@@ -94,6 +94,11 @@ struct StatusCase {
     testsupport::HttpScript script;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StatusPageSwitchTest : public PageSwitchTest,
                              public ::testing::WithParamInterface<StatusCase> { };
 
