@@ -122,6 +122,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusPageSwitchTest,
         StatusCase { "UnshownType", Slowly(Response("application/zip", "PK\x03\x04 not shown")) }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The status page in place of a load reports the load's status: when that changes, the next tick
+// builds it again.
+TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
+{
+    const std::string body(4000, 'z');
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: application/zip\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n";
+    server.setScript("/archive.zip",
+        { HttpStep::send(head + body.substr(0, 100)),
+            HttpStep::wait(std::chrono::milliseconds(400)), HttpStep::send(body.substr(100)),
+            HttpStep::close() });
+    navigate("/archive.zip");
+    CHtmlPage* load = control->pageManager().GetTopPage();
+    ASSERT_NE(load, nullptr);
+
+    ASSERT_TRUE(tickUntilShown());
+    EXPECT_TRUE(current()->IsStatusPage());
+    const int statusThen = current()->GetLoadStatus();
+    EXPECT_NE(statusThen, PageIsLoaded);
+
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return control->shown.size() >= 2;
+    }));
+    ASSERT_EQ(control->shown.size(), 2U);
+    EXPECT_EQ(control->shown[1], "status " + url("/archive.zip"));
+    EXPECT_TRUE(current()->IsStatusPage());
+    EXPECT_EQ(current()->GetLoadStatus(), load->GetLoadStatus());
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(control->shown.size(), 2U);
+}
+
 TEST_F(PageSwitchTest, AHiddenLoadIsLeftAlone)
 {
     server.setScript("/hidden.htm", Slowly(HtmlPage("Hidden")));
