@@ -15,6 +15,37 @@ namespace testsupport {
 
 using namespace platform::com;
 
+namespace {
+
+// The container's sink: each event runs inside an event scope, so that a handler's request to tear
+// the container down waits until the event has returned; the sink lives to the end of its call.
+class ContainerSink final : public SinkDispatch {
+public:
+    ContainerSink(ControlContainer& container, const IID& eventIid)
+        : SinkDispatch(eventIid)
+        , container_(container)
+    {
+    }
+
+    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
+        VARIANT* result, EXCEPINFO* exception, UINT* argError) noexcept override
+    {
+        AddRef();
+        HRESULT hr = S_OK;
+        {
+            const ControlContainer::EventScope scope(container_);
+            hr = SinkDispatch::Invoke(id, riid, lcid, flags, params, result, exception, argError);
+        }
+        Release();
+        return hr;
+    }
+
+private:
+    ControlContainer& container_;
+};
+
+} // namespace
+
 ControlContainer::ControlContainer()
     : widget_(std::make_unique<QWidget>())
 {
@@ -69,12 +100,16 @@ HRESULT ControlContainer::create(const Setup& setup)
     if (SUCCEEDED(object_->QueryInterface(IProvideClassInfo2::iid, classInfo.putVoid()))) {
         if (FAILED(hr = classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &eventIid_)))
             return fail(hr, "the control names no event interface");
-        sink_ = makeObject<SinkDispatch>(eventIid_);
+        sink_ = ComPtr<SinkDispatch>(makeObject<ContainerSink>(*this, eventIid_));
         if (setup.connectEvents)
             setup.connectEvents(*sink_);
         if (FAILED(hr = adviseSink(object_.get(), eventIid_, sink_.get(), &cookie_)))
             return fail(hr, "the control's events could not be connected");
     }
+    if (setup.beforeWindow)
+        setup.beforeWindow(*this);
+    if (!live())
+        return fail(E_ABORT, "the container let go of the control before its window");
     if (FAILED(hr = inPlace_->CreateInPlaceWindow(
                    widget_.get(), platform::base::fromQRect(widget_->rect()))))
         return fail(hr, "the control's window could not be made");

@@ -36,6 +36,9 @@ public:
         std::vector<platform::com::SavedProperty> savedProperties;
         // Gives the sink its handlers before it is connected.
         std::function<void(platform::com::SinkDispatch&)> connectEvents;
+        // Runs with the control started, given its values and connected, before its window is
+        // made: what a container does while the control is not active yet.
+        std::function<void(ControlContainer&)> beforeWindow;
         int width = 400;
         int height = 300;
     };

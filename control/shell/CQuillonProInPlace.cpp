@@ -109,10 +109,15 @@ void CQuillonPro::OnCreate()
     m_pageManager->SetPagesToCache(m_props.PagesToCache);
     const std::string blank = m_pageManager->GetBlankPageUrl();
     m_pageManager->GetHistory().AppendVisit(blank, std::string(CNavigation::DefaultTitle));
+    // A container that navigated before the control was active asked for that page, not for the
+    // start page.
+    const bool navigated = m_navigation->currentPage() || m_navigation->pendingPage();
     std::string start;
     {
         std::lock_guard hold(m_lock);
-        if (m_props.PageURL.empty())
+        if (navigated)
+            m_props.PageURL = m_navigation->GetShownUrl();
+        else if (m_props.PageURL.empty())
             m_props.PageURL = blank;
         start = m_props.PageURL;
     }

@@ -110,7 +110,9 @@ void CQuillonPro::CheckPageSwitch()
     const bool unshownType = CHttpResponse::IsUnsupportedType(load->GetContentType());
     const bool showsLoad = !top->IsStatusPage() && SameUrl(*top, *load) && !top->NeedsStatusPage();
     if (unshownType || showsLoad) {
-        if (load->GetLoadStatus() != top->GetLoadStatus())
+        // A waiting load of a type not shown goes to the status page even when its status matches
+        // the page on display's: otherwise it would wait for ever.
+        if (load == waiting || load->GetLoadStatus() != top->GetLoadStatus())
             m_navigation->ShowPage(load);
         return;
     }
@@ -146,11 +148,22 @@ void CQuillonPro::CheckPageSwitch()
 void CQuillonPro::ReopenRequest(CHtmlPage& page)
 {
     CUrl url = page.GetRequestUrl();
-    if (url.method == CUrl::MethodHead)
+    if (url.method == CUrl::MethodHead) {
+        // The cache keys no method: the page under the URL holds the head alone, and would
+        // answer the GET with nothing to show.
         url.method = CUrl::MethodGet;
+        if (m_pageManager->FindPage(url) == &page)
+            m_pageManager->DismissPage(page);
+    }
     const auto limit = static_cast<std::size_t>(CUrl::GetMaxPostTextInKey());
     if (url.method == CUrl::MethodPost && url.query.size() > limit + 1)
         url.query.resize(limit + 1);
+    // A posted page already holds the answer: opening it again would post the text a second time
+    // (the cache never answers a POST), and the page would wait once more, for ever.
+    if (url.method == CUrl::MethodPost && m_pageManager->FindPage(url) == &page) {
+        m_navigation->ShowPage(&page);
+        return;
+    }
     m_navigation->OpenUrl(std::move(url), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "control/load/LoadStates.h"
 #include "control/render/CPageView.h"
 #include "control/shell/ControlProcess.h"
+#include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/Window.h"
@@ -115,6 +116,65 @@ TEST_F(ControlWindowTest, ASavedPageUrlNamingAFileIsNavigatedTo)
     }));
     EXPECT_EQ(control->pageManager().GetHistory().GetEntry(0)->url, BlankUrl);
     EXPECT_EQ(container.getText(u"PageURL"), FileUrl(file.string()));
+}
+
+// A container may navigate while the control is not active yet: the window then shows that page,
+// not the start page.
+TEST_F(ControlWindowTest, ANavigateToAFileBeforeTheWindowExistsIsWhatTheWindowShows)
+{
+    const auto file = writeFile("early.htm", "<html><body><p>One</p><p>Two</p></body></html>");
+    WindowControl* control = nullptr;
+    ControlContainer::Setup setup = SetupWith(control);
+    int windowsThen = -1;
+    setup.beforeWindow = [&](ControlContainer&) {
+        windowsThen = ControlProcess::WindowCount();
+        control->navigation().Navigate(FileUrl(file.string()), 0, 0, {}, {}, {});
+    };
+    ControlContainer container;
+    ASSERT_EQ(container.create(setup), S_OK) << container.failure();
+    EXPECT_EQ(windowsThen, 0);
+
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const CHtmlPage* shown = control->navigation().currentPage();
+        return shown && shown->GetUrl().path == file.string() && shown->GetState() == StateDone;
+    }));
+    EXPECT_EQ(control->navigation().currentPage()->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(container.getText(u"PageURL"), FileUrl(file.string()));
+}
+
+// A container destroyed by a handler of BeforeNavigate goes once the event has returned, while the
+// caller of Navigate still holds the control: the navigation ends on a control without a window.
+TEST_F(ControlWindowTest, AContainerDestroyedInsideBeforeNavigateTearsDownAfterTheEvent)
+{
+    const auto file = writeFile("next.htm", "<html><body>Next</body></html>");
+    WindowControl* control = nullptr;
+    ControlContainer container;
+    ControlContainer::Setup setup = SetupWith(control);
+    int calls = 0;
+    bool liveInEvent = false;
+    bool armed = false;
+    setup.connectEvents = [&](SinkDispatch& sink) {
+        sink.on(DISPID_EV_BEFORENAVIGATE, [&](EventArgs&) {
+            if (!armed)
+                return;
+            ++calls;
+            container.destroy();
+            liveInEvent = container.live() && container.controlWindow()
+                && ControlProcess::WindowCount() == 1;
+        });
+    };
+    ASSERT_EQ(container.create(setup), S_OK) << container.failure();
+    armed = true;
+
+    ComPtr<IDispatch> caller(container.dispatch());
+    control->navigation().Navigate(FileUrl(file.string()), 0, 0, {}, {}, {});
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(liveInEvent);
+    EXPECT_FALSE(container.live());
+    EXPECT_EQ(ControlProcess::WindowCount(), 0);
+    ControlContainer::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    caller.reset();
 }
 
 TEST_F(ControlWindowTest, TheCookieFileIsLoadedAtCreationAndWrittenAtTheEnd)

@@ -1,0 +1,220 @@
+// The tick's page switch, case by case: what a load waiting to be shown becomes once the scripted
+// server has answered, and what the server saw of a request opened again.
+#include "control/load/CHtmlPage.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
+#include "control/load/LoadStates.h"
+#include "control/load/NavFlags.h"
+#include "control/load/url/CUrl.h"
+#include "control/shell/tests/window/WindowTesting.h"
+#include "testsupport/ScriptedHttpServer.h"
+
+#include <gtest/gtest.h>
+
+namespace marvik::testing {
+namespace {
+
+using namespace platform::com;
+using testsupport::ControlContainer;
+using testsupport::HttpStep;
+
+std::string Response(const std::string& type, const std::string& body)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Type: " + type
+        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string HtmlPage(const std::string& title)
+{
+    return Response("text/html", "<TITLE>" + title + "</TITLE><P>text");
+}
+
+// The answer after a pause, so the page is still pending when the navigation returns.
+testsupport::HttpScript Slowly(std::string bytes)
+{
+    return { HttpStep::wait(std::chrono::milliseconds(200)), HttpStep::send(std::move(bytes)),
+        HttpStep::close() };
+}
+
+class PageSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ControlContainer::Setup setup;
+        setup.creator = InProcessControl(control);
+        ASSERT_EQ(container.create(setup), S_OK) << container.failure();
+        control->shown.clear();
+    }
+
+    std::string url(const std::string& path) const { return server.origin() + path; }
+
+    void navigate(const std::string& path, unsigned flags = 0, const std::string& post = {})
+    {
+        control->navigation().Navigate(url(path), flags, 0, {}, post, {});
+    }
+
+    // Ticks until a page has been shown.
+    bool tickUntilShown()
+    {
+        return ControlContainer::pumpUntil([&] {
+            container.tick();
+            return !control->shown.empty();
+        });
+    }
+
+    CHtmlPage* current() const { return control->navigation().currentPage(); }
+
+    testsupport::ScriptedHttpServer server;
+    WindowControl* control = nullptr;
+    ControlContainer container;
+};
+
+TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnceByTheNextTick)
+{
+    server.setScript("/slow.htm", Slowly(HtmlPage("Slow page")));
+    navigate("/slow.htm");
+    CHtmlPage* pending = control->navigation().pendingPage();
+    ASSERT_NE(pending, nullptr);
+
+    // Loaded and parsed with no tick: still waiting, until the next tick shows it.
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return pending->GetState() == StateDone; }));
+    EXPECT_EQ(control->navigation().pendingPage(), pending);
+    EXPECT_TRUE(control->shown.empty());
+    container.tick();
+    EXPECT_EQ(current(), pending);
+    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(control->shown, std::vector<std::string> { url("/slow.htm") });
+}
+
+// Pages the viewer cannot show as they are: the status page takes their place.
+struct StatusCase {
+    const char* name;
+    testsupport::HttpScript script;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StatusPageSwitchTest : public PageSwitchTest,
+                             public ::testing::WithParamInterface<StatusCase> { };
+
+TEST_P(StatusPageSwitchTest, TheStatusPageIsShown)
+{
+    ASSERT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
+    server.setScript("/page", GetParam().script);
+    navigate("/page");
+    ASSERT_NE(control->navigation().pendingPage(), nullptr);
+
+    ASSERT_TRUE(tickUntilShown());
+    EXPECT_EQ(control->shown.front(), "status " + url("/page"));
+    ASSERT_NE(current(), nullptr);
+    EXPECT_TRUE(current()->IsStatusPage());
+    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatusPageSwitchTest,
+    ::testing::Values(StatusCase { "FailedLoad",
+                          { HttpStep::wait(std::chrono::milliseconds(200)), HttpStep::reset() } },
+        StatusCase { "UnshownType", Slowly(Response("application/zip", "PK\x03\x04 not shown")) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The status page in place of a load reports the load's status: when that changes, the next tick
+// builds it again.
+TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
+{
+    const std::string body(4000, 'z');
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: application/zip\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\n\r\n";
+    server.setScript("/archive.zip",
+        { HttpStep::send(head + body.substr(0, 100)),
+            HttpStep::wait(std::chrono::milliseconds(400)), HttpStep::send(body.substr(100)),
+            HttpStep::close() });
+    navigate("/archive.zip");
+    CHtmlPage* load = control->pageManager().GetTopPage();
+    ASSERT_NE(load, nullptr);
+
+    ASSERT_TRUE(tickUntilShown());
+    EXPECT_TRUE(current()->IsStatusPage());
+    const int statusThen = current()->GetLoadStatus();
+    EXPECT_NE(statusThen, PageIsLoaded);
+
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return control->shown.size() >= 2;
+    }));
+    ASSERT_EQ(control->shown.size(), 2U);
+    EXPECT_EQ(control->shown[1], "status " + url("/archive.zip"));
+    EXPECT_TRUE(current()->IsStatusPage());
+    EXPECT_EQ(current()->GetLoadStatus(), load->GetLoadStatus());
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(control->shown.size(), 2U);
+}
+
+TEST_F(PageSwitchTest, AHiddenLoadIsLeftAlone)
+{
+    server.setScript("/hidden.htm", Slowly(HtmlPage("Hidden")));
+    CHtmlPage* before = current();
+    navigate("/hidden.htm", NavHiddenLoad);
+
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        CHtmlPage* load = control->pageManager().GetTopPage();
+        return load && load->GetDisplayRole() == CHtmlPage::RoleHiddenLoad
+            && load->GetState() == StateDone;
+    }));
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(current(), before);
+    EXPECT_TRUE(control->shown.empty());
+}
+
+// A waiting page is opened again once it has content: the request it makes is the one the page
+// was loaded under, so the cache answers and the server sees no second POST.
+TEST_F(PageSwitchTest, APendingPostIsOpenedAgainWithItsTextCut)
+{
+    const int kept = CUrl::GetMaxPostTextInKey();
+    CUrl::SetMaxPostTextInKey(8);
+    server.setScript("/post.htm", Slowly(HtmlPage("Posted")));
+    const std::string text = "answer=0123456789abcdef";
+    navigate("/post.htm", NavPost, text);
+    CHtmlPage* pending = control->navigation().pendingPage();
+    ASSERT_NE(pending, nullptr);
+
+    const bool shown = tickUntilShown();
+    CUrl::SetMaxPostTextInKey(kept);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(current(), pending);
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].bytes.rfind("POST ", 0), 0U);
+    EXPECT_NE(requests[0].bytes.find(text), std::string::npos);
+    EXPECT_EQ(control->shown.size(), 1U);
+}
+
+TEST_F(PageSwitchTest, APendingHeadIsOpenedAgainAsGet)
+{
+    server.setScripts("/head.htm",
+        { Slowly(Response("text/html", "")),
+            { HttpStep::send(HtmlPage("Got")), HttpStep::close() } });
+    navigate("/head.htm", NavHead);
+    ASSERT_NE(control->navigation().pendingPage(), nullptr);
+
+    ASSERT_TRUE(tickUntilShown());
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(requests[0].bytes.rfind("HEAD ", 0), 0U);
+    EXPECT_EQ(requests[1].bytes.rfind("GET ", 0), 0U);
+    EXPECT_EQ(control->shown, std::vector<std::string> { url("/head.htm") });
+    EXPECT_FALSE(current()->IsStatusPage());
+}
+
+} // namespace
+} // namespace marvik::testing
