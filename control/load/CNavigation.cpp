@@ -360,6 +360,7 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
         if (makeCurrent) {
             SetPendingPage(loaded);
             m_shownUrl = FullText(loaded->GetUrl());
+            m_host.UpdateBarTexts();
             loaded->SetDisplayRole(CHtmlPage::RolePending);
         }
         return page.Survivor();

@@ -202,6 +202,8 @@ public:
     std::uint32_t GetBevelColorLight() const override;
     int GetImageZoomFactor() override { return m_props.ImageZoomFactor; }
     PaintProperties GetPaintProperties() override;
+    // The navigation part showed a page or made one pending: PageURL and PageTitle take its texts.
+    void UpdateBarTexts() override;
     platform::com::OLE_HANDLE GetCursorHandle() const override;
     platform::com::IFont* GetControlFont() const override { return FontObject(-1); }
     bool NotifyDoGetImage(std::string& url) override;

@@ -91,6 +91,13 @@ platform::com::OLE_HANDLE CQuillonPro::GetCursorHandle() const
     return static_cast<platform::com::OLE_HANDLE>(m_props.CursorHandle);
 }
 
+void CQuillonPro::UpdateBarTexts()
+{
+    std::lock_guard hold(m_lock);
+    m_props.PageURL = m_navigation->GetShownUrl();
+    m_props.PageTitle = m_navigation->GetPageTitle();
+}
+
 void CQuillonPro::SetAnimationControl(int value)
 {
     m_props.AnimationControl = static_cast<std::int16_t>(value);

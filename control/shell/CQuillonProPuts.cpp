@@ -170,8 +170,10 @@ void CQuillonPro::ApplyRule(const PropertyRow& row, std::int32_t oldNumber)
         CHtmlPage* current = m_navigation->currentPage();
         const bool hasView = current && current->GetFrame() && current->GetFrame()->GetView();
         // Otherwise the text waits for the window, which navigates to it when it is created.
-        if (hasView && !m_props.PageURL.empty())
-            m_navigation->ParseAndNavigate(m_props.PageURL, NavContainerAction, 0, {}, {}, {});
+        // A copy: the navigation writes the shown URL back into PageURL as it goes.
+        const std::string text = m_props.PageURL;
+        if (hasView && !text.empty())
+            m_navigation->ParseAndNavigate(text, NavContainerAction, 0, {}, {}, {});
         break;
     }
     case PutRule::RelayoutRepaint:

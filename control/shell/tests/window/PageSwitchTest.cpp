@@ -80,9 +80,13 @@ TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnceByTheNextTick)
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return pending->GetState() == StateDone; }));
     EXPECT_EQ(control->navigation().pendingPage(), pending);
     EXPECT_TRUE(control->shown.empty());
+    // The shown URL is the new one while the old page stays on display.
+    EXPECT_EQ(container.getText(u"PageURL"), url("/slow.htm"));
     container.tick();
     EXPECT_EQ(current(), pending);
     EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+    EXPECT_EQ(container.getText(u"PageURL"), url("/slow.htm"));
+    EXPECT_EQ(container.getText(u"PageTitle"), pending->GetTitle());
     for (int i = 0; i < 3; ++i)
         container.tick();
     EXPECT_EQ(control->shown, std::vector<std::string> { url("/slow.htm") });
