@@ -480,21 +480,6 @@ INSTANTIATE_TEST_SUITE_P(Framesets, ActiveFrameTest,
         ActiveCase { "ItselfWithoutFrames", { { "top.htm", LongPage() } }, {}, "top.htm" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Counts the paints of a window and the regions they cover.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
-    std::vector<QRegion> paints;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            paints.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-};
-
 void Settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -512,7 +497,7 @@ TEST_F(FrameTest, NavigateFrameReplacesTheFramePage)
     CHtmlPage* b = owner.ByUrl(Url("b.htm"));
     const int index = FrameIndexes(*top)[1];
     Settle();
-    PaintWatch watch(top->GetFrame()->GetView());
+    PaintRecorder watch(top->GetFrame()->GetView());
 
     CHtmlPage* c = top->NavigateFrame(index, Url("c.htm"));
     ASSERT_NE(c, nullptr);

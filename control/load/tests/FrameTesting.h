@@ -19,6 +19,7 @@
 #include "platform/win/Window.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPointer>
 
 #include <atomic>
@@ -283,5 +284,20 @@ inline platform::base::Rect LinkItem(CHtmlPage& page)
     }
     return {};
 }
+
+// What a view painted: the region of each paint event, in order.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* view) { view->installEventFilter(this); }
+    std::vector<QRegion> paints;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
 
 } // namespace marvik::test

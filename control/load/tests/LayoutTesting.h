@@ -43,21 +43,6 @@ public:
     }
 };
 
-// What a view painted: the region of each paint event, in order.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* view) { view->installEventFilter(this); }
-    std::vector<QRegion> paints;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            paints.push_back(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-};
-
 class LayoutTest : public HttpTest {
 protected:
     RecordingSeam seam;
