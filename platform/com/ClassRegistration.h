@@ -25,8 +25,9 @@ struct ClassRegistration {
 };
 
 // Writes the class's keys in one change: both ProgID keys, and the class id key (replaced whole)
-// with ProgID and VersionIndependentProgID (when progIdsUnderClassKey), Programmable, InprocServer32 = the module path with
-// ThreadingModel "Apartment", and for a control the control keys. SELFREG_E_CLASS on failure.
+// with ProgID and VersionIndependentProgID (when progIdsUnderClassKey), Programmable,
+// InprocServer32 = the module path with ThreadingModel "Apartment", and for a control the control
+// keys. SELFREG_E_CLASS on failure.
 HRESULT registerClass(
     const ClassRegistration& registration, const std::string& modulePath) noexcept;
 // Removes the class id key whole and the ProgID keys that still name this class; the top keys stay.
