@@ -1,10 +1,6 @@
 #include "testsupport/ControlContainer.h"
 
-#include "platform/com/AmbientClientSite.h"
 #include "platform/com/Bstr.h"
-#include "platform/com/IOleObject.h"
-#include "platform/com/IPersistStreamInit.h"
-#include "platform/com/IProvideClassInfo2.h"
 #include "platform/com/LateBound.h"
 
 #include <QCoreApplication>
@@ -59,62 +55,27 @@ ControlContainer::~ControlContainer()
     teardown();
 }
 
-HRESULT ControlContainer::fail(HRESULT hr, const std::string& what)
-{
-    teardown();
-    failure_ = what;
-    return hr;
-}
-
 HRESULT ControlContainer::create(const Setup& setup)
 {
     if (live())
         return E_UNEXPECTED;
-    failure_.clear();
     widget_->resize(setup.width, setup.height);
-    object_ = setup.creator.create ? setup.creator.create() : nullptr;
-    if (!object_)
-        return fail(E_FAIL, "no control was made");
-    tick_ = setup.creator.tick;
-    HRESULT hr = S_OK;
-    if (FAILED(hr = object_->QueryInterface(IDispatch::iid, dispatch_.putVoid()))
-        || FAILED(hr = object_->QueryInterface(IQtInPlaceObject::iid, inPlace_.putVoid())))
-        return fail(hr, "the object is not a control");
-
-    // A control that offers no IOleObject takes no client site, and so no ambient properties.
-    if (SUCCEEDED(object_->QueryInterface(IOleObject::iid, oleObject_.putVoid()))) {
-        if (FAILED(hr = oleObject_->SetClientSite(makeObject<AmbientClientSite>().get())))
-            return fail(hr, "the control refused its site");
-        siteSet_ = true;
-    }
-    ComPtr<IPersistStreamInit> persist;
-    if (SUCCEEDED(object_->QueryInterface(IPersistStreamInit::iid, persist.putVoid()))
-        && FAILED(hr = persist->InitNew()))
-        return fail(hr, "the control could not start new");
-    for (const SavedProperty& saved : setup.savedProperties) {
-        if (FAILED(hr = put(saved.name, saved.value)))
-            return fail(hr, "the control refused a saved value");
-    }
-    // A control without class information has no events to connect.
-    ComPtr<IProvideClassInfo2> classInfo;
-    if (SUCCEEDED(object_->QueryInterface(IProvideClassInfo2::iid, classInfo.putVoid()))) {
-        if (FAILED(hr = classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &eventIid_)))
-            return fail(hr, "the control names no event interface");
-        sink_ = ComPtr<SinkDispatch>(makeObject<ContainerSink>(*this, eventIid_));
-        if (setup.connectEvents)
-            setup.connectEvents(*sink_);
-        if (FAILED(hr = adviseSink(object_.get(), eventIid_, sink_.get(), &cookie_)))
-            return fail(hr, "the control's events could not be connected");
-    }
+    SitedControl::Setup sited;
+    sited.progId = setup.progId;
+    sited.make = setup.creator.create;
+    sited.makeSink = [this](const IID& eventIid) {
+        return ComPtr<SinkDispatch>(makeObject<ContainerSink>(*this, eventIid));
+    };
+    sited.savedProperties = setup.savedProperties;
+    sited.connectEvents = setup.connectEvents;
     if (setup.beforeWindow)
-        setup.beforeWindow(*this);
-    if (!live())
-        return fail(E_ABORT, "the container let go of the control before its window");
-    if (FAILED(hr = inPlace_->CreateInPlaceWindow(
-                   widget_.get(), platform::base::fromQRect(widget_->rect()))))
-        return fail(hr, "the control's window could not be made");
-    windowMade_ = true;
-    return S_OK;
+        sited.beforeWindow = [this, &setup] { setup.beforeWindow(*this); };
+    sited.parent = widget_.get();
+    sited.rect = platform::base::fromQRect(widget_->rect());
+    const HRESULT hr = control_.create(sited);
+    if (SUCCEEDED(hr))
+        tick_ = setup.creator.tick;
+    return hr;
 }
 
 void ControlContainer::destroy()
@@ -129,25 +90,7 @@ void ControlContainer::destroy()
 void ControlContainer::teardown()
 {
     destroyAsked_ = false;
-    if (cookie_) {
-        unadviseSink(object_.get(), eventIid_, cookie_);
-        cookie_ = 0;
-    }
-    if (windowMade_) {
-        inPlace_->DestroyInPlaceWindow();
-        windowMade_ = false;
-    }
-    if (siteSet_) {
-        oleObject_->SetClientSite(nullptr);
-        siteSet_ = false;
-    }
-    if (oleObject_)
-        oleObject_->Close(OLECLOSE_NOSAVE);
-    sink_.reset();
-    oleObject_.reset();
-    inPlace_.reset();
-    dispatch_.reset();
-    object_.reset();
+    control_.destroy();
     tick_ = nullptr;
 }
 
@@ -163,33 +106,25 @@ ControlContainer::EventScope::~EventScope()
         container_.teardown();
 }
 
-QWidget* ControlContainer::controlWindow() const
-{
-    QWidget* window = nullptr;
-    if (inPlace_ && windowMade_)
-        inPlace_->GetInPlaceWidget(&window);
-    return window;
-}
-
 void ControlContainer::resize(int width, int height)
 {
     widget_->resize(width, height);
-    if (inPlace_ && windowMade_)
-        inPlace_->MoveInPlaceWindow(platform::base::fromQRect(widget_->rect()));
+    if (control_.live())
+        control_.move(platform::base::fromQRect(widget_->rect()));
 }
 
 HRESULT ControlContainer::get(std::u16string_view name, Variant& value) const
 {
     DISPID id = DISPID_UNKNOWN;
-    HRESULT hr = dispidOfName(dispatch_.get(), name, &id);
-    return SUCCEEDED(hr) ? getProperty(dispatch_.get(), id, value) : hr;
+    HRESULT hr = dispidOfName(dispatch(), name, &id);
+    return SUCCEEDED(hr) ? getProperty(dispatch(), id, value) : hr;
 }
 
 HRESULT ControlContainer::put(std::u16string_view name, Variant value) const
 {
     DISPID id = DISPID_UNKNOWN;
-    HRESULT hr = dispidOfName(dispatch_.get(), name, &id);
-    return SUCCEEDED(hr) ? putProperty(dispatch_.get(), id, std::move(value)) : hr;
+    HRESULT hr = dispidOfName(dispatch(), name, &id);
+    return SUCCEEDED(hr) ? putProperty(dispatch(), id, std::move(value)) : hr;
 }
 
 std::string ControlContainer::getText(std::u16string_view name) const

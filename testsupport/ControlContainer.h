@@ -2,7 +2,6 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/IDispatch.h"
-#include "platform/com/IQtInPlaceObject.h"
 #include "platform/com/SinkDispatch.h"
 #include "platform/com/SitedControl.h"
 #include "platform/com/Variant.h"
@@ -17,13 +16,15 @@
 
 namespace testsupport {
 
-// An offscreen container of one HTML viewer control, sited as a form sites it: made, started new,
-// given its saved values by name, its client site and event sink when it offers them, and its
-// window over the container's client area, which follows the container's size. Teardown runs in
-// reverse; asked for inside one of the control's events it waits until the event has returned.
+// An offscreen container of one HTML viewer control, sited as a form sites it, through the
+// component layer's SitedControl: made, given its client site, started new, given its saved values
+// by name and its event sink, and its window over the container's client area, which follows the
+// container's size. Teardown runs in reverse; asked for inside one of the control's events it
+// waits until the event has returned.
 //
-// The in-process creator of a binary that links the control's code makes the object, and supplies
-// the tick: one run of the control window's timer handler, which tests drive by hand.
+// The control is made by ProgID, through the registry and its module, or by the in-process creator
+// of a binary that links the control's code, which also supplies the tick: one run of the control
+// window's timer handler, which tests drive by hand.
 class ControlContainer {
 public:
     struct InProcess {
@@ -32,6 +33,8 @@ public:
         std::function<void()> tick;
     };
     struct Setup {
+        // The control by ProgID ("Tessaly.QuillonPro"), when the creator has no maker.
+        std::u16string progId;
         InProcess creator;
         std::vector<platform::com::SavedProperty> savedProperties;
         // Gives the sink its handlers before it is connected.
@@ -53,8 +56,8 @@ public:
     platform::com::HRESULT create(const Setup& setup);
     // Tears the control down now, or once the event on the stack has returned (see inEvent).
     void destroy();
-    bool live() const { return static_cast<bool>(dispatch_); }
-    const std::string& failure() const { return failure_; }
+    bool live() const { return control_.live(); }
+    const std::string& failure() const { return control_.failure(); }
 
     // Marks a call into one of the control's events: destroy() waits for its end.
     class EventScope {
@@ -69,12 +72,10 @@ public:
     };
 
     QWidget& widget() { return *widget_; }
-    platform::com::IDispatch* dispatch() const { return dispatch_.get(); }
-    QWidget* controlWindow() const;
+    platform::com::IDispatch* dispatch() const { return control_.dispatch(); }
+    QWidget* controlWindow() const { return control_.window(); }
     // The sink of the control's events; null while the control offers none.
-    platform::com::SinkDispatch* events() const { return sink_.get(); }
-    // Whether the control took a client site (it offers IOleObject).
-    bool sited() const { return siteSet_; }
+    platform::com::SinkDispatch* events() const { return control_.events(); }
 
     // The container's client area takes the new size, and the control's window with it.
     void resize(int width, int height);
@@ -92,23 +93,14 @@ public:
         std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
-    platform::com::HRESULT fail(platform::com::HRESULT hr, const std::string& what);
     void teardown();
 
+    // Declared first, so that the control's window goes before the widget it lives in.
     std::unique_ptr<QWidget> widget_;
-    platform::com::ComPtr<platform::com::IUnknown> object_;
-    platform::com::ComPtr<platform::com::IDispatch> dispatch_;
-    platform::com::ComPtr<platform::com::IQtInPlaceObject> inPlace_;
-    platform::com::ComPtr<platform::com::IOleObject> oleObject_;
-    platform::com::ComPtr<platform::com::SinkDispatch> sink_;
-    platform::com::IID eventIid_ {};
-    platform::com::DWORD cookie_ = 0;
-    bool siteSet_ = false;
-    bool windowMade_ = false;
+    platform::com::SitedControl control_;
     int eventDepth_ = 0;
     bool destroyAsked_ = false;
     std::function<void()> tick_;
-    std::string failure_;
 };
 
 } // namespace testsupport

@@ -46,9 +46,9 @@ HRESULT registerClass(const ClassRegistration& r, const std::string& modulePath)
         root.erase(classKey);
         RegistryKey& key = root.create(classKey);
         key.values[""] = r.description;
-        if (!r.progId.empty())
+        if (r.progIdsUnderClassKey && !r.progId.empty())
             key.create("ProgID").values[""] = r.progId;
-        if (!r.versionIndependentProgId.empty())
+        if (r.progIdsUnderClassKey && !r.versionIndependentProgId.empty())
             key.create("VersionIndependentProgID").values[""] = r.versionIndependentProgId;
         key.create("Programmable");
         RegistryKey& server = key.create("InprocServer32");

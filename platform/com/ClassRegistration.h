@@ -19,11 +19,15 @@ struct ClassRegistration {
     DWORD miscStatus = 0;
     GUID typeLibrary = GUID_NULL; // written with its version when not null
     std::string typeLibraryVersion = "1.0";
+    // Whether the class id key names the ProgIDs (ProgID, VersionIndependentProgID); a property
+    // page's key does not.
+    bool progIdsUnderClassKey = true;
 };
 
 // Writes the class's keys in one change: both ProgID keys, and the class id key (replaced whole)
-// with ProgID, VersionIndependentProgID, Programmable, InprocServer32 = the module path with
-// ThreadingModel "Apartment", and for a control the control keys. SELFREG_E_CLASS on failure.
+// with ProgID and VersionIndependentProgID (when progIdsUnderClassKey), Programmable,
+// InprocServer32 = the module path with ThreadingModel "Apartment", and for a control the control
+// keys. SELFREG_E_CLASS on failure.
 HRESULT registerClass(
     const ClassRegistration& registration, const std::string& modulePath) noexcept;
 // Removes the class id key whole and the ProgID keys that still name this class; the top keys stay.

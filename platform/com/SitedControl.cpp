@@ -64,14 +64,21 @@ HRESULT SitedControl::create(const Setup& setup)
     failure_.clear();
     const std::string progId = utf8(setup.progId);
 
-    CLSID clsid;
     ComPtr<IUnknown> object;
-    HRESULT hr = CLSIDFromProgID(setup.progId.c_str(), &clsid);
-    if (SUCCEEDED(hr))
-        hr = CoCreateInstance(
-            clsid, nullptr, CLSCTX_INPROC_SERVER, IUnknown::iid, object.putVoid());
-    if (FAILED(hr))
-        return fail(hr, creationFailure(hr, progId));
+    HRESULT hr = S_OK;
+    if (setup.make) {
+        object = setup.make();
+        if (!object)
+            return fail(E_FAIL, "no control was made");
+    } else {
+        CLSID clsid;
+        hr = CLSIDFromProgID(setup.progId.c_str(), &clsid);
+        if (SUCCEEDED(hr))
+            hr = CoCreateInstance(
+                clsid, nullptr, CLSCTX_INPROC_SERVER, IUnknown::iid, object.putVoid());
+        if (FAILED(hr))
+            return fail(hr, creationFailure(hr, progId));
+    }
     if (FAILED(hr = object->QueryInterface(IDispatch::iid, dispatch_.putVoid()))
         || FAILED(hr = object->QueryInterface(IOleObject::iid, oleObject_.putVoid()))
         || FAILED(hr = object->QueryInterface(IQtInPlaceObject::iid, inPlace_.putVoid())))
@@ -102,13 +109,19 @@ HRESULT SitedControl::create(const Setup& setup)
     if (SUCCEEDED(object->QueryInterface(IProvideClassInfo2::iid, classInfo.putVoid()))) {
         if (FAILED(hr = classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &eventIid_)))
             return fail(hr, "the control names no event interface");
-        sink_ = makeObject<SinkDispatch>(eventIid_);
+        sink_ = setup.makeSink ? setup.makeSink(eventIid_) : makeObject<SinkDispatch>(eventIid_);
         if (!sink_)
             return fail(E_OUTOFMEMORY, "no memory for the control's events");
         if (setup.connectEvents)
             setup.connectEvents(*sink_);
         if (FAILED(hr = adviseSink(object.get(), eventIid_, sink_.get(), &cookie_)))
             return fail(hr, "the control's events could not be connected");
+    }
+
+    if (setup.beforeWindow) {
+        setup.beforeWindow();
+        if (!live())
+            return fail(E_ABORT, "the container let go of the control before its window");
     }
 
     SIZEL extent { pixelsToHimetric(setup.rect.width()), pixelsToHimetric(setup.rect.height()) };

@@ -23,7 +23,8 @@ struct SavedProperty {
 
 // A control created and sited in a container, in the order controls rely on (they make their fonts
 // when the site arrives and start their first page when their window is made):
-//   1. the object by ProgID, through the registry and its module's class factory;
+//   1. the object by ProgID, through the registry and its module's class factory (or, in a binary
+//      that holds the control's code, from the setup's own maker);
 //   2. IOleObject::SetClientSite with the container's ambient properties;
 //   3. IPersistStreamInit::InitNew (when offered), then each saved value put by name, in order;
 //   4. a SinkDispatch for the default event interface (IProvideClassInfo2), connected;
@@ -35,11 +36,19 @@ class SitedControl {
 public:
     struct Setup {
         std::u16string progId;
+        // Makes the object in process instead of by ProgID, when set.
+        std::function<ComPtr<IUnknown>()> make;
+        // Makes the container's own sink for the event interface; a plain SinkDispatch when null.
+        std::function<ComPtr<SinkDispatch>(const IID& eventIid)> makeSink;
         // Answers the ambient properties; a plain one (user mode) when null.
         ComPtr<AmbientClientSite> clientSite;
         std::vector<SavedProperty> savedProperties;
         // Gives the sink its handlers before it is connected.
         std::function<void(SinkDispatch&)> connectEvents;
+        // Runs with the control started, given its values and connected, before its extent and
+        // window: what a container does while the control is not active yet. Creation ends with
+        // E_ABORT when it tore the control down.
+        std::function<void()> beforeWindow;
         QWidget* parent = nullptr;
         // In the parent's pixels.
         base::Rect rect;

@@ -49,11 +49,16 @@ HRESULT ClassTable::registerServer() noexcept
 
 HRESULT ClassTable::unregisterServer() noexcept
 {
+    HRESULT first = S_OK;
+    auto keep = [&first](HRESULT hr) {
+        if (FAILED(hr) && SUCCEEDED(first))
+            first = hr;
+    };
     for (const Row& row : rows_)
-        unregisterClass(row.registration);
+        keep(unregisterClass(row.registration));
     if (library_)
-        unregisterTypeLibrary(*library_);
-    return S_OK;
+        keep(unregisterTypeLibrary(*library_));
+    return first;
 }
 
 } // namespace platform::com

@@ -25,7 +25,8 @@ public:
     HRESULT getClassObject(REFCLSID clsid, REFIID riid, void** object) noexcept;
     // DllRegisterServer: each row in order, stopping at the first failure; then the type library.
     HRESULT registerServer() noexcept;
-    // DllUnregisterServer: every row and the type library, whatever fails; S_OK.
+    // DllUnregisterServer: every row and the type library, whatever fails; then the first failure,
+    // so that a registry left uncleaned is not reported as cleaned.
     HRESULT unregisterServer() noexcept;
 
 private:

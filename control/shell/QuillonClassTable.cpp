@@ -1,0 +1,61 @@
+#include "control/shell/QuillonClassTable.h"
+
+#include "control/shell/CQuillonPro.h"
+#include "control/shell/PropertyPagePlaceholderFactory.h"
+#include "control/shell/QuillonIds.h"
+#include "control/shell/QuillonProLib.h"
+#include "platform/com/server/ClassTable.h"
+
+namespace marvik {
+
+using namespace platform::com;
+
+namespace {
+
+ComPtr<IClassFactory> makePageFactory()
+{
+    return makeObject<PropertyPagePlaceholderFactory>();
+}
+
+ClassTable::Row pageRow(const CLSID& clsid, const std::string& className)
+{
+    ClassRegistration registration {
+        .clsid = clsid,
+        .progId = "Tessaly." + className + ".1",
+        .versionIndependentProgId = "Tessaly." + className,
+        .description = className + " Class",
+        .progIdsUnderClassKey = false,
+    };
+    return { std::move(registration), makePageFactory };
+}
+
+} // namespace
+
+ClassTable& quillonClassTable()
+{
+    static ClassTable table(
+        {
+            { {
+                  .clsid = CLSID_QuillonPro,
+                  .progId = "Tessaly.QuillonPro.3",
+                  .versionIndependentProgId = "Tessaly.QuillonPro",
+                  .description = "Quillon Pro 3.1 Browser Control (Norvan)",
+                  .control = true,
+                  .miscStatus = CQuillonPro::MiscStatus,
+                  .typeLibrary = LIBID_QuillonProLib,
+              },
+                makeFactoryFor<CQuillonPro> },
+            pageRow(CLSID_CQuillonGeneralPropPage, "CQuillonGeneralPropPage"),
+            pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage"),
+            pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
+            pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
+            pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),
+            pageRow(CLSID_CQuillonProxyPropPage, "CQuillonProxyPropPage"),
+            pageRow(CLSID_CQuillonPrintPropPage, "CQuillonPrintPropPage"),
+            pageRow(CLSID_CQuillonEventsPropPage, "CQuillonEventsPropPage"),
+        },
+        &quillonProLib());
+    return table;
+}
+
+} // namespace marvik
