@@ -272,6 +272,10 @@ protected:
     // buttons. Nothing until the buttons exist.
     virtual void AnimateBusyButtons() { }
 
+    // The frame, the title and the status text, on the window's context; the window's paint runs
+    // it (tests too).
+    void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
+
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
     void setHasWindow(bool has) { m_hasWindow = has; }
@@ -285,8 +289,6 @@ private:
     void OnCreate();
     void OnWindowDestroy();
     void OnDropFiles(const std::string& path);
-    // The frame, the title and the status text, on the window's context.
-    void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
     void PaintBarText(
         platform::win::Dc& dc, const std::string& text, const platform::base::Rect& rect);
     // What the status bar shows: the status text, else the URL of the page waiting to be shown or
