@@ -97,6 +97,8 @@ void CQuillonPro::ArrangeBars()
 
 void CQuillonPro::OnPaint(Dc& dc, const Rect& update)
 {
+    if (!m_window)
+        return;
     m_frame = GetFrame();
     const Rect client = m_window->clientRect();
     const platform::win::COLORREF face
