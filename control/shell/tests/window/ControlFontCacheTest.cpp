@@ -95,6 +95,29 @@ TEST_F(ControlFontCacheTest, ZoomAndFontChangesMakeANewCache)
     EXPECT_EQ(CacheOf(zoomed)->GetFont(12)->logFont.lfHeight, heightBefore);
 }
 
+// A cache that has grown past 128 fonts is made again by the next navigation; one within the
+// limit is kept.
+TEST_F(ControlFontCacheTest, ANavigationRenewsACacheOfMoreThan128Fonts)
+{
+    ASSERT_EQ(container.create(Made()), S_OK) << container.failure();
+    const std::shared_ptr<IFontCache> grown = control->GetFontCache();
+    ASSERT_NE(grown, nullptr);
+    const char* faces[] = { "Arial", "Courier New", "Times New Roman" };
+    for (int i = 0; CacheOf(grown)->GetCount() <= CQuillonPro::MaxCachedFonts; ++i) {
+        ASSERT_LT(i, 3 * 16 * 7);
+        grown->FindFont(
+            12, faces[i % 3], i / 3 & 1, i / 6 & 1, i / 12 & 1, i / 24 & 1, 1 + i / 48 % 7);
+        if (CacheOf(grown)->GetCount() == CQuillonPro::MaxCachedFonts) {
+            control->navigation().Navigate("Quillon://Internal/315", 0, 0, {}, {}, {});
+            ASSERT_EQ(control->GetFontCache(), grown);
+        }
+    }
+    control->navigation().Navigate("Quillon://Internal/315", 0, 0, {}, {}, {});
+    const std::shared_ptr<IFontCache> renewed = control->GetFontCache();
+    ASSERT_NE(renewed, grown);
+    EXPECT_EQ(CacheOf(renewed)->GetCount(), CFontCache::ClassCount);
+}
+
 // A container that navigates before the control is active gets a cache all the same, made on the
 // screen's context, and keeps it once the window comes.
 TEST_F(ControlFontCacheTest, ANavigationBeforeTheWindowMakesOne)

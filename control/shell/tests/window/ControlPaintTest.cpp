@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QImage>
 #include <QWidget>
 
@@ -116,6 +118,36 @@ TEST(ControlPaint, OnePaintDrawsRingsGroovesAndBothTexts)
     const std::vector<std::string>& log = dc.log();
     for (std::size_t i = 0; i < std::max(log.size(), expected.size()); ++i)
         EXPECT_EQ(i < log.size() ? log[i] : "", i < expected.size() ? expected[i] : "") << i;
+}
+
+// Widths a stream may bring: the widest paints at once, its lines within the control, and stops
+// once the rings fill it; a negative one paints no line at all.
+TEST(ControlPaint, AnyBevelWidthPaintsBoundedLines)
+{
+    for (const int width : { 0x7FFFFFFF, -5 }) {
+        SCOPED_TRACE(width);
+        WindowControl* control = nullptr;
+        ControlContainer container;
+        ASSERT_EQ(
+            container.create(FrameSetup(control, FrameValues(1, 2, width, 1, 2), 60, 90)), S_OK)
+            << container.failure();
+        EXPECT_EQ(container.getNumber(u"BevelWidth"), width);
+        EXPECT_TRUE(control->GetViewRect().isEmpty() == (width > 0));
+        platform::win::FakeDc dc(60, 90);
+        control->OnPaint(dc, { 0, 0, 60, 90 });
+        int lines = 0;
+        for (const std::string& line : dc.log()) {
+            if (line.rfind("LineTo ", 0) != 0)
+                continue;
+            ++lines;
+            int x = -1;
+            int y = -1;
+            ASSERT_EQ(std::sscanf(line.c_str(), "LineTo %d,%d", &x, &y), 2) << line;
+            EXPECT_TRUE(x >= 0 && x <= 60 && y >= 0 && y < 90) << line;
+        }
+        // 30 rings of 4 lines fill 60 x 90.
+        EXPECT_EQ(lines, width > 0 ? 120 : 0);
+    }
 }
 
 QImage Shown(const ControlContainer& container)
