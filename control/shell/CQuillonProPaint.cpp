@@ -182,10 +182,13 @@ void CQuillonPro::InvalidateTitleBar()
 
 // Repaint helpers ---------------------------------------------------------------------------------
 
+// The bevel puts repaint only; their new frame moves the page's view here, not in the paint.
 void CQuillonPro::RequestRepaint()
 {
-    if (m_window)
-        m_window->invalidate(true);
+    if (!m_window)
+        return;
+    ArrangeBars();
+    m_window->invalidate(true);
 }
 
 void CQuillonPro::RequestRelayout()

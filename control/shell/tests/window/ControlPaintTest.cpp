@@ -349,6 +349,8 @@ TEST(ControlPaint, TheViewIsPlacedWithoutAPaint)
     ASSERT_EQ(container.put(u"UrlWindowStyle", Variant::i2(1)), S_OK);
     EXPECT_EQ(viewRect(), QRect(2, 60, 296, 138));
     EXPECT_EQ(control->GetViewRect(), (platform::base::Rect { 2, 60, 298, 198 }));
+    ASSERT_EQ(container.put(u"BevelWidth", Variant::i4(4)), S_OK);
+    EXPECT_EQ(viewRect(), QRect(4, 72, 292, 124));
 }
 
 } // namespace
