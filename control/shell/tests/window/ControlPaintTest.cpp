@@ -309,11 +309,14 @@ TEST_F(BarTextTest, TheStatusBarShowsTheLoadingUrlOnlyWhileItLoads)
             testsupport::HttpStep::close() });
     const std::string url = server.origin() + "/slow.htm";
     control->navigation().Navigate(url, 0, 0, {}, {}, {});
-    ASSERT_NE(control->navigation().pendingPage(), nullptr);
+    CHtmlPage* loading = control->navigation().pendingPage();
+    ASSERT_NE(loading, nullptr);
     EXPECT_EQ(statusTexts(), std::vector<std::string> { "\"" + url + "\"" });
     EXPECT_EQ(control->GetStatusText(), "");
     EXPECT_GT(DarkPixels(Shown(container), frame.urlBar), 0);
 
+    // Parsed whole before a tick shows it, so it is shown with its title.
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         CHtmlPage* page = control->navigation().currentPage();

@@ -107,6 +107,10 @@ protected:
                 HttpStep::close() });
         server.setScript("/next.htm", { HttpStep::send(HtmlPage("Next")), HttpStep::close() });
         navigate("/refresh.htm");
+        // Parsed whole before it is shown, so it is shown with its title.
+        CHtmlPage* loading = control->navigation().pendingPage();
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
         ASSERT_TRUE(tickUntilShown());
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
             container.tick();
