@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/load/CPageHost.h"
+#include "control/shell/ControlFrame.h"
 #include "control/shell/QuillonProperties.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
@@ -26,10 +27,14 @@
 namespace platform::com {
 class IOleClientSite;
 }
+namespace platform::win {
+class Dc;
+}
 
 namespace marvik {
 
 class CCookieJar;
+class CFontCache;
 class CFontProperty;
 class CNavigation;
 class CQuillonEvents;
@@ -220,27 +225,56 @@ public:
     HtmlTableSet GetHtmlTables() const override;
     std::shared_ptr<const std::atomic<bool>> GetClosingFlag() const override { return m_closing; }
     QWidget* GetControlWindow() const override;
+    // The display rectangle, in the control window's client coordinates; empty without a window.
     platform::base::Rect GetViewRect() override;
+
+    // The control's font cache (CQuillonProPaint.cpp): each copy holds a reference and a use.
+    std::shared_ptr<IFontCache> GetFontCache() const override;
+    // A new cache when there is none or the one there holds more than MaxCachedFonts fonts.
+    void RenewFontCacheIfNeeded() override;
+    static constexpr int MaxCachedFonts = 128;
+    // A new cache from lfClipPrecision and the fourteen document fonts, measured on the control
+    // window's context (the screen's while there is no window); the old one is let go, and pages
+    // take the new one when next laid out.
+    void CreateFontCache();
+
+    // The status text (a null text is empty) and the title; each repaints its bar.
+    void SetStatusText(const std::string& text) override;
+    const std::string& GetStatusText() const { return m_statusText; }
+    void SetPageTitle(const std::string& title);
+    // The frame as it stands for the window's client area now; all empty without a window.
+    ControlFrame GetFrame() const;
+    // Repaints the control, its buttons and the top page's view, the view at once.
+    void RefreshViews();
 
 protected:
     const platform::com::DispatchTable& dispatchTable() const noexcept override;
     void* dispatchTarget() noexcept override { return this; }
 
-    // What the window and painting do for the puts; nothing until they exist.
-    virtual void RequestRepaint() { }
-    // Lays the top page out again.
-    virtual void RequestRelayout() { }
-    // Arranges the URL and title bars and the page window again.
-    virtual void ArrangeBars() { }
+    // What the window and painting do for the puts (CQuillonProPaint.cpp); each does nothing while
+    // there is no window. Repaints the whole window, background erased.
+    virtual void RequestRepaint();
+    // Lays the top page out again, and repaints its view.
+    virtual void RequestRelayout();
+    // Works the frame out again and moves the top page's view into its display rectangle.
+    virtual void ArrangeBars();
     virtual void ApplyScrollbarStyles() { }
-    virtual void InvalidateTitleBar() { }
-    // Makes the font cache again from the font properties.
-    virtual void RebuildFonts() { }
+    virtual void InvalidateTitleBar();
+    // Makes the font cache again from the font properties (CreateFontCache), then repaints.
+    virtual void RebuildFonts();
+    // The title bar's buttons are not available yet: nothing is laid out in the bar, nothing
+    // narrows the title text, and nothing is redrawn after it.
+    virtual void LayOutTitleButtons(ControlFrame& /*frame*/) const { }
+    virtual void RedrawTitleButtons() { }
     // The one place for a reaction to an option whose put has no rule of its own. Nothing.
     virtual void OptionChanged(platform::com::DISPID /*dispid*/) { }
     // What the window's timer does for the bars: the busy animation of the Stop/Go and animated
     // buttons. Nothing until the buttons exist.
     virtual void AnimateBusyButtons() { }
+
+    // The frame, the title and the status text, on the window's context; the window's paint runs
+    // it (tests too).
+    void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
 
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
@@ -255,6 +289,11 @@ private:
     void OnCreate();
     void OnWindowDestroy();
     void OnDropFiles(const std::string& path);
+    void PaintBarText(
+        platform::win::Dc& dc, const std::string& text, const platform::base::Rect& rect);
+    // What the status bar shows: the status text, else the URL of the page waiting to be shown or
+    // of the page still loading.
+    std::string ShownStatusText();
     // The page window takes the new client area; the next tick lays the page out again.
     void OnWindowSize();
     // The switch to a page that waits to be shown, and the status page's renewal; also run first by
@@ -314,6 +353,16 @@ private:
     // The navigation part holds pages of the manager: it goes first.
     std::unique_ptr<CPageManager> m_pageManager;
     std::unique_ptr<CNavigation> m_navigation;
+    // The font cache; the control holds its first reference and use. Guarded by m_fontLock, since
+    // a job may ask for it while the window thread replaces it.
+    struct FontCacheRelease {
+        void operator()(CFontCache* cache) const;
+    };
+    std::unique_ptr<CFontCache, FontCacheRelease> m_fontCache;
+    mutable std::mutex m_fontLock;
+    std::string m_statusText;
+    // The frame of the last arrangement or paint.
+    ControlFrame m_frame;
     // The control window; null while there is none. It tells the control when it goes.
     CQuillonProWindow* m_window = nullptr;
     bool m_inTick = false;

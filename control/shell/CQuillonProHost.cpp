@@ -93,9 +93,11 @@ platform::com::OLE_HANDLE CQuillonPro::GetCursorHandle() const
 
 void CQuillonPro::UpdateBarTexts()
 {
-    std::lock_guard hold(m_lock);
-    m_props.PageURL = m_navigation->GetShownUrl();
-    m_props.PageTitle = m_navigation->GetPageTitle();
+    {
+        std::lock_guard hold(m_lock);
+        m_props.PageURL = m_navigation->GetShownUrl();
+    }
+    SetPageTitle(m_navigation->GetPageTitle());
 }
 
 void CQuillonPro::SetAnimationControl(int value)

@@ -48,6 +48,8 @@ HRESULT CQuillonPro::MoveInPlaceWindow(const platform::base::Rect& rect) noexcep
     if (!m_window)
         return E_UNEXPECTED;
     m_window->moveWindow(rect);
+    // A window not shown yet hears of its new size only once shown; its page is placed now.
+    ArrangeBars();
     return S_OK;
 }
 
@@ -88,11 +90,6 @@ HtmlTableSet CQuillonPro::GetHtmlTables() const
 QWidget* CQuillonPro::GetControlWindow() const
 {
     return m_window;
-}
-
-platform::base::Rect CQuillonPro::GetViewRect()
-{
-    return m_window ? m_window->clientRect() : platform::base::Rect {};
 }
 
 // The start page goes into the history first, so that going back from the first page the

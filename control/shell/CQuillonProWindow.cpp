@@ -43,4 +43,15 @@ void CQuillonProWindow::onDropFiles(const std::string& path)
         m_control->OnDropFiles(path);
 }
 
+void CQuillonProWindow::onEraseBackground(
+    platform::win::Dc& /*dc*/, const platform::base::Rect& /*update*/)
+{
+}
+
+void CQuillonProWindow::onPaint(platform::win::Dc& dc, const platform::base::Rect& update)
+{
+    if (m_control)
+        m_control->OnPaint(dc, update);
+}
+
 } // namespace marvik

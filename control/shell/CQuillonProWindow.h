@@ -26,6 +26,9 @@ protected:
     void onTimer(unsigned id) override;
     void onSize(int width, int height) override;
     void onDropFiles(const std::string& path) override;
+    // The control paints its whole client area, so the erase paints nothing of its own.
+    void onEraseBackground(platform::win::Dc& dc, const platform::base::Rect& update) override;
+    void onPaint(platform::win::Dc& dc, const platform::base::Rect& update) override;
 
 private:
     CQuillonPro* m_control;

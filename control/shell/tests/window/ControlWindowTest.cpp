@@ -84,12 +84,13 @@ TEST_F(ControlWindowTest, CreationShowsTheBlankPageFirstAndInTheHistory)
     ASSERT_EQ(container.dispatch()->QueryInterface(IQtInPlaceObject::iid, inPlace.putVoid()), S_OK);
     EXPECT_EQ(inPlace->CreateInPlaceWindow(&container.widget(), { 0, 0, 10, 10 }), E_UNEXPECTED);
 
-    // The page's view follows the container's client area.
+    // The page's view follows the container's client area, inside the default frame: a 2-pixel
+    // bevel, the title bar (28) and the status bar (20), each with its 5-pixel groove.
     container.resize(300, 200);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 300, 200));
     ASSERT_NE(top->GetFrame(), nullptr);
     ASSERT_NE(top->GetFrame()->GetView(), nullptr);
-    EXPECT_EQ(top->GetFrame()->GetView()->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(top->GetFrame()->GetView()->geometry(), QRect(2, 35, 296, 138));
 
     container.destroy();
     EXPECT_EQ(ControlProcess::WindowCount(), 0);

@@ -7,6 +7,7 @@
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
 #include "control/shell/tests/window/WindowTesting.h"
+#include "platform/win/testing/ManualClock.h"
 #include "testsupport/ScriptedHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +87,83 @@ TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnceByTheNextTick)
     EXPECT_EQ(current(), pending);
     EXPECT_EQ(control->navigation().pendingPage(), nullptr);
     EXPECT_EQ(container.getText(u"PageURL"), url("/slow.htm"));
-    EXPECT_EQ(container.getText(u"PageTitle"), pending->GetTitle());
+    EXPECT_EQ(container.getText(u"PageTitle"), "Slow page");
     for (int i = 0; i < 3; ++i)
         container.tick();
     EXPECT_EQ(control->shown, std::vector<std::string> { url("/slow.htm") });
+}
+
+// A shown page whose META element asks for a refresh after 2 seconds, to /next.htm; the clock
+// moves only when the test moves it.
+class MetaRefreshTest : public PageSwitchTest {
+protected:
+    void SetUp() override
+    {
+        PageSwitchTest::SetUp();
+        server.setScript("/refresh.htm",
+            { HttpStep::send(Response("text/html",
+                  "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
+                      + "\"><TITLE>Refreshing</TITLE><P>text")),
+                HttpStep::close() });
+        server.setScript("/next.htm", { HttpStep::send(HtmlPage("Next")), HttpStep::close() });
+        navigate("/refresh.htm");
+        // Parsed whole before it is shown, so it is shown with its title.
+        CHtmlPage* loading = control->navigation().pendingPage();
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
+        ASSERT_TRUE(tickUntilShown());
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return current() && current()->AreObjectsSettled();
+        }));
+        ASSERT_EQ(container.getText(u"PageTitle"), "Refreshing");
+    }
+
+    bool nextAsked() const
+    {
+        for (const auto& request : server.requests()) {
+            if (request.target == "/next.htm")
+                return true;
+        }
+        return false;
+    }
+
+    platform::win::ManualClock clock;
+};
+
+TEST_F(MetaRefreshTest, ItFiresFromTheFirstTickOnceDue)
+{
+    clock.advance(1900);
+    container.tick();
+    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+    clock.advance(100);
+    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+    container.tick();
+    CHtmlPage* pending = control->navigation().pendingPage();
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->GetUrl().GetUrlString(false, true, true), url("/next.htm"));
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return nextAsked(); }));
+    // Once only.
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return current() && current()->GetTitle() == "Next";
+    }));
+    clock.advance(10000);
+    container.tick();
+    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+}
+
+TEST_F(MetaRefreshTest, ItWaitsWhileAPageIsPending)
+{
+    server.setScript("/held.htm", { HttpStep::hold() });
+    navigate("/held.htm");
+    CHtmlPage* held = control->navigation().pendingPage();
+    ASSERT_NE(held, nullptr);
+    clock.advance(5000);
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(control->navigation().pendingPage(), held);
+    EXPECT_FALSE(nextAsked());
 }
 
 // Pages the viewer cannot show as they are: the status page takes their place.

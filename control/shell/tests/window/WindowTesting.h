@@ -17,6 +17,7 @@ public:
     std::vector<std::string> shown;
 
     void FirePageShowing(std::string& url, bool statusPage) override;
+    using CQuillonPro::OnPaint;
 };
 
 // The in-process entry of the test container for a new WindowControl; made points at it.
