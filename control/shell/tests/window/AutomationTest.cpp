@@ -15,6 +15,7 @@
 #include "platform/com/EventArgs.h"
 #include "platform/com/IEnumVARIANT.h"
 #include "platform/com/LateBound.h"
+#include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,35 @@ TEST_F(AutomationTest, NavigateLoadsAFileOrBuildsAPageFromText)
     const std::string other = file("other.htm", "Other");
     EXPECT_EQ(navigate(other), 1);
     EXPECT_EQ(cached(other), nullptr);
+}
+
+// Polled as the exam program polls it: not loaded while the answer is on its way, then 0; reading
+// changes nothing.
+TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
+{
+    testsupport::ScriptedHttpServer server;
+    const std::string body = pageText("Slow");
+    server.setScript("/slow.htm",
+        { testsupport::HttpStep::wait(std::chrono::milliseconds(300)),
+            testsupport::HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
+                                        "Content-Length: "
+                + std::to_string(body.size()) + "\r\n\r\n" + body),
+            testsupport::HttpStep::close() });
+    create();
+    ASSERT_EQ(navigate(server.origin() + "/slow.htm"), 0);
+    std::set<long> before;
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const long status = container.getNumber(u"LoadStatus");
+        if (status != PageIsLoaded)
+            before.insert(status);
+        return status == PageIsLoaded;
+    }));
+    ASSERT_FALSE(before.empty());
+    for (long status : before)
+        EXPECT_TRUE(status >= ConnectingToHost && status <= LoadingText) << status;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
 }
 
 TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
