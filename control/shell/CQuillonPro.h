@@ -2,6 +2,7 @@
 
 #include "control/load/CPageHost.h"
 #include "control/shell/ControlFrame.h"
+#include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonProperties.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
@@ -11,8 +12,8 @@
 #include "platform/com/IOleObject.h"
 #include "platform/com/IPersistStreamInit.h"
 #include "platform/com/IProvideClassInfo2.h"
-#include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/IQtInPlaceObject.h"
+#include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/server/ModuleLock.h"
 
 #include <array>
@@ -43,8 +44,9 @@ class CQuillonProWindow;
 class CQuillonStringCollection;
 struct PropertyRow;
 
-// The control object: what a container creates, sizes, persists and drives. It keeps the stored
-// properties of the property table (QuillonPropertyTable.h), which drives its IDispatch, and owns
+// The control object: what a container creates, sizes, persists and drives through IQuillonPro,
+// whose member table (QuillonProTable.h) drives its IDispatch. It keeps the stored properties of
+// the property table (QuillonPropertyTable.h), which give their members their rules, and owns
 // the members the loaders share: the live request settings, the cookie jar, the proxy-exclusion
 // collection, the page manager and the navigation part; to them it is the page host.
 //
@@ -63,12 +65,12 @@ struct PropertyRow;
 // property-notify connections of font changes. A sink may release the container's last reference
 // while it is called: every firing, and every call through IDispatch, holds a reference on the
 // control until it returns.
-class CQuillonPro : public platform::com::DispatchObject<platform::com::IDispatch,
-                        platform::com::IPersistStreamInit, platform::com::IOleObject,
-                        platform::com::IOleControl, platform::com::IProvideClassInfo2,
-                        platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
-                        platform::com::IQtInPlaceObject>,
-                    public CPageHost {
+class CQuillonPro
+    : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
+          platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
+          platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
+          platform::com::IQtInPlaceObject>,
+      public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
     using VARIANT = platform::com::VARIANT;
@@ -247,9 +249,279 @@ public:
     // Repaints the control, its buttons and the top page's view, the view at once.
     void RefreshViews();
 
+    // IQuillonPro, in the interface's order. The stored properties and fonts go through the
+    // property table's rows (QuillonProStored.cpp), the page, navigation and cache members are
+    // QuillonProMembers.cpp's; the rest wait for the parts of the control they need
+    // (QuillonProPlaceholders.cpp).
+    HRESULT get_hWnd(LONG* pVal) noexcept override;
+    HRESULT get_BackColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_BackColor(OLE_COLOR newVal) noexcept override;
+    HRESULT get_Font(IDispatch** ppFont) noexcept override;
+    HRESULT put_Font(IDispatch* pFont) noexcept override;
+    HRESULT putref_Font(IDispatch* pFont) noexcept override;
+    HRESULT get_ForeColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_ForeColor(OLE_COLOR newVal) noexcept override;
+    HRESULT AboutBox() noexcept override;
+    HRESULT get_BevelStyleInner(LONG* pVal) noexcept override;
+    HRESULT put_BevelStyleInner(LONG newVal) noexcept override;
+    HRESULT get_BevelStyleOuter(LONG* pVal) noexcept override;
+    HRESULT put_BevelStyleOuter(LONG newVal) noexcept override;
+    HRESULT get_BevelWidth(LONG* pVal) noexcept override;
+    HRESULT put_BevelWidth(LONG newVal) noexcept override;
+    HRESULT get_BevelColorTop(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_BevelColorTop(OLE_COLOR newVal) noexcept override;
+    HRESULT get_BevelColorDark(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_BevelColorDark(OLE_COLOR newVal) noexcept override;
+    HRESULT get_BevelColorLight(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_BevelColorLight(OLE_COLOR newVal) noexcept override;
+    HRESULT get_UrlWindowStyle(LONG* pVal) noexcept override;
+    HRESULT put_UrlWindowStyle(LONG newVal) noexcept override;
+    HRESULT get_TitleWindowStyle(LONG* pVal) noexcept override;
+    HRESULT put_TitleWindowStyle(LONG newVal) noexcept override;
+    HRESULT get_PageURL(BSTR* pVal) noexcept override;
+    HRESULT put_PageURL(BSTR newVal) noexcept override;
+    HRESULT get_PageTitle(BSTR* pVal) noexcept override;
+    HRESULT get_AnchorColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_AnchorColor(OLE_COLOR newVal) noexcept override;
+    HRESULT get_HomePage(BSTR* pVal) noexcept override;
+    HRESULT put_HomePage(BSTR newVal) noexcept override;
+    HRESULT get_DownloadDir(BSTR* pVal) noexcept override;
+    HRESULT put_DownloadDir(BSTR newVal) noexcept override;
+    HRESULT get_PagesToCache(LONG* pVal) noexcept override;
+    HRESULT put_PagesToCache(LONG newVal) noexcept override;
+    HRESULT get_IgnoreBaseInFile(LONG* pVal) noexcept override;
+    HRESULT put_IgnoreBaseInFile(LONG newVal) noexcept override;
+    HRESULT get_MaxSockets(LONG* pVal) noexcept override;
+    HRESULT put_MaxSockets(LONG newVal) noexcept override;
+    HRESULT get_MaxPageLoads(LONG* pVal) noexcept override;
+    HRESULT put_MaxPageLoads(LONG newVal) noexcept override;
+    HRESULT get_MarginHorizontal(LONG* pVal) noexcept override;
+    HRESULT put_MarginHorizontal(LONG newVal) noexcept override;
+    HRESULT get_MarginVertical(LONG* pVal) noexcept override;
+    HRESULT put_MarginVertical(LONG newVal) noexcept override;
+    HRESULT get_LoadImages(LONG* pVal) noexcept override;
+    HRESULT put_LoadImages(LONG newVal) noexcept override;
+    HRESULT get_ShowReferer(LONG* pVal) noexcept override;
+    HRESULT put_ShowReferer(LONG newVal) noexcept override;
+    HRESULT get_AuthenticName(BSTR* pVal) noexcept override;
+    HRESULT put_AuthenticName(BSTR newVal) noexcept override;
+    HRESULT get_AuthenticPassword(BSTR* pVal) noexcept override;
+    HRESULT put_AuthenticPassword(BSTR newVal) noexcept override;
+    HRESULT get_FromName(BSTR* pVal) noexcept override;
+    HRESULT put_FromName(BSTR newVal) noexcept override;
+    HRESULT get_BrowserName(BSTR* pVal) noexcept override;
+    HRESULT put_BrowserName(BSTR newVal) noexcept override;
+    HRESULT get_ButtonMask(LONG* pVal) noexcept override;
+    HRESULT put_ButtonMask(LONG newVal) noexcept override;
+    HRESULT get_ProxyServerHTTP(BSTR* pVal) noexcept override;
+    HRESULT put_ProxyServerHTTP(BSTR newVal) noexcept override;
+    HRESULT get_ProxyPortHTTP(LONG* pVal) noexcept override;
+    HRESULT put_ProxyPortHTTP(LONG newVal) noexcept override;
+    HRESULT get_ImageCacheKB(LONG* pVal) noexcept override;
+    HRESULT put_ImageCacheKB(LONG newVal) noexcept override;
+    HRESULT get_FontHeading1(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading1(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading1(IDispatch* pFont) noexcept override;
+    HRESULT get_FontHeading2(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading2(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading2(IDispatch* pFont) noexcept override;
+    HRESULT get_FontHeading3(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading3(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading3(IDispatch* pFont) noexcept override;
+    HRESULT get_FontHeading4(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading4(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading4(IDispatch* pFont) noexcept override;
+    HRESULT get_FontHeading5(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading5(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading5(IDispatch* pFont) noexcept override;
+    HRESULT get_FontHeading6(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontHeading6(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontHeading6(IDispatch* pFont) noexcept override;
+    HRESULT get_FontMenu(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontMenu(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontMenu(IDispatch* pFont) noexcept override;
+    HRESULT get_FontDir(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontDir(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontDir(IDispatch* pFont) noexcept override;
+    HRESULT get_FontBlockQuote(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontBlockQuote(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontBlockQuote(IDispatch* pFont) noexcept override;
+    HRESULT get_FontExample(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontExample(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontExample(IDispatch* pFont) noexcept override;
+    HRESULT get_FontPreformatted(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontPreformatted(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontPreformatted(IDispatch* pFont) noexcept override;
+    HRESULT get_FontListing(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontListing(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontListing(IDispatch* pFont) noexcept override;
+    HRESULT get_FontNormal(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontNormal(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontNormal(IDispatch* pFont) noexcept override;
+    HRESULT get_FontAddress(IDispatch** ppFont) noexcept override;
+    HRESULT put_FontAddress(IDispatch* pFont) noexcept override;
+    HRESULT putref_FontAddress(IDispatch* pFont) noexcept override;
+    HRESULT get_LoadStatus(LONG* pVal) noexcept override;
+    HRESULT SaveToDisk(BSTR FileName, LONG* pResult) noexcept override;
+    HRESULT Cancel(LONG* pResult) noexcept override;
+    HRESULT GetContentSize(BSTR URL, LONG* pSize) noexcept override;
+    HRESULT GetContentSizeRead(BSTR URL, LONG* pSize) noexcept override;
+    HRESULT GetContentType(BSTR URL, BSTR* pContentType) noexcept override;
+    HRESULT GetRedirectedURL(BSTR URL, BSTR* pRedirectedURL) noexcept override;
+    HRESULT GetHiddenFlag(BSTR URL, LONG* pHiddenFlag) noexcept override;
+    HRESULT SetHiddenFlag(BSTR URL, LONG HiddenFlag) noexcept override;
+    HRESULT DismissPage(BSTR URL, LONG* pResult) noexcept override;
+    HRESULT GetLinkCount(BSTR URL, LONG* pCount) noexcept override;
+    HRESULT GetLinkURL(BSTR URL, LONG Index, BSTR* pLinkURL) noexcept override;
+    HRESULT GetContent(BSTR URL, LONG StartOffset, LONG Length, BSTR* pContent) noexcept override;
+    HRESULT GetStatus(BSTR URL, LONG* pStatus) noexcept override;
+    HRESULT GetTitle(BSTR URL, BSTR* pTitle) noexcept override;
+    HRESULT GetText(BSTR URL, LONG StartOffset, LONG Length, BSTR* pText) noexcept override;
+    HRESULT LoadPage(BSTR URL, LONG Hidden) noexcept override;
+    HRESULT GetTextSize(BSTR URL, LONG* pSize) noexcept override;
+    HRESULT GoHome(LONG* pResult) noexcept override;
+    HRESULT ShowHistory(LONG* pResult) noexcept override;
+    HRESULT ShowStatus(LONG* pResult) noexcept override;
+    HRESULT PageBack(LONG* pResult) noexcept override;
+    HRESULT PageForth(LONG* pResult) noexcept override;
+    HRESULT Reload(LONG* pResult) noexcept override;
+    HRESULT ShowDir(LONG* pResult) noexcept override;
+    HRESULT ShowOpenFileDialog(BSTR DefaultFile, LONG* pResult) noexcept override;
+    HRESULT ShowURLDialog(BSTR DefaultURL, LONG* pResult) noexcept override;
+    HRESULT PrintToDC(LONG hDC, LONG lPageNumber, LONG bPreview, LONG* pResult) noexcept override;
+    HRESULT Paginate(LONG hDC, LONG lPageLeft, LONG lPageTop, LONG lPageRight, LONG lPageBottom,
+        LONG plTotalPages, LONG* pResult) noexcept override;
+    HRESULT EndPrint(LONG* pResult) noexcept override;
+    HRESULT DoPrint(
+        LONG bShowPrinterDialog, LONG fromPage, LONG toPage, LONG* pResult) noexcept override;
+    HRESULT get_ShortcutDir(BSTR* pVal) noexcept override;
+    HRESULT put_ShortcutDir(BSTR newVal) noexcept override;
+    HRESULT GetHTTPHeader(BSTR URL, BSTR* pHeader) noexcept override;
+    HRESULT AddToFavorites(BSTR URL, LONG bShowSaveDialog, LONG* pResult) noexcept override;
+    HRESULT ShowFavoritesDialog(LONG* pResult) noexcept override;
+    HRESULT LoadHeader(BSTR URL, LONG Hidden, LONG* pResult) noexcept override;
+    HRESULT PostText(BSTR URL, BSTR TextToPost, LONG Hidden, LONG* pResult) noexcept override;
+    HRESULT get_ProxyExclusionsHTTP(IDispatch** ppCollection) noexcept override;
+    HRESULT get_ScrollbarStyleVertical(LONG* pVal) noexcept override;
+    HRESULT put_ScrollbarStyleVertical(LONG newVal) noexcept override;
+    HRESULT get_ScrollbarStyleHorizontal(LONG* pVal) noexcept override;
+    HRESULT put_ScrollbarStyleHorizontal(LONG newVal) noexcept override;
+    HRESULT get_ScrollPosVertical(LONG* pVal) noexcept override;
+    HRESULT put_ScrollPosVertical(LONG newVal) noexcept override;
+    HRESULT get_ScrollPosHorizontal(LONG* pVal) noexcept override;
+    HRESULT put_ScrollPosHorizontal(LONG newVal) noexcept override;
+    HRESULT get_PageWidth(LONG* pVal) noexcept override;
+    HRESULT get_PageHeight(LONG* pVal) noexcept override;
+    HRESULT get_DisplayLeft(LONG* pVal) noexcept override;
+    HRESULT get_DisplayTop(LONG* pVal) noexcept override;
+    HRESULT get_DisplayWidth(LONG* pVal) noexcept override;
+    HRESULT get_DisplayHeight(LONG* pVal) noexcept override;
+    HRESULT get_CachedPages(IDispatch** ppCollection) noexcept override;
+    HRESULT get_HistoryPages(IDispatch** ppCollection) noexcept override;
+    HRESULT GetEmbeddedObjectURLs(BSTR URL, IDispatch** ppCollection) noexcept override;
+    HRESULT GetObjectAtXY(LONG x, LONG y, BSTR* pObjectURL, BSTR* pHyperlinkURL, LONG* plReserved1,
+        LONG* pResult) noexcept override;
+    HRESULT get_ReloadIncludesObjects(LONG* pVal) noexcept override;
+    HRESULT put_ReloadIncludesObjects(LONG newVal) noexcept override;
+    HRESULT get_PaletteForceBackground(LONG* pVal) noexcept override;
+    HRESULT put_PaletteForceBackground(LONG newVal) noexcept override;
+    HRESULT get_KeepForwardHistory(LONG* pVal) noexcept override;
+    HRESULT put_KeepForwardHistory(LONG newVal) noexcept override;
+    HRESULT get_CookiesDir(BSTR* pVal) noexcept override;
+    HRESULT put_CookiesDir(BSTR newVal) noexcept override;
+    HRESULT get_CookieControl(LONG* pVal) noexcept override;
+    HRESULT put_CookieControl(LONG newVal) noexcept override;
+    HRESULT FindString(LONG bShowFindDialog, BSTR StringToFind, LONG MatchCase, LONG Reverse,
+        LONG* pResult) noexcept override;
+    HRESULT SelectText(LONG StartOffset, LONG Length, LONG* pResult) noexcept override;
+    HRESULT SelectAllText(LONG* pResult) noexcept override;
+    HRESULT CopySelectedText(LONG* pResult) noexcept override;
+    HRESULT ClearTextSelection(LONG* pResult) noexcept override;
+    HRESULT ScrollToSelectedText(LONG* pResult) noexcept override;
+    HRESULT get_SelectionState(LONG* pVal) noexcept override;
+    HRESULT get_SelectionStartOffset(LONG* pVal) noexcept override;
+    HRESULT get_SelectionLength(LONG* pVal) noexcept override;
+    HRESULT get_ProxyServerUserNameHTTP(BSTR* pVal) noexcept override;
+    HRESULT put_ProxyServerUserNameHTTP(BSTR newVal) noexcept override;
+    HRESULT get_ProxyServerPasswordHTTP(BSTR* pVal) noexcept override;
+    HRESULT put_ProxyServerPasswordHTTP(BSTR newVal) noexcept override;
+    HRESULT SaveObjectToFile(
+        BSTR ObjectUrl, BSTR FileName, LONG bShowSaveDialog, LONG* pResult) noexcept override;
+    HRESULT get_NoFrames(LONG* pVal) noexcept override;
+    HRESULT put_NoFrames(LONG newVal) noexcept override;
+    HRESULT GetFrameURLs(BSTR URL, IDispatch** ppCollection) noexcept override;
+    HRESULT GetSingleObjectHandle(BSTR URL, LONG* pHandle) noexcept override;
+    HRESULT GetURLByObjectHandle(LONG hObject, BSTR* pURL) noexcept override;
+    HRESULT GetObjecthWnd(BSTR URL, LONG* pHWND) noexcept override;
+    HRESULT GethWndByObjectHandle(LONG hObject, LONG* pHWND) noexcept override;
+    HRESULT GetFrameObjectHandles(LONG hObject, IDispatch** ppCollection) noexcept override;
+    HRESULT get_PageObjectHandle(LONG* pVal) noexcept override;
+    HRESULT put_PageObjectHandle(LONG newVal) noexcept override;
+    HRESULT get_FocusPageObjectHandle(LONG* pVal) noexcept override;
+    HRESULT put_FocusPageObjectHandle(LONG newVal) noexcept override;
+    HRESULT Navigate(BSTR URL, LONG NavFlags, LONG nHandle, BSTR TargetName, BSTR TextToPost,
+        BSTR ExtraHeaders, LONG* pResult) noexcept override;
+    HRESULT get_ButtonEnabledMask(LONG* pVal) noexcept override;
+    HRESULT get_MenuControl(LONG* pVal) noexcept override;
+    HRESULT put_MenuControl(LONG newVal) noexcept override;
+    HRESULT get_AnimationControl(LONG* pVal) noexcept override;
+    HRESULT put_AnimationControl(LONG newVal) noexcept override;
+    HRESULT get_LayoutControl(LONG* pVal) noexcept override;
+    HRESULT put_LayoutControl(LONG newVal) noexcept override;
+    HRESULT get_PaletteHandle(LONG* pVal) noexcept override;
+    HRESULT put_PaletteHandle(LONG newVal) noexcept override;
+    HRESULT get_PrintBackgroundColors(LONG* pVal) noexcept override;
+    HRESULT put_PrintBackgroundColors(LONG newVal) noexcept override;
+    HRESULT Paginate2(LONG hDC, LONG lPageLeft, LONG lPageTop, LONG lPageRight, LONG lPageBottom,
+        LONG* plTotalPages, LONG* pResult) noexcept override;
+    HRESULT get_ToolTipStyle(LONG* pVal) noexcept override;
+    HRESULT put_ToolTipStyle(LONG newVal) noexcept override;
+    HRESULT get_CursorHandle(LONG* pVal) noexcept override;
+    HRESULT put_CursorHandle(LONG newVal) noexcept override;
+    HRESULT get_PrintPageBreakForImages(LONG* pVal) noexcept override;
+    HRESULT put_PrintPageBreakForImages(LONG newVal) noexcept override;
+    HRESULT get_PrintPageBreakForTables(LONG* pVal) noexcept override;
+    HRESULT put_PrintPageBreakForTables(LONG newVal) noexcept override;
+    HRESULT get_TextCopyMode(LONG* pVal) noexcept override;
+    HRESULT put_TextCopyMode(LONG newVal) noexcept override;
+    HRESULT get_VisitedColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_VisitedColor(OLE_COLOR newVal) noexcept override;
+    HRESULT get_StatusDisplay(LONG* pVal) noexcept override;
+    HRESULT put_StatusDisplay(LONG newVal) noexcept override;
+    HRESULT get_ActiveColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_ActiveColor(OLE_COLOR newVal) noexcept override;
+    HRESULT get_HoverColor(OLE_COLOR* pVal) noexcept override;
+    HRESULT put_HoverColor(OLE_COLOR newVal) noexcept override;
+    HRESULT get_AnchorUnderline(LONG* pVal) noexcept override;
+    HRESULT put_AnchorUnderline(LONG newVal) noexcept override;
+    HRESULT get_SocketTimeout(LONG* pVal) noexcept override;
+    HRESULT put_SocketTimeout(LONG newVal) noexcept override;
+    HRESULT get_lfClipPrecision(SHORT* pVal) noexcept override;
+    HRESULT put_lfClipPrecision(SHORT newVal) noexcept override;
+    HRESULT get_MaxPostTextInKey(LONG* pVal) noexcept override;
+    HRESULT put_MaxPostTextInKey(LONG newVal) noexcept override;
+    HRESULT GetVerticalPosInLayout(
+        LONG hObject, LONG OffsetInPureText, LONG* pResult) noexcept override;
+    HRESULT GetHorizontalPosInLayout(
+        LONG hObject, LONG OffsetInPureText, LONG* pResult) noexcept override;
+    HRESULT get_EventEnableMask(LONG* pVal) noexcept override;
+    HRESULT put_EventEnableMask(LONG newVal) noexcept override;
+    HRESULT GetFormCount(LONG hObject, LONG* pCount) noexcept override;
+    HRESULT GetFormString(
+        LONG hObject, LONG FormIndex, BSTR SubmitName, BSTR* pFormString) noexcept override;
+    HRESULT get_PrintHeader(BSTR* pVal) noexcept override;
+    HRESULT put_PrintHeader(BSTR newVal) noexcept override;
+    HRESULT get_PrintFooter(BSTR* pVal) noexcept override;
+    HRESULT put_PrintFooter(BSTR newVal) noexcept override;
+    HRESULT get_ImageZoomFactor(LONG* pVal) noexcept override;
+    HRESULT put_ImageZoomFactor(LONG newVal) noexcept override;
+    HRESULT get_HyperlinkOnMouseDown(LONG* pVal) noexcept override;
+    HRESULT put_HyperlinkOnMouseDown(LONG newVal) noexcept override;
+    HRESULT GetLinkTextStart(BSTR URL, LONG Index, LONG* pResult) noexcept override;
+    HRESULT GetLinkTextLength(BSTR URL, LONG Index, LONG* pResult) noexcept override;
+
 protected:
     const platform::com::DispatchTable& dispatchTable() const noexcept override;
-    void* dispatchTarget() noexcept override { return this; }
 
     // What the window and painting do for the puts (CQuillonProPaint.cpp); each does nothing while
     // there is no window. Repaints the whole window, background erased.
@@ -302,6 +574,9 @@ private:
     // The waiting page's request made again, as a GET for a HEAD, a POST's text cut to
     // MaxPostTextInKey.
     void ReopenRequest(CHtmlPage& page);
+    // LoadPage, LoadHeader and PostText: the URL with NavContainerAction, the method's flag and
+    // NavHiddenLoad when hidden, once a page with a view is shown and PageURL is not empty.
+    void LoadThroughPage(BSTR url, unsigned method, LONG hidden, BSTR text);
     // Waits for the workers of the control's loads in rounds, at most 4 x |SocketTimeout| + 1.
     void WaitForWorkers();
     bool HasRunningWorkers() const;

@@ -1,8 +1,7 @@
 #include "control/shell/CQuillonPro.h"
 
+#include "control/shell/QuillonProTable.h"
 #include "control/shell/QuillonPropertyTable.h"
-
-#include <utility>
 
 namespace marvik {
 
@@ -10,44 +9,25 @@ using namespace platform::com;
 
 namespace {
 
-// The thunks of the property at row R, called on the control (its dispatch target).
-template <std::size_t R> HRESULT getThunk(void* object, DispatchArgs& args)
+// A colour put's argument given as a signed number: its 32 bits as the OLE_COLOR the interface
+// declares. Containers pass colours as longs, and a system colour (bit 31 set) would not survive
+// the unsigned coercion.
+bool signedColour(DISPID id, WORD flags, const DISPPARAMS* params)
 {
-    return static_cast<CQuillonPro*>(object)->GetProperty(PropertyRows()[R], args.result());
+    if (!(flags & DISPATCH_PROPERTYPUT) || !params || params->cArgs != 1 || !params->rgvarg)
+        return false;
+    const PropertyRow* row = FindPropertyRow(id);
+    if (!row || row->getType != VT_UI4)
+        return false;
+    const VARIANT& arg = params->rgvarg[0];
+    return arg.vt == VT_I4 || arg.vt == VT_INT || arg.vt == VT_I2 || arg.vt == (VT_I4 | VT_BYREF);
 }
 
-template <std::size_t R> HRESULT putThunk(void* object, DispatchArgs& args)
+ULONG colourBits(const VARIANT& arg)
 {
-    return static_cast<CQuillonPro*>(object)->PutProperty(PropertyRows()[R], args[0]);
-}
-
-template <std::size_t R> HRESULT putRefThunk(void* object, DispatchArgs& args)
-{
-    return static_cast<CQuillonPro*>(object)->PutFontProperty(PropertyRows()[R], args[0], true);
-}
-
-// A get and, unless the property is read-only, a put per row; a font also takes putref.
-template <std::size_t R> void addMembers(std::vector<DispatchMember>& members)
-{
-    const PropertyRow& row = PropertyRows()[R];
-    const std::uint8_t retval = PARAMFLAG_FOUT | PARAMFLAG_FRETVAL;
-    members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYGET,
-        std::vector<DispatchParam> {
-            { "value", static_cast<VARTYPE>(row.getType | VT_BYREF), retval } },
-        &getThunk<R>);
-    if (row.putType == VT_EMPTY)
-        return;
-    const std::vector<DispatchParam> put { { "value", row.putType, PARAMFLAG_FIN } };
-    members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYPUT, put, &putThunk<R>);
-    if (row.isFont())
-        members.emplace_back(row.name, row.dispid, DISPATCH_PROPERTYPUTREF, put, &putRefThunk<R>);
-}
-
-template <std::size_t... R> std::vector<DispatchMember> propertyMembers(std::index_sequence<R...>)
-{
-    std::vector<DispatchMember> members;
-    (addMembers<R>(members), ...);
-    return members;
+    if (arg.vt == (VT_I4 | VT_BYREF))
+        return static_cast<ULONG>(*arg.plVal);
+    return static_cast<ULONG>(arg.vt == VT_I2 ? LONG(arg.iVal) : arg.lVal);
 }
 
 } // namespace
@@ -56,15 +36,20 @@ HRESULT CQuillonPro::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPP
     VARIANT* result, EXCEPINFO* exception, UINT* argError) noexcept
 {
     const ComPtr<IUnknown> hold(identity());
-    return DispatchObject::Invoke(id, riid, lcid, flags, params, result, exception, argError);
+    if (!signedColour(id, flags, params))
+        return DispatchObject::Invoke(id, riid, lcid, flags, params, result, exception, argError);
+    VARIANT colour;
+    colour.vt = VT_UI4;
+    colour.ulVal = colourBits(params->rgvarg[0]);
+    DISPPARAMS unsignedParams = *params;
+    unsignedParams.rgvarg = &colour;
+    return DispatchObject::Invoke(
+        id, riid, lcid, flags, &unsignedParams, result, exception, argError);
 }
 
 const DispatchTable& CQuillonPro::dispatchTable() const noexcept
 {
-    static const DispatchTable table("IQuillonPro", IDispatch::iid,
-        propertyMembers(std::make_index_sequence<PropertyRowCount> {}),
-        "Quillon Pro 3.1 Interface (Norvan)");
-    return table;
+    return QuillonProTable();
 }
 
 } // namespace marvik

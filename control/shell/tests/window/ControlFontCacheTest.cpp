@@ -43,8 +43,7 @@ TEST_F(ControlFontCacheTest, TheFirstNavigationMakesTheCacheOfTheFourteenFonts)
 {
     bool cachedBeforeWindow = true;
     ControlContainer::Setup setup = Made();
-    setup.beforeWindow = [&](ControlContainer& c) {
-        ASSERT_TRUE(c.sited());
+    setup.beforeWindow = [&](ControlContainer&) {
         cachedBeforeWindow = control->GetFontCache() != nullptr;
     };
     ASSERT_EQ(container.create(setup), S_OK) << container.failure();

@@ -1,0 +1,447 @@
+// The automation members a container uses to navigate, poll, hide and dismiss pages and clear the
+// cache, called late bound through the test container as an automation client calls them.
+#include "control/load/CHistoryList.h"
+#include "control/load/CHtmlPage.h"
+#include "control/load/CInternalCommands.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
+#include "control/load/LoadStates.h"
+#include "control/load/NavFlags.h"
+#include "control/load/url/CUrl.h"
+#include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/IQuillonPro.h"
+#include "control/shell/QuillonEvents.h"
+#include "control/shell/tests/window/WindowTesting.h"
+#include "platform/com/EventArgs.h"
+#include "platform/com/IEnumVARIANT.h"
+#include "platform/com/LateBound.h"
+#include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace marvik::testing {
+namespace {
+
+using namespace platform::com;
+using testsupport::ControlContainer;
+
+constexpr const char* BlankUrl = "Quillon://Internal/315";
+
+// Members by dispid.
+constexpr DISPID SetHiddenFlagId = 52;
+constexpr DISPID GetHiddenFlagId = 51;
+constexpr DISPID DismissPageId = 53;
+constexpr DISPID CachedPagesId = 92;
+constexpr DISPID KeepForwardHistoryId = 98;
+constexpr DISPID LoadPageId = 60;
+constexpr DISPID LoadHeaderId = 79;
+constexpr DISPID PostTextId = 80;
+constexpr DISPID GetStatusId = 57;
+constexpr DISPID GetTitleId = 58;
+constexpr DISPID PageObjectHandleId = 121;
+constexpr DISPID ProxyExclusionsId = 81;
+constexpr DISPID HWndId = -515;
+
+Variant text(const std::string& value)
+{
+    return Variant::textCp1252(value);
+}
+
+class AutomationTest : public testsupport::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        setup.creator = InProcessControl(control);
+        setup.connectEvents = [this](SinkDispatch& sink) {
+            sink.on(DISPID_EV_BEFORENAVIGATE, [this](EventArgs& args) {
+                navigations.push_back(args.i4(1));
+                if (cancelNavigation)
+                    args.setBoolean(6, true);
+            });
+        };
+    }
+
+    // The control with its window; what BeforeNavigate saw of the first page is forgotten.
+    void create()
+    {
+        ASSERT_EQ(container.create(setup), S_OK) << container.failure();
+        navigations.clear();
+    }
+
+    IDispatch* dispatch() const { return container.dispatch(); }
+
+    LONG navigate(const std::string& url, LONG flags = 0, const std::string& html = {})
+    {
+        Variant result;
+        EXPECT_EQ(
+            invokeMethodByName(dispatch(), u"Navigate",
+                { text(url), Variant::i4(flags), Variant::i4(0), text(""), text(html), text("") },
+                &result),
+            S_OK);
+        return result.lVal;
+    }
+
+    // A method by dispid with its result.
+    Variant call(DISPID id, std::vector<Variant> arguments, HRESULT expected = S_OK) const
+    {
+        Variant result;
+        EXPECT_EQ(invokeMethod(dispatch(), id, std::move(arguments), &result), expected);
+        return result;
+    }
+
+    LONG number(DISPID id, std::vector<Variant> arguments) const
+    {
+        return call(id, std::move(arguments)).lVal;
+    }
+
+    // A page file titled `title`; its URL.
+    std::string file(const std::string& name, const std::string& title) const
+    {
+        return FileUrl(writeFile(name, pageText(title)).string());
+    }
+
+    static std::string pageText(const std::string& title)
+    {
+        return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><P>" + title
+            + "</BODY></HTML>";
+    }
+
+    CHtmlPage* current() const { return control->navigation().currentPage(); }
+
+    // Ticks until the page of the URL is on display and loaded.
+    bool tickUntilShown(const std::string& url)
+    {
+        return ControlContainer::pumpUntil([&] {
+            container.tick();
+            const CHtmlPage* page = current();
+            return page && page->GetUrl().GetKey() == CUrl(url).GetKey()
+                && page->GetState() == StateDone;
+        });
+    }
+
+    CHtmlPage* cached(const std::string& url) const
+    {
+        return dynamic_cast<CHtmlPage*>(control->pageManager().GetPageByUrl(url, false));
+    }
+
+    std::vector<std::string> cachedPages() const
+    {
+        Variant list;
+        EXPECT_EQ(getProperty(dispatch(), CachedPagesId, list), S_OK);
+        return items(list.pdispVal);
+    }
+
+    // The strings of a collection through its enumerator; each is passed to visit as it comes.
+    static std::vector<std::string> items(
+        IDispatch* collection, const std::function<void(const std::string&)>& visit = {})
+    {
+        std::vector<std::string> out;
+        Variant enumerator;
+        EXPECT_EQ(getProperty(collection, DISPID_NEWENUM, enumerator), S_OK);
+        ComPtr<IEnumVARIANT> items = ComPtr<IUnknown>(enumerator.punkVal).as<IEnumVARIANT>();
+        if (!items)
+            return out;
+        Variant item;
+        ULONG fetched = 0;
+        while (items->Next(1, item.out(), &fetched) == S_OK && fetched == 1) {
+            out.push_back(cp1252FromBstr(item.bstrVal));
+            if (visit)
+                visit(out.back());
+        }
+        return out;
+    }
+
+    ControlContainer::Setup setup;
+    WindowControl* control = nullptr;
+    ControlContainer container;
+    std::vector<LONG> navigations;
+    bool cancelNavigation = false;
+};
+
+TEST_F(AutomationTest, BeforeTheWindowTheControlHasNoPageAndNoHandle)
+{
+    LONG status = 0;
+    LONG window = 1;
+    setup.beforeWindow = [&](ControlContainer& c) {
+        status = c.getNumber(u"LoadStatus");
+        window = c.getNumber(u"hWnd");
+    };
+    create();
+    EXPECT_EQ(status, PageIsNotInCache);
+    EXPECT_EQ(window, 0);
+    // With the window: its handle, and the blank page loaded.
+    OLE_HANDLE handle = 0;
+    control->GetWindowHandle(&handle);
+    EXPECT_NE(handle, 0u);
+    EXPECT_EQ(container.getNumber(u"hWnd"), static_cast<long>(handle));
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+}
+
+TEST_F(AutomationTest, NavigateLoadsAFileOrBuildsAPageFromText)
+{
+    create();
+    // An empty URL: 2, and not even BeforeNavigate.
+    EXPECT_EQ(navigate(""), 2);
+    EXPECT_TRUE(navigations.empty());
+    EXPECT_EQ(current()->GetUrl().GetKey(), CUrl(BlankUrl).GetKey());
+
+    const std::string page = file("page.htm", "From file");
+    EXPECT_EQ(navigate(page), 0);
+    ASSERT_TRUE(tickUntilShown(page));
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+
+    // From text: built at once, under the URL; BeforeNavigate sees 8320, then 8336 once cached.
+    // A second text under the same URL, once the first has ended, is a page of its own.
+    const std::string inline_ = FileUrl((dir() / "temp.html").string());
+    EXPECT_EQ(navigate(inline_, 8192, pageText("First")), 0);
+    ASSERT_NE(cached(inline_), nullptr);
+    EXPECT_EQ(cached(inline_)->GetState(), StateDone);
+    const ObjectHandle firstText = cached(inline_)->GetHandle();
+    ASSERT_TRUE(tickUntilShown(inline_));
+    EXPECT_EQ(navigate(inline_, 8192, pageText("Second")), 0);
+    ASSERT_TRUE(tickUntilShown(inline_));
+    EXPECT_NE(current()->GetHandle(), firstText);
+    EXPECT_EQ(navigations, (std::vector<LONG> { 128, 8320, 8336 }));
+
+    // Cancelled by the container: nothing loaded, result 1.
+    cancelNavigation = true;
+    const std::string other = file("other.htm", "Other");
+    EXPECT_EQ(navigate(other), 1);
+    EXPECT_EQ(cached(other), nullptr);
+}
+
+// Polled as the exam program polls it: not loaded while the answer is on its way, then 0; reading
+// changes nothing.
+TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
+{
+    testsupport::ScriptedHttpServer server;
+    const std::string body = pageText("Slow");
+    server.setScript("/slow.htm",
+        { testsupport::HttpStep::wait(std::chrono::milliseconds(300)),
+            testsupport::HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
+                                        "Content-Length: "
+                + std::to_string(body.size()) + "\r\n\r\n" + body),
+            testsupport::HttpStep::close() });
+    create();
+    ASSERT_EQ(navigate(server.origin() + "/slow.htm"), 0);
+    std::set<long> before;
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const long status = container.getNumber(u"LoadStatus");
+        if (status != PageIsLoaded)
+            before.insert(status);
+        return status == PageIsLoaded;
+    }));
+    ASSERT_FALSE(before.empty());
+    for (long status : before)
+        EXPECT_TRUE(status >= ConnectingToHost && status <= LoadingText) << status;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+}
+
+TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
+{
+    create();
+    // An unknown URL fails the call.
+    call(SetHiddenFlagId, { text("file:///nowhere.htm"), Variant::i4(0) },
+        static_cast<HRESULT>(0xFFFFFFFF));
+    // The blank page, cleared as a form's Load does it, stays on display.
+    call(SetHiddenFlagId, { text(""), Variant::i4(0) });
+    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+
+    // Cleared right after Navigate, while the page waits to be shown: it is still shown.
+    const std::string page = file("shown.htm", "Shown");
+    ASSERT_EQ(navigate(page), 0);
+    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+    ASSERT_TRUE(tickUntilShown(page));
+    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+    // And again once it is on display.
+    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(number(GetHiddenFlagId, { text(page) }), 0);
+
+    // Hidden: loaded hidden, not shown; cleared again: 0.
+    const std::string hidden = file("hidden.htm", "Hidden");
+    control->navigation().OpenUrl(CUrl(hidden), NavHiddenLoad | NavContainerAction);
+    ASSERT_NE(cached(hidden), nullptr);
+    call(SetHiddenFlagId, { text(hidden), Variant::i4(1) });
+    EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 1);
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_EQ(current()->GetUrl().GetKey(), CUrl(page).GetKey());
+    EXPECT_EQ(cached(hidden)->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    call(SetHiddenFlagId, { text(hidden), Variant::i4(0) });
+    EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 0);
+    EXPECT_EQ(number(GetHiddenFlagId, { text("file:///nowhere.htm") }), 0);
+}
+
+TEST_F(AutomationTest, DismissPageRemovesAPageButNeverTheBlankOne)
+{
+    create();
+    EXPECT_EQ(number(DismissPageId, { text("file:///nowhere.htm") }), 1);
+    EXPECT_EQ(number(DismissPageId, { text(BlankUrl) }), 1);
+    EXPECT_NE(cached(BlankUrl), nullptr);
+
+    const std::string first = file("first.htm", "First");
+    const std::string second = file("second.htm", "Second");
+    ASSERT_EQ(navigate(first), 0);
+    ASSERT_TRUE(tickUntilShown(first));
+    ASSERT_EQ(navigate(second), 0);
+    ASSERT_TRUE(tickUntilShown(second));
+
+    // A cached page not on display.
+    EXPECT_EQ(number(DismissPageId, { text(first) }), 0);
+    EXPECT_EQ(cached(first), nullptr);
+    // The page on display: out of the cache and the history, the current entry shown again.
+    EXPECT_EQ(number(DismissPageId, { text(second) }), 0);
+    EXPECT_EQ(cached(second), nullptr);
+    const CHistoryList& history = control->pageManager().GetHistory();
+    for (int i = 0; i < history.GetCount(); ++i)
+        EXPECT_NE(history.GetEntry(i)->url, CUrl(second).GetKey());
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return current() && current()->GetUrl().GetKey() != CUrl(second).GetKey();
+    }));
+}
+
+// The exam program's cache loop: every cached page dismissed while the list is enumerated, then
+// the same file, changed, navigated to again.
+TEST_F(AutomationTest, ClearingTheCacheWhileEnumeratingShowsTheChangedFileAfterwards)
+{
+    create();
+    const std::string page = file("study.htm", "Old");
+    ASSERT_EQ(navigate(page), 0);
+    ASSERT_TRUE(tickUntilShown(page));
+    const ObjectHandle oldHandle = current()->GetHandle();
+    const std::string other = file("other.htm", "Other");
+    control->navigation().OpenUrl(CUrl(other), NavHiddenLoad | NavContainerAction);
+
+    Variant first;
+    Variant second;
+    ASSERT_EQ(getProperty(dispatch(), CachedPagesId, first), S_OK);
+    ASSERT_EQ(getProperty(dispatch(), CachedPagesId, second), S_OK);
+    EXPECT_NE(first.pdispVal, second.pdispVal);
+    std::vector<std::string> dismissed;
+    const std::vector<std::string> listed = items(first.pdispVal, [&](const std::string& url) {
+        dismissed.push_back(url);
+        number(DismissPageId, { text(url) });
+    });
+    // Internal pages are never listed; both files are.
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+        (std::set<std::string> { CUrl(page).GetKey(), CUrl(other).GetKey() }));
+    EXPECT_EQ(dismissed, listed);
+    EXPECT_EQ(cached(page), nullptr);
+
+    // Read afresh: a new page, loaded again.
+    writeFile("study.htm", pageText("New"));
+    ASSERT_EQ(navigate(page), 0);
+    ASSERT_TRUE(tickUntilShown(page));
+    EXPECT_NE(current()->GetHandle(), oldHandle);
+    EXPECT_EQ(cachedPages(), std::vector<std::string> { CUrl(page).GetKey() });
+}
+
+TEST_F(AutomationTest, WithoutForwardHistoryANewVisitDropsTheForwardPages)
+{
+    create();
+    ASSERT_EQ(putProperty(dispatch(), KeepForwardHistoryId, Variant::i4(0)), S_OK);
+    std::vector<std::string> urls;
+    for (const char* name : { "a.htm", "b.htm", "c.htm" }) {
+        urls.push_back(file(name, name));
+        ASSERT_EQ(navigate(urls.back()), 0);
+        ASSERT_TRUE(tickUntilShown(urls.back()));
+    }
+    for (int back = 2; back > 0; --back) {
+        control->navigation().GetCommands().GoHistory(-1);
+        ASSERT_TRUE(tickUntilShown(urls[back - 1]));
+    }
+    const std::string d = file("d.htm", "d");
+    ASSERT_EQ(navigate(d), 0);
+    ASSERT_TRUE(tickUntilShown(d));
+    const CHistoryList& history = control->pageManager().GetHistory();
+    std::vector<std::string> held;
+    for (int i = 0; i < history.GetCount(); ++i)
+        held.push_back(history.GetEntry(i)->url);
+    EXPECT_EQ(
+        held, (std::vector<std::string> { BlankUrl, CUrl(urls[0]).GetKey(), CUrl(d).GetKey() }));
+}
+
+// LoadPage, LoadHeader and PostText act only while PageURL is set, with their own flags.
+TEST_F(AutomationTest, LoadMembersSendTheirFlagsOnlyWithAPageUrl)
+{
+    create();
+    cancelNavigation = true;
+    const std::string target = file("target.htm", "Target");
+    ASSERT_EQ(container.put(u"PageURL", text("")), S_OK);
+    call(LoadPageId, { text(target), Variant::i4(0) });
+    call(LoadHeaderId, { text(target), Variant::i4(0) });
+    call(PostTextId, { text(target), text("a=1"), Variant::i4(0) });
+    EXPECT_TRUE(navigations.empty());
+
+    cancelNavigation = false;
+    const std::string page = file("page.htm", "Page");
+    ASSERT_EQ(navigate(page), 0);
+    ASSERT_TRUE(tickUntilShown(page));
+    navigations.clear();
+    cancelNavigation = true;
+    for (LONG hidden : { 0, 1 }) {
+        call(LoadPageId, { text(target), Variant::i4(hidden) });
+        EXPECT_EQ(call(LoadHeaderId, { text(target), Variant::i4(hidden) }).lVal, 0);
+        EXPECT_EQ(call(PostTextId, { text(target), text("a=1"), Variant::i4(hidden) }).lVal, 0);
+    }
+    EXPECT_EQ(navigations, (std::vector<LONG> { 128, 130, 129, 132, 134, 133 }));
+}
+
+TEST_F(AutomationTest, PagesAreFoundByHandleAndStatus)
+{
+    create();
+    const std::string first = file("first.htm", "First");
+    const std::string second = file("second.htm", "Second");
+    ASSERT_EQ(navigate(first), 0);
+    ASSERT_TRUE(tickUntilShown(first));
+    const LONG firstHandle = container.getNumber(u"PageObjectHandle");
+    EXPECT_EQ(firstHandle, cached(first)->GetHandle());
+    EXPECT_EQ(container.getNumber(u"FocusPageObjectHandle"), firstHandle);
+    ASSERT_EQ(navigate(second), 0);
+    ASSERT_TRUE(tickUntilShown(second));
+    EXPECT_EQ(number(GetStatusId, { text(first) }), PageIsLoaded);
+    EXPECT_EQ(number(GetStatusId, { text("file:///nowhere.htm") }), PageIsNotInCache);
+    const std::string title = control->pageManager().GetTopPage()->GetTitle();
+    EXPECT_EQ(cp1252FromBstr(call(GetTitleId, { text("") }).bstrVal), title);
+    EXPECT_EQ(call(GetTitleId, { text("file:///nowhere.htm") }).bstrVal, std::u16string());
+
+    // The cached page is shown again by its handle; an unknown handle does nothing.
+    ASSERT_EQ(putProperty(dispatch(), PageObjectHandleId, Variant::i4(0x7FFFFFF0)), S_OK);
+    ASSERT_EQ(putProperty(dispatch(), PageObjectHandleId, Variant::i4(firstHandle)), S_OK);
+    ASSERT_TRUE(tickUntilShown(first));
+    EXPECT_EQ(container.getNumber(u"PageObjectHandle"), firstHandle);
+}
+
+TEST_F(AutomationTest, TheExclusionListIsOneObjectAndNullOutPointersAreRefused)
+{
+    create();
+    Variant first;
+    Variant second;
+    ASSERT_EQ(getProperty(dispatch(), ProxyExclusionsId, first), S_OK);
+    ASSERT_EQ(getProperty(dispatch(), ProxyExclusionsId, second), S_OK);
+    EXPECT_EQ(first.pdispVal, second.pdispVal);
+    EXPECT_EQ(first.pdispVal,
+        static_cast<IDispatch*>(
+            static_cast<IStringCollectQuillonPro3*>(&control->proxyExclusions())));
+    Variant window;
+    EXPECT_EQ(getProperty(dispatch(), HWndId, window), S_OK);
+
+    ComPtr<IQuillonPro> direct = ComPtr<IDispatch>(dispatch()).as<IQuillonPro>();
+    ASSERT_TRUE(direct);
+    Bstr none;
+    EXPECT_EQ(direct->GetTitle(none.get(), nullptr), E_POINTER);
+    EXPECT_EQ(direct->get_PageURL(nullptr), E_POINTER);
+    EXPECT_EQ(direct->get_ProxyExclusionsHTTP(nullptr), E_POINTER);
+}
+
+} // namespace
+} // namespace marvik::testing
