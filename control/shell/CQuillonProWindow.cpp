@@ -43,4 +43,34 @@ void CQuillonProWindow::onDropFiles(const std::string& path)
         m_control->OnDropFiles(path);
 }
 
+void CQuillonProWindow::onMessage(platform::win::PrivateEvent& event)
+{
+    if (m_control)
+        m_control->OnPrivateMessage(event);
+}
+
+void CQuillonProWindow::onMouse(unsigned message, unsigned flags, int x, int y)
+{
+    if (m_control)
+        m_control->OnMouse(message, flags, x, y);
+}
+
+void CQuillonProWindow::onParentNotify(int /*x*/, int /*y*/)
+{
+    if (m_control)
+        m_control->OnParentNotify();
+}
+
+void CQuillonProWindow::onKeyDown(int virtualKey, int shift)
+{
+    if (m_control)
+        m_control->OnKeyDown(virtualKey, shift);
+}
+
+void CQuillonProWindow::onKeyUp(int virtualKey, int shift)
+{
+    if (m_control)
+        m_control->OnKeyUp(virtualKey, shift);
+}
+
 } // namespace marvik

@@ -26,6 +26,11 @@ protected:
     void onTimer(unsigned id) override;
     void onSize(int width, int height) override;
     void onDropFiles(const std::string& path) override;
+    void onMessage(platform::win::PrivateEvent& event) override;
+    void onMouse(unsigned message, unsigned flags, int x, int y) override;
+    void onParentNotify(int x, int y) override;
+    void onKeyDown(int virtualKey, int shift) override;
+    void onKeyUp(int virtualKey, int shift) override;
 
 private:
     CQuillonPro* m_control;
