@@ -10,8 +10,8 @@
 #include "platform/com/IOleObject.h"
 #include "platform/com/IPersistStreamInit.h"
 #include "platform/com/IProvideClassInfo2.h"
-#include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/IQtInPlaceObject.h"
+#include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/server/ModuleLock.h"
 
 #include <array>
@@ -61,12 +61,12 @@ struct PropertyRow;
 // property-notify connections of font changes. A sink may release the container's last reference
 // while it is called: every firing, and every call through IDispatch, holds a reference on the
 // control until it returns.
-class CQuillonPro : public platform::com::DispatchObject<platform::com::IDispatch,
-                        platform::com::IPersistStreamInit, platform::com::IOleObject,
-                        platform::com::IOleControl, platform::com::IProvideClassInfo2,
-                        platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
-                        platform::com::IQtInPlaceObject>,
-                    public CPageHost {
+class CQuillonPro
+    : public platform::com::DispatchObject<platform::com::IDispatch,
+          platform::com::IPersistStreamInit, platform::com::IOleObject, platform::com::IOleControl,
+          platform::com::IProvideClassInfo2, platform::com::ISupportErrorInfo,
+          platform::com::IConnectionPointContainer, platform::com::IQtInPlaceObject>,
+      public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
     using VARIANT = platform::com::VARIANT;

@@ -165,7 +165,8 @@ int CQuillonPro::CopyToClipboard(const std::string& text)
 
 void CQuillonPro::EscapeKey()
 {
-    if (CPageView* view = FocusView(); view && view->GetSelection().GetState() != ISelection::None) {
+    if (CPageView* view = FocusView();
+        view && view->GetSelection().GetState() != ISelection::None) {
         view->GetSelection().Clear();
         return;
     }

@@ -15,9 +15,9 @@
 #include "control/render/ViewMessages.h"
 #include "control/render/ViewRecords.h"
 #include "control/shell/ButtonTexts.h"
-#include "control/shell/ControlMessages.h"
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/CQuillonProWindow.h"
+#include "control/shell/ControlMessages.h"
 #include "control/shell/HeldReferences.h"
 #include "control/shell/QuillonEvents.h"
 #include "platform/com/WindowHandles.h"
@@ -221,8 +221,8 @@ void CQuillonPro::OnLayoutProgress(PrivateEvent& event)
     if (!m_pageManager->FindByHandle(handle, url, page) || !page)
         return;
     if (eventEnabled(EnableLayoutComputed))
-        m_events->LayoutComputed(url, handle,
-            static_cast<std::int16_t>(static_cast<std::int32_t>(event.wParam())));
+        m_events->LayoutComputed(
+            url, handle, static_cast<std::int16_t>(static_cast<std::int32_t>(event.wParam())));
 }
 
 void CQuillonPro::OnFocusChild(PrivateEvent& event)
