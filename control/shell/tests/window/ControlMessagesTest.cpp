@@ -1,6 +1,7 @@
 // The private messages the control window hears from pages, views, field windows and buttons: the
 // events and status texts each makes, and the page uses each leaves as they were.
 #include "control/shell/ControlMessages.h"
+#include "control/load/CEmbeddedObject.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
@@ -298,6 +299,34 @@ TEST_F(ControlMessagesTest, APendingPageThatFailsLeavesItsStatusTextAndIsDismiss
     EXPECT_FALSE(control->GetStatusText().empty());
     EXPECT_EQ(control->GetStatusText(), failing->GetStatusText());
     failing->Release();
+}
+
+// An object's status reaches the container with the object's key, and goes no further while
+// the control closes; the message lets go of its reference either way.
+TEST_F(ControlMessagesTest, AnObjectsStatusIsReportedWithItsKey)
+{
+    auto* object = new CEmbeddedObject(nullptr);
+    const CUrl url("http://example.com/Pictures/Chest.GIF");
+    object->SetUrl(url);
+    object->AddRef();
+    auto event = std::make_unique<PrivateEvent>(WM_OBJECT_STATUS, LoadingImages);
+    event->setReference<CEmbeddedObject>(object);
+    Deliver(std::move(event));
+    EXPECT_EQ(log.texts(), std::vector<std::string> { "ObjectStatusChange " + url.GetKey() + " 4" });
+    EXPECT_EQ(object->GetRefCount(), 1);
+
+    log.clear();
+    object->AddRef();
+    control->GetMailbox()->post([&] {
+        auto late = std::make_unique<PrivateEvent>(WM_OBJECT_STATUS, PageIsLoaded);
+        late->setReference<CEmbeddedObject>(object);
+        return late;
+    }());
+    container.destroy();
+    RunPosted();
+    EXPECT_TRUE(log.texts().empty());
+    EXPECT_EQ(object->GetRefCount(), 1);
+    object->Release();
 }
 
 // A handler of an event fired from a posted message may pump a loop of its own: the window's
