@@ -312,7 +312,8 @@ TEST_F(ControlMessagesTest, AnObjectsStatusIsReportedWithItsKey)
     auto event = std::make_unique<PrivateEvent>(WM_OBJECT_STATUS, LoadingImages);
     event->setReference<CEmbeddedObject>(object);
     Deliver(std::move(event));
-    EXPECT_EQ(log.texts(), std::vector<std::string> { "ObjectStatusChange " + url.GetKey() + " 4" });
+    EXPECT_EQ(
+        log.texts(), std::vector<std::string> { "ObjectStatusChange " + url.GetKey() + " 4" });
     EXPECT_EQ(object->GetRefCount(), 1);
 
     log.clear();
