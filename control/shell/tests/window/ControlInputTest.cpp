@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTest>
 #include <QUrl>
 
@@ -208,6 +210,35 @@ TEST_F(ControlInputTest, ADroppedFileIsNavigatedToWhole)
     EXPECT_EQ(Current()->GetState(), StateDone);
     EXPECT_EQ(CHtmlPage::UrlText(Current()->GetUrl()), url);
     EXPECT_NE(Current()->CopyContent().find("Dropped text of the folder."), std::string::npos);
+}
+
+// Enter, Tab and the page keys stay with the control, in its window or in a field window inside
+// it: the container's shortcuts and focus chain never see them. A widget of the container beside
+// the control shows that the shortcut is live.
+TEST_F(ControlInputTest, NavigationKeysStayWithTheControlAndNotTheContainersShortcuts)
+{
+    int enters = 0;
+    QShortcut shortcut(QKeySequence(Qt::Key_Return), &container.widget());
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++enters; });
+    auto* beside = new QLineEdit(&container.widget());
+    beside->show();
+    beside->setFocus();
+    QTest::keyClick(beside, Qt::Key_Return);
+    ASSERT_EQ(enters, 1);
+
+    Window()->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Return);
+    QTest::keyClick(Window(), Qt::Key_Tab);
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(Window()->hasFocus()) << "Tab is the control's, not the focus chain's";
+    EXPECT_EQ(log.texts("KeyDown"), (std::vector<std::string> { "KeyDown 13 0", "KeyDown 9 0" }));
+
+    auto* field = new QLineEdit(View());
+    field->show();
+    field->setFocus();
+    log.clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
 }
 
 } // namespace
