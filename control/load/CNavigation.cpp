@@ -477,4 +477,15 @@ void CNavigation::SetFocusPage(CHtmlPage* page)
     m_host.FireFocusPageChange(text, page->GetHandle());
 }
 
+bool CNavigation::RefreshTitle()
+{
+    if (!m_current)
+        return false;
+    const std::string& title = m_current->GetTitle();
+    if (title.empty() || title == m_title)
+        return false;
+    m_title = title;
+    return true;
+}
+
 } // namespace marvik

@@ -79,6 +79,9 @@ public:
     // The control's PageURL: the shown URL text.
     const std::string& GetShownUrl() const { return m_shownUrl; }
     const std::string& GetPageTitle() const { return m_title; }
+    // A page shown before its title was parsed takes the title once it is known; whether the
+    // title changed.
+    bool RefreshTitle();
 
 private:
     // The target frame of a navigation from the context page, or null for a top-level one.

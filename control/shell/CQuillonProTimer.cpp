@@ -48,6 +48,8 @@ void CQuillonPro::OnTimer(unsigned id)
             top->GetLayout().UpdateIfDirty();
         }
     }
+    if (m_navigation->RefreshTitle())
+        UpdateBarTexts();
     if (CHtmlPage* shown = m_navigation->currentPage(); shown && m_window) {
         HeldPage hold(shown);
         shown->CheckMetaRefresh();

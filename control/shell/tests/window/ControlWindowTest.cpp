@@ -303,38 +303,5 @@ TEST_F(TickTest, APendingPageIsShownByTheTickOnceItHasContent)
     EXPECT_EQ(control->shown.size(), 1U);
 }
 
-// A handler of an event fired inside a tick that ticks again (as a nested loop across the next
-// timer period does): that tick does nothing.
-TEST_F(TickTest, ATickDuringATickDoesNothing)
-{
-    server.setScript("/page.htm",
-        { HttpStep::wait(std::chrono::milliseconds(200)), HttpStep::send(Page("Page")),
-            HttpStep::close() });
-    WindowControl* control = nullptr;
-    ControlContainer container;
-    ASSERT_EQ(container.create(SetupWith(control)), S_OK);
-    int nestedTicksRun = -1;
-    control->onPageShowing = [&](const std::string&) {
-        const int before = control->GetTicksRun();
-        container.tick();
-        container.tick();
-        nestedTicksRun = control->GetTicksRun() - before;
-    };
-    control->navigation().Navigate(server.origin() + "/page.htm", 0, 0, {}, {}, {});
-    ASSERT_NE(control->navigation().pendingPage(), nullptr);
-
-    const int before = control->GetTicksRun();
-    EXPECT_TRUE(ControlContainer::pumpUntil([&] {
-        container.tick();
-        return nestedTicksRun >= 0;
-    }));
-    EXPECT_EQ(nestedTicksRun, 0);
-    // Each outer tick ran to its end; the guard is down again after it.
-    const int outer = control->GetTicksRun() - before;
-    EXPECT_GE(outer, 1);
-    container.tick();
-    EXPECT_EQ(control->GetTicksRun() - before, outer + 1);
-}
-
 } // namespace
 } // namespace marvik::testing

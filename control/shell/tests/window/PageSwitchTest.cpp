@@ -70,19 +70,19 @@ protected:
     ControlContainer container;
 };
 
-TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnceByTheNextTick)
+// A pending page is shown once it has content, by the next tick or by the page-status message
+// that reports the content, whichever comes first; once only.
+TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnce)
 {
     server.setScript("/slow.htm", Slowly(HtmlPage("Slow page")));
     navigate("/slow.htm");
     CHtmlPage* pending = control->navigation().pendingPage();
     ASSERT_NE(pending, nullptr);
-
-    // Loaded and parsed with no tick: still waiting, until the next tick shows it.
-    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return pending->GetState() == StateDone; }));
-    EXPECT_EQ(control->navigation().pendingPage(), pending);
-    EXPECT_TRUE(control->shown.empty());
     // The shown URL is the new one while the old page stays on display.
+    EXPECT_TRUE(control->shown.empty());
     EXPECT_EQ(container.getText(u"PageURL"), url("/slow.htm"));
+
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return pending->GetState() == StateDone; }));
     container.tick();
     EXPECT_EQ(current(), pending);
     EXPECT_EQ(control->navigation().pendingPage(), nullptr);
@@ -95,6 +95,27 @@ TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnceByTheNextTick)
 
 // A shown page whose META element asks for a refresh after 2 seconds, to /next.htm; the clock
 // moves only when the test moves it.
+// A page is shown once it has content, which may be before its title has been parsed: the tick
+// after the title arrives puts it in the title bar.
+TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
+{
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+    server.setScript("/late.htm",
+        { HttpStep::send(head + "<HTML><P>first words"), HttpStep::wait(std::chrono::milliseconds(400)),
+            HttpStep::send("<TITLE>Late title</TITLE><P>more"), HttpStep::close() });
+    navigate("/late.htm");
+    CHtmlPage* loading = control->navigation().pendingPage();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(tickUntilShown());
+    ASSERT_EQ(current(), loading);
+    EXPECT_EQ(container.getText(u"PageTitle"), "");
+
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
+    EXPECT_EQ(loading->GetTitle(), "Late title");
+    container.tick();
+    EXPECT_EQ(container.getText(u"PageTitle"), "Late title");
+}
+
 class MetaRefreshTest : public PageSwitchTest {
 protected:
     void SetUp() override
@@ -164,6 +185,27 @@ TEST_F(MetaRefreshTest, ItWaitsWhileAPageIsPending)
         container.tick();
     EXPECT_EQ(control->navigation().pendingPage(), held);
     EXPECT_FALSE(nextAsked());
+}
+
+// The refresh navigates from inside a tick, so its BeforeNavigate runs there: a handler that ticks
+// again, as a nested loop across the next timer period does, finds those ticks doing nothing.
+TEST_F(MetaRefreshTest, ATickDuringATickDoesNothing)
+{
+    int nestedTicksRun = -1;
+    control->onBeforeNavigate = [&](const NavigateRequest&) {
+        const int before = control->GetTicksRun();
+        container.tick();
+        container.tick();
+        nestedTicksRun = control->GetTicksRun() - before;
+    };
+    clock.advance(2000);
+    const int before = control->GetTicksRun();
+    container.tick();
+    EXPECT_EQ(nestedTicksRun, 0);
+    EXPECT_EQ(control->GetTicksRun() - before, 1);
+    // The guard is down again once the outer tick has ended.
+    container.tick();
+    EXPECT_EQ(control->GetTicksRun() - before, 2);
 }
 
 // Pages the viewer cannot show as they are: the status page takes their place.

@@ -13,6 +13,13 @@ void WindowControl::FirePageShowing(std::string& url, bool statusPage)
         onPageShowing(url);
 }
 
+void WindowControl::FireBeforeNavigate(NavigateRequest& request)
+{
+    if (onBeforeNavigate)
+        onBeforeNavigate(request);
+    CQuillonPro::FireBeforeNavigate(request);
+}
+
 void WindowControl::OpenContextMenuNotAvailable(CHtmlPage& /*page*/)
 {
     asked.push_back("menu");

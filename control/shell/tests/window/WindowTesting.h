@@ -17,6 +17,9 @@ public:
     std::vector<std::string> shown;
 
     void FirePageShowing(std::string& url, bool statusPage) override;
+    // Runs before the container's sink hears of the navigation.
+    std::function<void(const NavigateRequest& request)> onBeforeNavigate;
+    void FireBeforeNavigate(NavigateRequest& request) override;
     using CQuillonPro::OnPaint;
 
     // The parts not built yet, as they were asked for: "menu", "find dialog", "command N",
