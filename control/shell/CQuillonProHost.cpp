@@ -5,6 +5,7 @@
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/url/CUrl.h"
+#include "control/document/windows/QtFormWindowFactory.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
 
@@ -89,6 +90,13 @@ std::uint32_t CQuillonPro::GetBevelColorLight() const
 platform::com::OLE_HANDLE CQuillonPro::GetCursorHandle() const
 {
     return static_cast<platform::com::OLE_HANDLE>(m_props.CursorHandle);
+}
+
+IFormFieldWindowFactory* CQuillonPro::GetFieldWindowFactory()
+{
+    // Without it the pages in the control would lay their fields out with no window to type in.
+    static QtFormWindowFactory factory;
+    return &factory;
 }
 
 void CQuillonPro::UpdateBarTexts()
