@@ -31,7 +31,7 @@ class IOleClientSite;
 namespace platform::win {
 class Dc;
 class PrivateEvent;
-}
+} // namespace platform::win
 
 namespace marvik {
 

@@ -1,11 +1,11 @@
 #include "control/shell/CQuillonPro.h"
 
+#include "control/document/windows/QtFormWindowFactory.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/url/CUrl.h"
-#include "control/document/windows/QtFormWindowFactory.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
 

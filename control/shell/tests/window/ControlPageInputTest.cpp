@@ -4,13 +4,13 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
+#include "control/load/LoadStates.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/win/Cursors.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/testing/ScriptedMessageBox.h"
-#include "control/load/LoadStates.h"
 #include "testsupport/ControlEventLog.h"
 #include "testsupport/ScriptedHttpServer.h"
 
@@ -41,8 +41,8 @@ const std::string Gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xf
 
 std::string Response(const std::string& type, const std::string& body)
 {
-    return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: "
-        + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.0 200 OK\r\nContent-Type: " + type
+        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 constexpr const char* LinksPage
@@ -107,11 +107,11 @@ protected:
     // The container cancels every navigation, so the page stays; the flags BeforeNavigate saw.
     void CancelNavigations()
     {
-        log.react = [](const testsupport::ControlEventLog::Event& event,
-                        platform::com::EventArgs& args) {
-            if (event.name == "BeforeNavigate")
-                args.setBoolean(6, true);
-        };
+        log.react
+            = [](const testsupport::ControlEventLog::Event& event, platform::com::EventArgs& args) {
+                  if (event.name == "BeforeNavigate")
+                      args.setBoolean(6, true);
+              };
     }
     std::vector<std::string> NavigationFlags() const
     {
@@ -337,8 +337,16 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
     const std::string url = server.origin() + "/pictures.htm";
     control->navigation().Navigate(url, 0, 0, {}, {}, {});
 
+    const auto lateStatus = [&](int status) {
+        const std::string text = " " + std::to_string(status);
+        for (const std::string& event : log.texts("ObjectStatusChange")) {
+            if (event.find("late.gif") != std::string::npos && event.ends_with(text))
+                return true;
+        }
+        return false;
+    };
     std::set<long> before;
-    bool lateArrived = false;
+    bool lateReceived = false;
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         if (!Current() || CHtmlPage::UrlText(Current()->GetUrl()) != url)
@@ -348,15 +356,13 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
             before.insert(status);
             return false;
         }
-        for (const std::string& event : log.texts("ObjectStatusChange")) {
-            if (event.find("late.gif") != std::string::npos
-                && event.ends_with(" " + std::to_string(PageIsLoaded)))
-                lateArrived = true;
-        }
+        lateReceived = lateStatus(LoadingText);
         return true;
     }));
-    EXPECT_TRUE(before.contains(LoadingImages)) << "loaded only once the late picture came";
-    EXPECT_TRUE(lateArrived);
+    EXPECT_TRUE(before.contains(LoadingImages)) << "the late picture was awaited";
+    EXPECT_TRUE(lateReceived) << ::testing::PrintToString(log.texts("ObjectStatusChange"));
+    RunPosted();
+    EXPECT_TRUE(lateStatus(PageIsLoaded));
     for (int i = 0; i < 3; ++i) {
         container.tick();
         EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
@@ -385,8 +391,7 @@ TEST_F(ControlPageInputTest, TheControlLeftAfterAnotherHasGoneKeepsItsHookAndCur
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
             survivor->tick();
             CHtmlPage* shown = kept->navigation().currentPage();
-            return shown && shown->GetUrl().path == file.string()
-                && shown->GetState() == StateDone;
+            return shown && shown->GetUrl().path == file.string() && shown->GetState() == StateDone;
         }));
         CPageView* view = kept->navigation().currentPage()->GetFrame()->GetView();
         const auto link = FindLink(*survivor, *view, "titled.htm");
@@ -412,8 +417,8 @@ TEST_F(ControlPageInputTest, TheControlLeftAfterAnotherHasGoneKeepsItsHookAndCur
         RunPosted();
         const QPoint at = survivor->controlWindow()->mapFromGlobal(elsewhere.mapToGlobal(there));
         EXPECT_EQ(keptLog.texts("MouseMove"),
-            std::vector<std::string> { "MouseMove 0 0 " + std::to_string(at.x()) + " "
-                + std::to_string(at.y()) });
+            std::vector<std::string> {
+                "MouseMove 0 0 " + std::to_string(at.x()) + " " + std::to_string(at.y()) });
 
         MoveOver(view, *link);
         RunPosted();
