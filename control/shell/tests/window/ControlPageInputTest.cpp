@@ -135,6 +135,7 @@ TEST_F(ControlPageInputTest, HoverOnALinkShowsItsTitleOrUrlAndOffItClearsTheStat
     const QPoint away(View()->width() - 3, View()->height() - 3);
     RunPosted();
 
+    // The link's URL is its HREF as the page writes it; the followed link is resolved.
     struct Case {
         const char* what;
         QPoint at;
