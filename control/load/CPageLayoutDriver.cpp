@@ -137,10 +137,14 @@ bool CPageLayoutDriver::RunPass(CPageView& view)
         view.invalidate(shown);
     }
     view.GetSelection().Refresh();
-    if (m_page.IsFrameset())
+    if (m_page.IsFrameset()) {
         m_page.LoadFramesAndObjects();
-    else if (m_page.IsAnimated())
+        // Frames attached just now missed the placement above: without it their views would stay
+        // empty until a later pass.
+        view.PlaceWindows(m_page, m_page.GetScrollPosition());
+    } else if (m_page.IsAnimated()) {
         BuildAnimatedItems();
+    }
     return before != after;
 }
 

@@ -31,7 +31,7 @@ class IOleClientSite;
 namespace platform::win {
 class Dc;
 class PrivateEvent;
-}
+} // namespace platform::win
 
 namespace marvik {
 
@@ -225,6 +225,8 @@ public:
     // The navigation part showed a page or made one pending: PageURL and PageTitle take its texts.
     void UpdateBarTexts() override;
     platform::com::OLE_HANDLE GetCursorHandle() const override;
+    // Form fields get their windows from the Qt widget factory.
+    IFormFieldWindowFactory* GetFieldWindowFactory() override;
     platform::com::IFont* GetControlFont() const override { return FontObject(-1); }
     bool NotifyDoGetImage(std::string& url) override;
 

@@ -1,5 +1,6 @@
 #include "control/shell/CQuillonPro.h"
 
+#include "control/document/windows/QtFormWindowFactory.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
@@ -89,6 +90,13 @@ std::uint32_t CQuillonPro::GetBevelColorLight() const
 platform::com::OLE_HANDLE CQuillonPro::GetCursorHandle() const
 {
     return static_cast<platform::com::OLE_HANDLE>(m_props.CursorHandle);
+}
+
+IFormFieldWindowFactory* CQuillonPro::GetFieldWindowFactory()
+{
+    // Without it the pages in the control would lay their fields out with no window to type in.
+    static QtFormWindowFactory factory;
+    return &factory;
 }
 
 void CQuillonPro::UpdateBarTexts()
