@@ -1,5 +1,6 @@
 // The automation members a container uses to navigate, poll, hide and dismiss pages and clear the
 // cache, called late bound through the test container as an automation client calls them.
+#include "control/load/CEmbeddedObject.h"
 #include "control/load/CHistoryList.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CInternalCommands.h"
@@ -8,6 +9,7 @@
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/tests/ImageFiles.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonEvents.h"
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include <QImage>
+#include <QWidget>
 
 namespace marvik::testing {
 namespace {
@@ -104,13 +109,36 @@ protected:
         return FileUrl(writeFile(name, pageText(title)).string());
     }
 
-    static std::string pageText(const std::string& title)
+    // A page titled `title`, with `body` after its text.
+    static std::string pageText(const std::string& title, const std::string& body = {})
     {
-        return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><P>" + title
+        return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><P>Text of " + title + body
             + "</BODY></HTML>";
     }
 
     CHtmlPage* current() const { return control->navigation().currentPage(); }
+
+    // The title of the top page as the container reads it, and the text of the page on display.
+    std::string topTitle() const { return cp1252FromBstr(call(GetTitleId, { text("") }).bstrVal); }
+    std::string shownText() const
+    {
+        const CDocumentStore& document = current()->GetDocument();
+        return document.GetTextRange(0, document.GetTextLength());
+    }
+
+    // How many pixels of the control's display rectangle, as the container shows it, are the
+    // colour.
+    int displayPixels(const QColor& colour) const
+    {
+        const QImage image = container.controlWindow()->grab().toImage();
+        const platform::base::Rect display = control->GetFrame().display;
+        int count = 0;
+        for (int y = display.top; y < display.bottom; ++y) {
+            for (int x = display.left; x < display.right; ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
 
     // Ticks until the page of the URL is on display and loaded.
     bool tickUntilShown(const std::string& url)
@@ -194,18 +222,36 @@ TEST_F(AutomationTest, NavigateLoadsAFileOrBuildsAPageFromText)
     EXPECT_EQ(navigate(page), 0);
     ASSERT_TRUE(tickUntilShown(page));
     EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+    EXPECT_EQ(topTitle(), "From file");
+    EXPECT_NE(shownText().find("Text of From file"), std::string::npos) << shownText();
 
-    // From text: built at once, under the URL; BeforeNavigate sees 8320, then 8336 once cached.
-    // A second text under the same URL, once the first has ended, is a page of its own.
+    // From text: built at once, under the URL, which is the base of what it names: the picture
+    // beside the file is loaded. BeforeNavigate sees 8320, then 8336 once cached.
+    writeFile("pic.gif", test::AnimatedGif(8, 8, { test::GifFrame { 0, 0, 8, 8 } }));
+    const std::string picture = FileUrl((dir() / "pic.gif").string());
     const std::string inline_ = FileUrl((dir() / "temp.html").string());
-    EXPECT_EQ(navigate(inline_, 8192, pageText("First")), 0);
-    ASSERT_NE(cached(inline_), nullptr);
-    EXPECT_EQ(cached(inline_)->GetState(), StateDone);
-    const ObjectHandle firstText = cached(inline_)->GetHandle();
+    EXPECT_EQ(navigate(inline_, 8192, pageText("First", "<IMG SRC=\"pic.gif\">")), 0);
+    CHtmlPage* first = cached(inline_);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetState(), StateDone);
+    EXPECT_EQ(first->ResolveUrl("pic.gif"), picture);
+    const ObjectHandle firstText = first->GetHandle();
     ASSERT_TRUE(tickUntilShown(inline_));
+    EXPECT_EQ(topTitle(), "First");
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const CEmbeddedObject* object
+            = control->pageManager().GetObjectManager().FindObject(picture);
+        return object && object->GetState() == StateDone;
+    }));
+
+    // A second text under the same URL, once the first has ended, is a page of its own.
     EXPECT_EQ(navigate(inline_, 8192, pageText("Second")), 0);
     ASSERT_TRUE(tickUntilShown(inline_));
     EXPECT_NE(current()->GetHandle(), firstText);
+    EXPECT_EQ(topTitle(), "Second");
+    EXPECT_NE(shownText().find("Text of Second"), std::string::npos) << shownText();
+    EXPECT_EQ(shownText().find("First"), std::string::npos) << shownText();
     EXPECT_EQ(navigations, (std::vector<LONG> { 128, 8320, 8336 }));
 
     // Cancelled by the container: nothing loaded, result 1.
@@ -244,6 +290,67 @@ TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
         EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
 }
 
+// A page built from text at once, whose two pictures come slowly: it is loading its pictures
+// until the second has arrived, then loaded.
+TEST_F(AutomationTest, LoadStatusWaitsForEveryPictureOfAPage)
+{
+    testsupport::ScriptedHttpServer server;
+    const std::string gif = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
+    auto slowPicture = [&](const char* path, int ms) {
+        server.setScript(path,
+            { testsupport::HttpStep::wait(std::chrono::milliseconds(ms)),
+                testsupport::HttpStep::send(
+                    "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: "
+                    + std::to_string(gif.size()) + "\r\n\r\n" + gif),
+                testsupport::HttpStep::close() });
+    };
+    slowPicture("/a.gif", 200);
+    slowPicture("/b.gif", 700);
+    create();
+    const std::string first = server.origin() + "/a.gif";
+    const std::string second = server.origin() + "/b.gif";
+    ASSERT_EQ(navigate(server.origin() + "/inline.htm", 8192,
+                  pageText("Pictures",
+                      "<IMG SRC=\"" + first + "\" WIDTH=4 HEIGHT=4><IMG SRC=\"" + second
+                          + "\" WIDTH=4 HEIGHT=4>")),
+        0);
+    auto arrived = [&](const std::string& url) {
+        const CEmbeddedObject* object = control->pageManager().GetObjectManager().FindObject(url);
+        return object && object->GetState() == StateDone;
+    };
+    // The status is read before the picture's state: a status other than 4 with the second
+    // picture still on its way would be a page reported loaded too early.
+    std::set<long> whileWaiting;
+    bool sawOneOfTwo = false;
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        const long status = container.getNumber(u"LoadStatus");
+        const bool secondArrived = arrived(second);
+        if (!secondArrived) {
+            whileWaiting.insert(status);
+            sawOneOfTwo = sawOneOfTwo || arrived(first);
+        }
+        container.tick();
+        return secondArrived;
+    }));
+    EXPECT_EQ(whileWaiting, std::set<long> { LoadingImages });
+    EXPECT_TRUE(sawOneOfTwo);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+}
+
+// Pages that fill the display with a colour of their own, so the container sees which is shown.
+const QColor Green(0, 255, 0);
+const QColor Blue(0, 0, 255);
+
+std::string ColouredPage(const std::string& title, const char* colour)
+{
+    return std::string("<HTML><HEAD><TITLE>") + title + "</TITLE></HEAD><BODY BGCOLOR=\"" + colour
+        + "\"><P>" + title + "</BODY></HTML>";
+}
+
 TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
 {
     create();
@@ -254,27 +361,49 @@ TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
     call(SetHiddenFlagId, { text(""), Variant::i4(0) });
     EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
 
-    // Cleared right after Navigate, while the page waits to be shown: it is still shown.
-    const std::string page = file("shown.htm", "Shown");
-    ASSERT_EQ(navigate(page), 0);
-    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
-    ASSERT_TRUE(tickUntilShown(page));
-    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
-    // And again once it is on display.
-    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
-    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
-    EXPECT_EQ(number(GetHiddenFlagId, { text(page) }), 0);
+    // Cleared right after Navigate while the page waits to be shown, right after navigating to
+    // the page already shown, and once the page has arrived: each time the page is on display,
+    // and stays so when cleared again.
+    enum When { Waiting, AlreadyShown, Arrived };
+    std::string page;
+    for (const When when : { Waiting, AlreadyShown, Arrived }) {
+        SCOPED_TRACE(when);
+        const std::string name = when == Arrived ? "arrived.htm" : "shown.htm";
+        page = FileUrl(writeFile(name, ColouredPage(name, "#00FF00")).string());
+        ASSERT_EQ(navigate(page), 0);
+        if (when == Arrived) {
+            ASSERT_TRUE(ControlContainer::pumpUntil(
+                [&] { return cached(page) && cached(page)->GetState() == StateDone; }));
+        }
+        call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+        ASSERT_TRUE(tickUntilShown(page));
+        container.tick();
+        EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+        EXPECT_GT(displayPixels(Green), 0);
+        call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+        container.tick();
+        EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+        EXPECT_GT(displayPixels(Green), 0);
+        EXPECT_EQ(number(GetHiddenFlagId, { text(page) }), 0);
+    }
 
     // Hidden: loaded hidden, not shown; cleared again: 0.
-    const std::string hidden = file("hidden.htm", "Hidden");
+    const std::string hidden
+        = FileUrl(writeFile("hidden.htm", ColouredPage("Hidden", "#0000FF")).string());
     control->navigation().OpenUrl(CUrl(hidden), NavHiddenLoad | NavContainerAction);
     ASSERT_NE(cached(hidden), nullptr);
     call(SetHiddenFlagId, { text(hidden), Variant::i4(1) });
     EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 1);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return cached(hidden)->GetState() == StateDone;
+    }));
     for (int i = 0; i < 3; ++i)
         container.tick();
     EXPECT_EQ(current()->GetUrl().GetKey(), CUrl(page).GetKey());
     EXPECT_EQ(cached(hidden)->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    EXPECT_EQ(displayPixels(Blue), 0);
+    EXPECT_GT(displayPixels(Green), 0);
     call(SetHiddenFlagId, { text(hidden), Variant::i4(0) });
     EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 0);
     EXPECT_EQ(number(GetHiddenFlagId, { text("file:///nowhere.htm") }), 0);
@@ -342,6 +471,9 @@ TEST_F(AutomationTest, ClearingTheCacheWhileEnumeratingShowsTheChangedFileAfterw
     ASSERT_EQ(navigate(page), 0);
     ASSERT_TRUE(tickUntilShown(page));
     EXPECT_NE(current()->GetHandle(), oldHandle);
+    EXPECT_EQ(topTitle(), "New");
+    EXPECT_NE(shownText().find("Text of New"), std::string::npos) << shownText();
+    EXPECT_EQ(shownText().find("Old"), std::string::npos) << shownText();
     EXPECT_EQ(cachedPages(), std::vector<std::string> { CUrl(page).GetKey() });
 }
 
