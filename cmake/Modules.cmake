@@ -51,6 +51,16 @@ function(_module_names_deps target)
   set_property(GLOBAL APPEND PROPERTY MODULE_NAMING_TARGETS ${target})
 endfunction()
 
+# With PROJECT_UNITY_BUILD on, a library and its copies compile their sources in batches, one
+# translation unit per batch: the headers the sources share, Qt's above all, are then read once per
+# batch instead of once per source.
+set(MODULE_UNITY_BATCH 8)
+function(_module_unity target)
+  if(PROJECT_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MODULE_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(module_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -68,6 +78,7 @@ function(module_library name)
     else()
       add_library(${name} STATIC ${ARG_SOURCES})
     endif()
+    _module_unity(${name})
     target_include_directories(${name} PUBLIC ${MODULE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
   endif()
@@ -258,6 +269,10 @@ function(_module_sanitized_copy library sanitizer)
       list(APPEND absolute ${source})
     endforeach()
     add_library(${copy} STATIC EXCLUDE_FROM_ALL ${absolute})
+    get_target_property(unity ${library} UNITY_BUILD)
+    if(unity)
+      _module_unity(${copy})
+    endif()
     # The rules that generate sources belong to the library's folder; building the library first
     # makes sure the generated headers exist before the copy and its users compile.
     if(generated)

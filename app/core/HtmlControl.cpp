@@ -56,7 +56,7 @@ QString asText(Variant value)
     return qstringFromBstr(value.bstrVal);
 }
 
-Variant text(const QString& value)
+Variant textVariant(const QString& value)
 {
     return Variant::text(value.toStdU16String());
 }
@@ -110,8 +110,8 @@ int HtmlControl::Navigate(const QString& URL, int NavFlags, int nHandle, const Q
     if (!Live())
         return 1;
     return asInteger(call(kNavigate, "Navigate",
-        { text(URL), Variant::i4(NavFlags), Variant::i4(nHandle), text(TargetName),
-            text(TextToPost), text(ExtraHeaders) }));
+        { textVariant(URL), Variant::i4(NavFlags), Variant::i4(nHandle), textVariant(TargetName),
+            textVariant(TextToPost), textVariant(ExtraHeaders) }));
 }
 
 int HtmlControl::LoadStatus()
@@ -125,7 +125,7 @@ void HtmlControl::SetHiddenFlag(const QString& URL, int HiddenFlag)
 {
     if (!Live())
         return;
-    call(kSetHiddenFlag, "SetHiddenFlag", { text(URL), Variant::i4(HiddenFlag) });
+    call(kSetHiddenFlag, "SetHiddenFlag", { textVariant(URL), Variant::i4(HiddenFlag) });
 }
 
 void HtmlControl::setKeepForwardHistory(int value)
@@ -137,7 +137,7 @@ int HtmlControl::GetTextSize(const QString& URL)
 {
     if (!Live())
         return 0;
-    return asInteger(call(kGetTextSize, "GetTextSize", { text(URL) }));
+    return asInteger(call(kGetTextSize, "GetTextSize", { textVariant(URL) }));
 }
 
 QString HtmlControl::GetText(const QString& URL, int StartOffset, int Length)
@@ -145,7 +145,7 @@ QString HtmlControl::GetText(const QString& URL, int StartOffset, int Length)
     if (!Live())
         return {};
     return asText(
-        call(kGetText, "GetText", { text(URL), Variant::i4(StartOffset), Variant::i4(Length) }));
+        call(kGetText, "GetText", { textVariant(URL), Variant::i4(StartOffset), Variant::i4(Length) }));
 }
 
 QString HtmlControl::GetFormString(int hObject, int FormIndex, const QString& SubmitName)
@@ -153,7 +153,7 @@ QString HtmlControl::GetFormString(int hObject, int FormIndex, const QString& Su
     if (!Live())
         return {};
     return asText(call(kGetFormString, "GetFormString",
-        { Variant::i4(hObject), Variant::i4(FormIndex), text(SubmitName) }));
+        { Variant::i4(hObject), Variant::i4(FormIndex), textVariant(SubmitName) }));
 }
 
 std::vector<QString> HtmlControl::CachedPages()
@@ -181,17 +181,17 @@ int HtmlControl::DismissPage(const QString& URL)
 {
     if (!Live())
         return 1;
-    return asInteger(call(kDismissPage, "DismissPage", { text(URL) }));
+    return asInteger(call(kDismissPage, "DismissPage", { textVariant(URL) }));
 }
 
 void HtmlControl::setPrintHeader(const QString& value)
 {
-    put(kPrintHeader, "PrintHeader", text(value));
+    put(kPrintHeader, "PrintHeader", textVariant(value));
 }
 
 void HtmlControl::setPrintFooter(const QString& value)
 {
-    put(kPrintFooter, "PrintFooter", text(value));
+    put(kPrintFooter, "PrintFooter", textVariant(value));
 }
 
 int HtmlControl::DoPrint(int bShowPrinterDialog, int fromPage, int toPage)

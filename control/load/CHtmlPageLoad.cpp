@@ -348,14 +348,14 @@ void CHtmlPage::DocumentColoursChanged()
         CDocumentStore::DocumentColour store;
         PageColour page;
     };
-    static constexpr Slot slots[] = {
+    static constexpr Slot colourSlots[] = {
         { CDocumentStore::ColourBackground, ColourBackground },
         { CDocumentStore::ColourText, ColourText },
         { CDocumentStore::ColourLink, ColourLink },
         { CDocumentStore::ColourActiveLink, ColourActiveLink },
         { CDocumentStore::ColourVisitedLink, ColourVisitedLink },
     };
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : colourSlots) {
         const int colour = m_document.GetDocumentColour(slot.store);
         // -1: not set, or no hexadecimal digit in the value.
         if (colour != -1)

@@ -136,8 +136,8 @@ EmbeddedObjectPtr CObjectManager::GetFailedObject(const std::string& text)
 
 void CObjectManager::StartJob(const std::string& text, CEmbeddedObject& object)
 {
-    const int slots = std::max(1, m_owner ? m_owner->GetMaxSockets() : 12);
-    if (m_running >= slots) {
+    const int socketCount = std::max(1, m_owner ? m_owner->GetMaxSockets() : 12);
+    if (m_running >= socketCount) {
         object.SetWaiting(true);
         return;
     }

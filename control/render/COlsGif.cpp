@@ -14,7 +14,7 @@ constexpr std::uint8_t ExtensionIntroducer = 0x21;
 constexpr std::uint8_t ImageSeparator = 0x2C;
 constexpr int GraphicControlLabel = 0xF9;
 constexpr int ApplicationLabel = 0xFF;
-constexpr int MaxSide = 10000;
+constexpr int MaxGifSide = 10000;
 constexpr int MaxCodeWidth = 12;
 
 // Interlace passes: the first row and the step of each.
@@ -321,7 +321,7 @@ bool COlsGif::ReadImageDescriptor()
     }
     if (!local && !m_hasGlobalTable)
         return false;
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide)
+    if (width == 0 || height == 0 || width > MaxGifSide || height > MaxGifSide)
         return false;
     SetSize(width, height);
     m_frameTable = local ? m_localTable : m_globalTable;

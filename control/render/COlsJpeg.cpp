@@ -17,7 +17,7 @@
 namespace marvik {
 namespace {
 
-constexpr int MaxSide = 10000;
+constexpr int MaxJpegSide = 10000;
 constexpr std::size_t SourceBufferSize = 4096;
 constexpr int TableSize = 256;
 
@@ -286,9 +286,9 @@ int COlsJpeg::ReadHeader()
         DestroyDecoder();
         return 0;
     }
-    const auto width = static_cast<int>(std::min<JDIMENSION>(info.output_width, MaxSide + 1));
-    const auto height = static_cast<int>(std::min<JDIMENSION>(info.output_height, MaxSide + 1));
-    if (width < 1 || width > MaxSide || height < 1 || height > MaxSide) {
+    const auto width = static_cast<int>(std::min<JDIMENSION>(info.output_width, MaxJpegSide + 1));
+    const auto height = static_cast<int>(std::min<JDIMENSION>(info.output_height, MaxJpegSide + 1));
+    if (width < 1 || width > MaxJpegSide || height < 1 || height > MaxJpegSide) {
         DestroyDecoder();
         return 0;
     }

@@ -29,7 +29,7 @@ using platform::win::Point;
 namespace {
 
 constexpr platform::win::COLORREF Black = 0x000000;
-constexpr platform::win::COLORREF White = 0xFFFFFF;
+constexpr platform::win::COLORREF FormWhite = 0xFFFFFF;
 constexpr unsigned TextLine = platform::win::DT_VCENTER | platform::win::DT_NOPREFIX; // 0x804
 constexpr unsigned ButtonText = TextLine | platform::win::DT_CENTER; // 0x805
 constexpr unsigned PromptText = platform::win::DT_VCENTER | platform::win::DT_SINGLELINE
@@ -37,7 +37,7 @@ constexpr unsigned PromptText = platform::win::DT_VCENTER | platform::win::DT_SI
 
 void FramedBox(Dc& dc, const Rect& r)
 {
-    dc.fillRect(r, Brush::solid(White));
+    dc.fillRect(r, Brush::solid(FormWhite));
     dc.frameRect(r, Brush::solid(Black));
 }
 
@@ -127,7 +127,7 @@ void CPageView::DrawFormControl(Dc& dc, ILayoutPage& page, const CFormField& fie
     Rect r = Inset(box, 1, 1);
     const Pen thin { PenStyle::Solid, 1, Black };
     const Pen oldPen = dc.selectPen(thin);
-    const Brush oldBrush = dc.selectBrush(Brush::solid(White));
+    const Brush oldBrush = dc.selectBrush(Brush::solid(FormWhite));
     platform::win::FontPtr oldFont;
     if (window->GetFont())
         oldFont = dc.selectFont(window->GetFont());
@@ -195,7 +195,7 @@ void CPageView::DrawFormControl(Dc& dc, ILayoutPage& page, const CFormField& fie
             const bool selected = window->IsItemSelected(i);
             if (selected)
                 dc.fillRect(item, Brush::solid(Black));
-            const platform::win::COLORREF oldColour = dc.setTextColor(selected ? White : Black);
+            const platform::win::COLORREF oldColour = dc.setTextColor(selected ? FormWhite : Black);
             dc.drawText(label, item, platform::win::DT_NOPREFIX);
             dc.setTextColor(oldColour);
         }

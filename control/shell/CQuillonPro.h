@@ -30,6 +30,7 @@ class IOleClientSite;
 }
 namespace platform::win {
 class Dc;
+class PrivateEvent;
 }
 
 namespace marvik {
@@ -175,6 +176,18 @@ public:
     // The longest wait of one round while a closing window waits for the workers.
     static constexpr std::chrono::milliseconds DefaultCloseWaitRound { 250 };
     void SetCloseWaitRound(std::chrono::milliseconds round) { m_closeWaitRound = round; }
+
+    // The control window's input: its private messages, its own mouse and keys, a left click in a
+    // window inside it (CQuillonProMessages.cpp, CQuillonProInput.cpp). Window thread.
+    void OnPrivateMessage(platform::win::PrivateEvent& event);
+    void OnMouse(unsigned message, unsigned flags, int x, int y);
+    void OnKeyDown(int key, int shift);
+    void OnKeyUp(int key, int shift);
+    void OnParentNotify();
+    // What F3 searches for again, and whether case counts; the find dialog sets it, tests too.
+    void SetLastFind(const std::string& text, bool matchCase);
+    // Puts the text on the clipboard: 0 for an empty text, which copies nothing, else its length.
+    static int CopyToClipboard(const std::string& text);
 
     // The page host's services.
     CHtmlPage* GetPage() override;
@@ -547,6 +560,16 @@ protected:
     // The frame, the title and the status text, on the window's context; the window's paint runs
     // it (tests too).
     void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
+    // What later parts of the control fill in; each is plainly not available yet.
+    // The pop-up menu over a page view at the pointer.
+    virtual void OpenContextMenuNotAvailable(CHtmlPage& /*page*/) { }
+    // The find dialog.
+    virtual void OpenFindDialogNotAvailable() { }
+    // A title-bar button's command (407 goes back from the status page to the page it reports on).
+    virtual void RunButtonCommandNotAvailable(int /*commandId*/) { }
+    // The tool tip of a title-bar button at its left edge, and hiding it.
+    virtual void ShowButtonTipNotAvailable(int /*commandId*/, int /*left*/) { }
+    virtual void HideToolTipNotAvailable() { }
 
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
@@ -580,6 +603,27 @@ private:
     // Waits for the workers of the control's loads in rounds, at most 4 x |SocketTimeout| + 1.
     void WaitForWorkers();
     bool HasRunningWorkers() const;
+
+    // The private messages (CQuillonProMessages.cpp).
+    void OnPageStatus(platform::win::PrivateEvent& event);
+    void OnPageActivate(platform::win::PrivateEvent& event);
+    void OnLinkHover(platform::win::PrivateEvent& event);
+    void OnViewMouse(platform::win::PrivateEvent& event);
+    void OnObjectStatus(platform::win::PrivateEvent& event);
+    void OnStatusTextById(platform::win::PrivateEvent& event);
+    void OnLayoutProgress(platform::win::PrivateEvent& event);
+    void OnFocusChild(platform::win::PrivateEvent& event);
+    void OnFrameLoaded(platform::win::PrivateEvent& event);
+    // A frame page whose focus went with its frameset stops being the focus page.
+    void KeepFocusPageValid();
+    void FireMouse(unsigned message, int button, int shift, int x, int y);
+    // The keyboard commands (CQuillonProInput.cpp).
+    void RunKeyCommand(int key, int shift);
+    void CopySelection();
+    void EscapeKey();
+    void ScrollFocusView(int key);
+    void FindAgain(bool backwards);
+    CPageView* FocusView() const;
 
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).
@@ -640,6 +684,8 @@ private:
     ControlFrame m_frame;
     // The control window; null while there is none. It tells the control when it goes.
     CQuillonProWindow* m_window = nullptr;
+    std::string m_lastFind;
+    bool m_lastFindMatchCase = false;
     bool m_inTick = false;
     int m_ticksRun = 0;
     std::chrono::milliseconds m_closeWaitRound = DefaultCloseWaitRound;

@@ -10,6 +10,7 @@
 #include "control/load/WorkerEnds.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/ControlProcess.h"
+#include "platform/base/FileUrl.h"
 #include "platform/win/Mailbox.h"
 
 #include <cstdint>
@@ -20,13 +21,6 @@
 namespace marvik {
 
 using namespace platform::com;
-
-namespace {
-
-// The most characters of a dropped path that are navigated to.
-constexpr std::size_t MaxDroppedPath = 260;
-
-} // namespace
 
 HRESULT CQuillonPro::CreateInPlaceWindow(QWidget* parent, const platform::base::Rect& rect) noexcept
 {
@@ -131,9 +125,10 @@ void CQuillonPro::OnWindowSize()
         page->SetRect(GetViewRect());
 }
 
+// The path is taken whole, as the file system's bytes, so the file source opens that same file.
 void CQuillonPro::OnDropFiles(const std::string& path)
 {
-    m_navigation->ParseAndNavigate("file:///" + path.substr(0, MaxDroppedPath), 0, 0, {}, {}, {});
+    m_navigation->ParseAndNavigate(platform::base::fileUrlFromPath(path), 0, 0, {}, {}, {});
 }
 
 // The mailbox closes before the loads stop, so what a worker posts later is dropped on the

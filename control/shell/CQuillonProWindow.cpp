@@ -54,4 +54,34 @@ void CQuillonProWindow::onPaint(platform::win::Dc& dc, const platform::base::Rec
         m_control->OnPaint(dc, update);
 }
 
+void CQuillonProWindow::onMessage(platform::win::PrivateEvent& event)
+{
+    if (m_control)
+        m_control->OnPrivateMessage(event);
+}
+
+void CQuillonProWindow::onMouse(unsigned message, unsigned flags, int x, int y)
+{
+    if (m_control)
+        m_control->OnMouse(message, flags, x, y);
+}
+
+void CQuillonProWindow::onParentNotify(int /*x*/, int /*y*/)
+{
+    if (m_control)
+        m_control->OnParentNotify();
+}
+
+void CQuillonProWindow::onKeyDown(int virtualKey, int shift)
+{
+    if (m_control)
+        m_control->OnKeyDown(virtualKey, shift);
+}
+
+void CQuillonProWindow::onKeyUp(int virtualKey, int shift)
+{
+    if (m_control)
+        m_control->OnKeyUp(virtualKey, shift);
+}
+
 } // namespace marvik

@@ -29,6 +29,11 @@ protected:
     // The control paints its whole client area, so the erase paints nothing of its own.
     void onEraseBackground(platform::win::Dc& dc, const platform::base::Rect& update) override;
     void onPaint(platform::win::Dc& dc, const platform::base::Rect& update) override;
+    void onMessage(platform::win::PrivateEvent& event) override;
+    void onMouse(unsigned message, unsigned flags, int x, int y) override;
+    void onParentNotify(int x, int y) override;
+    void onKeyDown(int virtualKey, int shift) override;
+    void onKeyUp(int virtualKey, int shift) override;
 
 private:
     CQuillonPro* m_control;

@@ -15,6 +15,10 @@ void ControlMouseHook(const platform::win::MouseHookEvent& event)
 {
     std::lock_guard hold(ProcessControlLock());
     for (CPageView* view : CPageView::RegisteredViews(std::this_thread::get_id())) {
+        // A view holding the capture sees every move itself; one not tracking hover has none to
+        // end.
+        if (!view->IsHoverOwner())
+            continue;
         const QPoint local = view->mapFromGlobal(event.screen);
         const platform::win::Point last = view->LastMousePoint();
         const bool inside = view->rect().contains(local);

@@ -8,7 +8,7 @@ namespace platform::com {
 namespace {
 
 constexpr std::uint32_t kMagic = 0x544E4F46; // "FONT"
-constexpr std::uint16_t kVersion = 1;
+constexpr std::uint16_t kFontVersion = 1;
 enum : std::uint8_t { kItalic = 1, kUnderline = 2, kStrikethrough = 4 };
 
 bool sizeInRange(CY size)
@@ -301,7 +301,7 @@ HRESULT StdFont::Load(IStream* stream) noexcept
         return hr;
     if (HRESULT hr = in.readU16(version); FAILED(hr))
         return hr;
-    if (magic != kMagic || version != kVersion)
+    if (magic != kMagic || version != kFontVersion)
         return STG_E_READFAULT;
     if (HRESULT hr = in.readU16(length); FAILED(hr))
         return hr;
@@ -354,7 +354,7 @@ HRESULT StdFont::Save(IStream* stream, BOOL clearDirty) noexcept
         | (desc_.strikethrough ? kStrikethrough : 0);
     HRESULT hr = out.writeU32(kMagic);
     if (SUCCEEDED(hr))
-        hr = out.writeU16(kVersion);
+        hr = out.writeU16(kFontVersion);
     if (SUCCEEDED(hr))
         hr = out.writeU16(static_cast<std::uint16_t>(desc_.name.size()));
     if (SUCCEEDED(hr))

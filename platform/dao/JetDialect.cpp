@@ -52,7 +52,7 @@ std::string unquoted(std::string_view run, char quote)
     return text;
 }
 
-std::string quoted(std::string_view text, char quote)
+std::string sqlQuoted(std::string_view text, char quote)
 {
     std::string run(1, quote);
     for (char c : text) {
@@ -119,7 +119,7 @@ private:
     void textLiteral()
     {
         const size_t end = quotedEnd(sql_, at_, '"');
-        out_ += quoted(unquoted(sql_.substr(at_, end - at_), '"'), '\'');
+        out_ += sqlQuoted(unquoted(sql_.substr(at_, end - at_), '"'), '\'');
         at_ = end;
     }
 
@@ -128,7 +128,7 @@ private:
         const size_t close = sql_.find(']', at_ + 1);
         if (close == std::string_view::npos)
             throw DaoError(DaoError::SyntaxError, "Syntax error: a bracketed name is not closed.");
-        out_ += quoted(sql_.substr(at_ + 1, close - at_ - 1), '"');
+        out_ += sqlQuoted(sql_.substr(at_ + 1, close - at_ - 1), '"');
         at_ = close + 1;
     }
 

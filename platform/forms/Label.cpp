@@ -6,7 +6,7 @@
 
 namespace platform::forms {
 
-static QLabel* labelOf(const Control& control)
+static QLabel* textLabelOf(const Control& control)
 {
     return static_cast<QLabel*>(control.widget());
 }
@@ -14,19 +14,19 @@ static QLabel* labelOf(const Control& control)
 Label::Label(Form& form, const QString& name, Control* container)
     : Control(form, name, new QLabel, container, false)
 {
-    labelOf(*this)->setWordWrap(true);
-    labelOf(*this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelOf(*this)->setTextFormat(Qt::PlainText);
+    textLabelOf(*this)->setWordWrap(true);
+    textLabelOf(*this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabelOf(*this)->setTextFormat(Qt::PlainText);
 }
 
 QString Label::Caption() const
 {
-    return labelOf(*this)->text();
+    return textLabelOf(*this)->text();
 }
 
 void Label::setCaption(const QString& caption)
 {
-    labelOf(*this)->setText(caption);
+    textLabelOf(*this)->setText(caption);
 }
 
 void Label::setAlignment(int alignment)
@@ -37,7 +37,7 @@ void Label::setAlignment(int alignment)
         horizontal = Qt::AlignRight;
     else if (alignment == vbCenter)
         horizontal = Qt::AlignHCenter;
-    labelOf(*this)->setAlignment(horizontal | Qt::AlignTop);
+    textLabelOf(*this)->setAlignment(horizontal | Qt::AlignTop);
 }
 
 int Label::BackStyle() const

@@ -6,19 +6,19 @@
 namespace platform::win {
 namespace {
 
-CommonDialogPresenter* installed = nullptr;
+CommonDialogPresenter* installedPresenter = nullptr;
 
 } // namespace
 
 void setCommonDialogPresenter(CommonDialogPresenter* presenter)
 {
-    installed = presenter;
+    installedPresenter = presenter;
 }
 
 CommonDialogPresenter& commonDialogPresenter()
 {
     static QtCommonDialogPresenter real;
-    return installed ? *installed : real;
+    return installedPresenter ? *installedPresenter : real;
 }
 
 bool printDialog(QWidget* owner, PrintDialogData& data)

@@ -23,7 +23,7 @@ QtPostSeam& qtSeam()
     return seam;
 }
 
-std::atomic<PostSeam*>& installed()
+std::atomic<PostSeam*>& installedSeam()
 {
     static std::atomic<PostSeam*> seam { nullptr };
     return seam;
@@ -33,13 +33,13 @@ std::atomic<PostSeam*>& installed()
 
 PostSeam& postSeam()
 {
-    PostSeam* seam = installed().load(std::memory_order_acquire);
+    PostSeam* seam = installedSeam().load(std::memory_order_acquire);
     return seam ? *seam : qtSeam();
 }
 
 PostSeam* setPostSeam(PostSeam* seam)
 {
-    return installed().exchange(seam, std::memory_order_acq_rel);
+    return installedSeam().exchange(seam, std::memory_order_acq_rel);
 }
 
 } // namespace platform::win

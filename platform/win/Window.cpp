@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -477,7 +478,7 @@ bool Window::dispatchInput(QEvent* event)
             return true;
         }
         drop->acceptProposedAction();
-        onDropFiles(base::qstringToCp1252(path));
+        onDropFiles(QFile::encodeName(path).toStdString());
         return true;
     }
     default:

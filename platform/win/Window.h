@@ -164,7 +164,8 @@ protected:
         (void)virtualKey;
         (void)shift;
     }
-    // The first local file of a drop, in the Windows-1252 code page.
+    // The first local file of a drop, whole, as the file system's bytes (QFile::encodeName): a
+    // path is no text of the page's code page, and a long one is not cut.
     virtual void onDropFiles(const std::string& path) { (void)path; }
 
     bool event(QEvent* event) override;

@@ -54,7 +54,7 @@ std::string color(COLORREF c)
 }
 
 // In double quotes, with quotes, backslashes and control bytes escaped.
-std::string quoted(std::string_view text)
+std::string quotedText(std::string_view text)
 {
     std::string out = "\"";
     for (const char c : text) {
@@ -242,7 +242,7 @@ void FakeDc::paintText(const TextRun& run)
     std::string text;
     for (const Glyph& glyph : run.glyphs)
         text += static_cast<char>(glyph.byte);
-    note("  line " + pair(run.x, run.y) + " " + quoted(text));
+    note("  line " + pair(run.x, run.y) + " " + quotedText(text));
 }
 
 FontPtr FakeDc::selectFont(FontPtr f)
@@ -303,7 +303,7 @@ bool FakeDc::restoreDc(int level)
 
 bool FakeDc::textOut(int x, int y, std::string_view text)
 {
-    note("TextOut " + pair(x, y) + " " + quoted(text));
+    note("TextOut " + pair(x, y) + " " + quotedText(text));
     return DcBase::textOut(x, y, text);
 }
 
@@ -312,14 +312,14 @@ bool FakeDc::extTextOut(
 {
     const bool clipped = (options & ETO_CLIPPED) && clip;
     note("ExtTextOut " + pair(x, y) + (clipped ? " clipped " + rect(*clip) : "") + " "
-        + quoted(text));
+        + quotedText(text));
     return DcBase::extTextOut(x, y, options, clip, text);
 }
 
 Size FakeDc::tabbedTextOut(int x, int y, std::string_view text, int tabOrigin)
 {
     const Size extent = DcBase::tabbedTextOut(x, y, text, tabOrigin);
-    note("TabbedTextOut " + pair(x, y) + " " + quoted(text) + " origin " + number(tabOrigin)
+    note("TabbedTextOut " + pair(x, y) + " " + quotedText(text) + " origin " + number(tabOrigin)
         + " -> " + size(extent));
     return extent;
 }
@@ -327,14 +327,14 @@ Size FakeDc::tabbedTextOut(int x, int y, std::string_view text, int tabOrigin)
 Size FakeDc::tabbedTextExtent(std::string_view text)
 {
     const Size extent = DcBase::tabbedTextExtent(text);
-    note("GetTabbedTextExtent " + quoted(text) + " -> " + size(extent));
+    note("GetTabbedTextExtent " + quotedText(text) + " -> " + size(extent));
     return extent;
 }
 
 Size FakeDc::textExtent(std::string_view text)
 {
     const Size extent = DcBase::textExtent(text);
-    note("GetTextExtentPoint32 " + quoted(text) + " -> " + size(extent));
+    note("GetTextExtentPoint32 " + quotedText(text) + " -> " + size(extent));
     return extent;
 }
 
@@ -354,7 +354,7 @@ int FakeDc::drawText(std::string_view text, const base::Rect& r, unsigned flags)
     inDrawText_ = true;
     const int height = DcBase::drawText(text, r, flags);
     inDrawText_ = false;
-    log_[at] = "DrawText " + rect(r) + " " + format(flags) + " " + quoted(text) + " -> "
+    log_[at] = "DrawText " + rect(r) + " " + format(flags) + " " + quotedText(text) + " -> "
         + number(height);
     return height;
 }

@@ -382,10 +382,10 @@ TEST_F(InputTest, ADropGivesTheFirstLocalFile)
         std::vector<std::string> dropped;
     };
     const Case cases[] = {
-        { "the first local file, in Windows-1252",
+        { "the first local file, as the file system's bytes",
             { QUrl("http://example.com/a.htm"), QUrl::fromLocalFile(u"/tmp/caf\u00e9 menu.htm"_qs),
                 QUrl::fromLocalFile("/tmp/second.htm") },
-            true, { "/tmp/caf\xE9 menu.htm" } },
+            true, { "/tmp/caf\xC3\xA9 menu.htm" } },
         { "no local file: the drop is refused", { QUrl("http://example.com/a.htm") }, false, {} },
     };
     for (const Case& c : cases) {

@@ -13,6 +13,31 @@ void WindowControl::FirePageShowing(std::string& url, bool statusPage)
         onPageShowing(url);
 }
 
+void WindowControl::OpenContextMenuNotAvailable(CHtmlPage& /*page*/)
+{
+    asked.push_back("menu");
+}
+
+void WindowControl::RunButtonCommandNotAvailable(int commandId)
+{
+    asked.push_back("command " + std::to_string(commandId));
+}
+
+void WindowControl::ShowButtonTipNotAvailable(int commandId, int left)
+{
+    asked.push_back("tip " + std::to_string(commandId) + " at " + std::to_string(left));
+}
+
+std::vector<std::string> WindowControl::AskedBesidesHiding() const
+{
+    std::vector<std::string> out;
+    for (const std::string& entry : asked) {
+        if (entry != "hide tip")
+            out.push_back(entry);
+    }
+    return out;
+}
+
 testsupport::ControlContainer::InProcess InProcessControl(WindowControl*& made)
 {
     made = nullptr;

@@ -18,6 +18,17 @@ public:
 
     void FirePageShowing(std::string& url, bool statusPage) override;
     using CQuillonPro::OnPaint;
+
+    // The parts not built yet, as they were asked for: "menu", "find dialog", "command N",
+    // "tip N at X", "hide tip".
+    std::vector<std::string> asked;
+    void OpenContextMenuNotAvailable(CHtmlPage& page) override;
+    void OpenFindDialogNotAvailable() override { asked.push_back("find dialog"); }
+    void RunButtonCommandNotAvailable(int commandId) override;
+    void ShowButtonTipNotAvailable(int commandId, int left) override;
+    void HideToolTipNotAvailable() override { asked.push_back("hide tip"); }
+    // The asked entries other than "hide tip", which every move over the window adds.
+    std::vector<std::string> AskedBesidesHiding() const;
 };
 
 // The in-process entry of the test container for a new WindowControl; made points at it.

@@ -1,0 +1,245 @@
+// The control window's own mouse and keys through QTest: the container's events with their codes,
+// the keyboard commands acted on as the sinks left the key, the clipboard copy and dropped files.
+#include "control/load/CHtmlPage.h"
+#include "control/load/CNavigation.h"
+#include "control/load/LoadStates.h"
+#include "control/render/CPageView.h"
+#include "control/render/tests/PageViewTesting.h"
+#include "control/shell/tests/window/WindowTestFixture.h"
+#include "platform/base/FileUrl.h"
+#include "platform/base/WinKeys.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/testing/ScriptedMessageBox.h"
+#include "testsupport/ControlEventLog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTest>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace marvik::testing {
+namespace {
+
+using platform::com::S_OK;
+using platform::com::Variant;
+using testsupport::ControlContainer;
+
+class ControlInputTest : public ShownPageTest {
+protected:
+    void SetUp() override
+    {
+        ShownPageTest::SetUp();
+        QApplication::setActiveWindow(&container.widget());
+        Window()->setFocus();
+    }
+
+    void Move(QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent move(
+            QEvent::MouseMove, at, Window()->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(Window(), &move);
+    }
+
+    short Animation() const { return static_cast<short>(container.getNumber(u"AnimationControl")); }
+};
+
+TEST_F(ControlInputTest, ButtonsAndMovesInTheWindowGiveTheirCodes)
+{
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::string> events;
+    };
+    const QPoint at(10, 12);
+    const Case cases[] = {
+        { Qt::LeftButton, Qt::NoModifier, { "MouseDown 1 0 10 12", "MouseUp 1 0 10 12" } },
+        { Qt::RightButton, Qt::ShiftModifier, { "MouseDown 2 1 10 12", "MouseUp 2 1 10 12" } },
+        { Qt::MiddleButton, Qt::ControlModifier, { "MouseDown 4 2 10 12", "MouseUp 4 2 10 12" } },
+        { Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+            { "MouseDown 1 3 10 12", "MouseUp 1 3 10 12" } },
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        QTest::mousePress(Window(), c.button, c.modifiers, at);
+        QTest::mouseRelease(Window(), c.button, c.modifiers, at);
+        std::vector<std::string> seen = log.texts("MouseDown");
+        for (const std::string& up : log.texts("MouseUp"))
+            seen.push_back(up);
+        EXPECT_EQ(seen, c.events) << c.button;
+    }
+
+    log.clear();
+    Move({ 40, 41 }, Qt::NoButton);
+    Move({ 42, 43 }, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(log.texts("MouseMove"),
+        (std::vector<std::string> { "MouseMove 0 0 40 41", "MouseMove 3 0 42 43" }));
+    EXPECT_EQ(control->asked, (std::vector<std::string> { "hide tip", "hide tip" }))
+        << "a move over the window hides a button's tip";
+}
+
+TEST_F(ControlInputTest, KeysFireKeyDownAndKeyUpWithTheShiftCode)
+{
+    QTest::keyClick(Window(), Qt::Key_A, Qt::ShiftModifier | Qt::AltModifier);
+    // The modifier keys are keys of their own, as they are to the platform's windows.
+    EXPECT_EQ(log.texts(),
+        (std::vector<std::string> { "KeyDown 16 1", "KeyDown 18 5", "KeyDown 65 5", "KeyUp 65 5",
+            "KeyUp 18 1", "KeyUp 16 0" }));
+
+    // Only KeyDown's bit: no KeyUp.
+    ASSERT_EQ(container.put(u"EventEnableMask", Variant::i4(0x0010)), S_OK);
+    log.clear();
+    QTest::keyClick(Window(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(log.texts(), (std::vector<std::string> { "KeyDown 17 2", "KeyDown 66 2" }));
+}
+
+TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStopsTheAnimation)
+{
+    auto owned = std::make_unique<ScriptedSelection>();
+    ScriptedSelection* selection = owned.get();
+    selection->state = ISelection::Selected;
+    View()->SetSelection(std::move(owned));
+    ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
+
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(selection->state, ISelection::None);
+    EXPECT_EQ(Animation(), 1) << "the selection goes first";
+
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(Animation(), 2);
+    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
+
+    // On the status page Escape goes back to the page it reports on.
+    ASSERT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
+    ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
+    control->navigation().Navigate(FileUrl((dir() / "missing.htm").string()), 0, 0, {}, {}, {});
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return Current() && Current()->IsStatusPage();
+    }));
+    Window()->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "command 407" });
+    EXPECT_EQ(Animation(), 1);
+}
+
+TEST_F(ControlInputTest, ASinkThatZeroesTheKeyCodeStopsTheCommand)
+{
+    ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
+    log.react
+        = [](const testsupport::ControlEventLog::Event& event, platform::com::EventArgs& args) {
+              if (event.name == "KeyDown")
+                  args.setI2(0, 0);
+          };
+    QTest::keyClick(Window(), Qt::Key_Escape);
+    QTest::keyClick(Window(), Qt::Key_F3);
+    EXPECT_EQ(Animation(), 1);
+    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
+    EXPECT_EQ(log.texts("KeyDown"), (std::vector<std::string> { "KeyDown 27 0", "KeyDown 114 0" }));
+}
+
+TEST_F(ControlInputTest, FindKeysOpenTheDialogOrSearchAgainAndAMissIsShown)
+{
+    platform::win::ScriptedMessageBox boxes;
+    QTest::keyClick(Window(), Qt::Key_F3);
+    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "find dialog" })
+        << "no text found before: the dialog, no message";
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    control->asked.clear();
+    QTest::keyClick(Window(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(Window(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(
+        control->AskedBesidesHiding(), (std::vector<std::string> { "find dialog", "find dialog" }));
+
+    control->asked.clear();
+    control->SetLastFind("zebra", false);
+    QTest::keyClick(Window(), Qt::Key_F3, Qt::ShiftModifier);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QString("Cannot find the string \"zebra\"."));
+    EXPECT_EQ(boxes.boxes()[0].icon(), platform::win::MB_ICONINFORMATION);
+    EXPECT_TRUE(control->AskedBesidesHiding().empty());
+}
+
+TEST_F(ControlInputTest, TheClipboardCopyTakesTheTextAndLeavesAnEmptyOneAlone)
+{
+    QApplication::clipboard()->setText("kept");
+    EXPECT_EQ(CQuillonPro::CopyToClipboard(""), 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("kept"));
+    EXPECT_EQ(CQuillonPro::CopyToClipboard("It\x92s copied"), 11);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("It\u2019s copied"));
+}
+
+// The path is longer than the old 260-character cut, with blanks and letters beyond ASCII.
+TEST_F(ControlInputTest, ADroppedFileIsNavigatedToWhole)
+{
+    std::filesystem::path folder = dir();
+    for (const char* part : { "Pr\xC3\xBC"
+                              "fungsfragen mit Leerzeichen und noch mehr Text, damit der "
+                              "Pfad lang wird",
+             "zweiter Ordner \xC3\xA9t\xC3\xA9 mit Leerzeichen und weiteren W\xC3\xB6rtern dazu",
+             "dritter Ordner mit noch mehr Zeichen, die den Pfad l\xC3\xA4nger machen als zuvor",
+             "vierter Ordner, damit es sicher \xC3\xBCber dreihundert Zeichen sind" })
+        folder /= part;
+    std::filesystem::create_directories(folder);
+    const std::string relative
+        = std::filesystem::relative(folder, dir()).string() + "/dropped page.txt";
+    const auto file = writeFile(relative, "Dropped text of the folder.");
+    ASSERT_GT(file.string().size(), 300u);
+
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(QString::fromUtf8(file.string())) });
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &drop);
+
+    const std::string url = platform::base::fileUrlFromPath(file.string());
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return Current() && Current() != page && Current()->GetState() >= StateDone;
+    }));
+    EXPECT_EQ(Current()->GetState(), StateDone);
+    EXPECT_EQ(CHtmlPage::UrlText(Current()->GetUrl()), url);
+    EXPECT_NE(Current()->CopyContent().find("Dropped text of the folder."), std::string::npos);
+}
+
+// Enter, Tab and the page keys stay with the control, in its window or in a field window inside
+// it: the container's shortcuts and focus chain never see them. A widget of the container beside
+// the control shows that the shortcut is live.
+TEST_F(ControlInputTest, NavigationKeysStayWithTheControlAndNotTheContainersShortcuts)
+{
+    int enters = 0;
+    QShortcut shortcut(QKeySequence(Qt::Key_Return), &container.widget());
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++enters; });
+    auto* beside = new QLineEdit(&container.widget());
+    beside->show();
+    beside->setFocus();
+    QTest::keyClick(beside, Qt::Key_Return);
+    ASSERT_EQ(enters, 1);
+
+    Window()->setFocus();
+    QTest::keyClick(Window(), Qt::Key_Return);
+    QTest::keyClick(Window(), Qt::Key_Tab);
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(Window()->hasFocus()) << "Tab is the control's, not the focus chain's";
+    EXPECT_EQ(log.texts("KeyDown"), (std::vector<std::string> { "KeyDown 13 0", "KeyDown 9 0" }));
+
+    auto* field = new QLineEdit(View());
+    field->show();
+    field->setFocus();
+    log.clear();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+}
+
+} // namespace
+} // namespace marvik::testing
