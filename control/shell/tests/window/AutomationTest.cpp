@@ -5,18 +5,26 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CInternalCommands.h"
 #include "control/load/CNavigation.h"
+#include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/CPageView.h"
+#include "control/render/ViewMessages.h"
+#include "control/render/ViewRecords.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/WindowTesting.h"
+#include "platform/com/CursorHandles.h"
 #include "platform/com/EventArgs.h"
 #include "platform/com/IEnumVARIANT.h"
 #include "platform/com/LateBound.h"
+#include "platform/win/Cursors.h"
+#include "platform/win/Mailbox.h"
+#include "platform/win/PrivateEvent.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TempDir.h"
 
@@ -24,7 +32,11 @@
 
 #include <set>
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QWidget>
 
 namespace marvik::testing {
@@ -49,6 +61,7 @@ constexpr DISPID GetTitleId = 58;
 constexpr DISPID PageObjectHandleId = 121;
 constexpr DISPID ProxyExclusionsId = 81;
 constexpr DISPID HWndId = -515;
+constexpr DISPID CursorHandleId = 132;
 
 Variant text(const std::string& value)
 {
@@ -64,6 +77,8 @@ protected:
         setup.connectEvents = [this](SinkDispatch& sink) {
             sink.on(DISPID_EV_BEFORENAVIGATE, [this](EventArgs& args) {
                 navigations.push_back(args.i4(1));
+                if (onNavigation)
+                    onNavigation(args);
                 if (cancelNavigation)
                     args.setBoolean(6, true);
             });
@@ -188,6 +203,8 @@ protected:
     ControlContainer container;
     std::vector<LONG> navigations;
     bool cancelNavigation = false;
+    // Runs inside BeforeNavigate, before the cancel above.
+    std::function<void(EventArgs&)> onNavigation;
 };
 
 TEST_F(AutomationTest, BeforeTheWindowTheControlHasNoPageAndNoHandle)
@@ -551,6 +568,97 @@ TEST_F(AutomationTest, PagesAreFoundByHandleAndStatus)
     ASSERT_EQ(putProperty(dispatch(), PageObjectHandleId, Variant::i4(firstHandle)), S_OK);
     ASSERT_TRUE(tickUntilShown(first));
     EXPECT_EQ(container.getNumber(u"PageObjectHandle"), firstHandle);
+}
+
+QImage PixelsOf(const QCursor& cursor)
+{
+    return cursor.pixmap().toImage();
+}
+
+// The control's cursor over a link gives way to one the container puts, and comes back with 0.
+TEST_F(AutomationTest, ACursorPutOverALinkIsShownUntilZeroGivesTheControlsOwnBack)
+{
+    create();
+    writeFile("pic.gif", test::AnimatedGif(8, 8, { test::GifFrame { 0, 0, 8, 8 } }));
+    const std::string page = FileUrl(writeFile("link.htm",
+        "<HTML><BODY><A HREF=\"other.htm\"><IMG SRC=\"pic.gif\" WIDTH=300 HEIGHT=200 "
+        "BORDER=0></A></BODY></HTML>")
+                                         .string());
+    ASSERT_EQ(navigate(page), 0);
+    // Loaded with its picture, so the control's own cursor over the link is the plain one.
+    ASSERT_TRUE(tickUntilShown(page));
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    CPageView* view = current()->GetFrame()->GetView();
+    ASSERT_NE(view, nullptr);
+    const QPointF over(60, 60);
+    QMouseEvent move(QEvent::MouseMove, over, view->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    const QImage link = PixelsOf(*platform::win::resourceCursor(288));
+    ASSERT_EQ(PixelsOf(view->cursor()), link);
+
+    const OLE_HANDLE custom = cursorHandle(QCursor(Qt::CrossCursor));
+    ASSERT_NE(custom, 0u);
+    ASSERT_EQ(
+        putProperty(dispatch(), CursorHandleId, Variant::i4(static_cast<LONG>(custom))), S_OK);
+    EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+    ASSERT_EQ(putProperty(dispatch(), CursorHandleId, Variant::i4(0)), S_OK);
+    EXPECT_EQ(PixelsOf(view->cursor()), link);
+}
+
+// The exam program answers a user's form submission by building the next page from text on the
+// same control, waiting in a loop of its own until it has loaded, and cancelling the submission:
+// the new page is the one shown, and the submission never reaches the server.
+TEST_F(AutomationTest, AFormSubmissionReplacedFromInsideBeforeNavigateLoadsNothing)
+{
+    testsupport::ScriptedHttpServer server;
+    create();
+    const std::string form = FileUrl(writeFile("form.htm",
+        "<HTML><BODY><FORM METHOD=GET ACTION=\"" + server.origin()
+            + "/answer\"><INPUT TYPE=SUBMIT></FORM></BODY></HTML>")
+                                         .string());
+    ASSERT_EQ(navigate(form), 0);
+    ASSERT_TRUE(tickUntilShown(form));
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    const std::string next = FileUrl((dir() / "temp.html").string());
+    bool loadedInside = false;
+    onNavigation = [&](EventArgs& args) {
+        if (args.i4(1) != 4160)
+            return;
+        EXPECT_EQ(navigate(next, 8192, ColouredPage("Next", "#00FF00")), 0);
+        loadedInside = ControlContainer::pumpUntil([&] {
+            container.tick();
+            return container.getNumber(u"LoadStatus") == PageIsLoaded;
+        });
+        args.setBoolean(6, true);
+    };
+    navigations.clear();
+    // What the page's view posts when the user submits the form.
+    auto request = std::make_unique<ViewRequest>();
+    request->mouseDown = true;
+    request->url.Parse(server.origin() + "/answer?q=a");
+    request->url.flags |= CUrl::FlagFormSubmit;
+    request->HoldPage(*current());
+    control->GetMailbox()->post(
+        std::make_unique<platform::win::PrivateEvent>(WM_VIEW_REQUEST, 0, 0, std::move(request)));
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return navigations.size() >= 2;
+    }));
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_TRUE(loadedInside);
+    EXPECT_EQ(navigations, (std::vector<LONG> { 4160, 8320 }));
+    ASSERT_EQ(current()->GetUrl().GetKey(), CUrl(next).GetKey());
+    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(topTitle(), "Next");
+    EXPECT_GT(displayPixels(Green), 0);
+    EXPECT_FALSE(server.waitForRequests(1, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(AutomationTest, TheExclusionListIsOneObjectAndNullOutPointersAreRefused)
