@@ -1,6 +1,9 @@
 #include "control/tests/ModuleFixture.h"
 #include "platform/base/FileUrl.h"
+#include "platform/com/Bstr.h"
 #include "platform/com/EventArgs.h"
+#include "platform/com/IEnumVARIANT.h"
+#include "platform/com/LateBound.h"
 #include "platform/com/Variant.h"
 #include "testsupport/ControlContainer.h"
 
@@ -105,6 +108,43 @@ TEST_F(ContainerCreationTest, TheSecondOfTwoControlsGoesOnNavigatingOnceTheFirst
     EXPECT_TRUE(ControlContainer::pumpUntil([&] { return module().canUnloadNow() == S_OK; }))
         << "both containers let go of every object";
     EXPECT_TRUE(moduleMapped()) << "a module that made Qt objects stays mapped";
+}
+
+// A container may keep the list of cached pages after the control is gone: the list still
+// enumerates its URLs, and holds the module until it is let go.
+TEST_F(ContainerCreationTest, ACachedPageListOutlivesItsControl)
+{
+    const std::string url = platform::base::fileUrlFromPath(
+        writeFile("kept.htm", "<html><title>Kept</title><body>Kept</body></html>").string());
+    std::vector<std::string> shown;
+    auto container = std::make_unique<ControlContainer>();
+    ASSERT_EQ(container->create(byProgId(u"Tessaly.QuillonPro", &shown)), S_OK)
+        << container->failure();
+    ASSERT_EQ(container->put(u"PageURL", Variant::textCp1252(url)), S_OK);
+    ASSERT_TRUE(shows(shown, url));
+    Variant list;
+    ASSERT_EQ(container->get(u"CachedPages", list), S_OK);
+    ASSERT_EQ(list.vt, VT_DISPATCH);
+    container.reset();
+
+    Variant enumerator;
+    ASSERT_EQ(getProperty(list.pdispVal, DISPID_NEWENUM, enumerator), S_OK);
+    ComPtr<IEnumVARIANT> items = ComPtr<IUnknown>(enumerator.punkVal).as<IEnumVARIANT>();
+    ASSERT_TRUE(items);
+    std::vector<std::string> urls;
+    Variant item;
+    ULONG fetched = 0;
+    while (items->Next(1, item.out(), &fetched) == S_OK && fetched == 1)
+        urls.push_back(cp1252FromBstr(item.bstrVal));
+    EXPECT_EQ(urls, std::vector<std::string> { url });
+    EXPECT_EQ(module().canUnloadNow(), S_FALSE);
+
+    item = Variant();
+    items.reset();
+    enumerator = Variant();
+    EXPECT_EQ(module().canUnloadNow(), S_FALSE) << "the list itself is still held";
+    list = Variant();
+    EXPECT_TRUE(ControlContainer::pumpUntil([&] { return module().canUnloadNow() == S_OK; }));
 }
 
 TEST_F(ContainerCreationTest, AProgIdThatIsNotRegisteredLeavesTheContainerEmptyWithTheReason)

@@ -1,26 +1,43 @@
 // The automation members a container uses to navigate, poll, hide and dismiss pages and clear the
 // cache, called late bound through the test container as an automation client calls them.
+#include "control/load/CEmbeddedObject.h"
 #include "control/load/CHistoryList.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CInternalCommands.h"
 #include "control/load/CNavigation.h"
+#include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/CPageView.h"
+#include "control/render/ViewMessages.h"
+#include "control/render/ViewRecords.h"
+#include "control/render/tests/ImageFiles.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/WindowTesting.h"
+#include "platform/com/CursorHandles.h"
 #include "platform/com/EventArgs.h"
 #include "platform/com/IEnumVARIANT.h"
 #include "platform/com/LateBound.h"
+#include "platform/win/Cursors.h"
+#include "platform/win/Mailbox.h"
+#include "platform/win/PrivateEvent.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
 
 namespace marvik::testing {
 namespace {
@@ -44,6 +61,7 @@ constexpr DISPID GetTitleId = 58;
 constexpr DISPID PageObjectHandleId = 121;
 constexpr DISPID ProxyExclusionsId = 81;
 constexpr DISPID HWndId = -515;
+constexpr DISPID CursorHandleId = 132;
 
 Variant text(const std::string& value)
 {
@@ -59,6 +77,8 @@ protected:
         setup.connectEvents = [this](SinkDispatch& sink) {
             sink.on(DISPID_EV_BEFORENAVIGATE, [this](EventArgs& args) {
                 navigations.push_back(args.i4(1));
+                if (onNavigation)
+                    onNavigation(args);
                 if (cancelNavigation)
                     args.setBoolean(6, true);
             });
@@ -104,13 +124,36 @@ protected:
         return FileUrl(writeFile(name, pageText(title)).string());
     }
 
-    static std::string pageText(const std::string& title)
+    // A page titled `title`, with `body` after its text.
+    static std::string pageText(const std::string& title, const std::string& body = {})
     {
-        return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><P>" + title
+        return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY><P>Text of " + title + body
             + "</BODY></HTML>";
     }
 
     CHtmlPage* current() const { return control->navigation().currentPage(); }
+
+    // The title of the top page as the container reads it, and the text of the page on display.
+    std::string topTitle() const { return cp1252FromBstr(call(GetTitleId, { text("") }).bstrVal); }
+    std::string shownText() const
+    {
+        const CDocumentStore& document = current()->GetDocument();
+        return document.GetTextRange(0, document.GetTextLength());
+    }
+
+    // How many pixels of the control's display rectangle, as the container shows it, are the
+    // colour.
+    int displayPixels(const QColor& colour) const
+    {
+        const QImage image = container.controlWindow()->grab().toImage();
+        const platform::base::Rect display = control->GetFrame().display;
+        int count = 0;
+        for (int y = display.top; y < display.bottom; ++y) {
+            for (int x = display.left; x < display.right; ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
 
     // Ticks until the page of the URL is on display and loaded.
     bool tickUntilShown(const std::string& url)
@@ -160,6 +203,8 @@ protected:
     ControlContainer container;
     std::vector<LONG> navigations;
     bool cancelNavigation = false;
+    // Runs inside BeforeNavigate, before the cancel above.
+    std::function<void(EventArgs&)> onNavigation;
 };
 
 TEST_F(AutomationTest, BeforeTheWindowTheControlHasNoPageAndNoHandle)
@@ -194,18 +239,36 @@ TEST_F(AutomationTest, NavigateLoadsAFileOrBuildsAPageFromText)
     EXPECT_EQ(navigate(page), 0);
     ASSERT_TRUE(tickUntilShown(page));
     EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+    EXPECT_EQ(topTitle(), "From file");
+    EXPECT_NE(shownText().find("Text of From file"), std::string::npos) << shownText();
 
-    // From text: built at once, under the URL; BeforeNavigate sees 8320, then 8336 once cached.
-    // A second text under the same URL, once the first has ended, is a page of its own.
+    // From text: built at once, under the URL, which is the base of what it names: the picture
+    // beside the file is loaded. BeforeNavigate sees 8320, then 8336 once cached.
+    writeFile("pic.gif", test::AnimatedGif(8, 8, { test::GifFrame { 0, 0, 8, 8 } }));
+    const std::string picture = FileUrl((dir() / "pic.gif").string());
     const std::string inline_ = FileUrl((dir() / "temp.html").string());
-    EXPECT_EQ(navigate(inline_, 8192, pageText("First")), 0);
-    ASSERT_NE(cached(inline_), nullptr);
-    EXPECT_EQ(cached(inline_)->GetState(), StateDone);
-    const ObjectHandle firstText = cached(inline_)->GetHandle();
+    EXPECT_EQ(navigate(inline_, 8192, pageText("First", "<IMG SRC=\"pic.gif\">")), 0);
+    CHtmlPage* first = cached(inline_);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetState(), StateDone);
+    EXPECT_EQ(first->ResolveUrl("pic.gif"), picture);
+    const ObjectHandle firstText = first->GetHandle();
     ASSERT_TRUE(tickUntilShown(inline_));
+    EXPECT_EQ(topTitle(), "First");
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const CEmbeddedObject* object
+            = control->pageManager().GetObjectManager().FindObject(picture);
+        return object && object->GetState() == StateDone;
+    }));
+
+    // A second text under the same URL, once the first has ended, is a page of its own.
     EXPECT_EQ(navigate(inline_, 8192, pageText("Second")), 0);
     ASSERT_TRUE(tickUntilShown(inline_));
     EXPECT_NE(current()->GetHandle(), firstText);
+    EXPECT_EQ(topTitle(), "Second");
+    EXPECT_NE(shownText().find("Text of Second"), std::string::npos) << shownText();
+    EXPECT_EQ(shownText().find("First"), std::string::npos) << shownText();
     EXPECT_EQ(navigations, (std::vector<LONG> { 128, 8320, 8336 }));
 
     // Cancelled by the container: nothing loaded, result 1.
@@ -244,6 +307,67 @@ TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
         EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
 }
 
+// A page built from text at once, whose two pictures come slowly: it is loading its pictures
+// until the second has arrived, then loaded.
+TEST_F(AutomationTest, LoadStatusWaitsForEveryPictureOfAPage)
+{
+    testsupport::ScriptedHttpServer server;
+    const std::string gif = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
+    auto slowPicture = [&](const char* path, int ms) {
+        server.setScript(path,
+            { testsupport::HttpStep::wait(std::chrono::milliseconds(ms)),
+                testsupport::HttpStep::send(
+                    "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: "
+                    + std::to_string(gif.size()) + "\r\n\r\n" + gif),
+                testsupport::HttpStep::close() });
+    };
+    slowPicture("/a.gif", 200);
+    slowPicture("/b.gif", 700);
+    create();
+    const std::string first = server.origin() + "/a.gif";
+    const std::string second = server.origin() + "/b.gif";
+    ASSERT_EQ(navigate(server.origin() + "/inline.htm", 8192,
+                  pageText("Pictures",
+                      "<IMG SRC=\"" + first + "\" WIDTH=4 HEIGHT=4><IMG SRC=\"" + second
+                          + "\" WIDTH=4 HEIGHT=4>")),
+        0);
+    auto arrived = [&](const std::string& url) {
+        const CEmbeddedObject* object = control->pageManager().GetObjectManager().FindObject(url);
+        return object && object->GetState() == StateDone;
+    };
+    // The status is read before the picture's state: a status other than 4 with the second
+    // picture still on its way would be a page reported loaded too early.
+    std::set<long> whileWaiting;
+    bool sawOneOfTwo = false;
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        const long status = container.getNumber(u"LoadStatus");
+        const bool secondArrived = arrived(second);
+        if (!secondArrived) {
+            whileWaiting.insert(status);
+            sawOneOfTwo = sawOneOfTwo || arrived(first);
+        }
+        container.tick();
+        return secondArrived;
+    }));
+    EXPECT_EQ(whileWaiting, std::set<long> { LoadingImages });
+    EXPECT_TRUE(sawOneOfTwo);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
+}
+
+// Pages that fill the display with a colour of their own, so the container sees which is shown.
+const QColor Green(0, 255, 0);
+const QColor Blue(0, 0, 255);
+
+std::string ColouredPage(const std::string& title, const char* colour)
+{
+    return std::string("<HTML><HEAD><TITLE>") + title + "</TITLE></HEAD><BODY BGCOLOR=\"" + colour
+        + "\"><P>" + title + "</BODY></HTML>";
+}
+
 TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
 {
     create();
@@ -254,27 +378,49 @@ TEST_F(AutomationTest, SetHiddenFlagHidesOnlyWhatItIsAskedToHide)
     call(SetHiddenFlagId, { text(""), Variant::i4(0) });
     EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
 
-    // Cleared right after Navigate, while the page waits to be shown: it is still shown.
-    const std::string page = file("shown.htm", "Shown");
-    ASSERT_EQ(navigate(page), 0);
-    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
-    ASSERT_TRUE(tickUntilShown(page));
-    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
-    // And again once it is on display.
-    call(SetHiddenFlagId, { text(page), Variant::i4(0) });
-    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
-    EXPECT_EQ(number(GetHiddenFlagId, { text(page) }), 0);
+    // Cleared right after Navigate while the page waits to be shown, right after navigating to
+    // the page already shown, and once the page has arrived: each time the page is on display,
+    // and stays so when cleared again.
+    enum When { Waiting, AlreadyShown, Arrived };
+    std::string page;
+    for (const When when : { Waiting, AlreadyShown, Arrived }) {
+        SCOPED_TRACE(when);
+        const std::string name = when == Arrived ? "arrived.htm" : "shown.htm";
+        page = FileUrl(writeFile(name, ColouredPage(name, "#00FF00")).string());
+        ASSERT_EQ(navigate(page), 0);
+        if (when == Arrived) {
+            ASSERT_TRUE(ControlContainer::pumpUntil(
+                [&] { return cached(page) && cached(page)->GetState() == StateDone; }));
+        }
+        call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+        ASSERT_TRUE(tickUntilShown(page));
+        container.tick();
+        EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+        EXPECT_GT(displayPixels(Green), 0);
+        call(SetHiddenFlagId, { text(page), Variant::i4(0) });
+        container.tick();
+        EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+        EXPECT_GT(displayPixels(Green), 0);
+        EXPECT_EQ(number(GetHiddenFlagId, { text(page) }), 0);
+    }
 
     // Hidden: loaded hidden, not shown; cleared again: 0.
-    const std::string hidden = file("hidden.htm", "Hidden");
+    const std::string hidden
+        = FileUrl(writeFile("hidden.htm", ColouredPage("Hidden", "#0000FF")).string());
     control->navigation().OpenUrl(CUrl(hidden), NavHiddenLoad | NavContainerAction);
     ASSERT_NE(cached(hidden), nullptr);
     call(SetHiddenFlagId, { text(hidden), Variant::i4(1) });
     EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 1);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return cached(hidden)->GetState() == StateDone;
+    }));
     for (int i = 0; i < 3; ++i)
         container.tick();
     EXPECT_EQ(current()->GetUrl().GetKey(), CUrl(page).GetKey());
     EXPECT_EQ(cached(hidden)->GetDisplayRole(), CHtmlPage::RoleHiddenLoad);
+    EXPECT_EQ(displayPixels(Blue), 0);
+    EXPECT_GT(displayPixels(Green), 0);
     call(SetHiddenFlagId, { text(hidden), Variant::i4(0) });
     EXPECT_EQ(number(GetHiddenFlagId, { text(hidden) }), 0);
     EXPECT_EQ(number(GetHiddenFlagId, { text("file:///nowhere.htm") }), 0);
@@ -342,6 +488,9 @@ TEST_F(AutomationTest, ClearingTheCacheWhileEnumeratingShowsTheChangedFileAfterw
     ASSERT_EQ(navigate(page), 0);
     ASSERT_TRUE(tickUntilShown(page));
     EXPECT_NE(current()->GetHandle(), oldHandle);
+    EXPECT_EQ(topTitle(), "New");
+    EXPECT_NE(shownText().find("Text of New"), std::string::npos) << shownText();
+    EXPECT_EQ(shownText().find("Old"), std::string::npos) << shownText();
     EXPECT_EQ(cachedPages(), std::vector<std::string> { CUrl(page).GetKey() });
 }
 
@@ -419,6 +568,97 @@ TEST_F(AutomationTest, PagesAreFoundByHandleAndStatus)
     ASSERT_EQ(putProperty(dispatch(), PageObjectHandleId, Variant::i4(firstHandle)), S_OK);
     ASSERT_TRUE(tickUntilShown(first));
     EXPECT_EQ(container.getNumber(u"PageObjectHandle"), firstHandle);
+}
+
+QImage PixelsOf(const QCursor& cursor)
+{
+    return cursor.pixmap().toImage();
+}
+
+// The control's cursor over a link gives way to one the container puts, and comes back with 0.
+TEST_F(AutomationTest, ACursorPutOverALinkIsShownUntilZeroGivesTheControlsOwnBack)
+{
+    create();
+    writeFile("pic.gif", test::AnimatedGif(8, 8, { test::GifFrame { 0, 0, 8, 8 } }));
+    const std::string page = FileUrl(writeFile("link.htm",
+        "<HTML><BODY><A HREF=\"other.htm\"><IMG SRC=\"pic.gif\" WIDTH=300 HEIGHT=200 "
+        "BORDER=0></A></BODY></HTML>")
+                                         .string());
+    ASSERT_EQ(navigate(page), 0);
+    // Loaded with its picture, so the control's own cursor over the link is the plain one.
+    ASSERT_TRUE(tickUntilShown(page));
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    CPageView* view = current()->GetFrame()->GetView();
+    ASSERT_NE(view, nullptr);
+    const QPointF over(60, 60);
+    QMouseEvent move(QEvent::MouseMove, over, view->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    const QImage link = PixelsOf(*platform::win::resourceCursor(288));
+    ASSERT_EQ(PixelsOf(view->cursor()), link);
+
+    const OLE_HANDLE custom = cursorHandle(QCursor(Qt::CrossCursor));
+    ASSERT_NE(custom, 0u);
+    ASSERT_EQ(
+        putProperty(dispatch(), CursorHandleId, Variant::i4(static_cast<LONG>(custom))), S_OK);
+    EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+    ASSERT_EQ(putProperty(dispatch(), CursorHandleId, Variant::i4(0)), S_OK);
+    EXPECT_EQ(PixelsOf(view->cursor()), link);
+}
+
+// The exam program answers a user's form submission by building the next page from text on the
+// same control, waiting in a loop of its own until it has loaded, and cancelling the submission:
+// the new page is the one shown, and the submission never reaches the server.
+TEST_F(AutomationTest, AFormSubmissionReplacedFromInsideBeforeNavigateLoadsNothing)
+{
+    testsupport::ScriptedHttpServer server;
+    create();
+    const std::string form = FileUrl(writeFile("form.htm",
+        "<HTML><BODY><FORM METHOD=GET ACTION=\"" + server.origin()
+            + "/answer\"><INPUT TYPE=SUBMIT></FORM></BODY></HTML>")
+                                         .string());
+    ASSERT_EQ(navigate(form), 0);
+    ASSERT_TRUE(tickUntilShown(form));
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    const std::string next = FileUrl((dir() / "temp.html").string());
+    bool loadedInside = false;
+    onNavigation = [&](EventArgs& args) {
+        if (args.i4(1) != 4160)
+            return;
+        EXPECT_EQ(navigate(next, 8192, ColouredPage("Next", "#00FF00")), 0);
+        loadedInside = ControlContainer::pumpUntil([&] {
+            container.tick();
+            return container.getNumber(u"LoadStatus") == PageIsLoaded;
+        });
+        args.setBoolean(6, true);
+    };
+    navigations.clear();
+    // What the page's view posts when the user submits the form.
+    auto request = std::make_unique<ViewRequest>();
+    request->mouseDown = true;
+    request->url.Parse(server.origin() + "/answer?q=a");
+    request->url.flags |= CUrl::FlagFormSubmit;
+    request->HoldPage(*current());
+    control->GetMailbox()->post(
+        std::make_unique<platform::win::PrivateEvent>(WM_VIEW_REQUEST, 0, 0, std::move(request)));
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return navigations.size() >= 2;
+    }));
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    EXPECT_TRUE(loadedInside);
+    EXPECT_EQ(navigations, (std::vector<LONG> { 4160, 8320 }));
+    ASSERT_EQ(current()->GetUrl().GetKey(), CUrl(next).GetKey());
+    EXPECT_EQ(current()->GetDisplayRole(), CHtmlPage::RoleShown);
+    EXPECT_EQ(topTitle(), "Next");
+    EXPECT_GT(displayPixels(Green), 0);
+    EXPECT_FALSE(server.waitForRequests(1, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(AutomationTest, TheExclusionListIsOneObjectAndNullOutPointersAreRefused)
