@@ -315,7 +315,8 @@ TEST_F(BarTextTest, TheStatusBarShowsTheLoadingUrlOnlyWhileItLoads)
     EXPECT_EQ(control->GetStatusText(), "");
     EXPECT_GT(DarkPixels(Shown(container), frame.urlBar), 0);
 
-    // Parsed whole before a tick shows it, so it is shown with its title.
+    // Shown by a tick or by the message reporting its content; a tick once it is parsed whole
+    // puts its title in the bar.
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();

@@ -128,7 +128,7 @@ protected:
                 HttpStep::close() });
         server.setScript("/next.htm", { HttpStep::send(HtmlPage("Next")), HttpStep::close() });
         navigate("/refresh.htm");
-        // Parsed whole before it is shown, so it is shown with its title.
+        // Parsed whole; the tick that follows has its title, however it was shown.
         CHtmlPage* loading = control->navigation().pendingPage();
         ASSERT_NE(loading, nullptr);
         ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
