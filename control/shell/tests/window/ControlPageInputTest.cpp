@@ -24,7 +24,6 @@
 
 #include <chrono>
 #include <optional>
-#include <set>
 
 namespace marvik::testing {
 namespace {
@@ -333,37 +332,35 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
             HttpStep::close() });
     server.setScript("/a.gif", { HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
     server.setScript("/late.gif",
-        { HttpStep::wait(std::chrono::milliseconds(600)),
+        { HttpStep::wait(std::chrono::milliseconds(1500)),
             HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
     const std::string url = server.origin() + "/pictures.htm";
     control->navigation().Navigate(url, 0, 0, {}, {}, {});
 
-    const auto lateStatus = [&](int status) {
+    const auto pictureStatus = [&](const char* picture, int status) {
         const std::string text = " " + std::to_string(status);
         for (const std::string& event : log.texts("ObjectStatusChange")) {
-            if (event.find("late.gif") != std::string::npos && event.ends_with(text))
+            if (event.find(picture) != std::string::npos && event.ends_with(text))
                 return true;
         }
         return false;
     };
-    std::set<long> before;
-    bool lateReceived = false;
+    const auto shown = [&] { return Current() && CHtmlPage::UrlText(Current()->GetUrl()) == url; };
+    // The first picture is in while the late one is still held back by the server.
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
-        if (!Current() || CHtmlPage::UrlText(Current()->GetUrl()) != url)
-            return false;
-        const long status = container.getNumber(u"LoadStatus");
-        if (status != PageIsLoaded) {
-            before.insert(status);
-            return false;
-        }
-        lateReceived = lateStatus(LoadingText);
-        return true;
+        return shown() && pictureStatus("a.gif", PageIsLoaded);
     }));
-    EXPECT_TRUE(before.contains(LoadingImages)) << "the late picture was awaited";
-    EXPECT_TRUE(lateReceived) << ::testing::PrintToString(log.texts("ObjectStatusChange"));
+    container.tick();
+    EXPECT_EQ(container.getNumber(u"LoadStatus"), LoadingImages);
+    EXPECT_FALSE(pictureStatus("late.gif", PageIsLoaded));
+
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
     RunPosted();
-    EXPECT_TRUE(lateStatus(PageIsLoaded));
+    EXPECT_TRUE(pictureStatus("late.gif", PageIsLoaded));
     for (int i = 0; i < 3; ++i) {
         container.tick();
         EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
