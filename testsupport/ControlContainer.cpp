@@ -1,6 +1,8 @@
 #include "testsupport/ControlContainer.h"
 
 #include "platform/com/Bstr.h"
+#include "platform/com/ComObject.h"
+#include "platform/com/IPropertyNotifySink.h"
 #include "platform/com/LateBound.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,30 @@ private:
     ControlContainer& container_;
 };
 
+// The container's property-notify sink: it writes what it hears into the container's notices.
+class NoticeSink final : public ComObject<IPropertyNotifySink> {
+public:
+    explicit NoticeSink(ControlContainer::PropertyNotices& notices)
+        : notices_(notices)
+    {
+    }
+
+    HRESULT OnChanged(DISPID id) noexcept override
+    {
+        notices_.changed.push_back(id);
+        return S_OK;
+    }
+
+    HRESULT OnRequestEdit(DISPID id) noexcept override
+    {
+        notices_.editRequested.push_back(id);
+        return notices_.answerEdit ? notices_.answerEdit(id) : S_OK;
+    }
+
+private:
+    ControlContainer::PropertyNotices& notices_;
+};
+
 } // namespace
 
 ControlContainer::ControlContainer()
@@ -73,8 +99,13 @@ HRESULT ControlContainer::create(const Setup& setup)
     sited.parent = widget_.get();
     sited.rect = platform::base::fromQRect(widget_->rect());
     const HRESULT hr = control_.create(sited);
-    if (SUCCEEDED(hr))
+    if (SUCCEEDED(hr)) {
         tick_ = setup.creator.tick;
+        const ComPtr<NoticeSink> notices(makeObject<NoticeSink>(notices_));
+        if (FAILED(adviseSink(dispatch(), IPropertyNotifySink::iid,
+                static_cast<IPropertyNotifySink*>(notices.get()), &noticeCookie_)))
+            noticeCookie_ = 0;
+    }
     return hr;
 }
 
@@ -90,6 +121,9 @@ void ControlContainer::destroy()
 void ControlContainer::teardown()
 {
     destroyAsked_ = false;
+    if (noticeCookie_ != 0 && control_.live())
+        unadviseSink(dispatch(), IPropertyNotifySink::iid, noticeCookie_);
+    noticeCookie_ = 0;
     control_.destroy();
     tick_ = nullptr;
 }

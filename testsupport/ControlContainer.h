@@ -46,6 +46,14 @@ public:
         int height = 300;
     };
 
+    // What the container's property-notify sink heard: the dispid of every OnChanged, in order,
+    // and of every OnRequestEdit; answerEdit (S_OK when unset) answers the requests.
+    struct PropertyNotices {
+        std::vector<platform::com::DISPID> changed;
+        std::vector<platform::com::DISPID> editRequested;
+        std::function<platform::com::HRESULT(platform::com::DISPID)> answerEdit;
+    };
+
     ControlContainer();
     ~ControlContainer();
     ControlContainer(const ControlContainer&) = delete;
@@ -92,6 +100,8 @@ public:
     static bool pumpUntil(const std::function<bool()>& predicate,
         std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+    PropertyNotices& propertyNotices() { return notices_; }
+
 private:
     void teardown();
 
@@ -101,6 +111,9 @@ private:
     int eventDepth_ = 0;
     bool destroyAsked_ = false;
     std::function<void()> tick_;
+    PropertyNotices notices_;
+    // The property-notify sink's connection; 0 when the control offers none.
+    platform::com::DWORD noticeCookie_ = 0;
 };
 
 } // namespace testsupport

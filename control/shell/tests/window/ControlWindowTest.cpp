@@ -11,6 +11,8 @@
 #include "control/shell/ControlProcess.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/WindowTesting.h"
+#include "platform/com/IFont.h"
+#include "platform/com/StdFont.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/Window.h"
 #include "testsupport/ScriptedHttpServer.h"
@@ -260,6 +262,46 @@ TEST_P(TwoControlsTest, TheSurvivorKeepsWorking)
 
 INSTANTIATE_TEST_SUITE_P(DestructionOrder, TwoControlsTest, ::testing::Bool(),
     [](const auto& info) { return info.param ? "FirstCreatedFirst" : "LastCreatedFirst"; });
+
+// The container's property-notify sink hears a change of the control's font under the font's
+// dispid, and its refusal keeps a new font out.
+TEST_F(ControlWindowTest, TheContainerHearsOfFontChangesAndMayRefuseANewFont)
+{
+    constexpr DISPID FontDispid = -512;
+    WindowControl* control = nullptr;
+    ControlContainer container;
+    ASSERT_EQ(container.create(SetupWith(control)), S_OK) << container.failure();
+    auto font = [&] {
+        Variant value;
+        EXPECT_EQ(container.get(u"Font", value), S_OK);
+        ComPtr<IFont> made;
+        if (value.vt == VT_DISPATCH && value.pdispVal)
+            value.pdispVal->QueryInterface(IFont::iid, made.putVoid());
+        return made;
+    };
+    const ComPtr<IFont> shown = font();
+    ASSERT_TRUE(shown);
+    ControlContainer::PropertyNotices& notices = container.propertyNotices();
+    ASSERT_EQ(shown->put_Size(CY { 19 * 10000LL }), S_OK);
+    EXPECT_EQ(notices.changed, std::vector<DISPID> { FontDispid });
+
+    FONTDESC desc;
+    desc.name = u"Courier New";
+    desc.size.int64 = 11 * 10000LL;
+    ComPtr<IFontDisp> other;
+    ASSERT_EQ(OleCreateFontIndirect(desc, IFontDisp::iid, other.putVoid()), S_OK);
+    notices.answerEdit = [](DISPID) { return S_FALSE; };
+    EXPECT_EQ(container.put(u"Font", Variant::dispatch(other.get())), S_FALSE);
+    EXPECT_EQ(notices.editRequested, std::vector<DISPID> { FontDispid });
+    CY size {};
+    ASSERT_EQ(font()->get_Size(&size), S_OK);
+    EXPECT_EQ(size.int64, 19 * 10000LL);
+
+    notices.answerEdit = nullptr;
+    EXPECT_EQ(container.put(u"Font", Variant::dispatch(other.get())), S_OK);
+    ASSERT_EQ(font()->get_Size(&size), S_OK);
+    EXPECT_EQ(size.int64, 11 * 10000LL);
+}
 
 // A page that waits to be shown until its content arrives, shown by the tick that finds it.
 class TickTest : public ControlWindowTest {
