@@ -44,6 +44,7 @@ constexpr DISPID SelectTextId = 103;
 constexpr DISPID SelectAllTextId = 104;
 constexpr DISPID CopySelectedTextId = 105;
 constexpr DISPID ClearTextSelectionId = 106;
+constexpr DISPID ScrollToSelectedTextId = 107;
 constexpr DISPID GetVerticalPosId = 144;
 constexpr DISPID GetHorizontalPosId = 145;
 constexpr DISPID GetFormCountId = 147;
@@ -335,6 +336,72 @@ TEST_F(AutomationTextTest, ScrollPosVerticalMovesTheViewWithinThePage)
         EXPECT_NE(after, before) << "shows the new part of the page at " << c.put;
         before = after;
     }
+
+    // The last word selected from the top of the page is scrolled into view.
+    const LONG size = number(GetTextSizeId, { text("") });
+    ASSERT_EQ(number(SelectTextId, { i4(size - 2), i4(2) }), 2);
+    EXPECT_EQ(get(u"ScrollPosVertical"), 3);
+    EXPECT_EQ(number(ScrollToSelectedTextId), 0);
+    const LONG top = number(GetVerticalPosId, { i4(0), i4(size - 2) });
+    const LONG position = get(u"ScrollPosVertical");
+    EXPECT_LE(position, top);
+    EXPECT_LT(top, position + displayHeight);
+}
+
+TEST_F(AutomationTextTest, ScrollPosHorizontalMovesTheViewAcrossAWidePage)
+{
+    create();
+    writeFile("pic.gif", test::AnimatedGif(8, 8, { test::GifFrame { 0, 0, 8, 8 } }));
+    show("wide.htm", Body("<IMG SRC=\"pic.gif\" WIDTH=2000 HEIGHT=50>"));
+    const LONG pageWidth = get(u"PageWidth");
+    EXPECT_GE(pageWidth, 2000);
+    EXPECT_LT(pageWidth, 2100);
+    ASSERT_TRUE(view()->IsHScrollShown());
+    const LONG largest = pageWidth - get(u"DisplayWidth");
+    struct Case {
+        LONG put;
+        LONG expected;
+    };
+    const Case cases[] = { { 300, 300 }, { -5, 0 }, { 0x7FFFFFFF, -1 }, { 1000, 1000 } };
+    for (const Case& c : cases) {
+        ASSERT_EQ(container.put(u"ScrollPosHorizontal", Variant::i4(c.put)), S_OK);
+        const LONG now = get(u"ScrollPosHorizontal");
+        if (c.expected >= 0) {
+            EXPECT_EQ(now, c.expected) << c.put;
+        } else {
+            EXPECT_GE(now, largest);
+            EXPECT_LT(now, largest + CPageView::ScrollUnit);
+        }
+        EXPECT_EQ(get(u"ScrollPosVertical"), 0);
+    }
+}
+
+// The exam program's glossary scrolls a frameless page; in a frameset the frame with the focus
+// is the one that moves.
+TEST_F(AutomationTextTest, ScrollPositionsAreThoseOfTheFocusFrame)
+{
+    create();
+    std::string body;
+    for (const std::string& word : Words(9, 200))
+        body += "<P>" + word;
+    writeFile("left.htm", Body(body));
+    writeFile("right.htm", Body("<P>The right frame."));
+    show("frames.htm",
+        "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"left.htm\" NAME=left>"
+        "<FRAME SRC=\"right.htm\" NAME=right></FRAMESET>");
+    CHtmlPage* left = nullptr;
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        const auto frames = current()->GetFramePages();
+        left = frames.size() == 2 ? frames[0]->GetPage() : nullptr;
+        return left && left->IsLaidOutCompletely()
+            && control->navigation().focusOrCurrentPage() == left;
+    }));
+    ASSERT_EQ(container.put(u"ScrollPosVertical", Variant::i4(500)), S_OK);
+    EXPECT_EQ(get(u"ScrollPosVertical"), 500);
+    EXPECT_EQ(left->GetScrollPosition().y, 500);
+    EXPECT_EQ(current()->GetScrollPosition().y, 0);
+    EXPECT_EQ(get(u"PageHeight"), left->GetDisplayList()->GetBoundingRect().height());
 }
 
 TEST_F(AutomationTextTest, SelectTextSelectsARangeAndTellsTheContainer)
