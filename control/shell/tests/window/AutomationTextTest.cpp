@@ -86,6 +86,15 @@ std::string Joined(const std::vector<std::string>& words)
     return out;
 }
 
+// A paragraph a word: a page of that many lines.
+std::string Paragraphs(unsigned seed, int count)
+{
+    std::string out;
+    for (const std::string& word : Words(seed, count))
+        out += "<P>" + word;
+    return out;
+}
+
 std::string Body(const std::string& body)
 {
     return "<HTML><BODY>" + body + "</BODY></HTML>";
@@ -295,9 +304,7 @@ TEST_F(AutomationTextTest, BeforeAPageIsShownTheViewMembersChangeAndReportNothin
 TEST_F(AutomationTextTest, ScrollPosVerticalMovesTheViewWithinThePage)
 {
     create();
-    std::string body;
-    for (const std::string& word : Words(7, 500))
-        body += "<P>" + word;
+    const std::string body = Paragraphs(7, 500);
     show("long.htm", Body(body));
     const LONG pageHeight = get(u"PageHeight");
     const LONG displayHeight = get(u"DisplayHeight");
@@ -376,14 +383,11 @@ TEST_F(AutomationTextTest, ScrollPosHorizontalMovesTheViewAcrossAWidePage)
     }
 }
 
-// The exam program's glossary scrolls a frameless page; in a frameset the frame with the focus
-// is the one that moves.
+// In a frameset the frame with the focus is the one that scrolls.
 TEST_F(AutomationTextTest, ScrollPositionsAreThoseOfTheFocusFrame)
 {
     create();
-    std::string body;
-    for (const std::string& word : Words(9, 200))
-        body += "<P>" + word;
+    const std::string body = Paragraphs(9, 200);
     writeFile("left.htm", Body(body));
     writeFile("right.htm", Body("<P>The right frame."));
     show("frames.htm",
@@ -394,9 +398,10 @@ TEST_F(AutomationTextTest, ScrollPositionsAreThoseOfTheFocusFrame)
         container.tick();
         const auto frames = current()->GetFramePages();
         left = frames.size() == 2 ? frames[0]->GetPage() : nullptr;
-        return left && left->IsLaidOutCompletely()
-            && control->navigation().focusOrCurrentPage() == left;
+        return left && left->IsLaidOutCompletely() && left->GetVScrollMax() > 500;
     }));
+    ASSERT_EQ(container.put(u"FocusPageObjectHandle", Variant::i4(left->GetHandle())), S_OK);
+    ASSERT_EQ(control->navigation().focusOrCurrentPage(), left);
     ASSERT_EQ(container.put(u"ScrollPosVertical", Variant::i4(500)), S_OK);
     EXPECT_EQ(get(u"ScrollPosVertical"), 500);
     EXPECT_EQ(left->GetScrollPosition().y, 500);
@@ -564,9 +569,7 @@ TEST_F(AutomationTextTest, TheDisplayAreaIsWhatTheBevelsBarsAndScrollBarLeave)
     }
 
     // A vertical scroll bar takes its width from the area.
-    std::string body;
-    for (const std::string& word : Words(5, 100))
-        body += "<P>" + word;
+    const std::string body = Paragraphs(5, 100);
     show("long.htm", Body(body));
     ASSERT_TRUE(view()->IsVScrollShown());
     EXPECT_EQ(get(u"DisplayWidth"), view()->GetVScrollBar()->geometry().left());
@@ -618,8 +621,7 @@ TEST_F(ObjectAtPointTest, GetObjectAtXYTellsWhatLiesAtAPoint)
     const std::string target = FileUrl((dir() / "target.htm").string());
     std::string body = "<P><A HREF=\"target.htm\">linked words here</A> and plain words"
                        "<P><IMG SRC=\"pic.gif\" WIDTH=120 HEIGHT=120>";
-    for (const std::string& word : Words(11, 60))
-        body += "<P>" + word;
+    body += Paragraphs(11, 60);
     show("objects.htm", Body(body));
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
