@@ -51,6 +51,7 @@ constexpr DISPID GetFormCountId = 147;
 constexpr DISPID GetFormStringId = 148;
 
 constexpr LONG HyperlinkMask = 2;
+constexpr LONG TextMask = 4;
 constexpr LONG ImageMask = 8;
 constexpr LONG FrameMask = 512;
 
@@ -644,12 +645,12 @@ TEST_F(ObjectAtPointTest, GetObjectAtXYTellsWhatLiesAtAPoint)
     const Hit overLink = at(link.x(), link.y());
     EXPECT_EQ(overLink.link, target);
     EXPECT_EQ(overLink.object, "");
-    EXPECT_TRUE(overLink.flags & HyperlinkMask) << overLink.flags;
+    EXPECT_EQ(overLink.flags, HyperlinkMask | TextMask);
 
     const QPoint plain = pointOfText(25);
     const Hit overText = at(plain.x(), plain.y());
     EXPECT_EQ(overText.link, "");
-    EXPECT_FALSE(overText.flags & HyperlinkMask) << overText.flags;
+    EXPECT_EQ(overText.flags, TextMask);
 
     const CDisplayList& list = *current()->GetDisplayList();
     platform::base::Rect image;
