@@ -298,6 +298,20 @@ Point CSelection::PointFromTextPos(int offset)
     return { item.rect.left + pos.x, item.rect.top };
 }
 
+int CSelection::LastTextOffset()
+{
+    Refresh();
+    const CDisplayList* list = List();
+    if (!list)
+        return -1;
+    for (int i = list->GetCount() - 1; i >= 0; --i) {
+        const CDisplayItem& item = *list->GetAt(i);
+        if (IsTextItem(item))
+            return RunOffset(item) + item.textLength - 1;
+    }
+    return -1;
+}
+
 Rect CSelection::GetRangeRect()
 {
     Refresh();

@@ -123,6 +123,9 @@ public:
     int TextOffsetFromPoint();
     // Where the character lies in the document (its item's top); (-1, -1) when no item holds it.
     platform::win::Point PointFromTextPos(int offset);
+    // The text offset of the last character of the last text item in list order (the list is
+    // searched from its end); -1 when the list has no text item.
+    int LastTextOffset();
     // The union of the selected items' rectangles in the document; empty when nothing is selected.
     platform::base::Rect GetRangeRect();
     void ScrollIntoView();

@@ -626,6 +626,12 @@ private:
     void ScrollFocusView(int key);
     void FindAgain(bool backwards);
     CPageView* FocusView() const;
+    // The focus page's view when the page on display has a view (QuillonProView.cpp); else null.
+    CPageView* ShownFocusView() const;
+    // The rendering area in the window: the display rectangle, narrowed to the page rectangle of
+    // the view of the page on display (its client area less the scroll bars shown) when there is
+    // one.
+    platform::base::Rect DisplayArea();
 
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).

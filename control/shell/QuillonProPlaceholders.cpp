@@ -61,16 +61,6 @@ HRESULT CQuillonPro::GetContent(BSTR, LONG, LONG, BSTR*) noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::GetText(BSTR, LONG, LONG, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetTextSize(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::GoHome(LONG*) noexcept
 {
     return NotAvailableYet();
@@ -151,112 +141,12 @@ HRESULT CQuillonPro::ShowFavoritesDialog(LONG*) noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::get_ScrollPosVertical(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::put_ScrollPosVertical(LONG) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_ScrollPosHorizontal(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::put_ScrollPosHorizontal(LONG) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_PageWidth(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_PageHeight(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_DisplayLeft(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_DisplayTop(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_DisplayWidth(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_DisplayHeight(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::get_HistoryPages(IDispatch**) noexcept
 {
     return NotAvailableYet();
 }
 
 HRESULT CQuillonPro::GetEmbeddedObjectURLs(BSTR, IDispatch**) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetObjectAtXY(LONG, LONG, BSTR*, BSTR*, LONG*, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::FindString(LONG, BSTR, LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::SelectText(LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::SelectAllText(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::CopySelectedText(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::ClearTextSelection(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::ScrollToSelectedText(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_SelectionState(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_SelectionStartOffset(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_SelectionLength(LONG*) noexcept
 {
     return NotAvailableYet();
 }
@@ -302,26 +192,6 @@ HRESULT CQuillonPro::get_ButtonEnabledMask(LONG*) noexcept
 }
 
 HRESULT CQuillonPro::Paginate2(LONG, LONG, LONG, LONG, LONG, LONG*, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetVerticalPosInLayout(LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetHorizontalPosInLayout(LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetFormCount(LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetFormString(LONG, LONG, BSTR, BSTR*) noexcept
 {
     return NotAvailableYet();
 }
