@@ -16,6 +16,9 @@
 #include "platform/win/CommonDialogs.h"
 #include "platform/win/Dc.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <utility>
 
 namespace marvik {
@@ -167,7 +170,10 @@ int CQuillonPro::PrintFocusPage(bool prompt, int fromPage, int toPage)
     HeldPage hold(page);
     const QPointer<QWidget> window = m_window;
     // Only a focus the control had comes back to it; one elsewhere in the container stays there.
+    // The job disables the container's window, which takes the focus from the widget holding it;
+    // the widget gets it again when the window is next active.
     const bool hadFocus = window && m_window->containsFocus();
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
 
     int printed = 0;
     const std::unique_ptr<CPrintJob> job = CreatePrintJob(window);
@@ -199,6 +205,8 @@ int CQuillonPro::PrintFocusPage(bool prompt, int fromPage, int toPage)
     }
     if (hadFocus && window)
         window->setFocus();
+    else if (focusBefore && !focusBefore->hasFocus())
+        focusBefore->setFocus();
     return printed;
 }
 

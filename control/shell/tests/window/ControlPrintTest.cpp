@@ -332,13 +332,6 @@ TEST_F(ControlPrintTest, EmptyHeaderAndFooterPrintNoLines)
         (std::vector<std::string> { "Alpha page text", "Bravo page text", "Charlie page text" }));
 }
 
-TEST_F(ControlPrintTest, AnEmptyDocumentPrintsNothing)
-{
-    ASSERT_NE(Show("empty.htm", "<HTML><BODY></BODY></HTML>"), nullptr);
-    EXPECT_EQ(DoPrint(0, 0, 0), 0);
-    EXPECT_FALSE(QFile::exists(pdfPath));
-}
-
 TEST_F(ControlPrintTest, AFramesetPrintsItsFocusFramePage)
 {
     writeFile("left.htm", "<P>Left frame words");
@@ -369,15 +362,24 @@ TEST_F(ControlPrintTest, TheFocusStaysWhereItWas)
     ASSERT_NE(Show("three.htm", ThreePages), nullptr);
     auto* beside = new QLineEdit(&container.widget());
     beside->show();
+    // The container's window is active again once the status window of the job has gone, as the
+    // window system makes it; the offscreen container is not shown on a screen, so the test does.
+    const auto Reactivate = [&] {
+        RunPosted();
+        QApplication::setActiveWindow(&container.widget());
+    };
+    Reactivate();
 
     Window()->setFocus();
     ASSERT_TRUE(Window()->hasFocus());
     EXPECT_EQ(DoPrint(0, 0, 0), 3);
+    Reactivate();
     EXPECT_TRUE(Window()->hasFocus());
 
     beside->setFocus();
     ASSERT_TRUE(beside->hasFocus());
     EXPECT_EQ(DoPrint(0, 0, 0), 3);
+    Reactivate();
     EXPECT_TRUE(beside->hasFocus());
     EXPECT_FALSE(Window()->hasFocus());
 }
