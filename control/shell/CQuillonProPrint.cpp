@@ -16,10 +16,7 @@
 #include "platform/win/CommonDialogs.h"
 #include "platform/win/Dc.h"
 
-#include <QApplication>
 #include <QPointer>
-
-#include <utility>
 
 namespace marvik {
 
@@ -41,29 +38,20 @@ Dc* ContextOf(LONG handle)
     return handle ? Dc::fromHandle(static_cast<OLE_HANDLE>(handle)) : nullptr;
 }
 
-// Undoes a save of the context's state unless the caller restored it itself.
-class SavedContext {
-public:
-    explicit SavedContext(Dc& dc)
-        : m_dc(dc)
-        , m_level(dc.saveDc())
-    {
-    }
-    ~SavedContext()
-    {
-        if (m_level > 0)
-            m_dc.restoreDc(m_level);
-    }
-    SavedContext(const SavedContext&) = delete;
-    SavedContext& operator=(const SavedContext&) = delete;
-
-    bool saved() const { return m_level > 0; }
-    bool restore() { return m_dc.restoreDc(std::exchange(m_level, 0)); }
-
-private:
-    Dc& m_dc;
-    int m_level;
-};
+// Runs step on the page's view prepared for dc (preview: the context's own scale kept), between a
+// save and a restore of dc's state; PrintNoDc when either fails.
+template <typename Step> int OnPreparedView(CHtmlPage* page, Dc& dc, bool preview, Step step)
+{
+    CPageView* view = ViewOf(page);
+    if (!view)
+        return PrintNoPage;
+    const int level = dc.saveDc();
+    if (level <= 0)
+        return PrintNoDc;
+    view->ComputeDCScale(dc, preview);
+    const int result = step(*view);
+    return dc.restoreDc(level) ? result : PrintNoDc;
+}
 
 } // namespace
 
@@ -111,22 +99,15 @@ int CQuillonPro::PaginatePage(CHtmlPage* page, Dc* dc, Rect rect)
         return PrintNoDc;
     if (rect.left < 0 || rect.top < 0 || rect.left >= rect.right || rect.top >= rect.bottom)
         return PrintBadRect;
-    CPageView* view = ViewOf(page);
-    if (!view)
-        return PrintNoPage;
-    SavedContext saved(*dc);
-    if (!saved.saved())
-        return PrintNoDc;
-    view->ComputeDCScale(*dc, false);
-    // The header and footer are measured as they stand, codes and all.
-    rect.top += PrintBandHeight(*dc, m_props.PrintHeader);
-    rect.bottom -= PrintBandHeight(*dc, m_props.PrintFooter);
-    int count = 0;
-    const int result = view->BeginPrinting(dc, rect, &count);
-    m_printPageCount = result == PrintOk ? count : 0;
-    if (!saved.restore())
-        return PrintNoDc;
-    return result;
+    return OnPreparedView(page, *dc, false, [&](CPageView& view) {
+        // The header and footer are measured as they stand, codes and all.
+        rect.top += PrintBandHeight(*dc, m_props.PrintHeader);
+        rect.bottom -= PrintBandHeight(*dc, m_props.PrintFooter);
+        int count = 0;
+        const int result = view.BeginPrinting(dc, rect, &count);
+        m_printPageCount = result == PrintOk ? count : 0;
+        return result;
+    });
 }
 
 int CQuillonPro::PrintPageTo(CHtmlPage* page, Dc* dc, int pageNumber, bool preview)
@@ -135,24 +116,16 @@ int CQuillonPro::PrintPageTo(CHtmlPage* page, Dc* dc, int pageNumber, bool previ
         return PrintNoDc;
     if (pageNumber < 1)
         return PrintBadIndex;
-    CPageView* view = ViewOf(page);
-    if (!view)
-        return PrintNoPage;
-    SavedContext saved(*dc);
-    if (!saved.saved())
-        return PrintNoDc;
-    view->ComputeDCScale(*dc, preview);
-    PrintCodeValues values;
-    values.title = page->GetTitle();
-    values.url = page->GetUrl().GetUrlString(false, true, true);
-    values.page = pageNumber;
-    values.pageCount = m_printPageCount;
-    m_printHeader = ExpandPrintCodes(m_props.PrintHeader, values);
-    m_printFooter = ExpandPrintCodes(m_props.PrintFooter, values);
-    const int result = view->PrintPage(dc, pageNumber - 1);
-    if (!saved.restore())
-        return PrintNoDc;
-    return result;
+    return OnPreparedView(page, *dc, preview, [&](CPageView& view) {
+        PrintCodeValues values;
+        values.title = page->GetTitle();
+        values.url = page->GetUrl().GetUrlString(false, true, true);
+        values.page = pageNumber;
+        values.pageCount = m_printPageCount;
+        m_printHeader = ExpandPrintCodes(m_props.PrintHeader, values);
+        m_printFooter = ExpandPrintCodes(m_props.PrintFooter, values);
+        return view.PrintPage(dc, pageNumber - 1);
+    });
 }
 
 std::unique_ptr<CPrintJob> CQuillonPro::CreatePrintJob(QWidget* owner)
@@ -169,11 +142,9 @@ int CQuillonPro::PrintFocusPage(bool prompt, int fromPage, int toPage)
         return 0;
     HeldPage hold(page);
     const QPointer<QWidget> window = m_window;
-    // Only a focus the control had comes back to it; one elsewhere in the container stays there.
-    // The job disables the container's window, which takes the focus from the widget holding it;
-    // the widget gets it again when the window is next active.
+    // The job disables the control's window, which loses the focus. Only a focus the control had
+    // comes back to it; one elsewhere in the container stays there.
     const bool hadFocus = window && m_window->containsFocus();
-    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
 
     int printed = 0;
     const std::unique_ptr<CPrintJob> job = CreatePrintJob(window);
@@ -205,8 +176,6 @@ int CQuillonPro::PrintFocusPage(bool prompt, int fromPage, int toPage)
     }
     if (hadFocus && window)
         window->setFocus();
-    else if (focusBefore && !focusBefore->hasFocus())
-        focusBefore->setFocus();
     return printed;
 }
 
