@@ -9,6 +9,7 @@
 #include "control/render/CHtmlFont.h"
 #include "control/render/CPageList.h"
 #include "control/render/CPageView.h"
+#include "control/render/CPrintPage.h"
 #include "control/render/CPrintStatusWindow.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/base/print/PrintToPdf.h"
@@ -287,6 +288,35 @@ TEST_F(ControlPrintTest, HeaderAndFooterTakeTheirBandsOffThePageRectangle)
         if (!*c.footer)
             EXPECT_EQ(rect.bottom, 1100) << "an empty footer leaves the bottom where it was";
     }
+}
+
+// The control's PrintPageBreakForTables reaches pagination: a table that crosses the page's
+// bottom edge is split at 0 percent and starts the next page whole at 100.
+TEST_F(ControlPrintTest, TheTablePageBreakPropertyDecidesWhereACrossingTableGoes)
+{
+    ASSERT_NE(Show("tables.htm",
+                  "<TABLE HEIGHT=900><TR><TD>Spacer cell</TD></TR></TABLE>"
+                  "<TABLE HEIGHT=500><TR><TD>Crossing cell</TD></TR></TABLE>"),
+        nullptr);
+    int pageHeight = 0;
+    const auto secondPageOrigin = [&](int percent) {
+        EXPECT_EQ(container.put(u"PrintPageBreakForTables", platform::com::Variant::i4(percent)),
+            platform::com::S_OK);
+        ImageContext target;
+        LONG total = 0;
+        LONG result = -9;
+        EXPECT_EQ(control->Paginate2(target.handle, 100, 100, 1500, 2300, &total, &result), 0);
+        EXPECT_EQ(result, 0);
+        pageHeight = View()->GetPageList().GetPageRect().height();
+        const CPrintPage* second = total > 1 ? View()->GetPageList().GetAt(1) : nullptr;
+        return second ? second->originY : -1;
+    };
+    EXPECT_EQ(secondPageOrigin(0), pageHeight) << "split at the page's edge";
+    ASSERT_GT(pageHeight, 900);
+    ASSERT_LT(pageHeight, 1400);
+    const int moved = secondPageOrigin(100);
+    EXPECT_GE(moved, 900);
+    EXPECT_LT(moved, 910) << "the crossing table starts the second page";
 }
 
 TEST_F(ControlPrintTest, DoPrintPrintsTheRangeOfThePageIntoThePdf)
