@@ -231,6 +231,26 @@ PaintProperties CPageFrame::GetPaintProperties()
     return m_control.GetPaintProperties();
 }
 
+int CPageFrame::GetPrintPageBreakForTables()
+{
+    return m_control.GetPrintPageBreakForTables();
+}
+
+int CPageFrame::GetPrintPageBreakForImages()
+{
+    return m_control.GetPrintPageBreakForImages();
+}
+
+std::string CPageFrame::GetPrintHeaderText()
+{
+    return m_control.GetPrintHeaderText();
+}
+
+std::string CPageFrame::GetPrintFooterText()
+{
+    return m_control.GetPrintFooterText();
+}
+
 platform::com::OLE_HANDLE CPageFrame::GetCursorHandle() const
 {
     return m_control.GetCursorHandle();

@@ -87,6 +87,10 @@ public:
     IFormFieldWindowFactory* GetFieldWindowFactory() override;
     int GetImageZoomFactor() override;
     PaintProperties GetPaintProperties() override;
+    int GetPrintPageBreakForTables() override;
+    int GetPrintPageBreakForImages() override;
+    std::string GetPrintHeaderText() override;
+    std::string GetPrintFooterText() override;
 
     // The layout host's side.
     ILayoutPage* GetLayoutPage() override;

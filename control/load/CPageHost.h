@@ -209,6 +209,13 @@ public:
     virtual IFormFieldWindowFactory* GetFieldWindowFactory() { return nullptr; }
     virtual int GetImageZoomFactor() { return 100; }
     virtual PaintProperties GetPaintProperties() { return {}; }
+    // What printing reads of the control: its PrintPageBreakForTables and PrintPageBreakForImages
+    // (percent), and the header and footer of the page being printed as the control expanded them
+    // (empty: none). Window thread; the layout host's signatures as well.
+    virtual int GetPrintPageBreakForTables() { return 20; }
+    virtual int GetPrintPageBreakForImages() { return 20; }
+    virtual std::string GetPrintHeaderText() { return {}; }
+    virtual std::string GetPrintFooterText() { return {}; }
     // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
     virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
     virtual bool IsBusy() const { return false; }

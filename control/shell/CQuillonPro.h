@@ -41,6 +41,7 @@ class CFontProperty;
 class CNavigation;
 class CQuillonEvents;
 class CPageManager;
+class CPrintJob;
 class CQuillonProWindow;
 class CQuillonStringCollection;
 struct PropertyRow;
@@ -263,6 +264,16 @@ public:
     ControlFrame GetFrame() const;
     // Repaints the control, its buttons and the top page's view, the view at once.
     void RefreshViews();
+
+    // Printing (CQuillonProPrint.cpp): what the print pages read, the Print command (the focus
+    // page through the print job, after the print dialog; the number of pages printed) and the page
+    // count of the last pagination.
+    int GetPrintPageBreakForTables() override;
+    int GetPrintPageBreakForImages() override;
+    std::string GetPrintHeaderText() override;
+    std::string GetPrintFooterText() override;
+    int PrintCommand();
+    int GetPrintPageCount() const { return m_printPageCount; }
 
     // IQuillonPro, in the interface's order. The stored properties and fonts go through the
     // property table's rows (QuillonProStored.cpp), the page, navigation and cache members are
@@ -538,6 +549,9 @@ public:
 protected:
     const platform::com::DispatchTable& dispatchTable() const noexcept override;
 
+    // The print job that printing the focus page runs, on the control window.
+    virtual std::unique_ptr<CPrintJob> CreatePrintJob(QWidget* owner);
+
     // What the window and painting do for the puts (CQuillonProPaint.cpp); each does nothing while
     // there is no window. Repaints the whole window, background erased.
     virtual void RequestRepaint();
@@ -632,6 +646,14 @@ private:
     // the view of the page on display (its client area less the scroll bars shown) when there is
     // one.
     platform::base::Rect DisplayArea();
+    // Printing (CQuillonProPrint.cpp), with the print results of the page list. Paginates the
+    // page's view for dc into rect (device units) less the header's and footer's bands.
+    int PaginatePage(CHtmlPage* page, platform::win::Dc* dc, platform::base::Rect rect);
+    // Renders page pageNumber (from 1) of the last pagination into dc.
+    int PrintPageTo(CHtmlPage* page, platform::win::Dc* dc, int pageNumber, bool preview);
+    // Twice the height of the text in font 12, in dc's device units; 0 for an empty text.
+    int PrintBandHeight(platform::win::Dc& dc, const std::string& text);
+    int PrintFocusPage(bool prompt, int fromPage, int toPage);
 
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).
@@ -690,6 +712,11 @@ private:
     std::string m_statusText;
     // The frame of the last arrangement or paint.
     ControlFrame m_frame;
+    // Printing: the page count of the last pagination (0 from its start), and the header and footer
+    // of the page being printed, expanded.
+    int m_printPageCount = 0;
+    std::string m_printHeader;
+    std::string m_printFooter;
     // The control window; null while there is none. It tells the control when it goes.
     CQuillonProWindow* m_window = nullptr;
     std::string m_lastFind;

@@ -7,7 +7,7 @@ using namespace platform::com;
 namespace {
 
 // The members below wait for parts of the control that are not built yet (painting and the bars,
-// the view's scrolling and selection, printing, the dialogs, the page queries of text, links,
+// the view's scrolling and selection, the dialogs, the page queries of text, links,
 // content and handles, history moves). Until then each answers E_NOTIMPL and touches nothing.
 HRESULT NotAvailableYet()
 {
@@ -106,26 +106,6 @@ HRESULT CQuillonPro::ShowURLDialog(BSTR, LONG*) noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::PrintToDC(LONG, LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::Paginate(LONG, LONG, LONG, LONG, LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::EndPrint(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::DoPrint(LONG, LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::GetHTTPHeader(BSTR, BSTR*) noexcept
 {
     return NotAvailableYet();
@@ -187,11 +167,6 @@ HRESULT CQuillonPro::GetFrameObjectHandles(LONG, IDispatch**) noexcept
 }
 
 HRESULT CQuillonPro::get_ButtonEnabledMask(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::Paginate2(LONG, LONG, LONG, LONG, LONG, LONG*, LONG*) noexcept
 {
     return NotAvailableYet();
 }

@@ -45,6 +45,11 @@ std::vector<std::string> WindowControl::AskedBesidesHiding() const
     return out;
 }
 
+std::unique_ptr<CPrintJob> WindowControl::CreatePrintJob(QWidget* owner)
+{
+    return std::make_unique<CPrintJob>(owner, printDevice);
+}
+
 testsupport::ControlContainer::InProcess InProcessControl(WindowControl*& made)
 {
     made = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/render/CPrintJob.h"
 #include "control/shell/CQuillonPro.h"
 #include "testsupport/ControlContainer.h"
 
@@ -32,6 +33,10 @@ public:
     void HideToolTipNotAvailable() override { asked.push_back("hide tip"); }
     // The asked entries other than "hide tip", which every move over the window adds.
     std::vector<std::string> AskedBesidesHiding() const;
+
+    // The printer of the control's print jobs; unset, the real one.
+    CPrintJob::DeviceMaker printDevice;
+    std::unique_ptr<CPrintJob> CreatePrintJob(QWidget* owner) override;
 };
 
 // The in-process entry of the test container for a new WindowControl; made points at it.
