@@ -73,7 +73,10 @@ void CQuillonPro::CheckPageSwitch()
     CHtmlPage* waiting = m_navigation->pendingPage();
 
     const bool unshownType = CHttpResponse::IsUnsupportedType(load->GetContentType());
-    const bool showsLoad = !top->IsStatusPage() && SameUrl(*top, *load) && !top->NeedsStatusPage();
+    // A page on display that a reload dismissed shows old content under the URL: the new load
+    // waits until it has its own.
+    const bool showsLoad = !top->IsStatusPage() && !top->IsReleased() && SameUrl(*top, *load)
+        && !top->NeedsStatusPage();
     if (unshownType || showsLoad) {
         // A waiting load of a type not shown goes to the status page even when its status matches
         // the page on display's: otherwise it would wait for ever.

@@ -21,46 +21,6 @@ HRESULT CQuillonPro::AboutBox() noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::SaveToDisk(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetContentSize(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetContentSizeRead(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetContentType(BSTR, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetRedirectedURL(BSTR, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetLinkCount(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetLinkURL(BSTR, LONG, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetContent(BSTR, LONG, LONG, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::GetText(BSTR, LONG, LONG, BSTR*) noexcept
 {
     return NotAvailableYet();
@@ -82,26 +42,6 @@ HRESULT CQuillonPro::ShowHistory(LONG*) noexcept
 }
 
 HRESULT CQuillonPro::ShowStatus(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::PageBack(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::PageForth(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::Reload(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::ShowDir(LONG*) noexcept
 {
     return NotAvailableYet();
 }
@@ -132,11 +72,6 @@ HRESULT CQuillonPro::EndPrint(LONG*) noexcept
 }
 
 HRESULT CQuillonPro::DoPrint(LONG, LONG, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetHTTPHeader(BSTR, BSTR*) noexcept
 {
     return NotAvailableYet();
 }
@@ -201,16 +136,6 @@ HRESULT CQuillonPro::get_DisplayHeight(LONG*) noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::get_HistoryPages(IDispatch**) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetEmbeddedObjectURLs(BSTR, IDispatch**) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::GetObjectAtXY(LONG, LONG, BSTR*, BSTR*, LONG*, LONG*) noexcept
 {
     return NotAvailableYet();
@@ -266,36 +191,6 @@ HRESULT CQuillonPro::SaveObjectToFile(BSTR, BSTR, LONG, LONG*) noexcept
     return NotAvailableYet();
 }
 
-HRESULT CQuillonPro::GetFrameURLs(BSTR, IDispatch**) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetSingleObjectHandle(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetURLByObjectHandle(LONG, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetObjecthWnd(BSTR, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GethWndByObjectHandle(LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetFrameObjectHandles(LONG, IDispatch**) noexcept
-{
-    return NotAvailableYet();
-}
-
 HRESULT CQuillonPro::get_ButtonEnabledMask(LONG*) noexcept
 {
     return NotAvailableYet();
@@ -322,16 +217,6 @@ HRESULT CQuillonPro::GetFormCount(LONG, LONG*) noexcept
 }
 
 HRESULT CQuillonPro::GetFormString(LONG, LONG, BSTR, BSTR*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetLinkTextStart(BSTR, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetLinkTextLength(BSTR, LONG, LONG*) noexcept
 {
     return NotAvailableYet();
 }
