@@ -14,11 +14,26 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marvik {
 
 using namespace platform::com;
+
+namespace {
+
+// The start and length in the pure text of the page's A link at the index; -1 and 0 without one.
+std::pair<LONG, LONG> LinkTextRange(const CHtmlPage* page, LONG index)
+{
+    int start = 0;
+    int length = 0;
+    if (page && page->GetLinkRange(index, start, length))
+        return { start, length };
+    return { -1, 0 };
+}
+
+} // namespace
 
 CLoadable* CQuillonPro::FindPageOrObject(BSTR url)
 {
@@ -175,10 +190,7 @@ HRESULT CQuillonPro::GetLinkTextStart(BSTR URL, LONG Index, LONG* pResult) noexc
 {
     if (!pResult)
         return E_POINTER;
-    const CHtmlPage* page = FindPageByUrl(URL);
-    int start = 0;
-    int length = 0;
-    *pResult = page && page->GetLinkRange(Index, start, length) ? start : -1;
+    *pResult = LinkTextRange(FindPageByUrl(URL), Index).first;
     return S_OK;
 }
 
@@ -186,10 +198,7 @@ HRESULT CQuillonPro::GetLinkTextLength(BSTR URL, LONG Index, LONG* pResult) noex
 {
     if (!pResult)
         return E_POINTER;
-    const CHtmlPage* page = FindPageByUrl(URL);
-    int start = 0;
-    int length = 0;
-    *pResult = page && page->GetLinkRange(Index, start, length) ? length : 0;
+    *pResult = LinkTextRange(FindPageByUrl(URL), Index).second;
     return S_OK;
 }
 

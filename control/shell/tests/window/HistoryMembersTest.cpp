@@ -48,6 +48,29 @@ protected:
         return count;
     }
 
+    // A page at "/<name>.htm" that shows the picture "/pic.gif", both served.
+    struct Site {
+        std::string url;
+        std::string body;
+        std::string picture; // its bytes
+    };
+    Site serveSite(const std::string& name)
+    {
+        Site site;
+        site.picture = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
+        serve("/pic.gif", "image/gif", site.picture);
+        site.body = PageText(name, "<IMG SRC=\"pic.gif\" WIDTH=4 HEIGHT=4>");
+        site.url = serve("/" + name + ".htm", "text/html", site.body);
+        return site;
+    }
+
+    // A new folder of the test's folder.
+    std::filesystem::path folder(const std::string& name) const
+    {
+        std::filesystem::create_directory(dir() / name);
+        return dir() / name;
+    }
+
     // A field of the container holds the focus, so that a member that gives it to the control
     // is seen doing so.
     void focusElsewhere()
@@ -91,13 +114,11 @@ TEST_F(HistoryMembersTest, PageBackAndForthMoveThroughTheHistoryListedNewestFirs
 
 TEST_F(HistoryMembersTest, ReloadFetchesThePageAgainAndItsPictureOnlyWhenAsked)
 {
-    serve("/r.gif", "image/gif", test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } }));
-    const std::string page = serve(
-        "/r.htm", "text/html", PageText("Reloaded", "<IMG SRC=\"r.gif\" WIDTH=4 HEIGHT=4>"));
+    const std::string page = serveSite("r").url;
     create();
     show(page);
     ASSERT_EQ(requestsFor("/r.htm"), 1);
-    ASSERT_EQ(requestsFor("/r.gif"), 1);
+    ASSERT_EQ(requestsFor("/pic.gif"), 1);
     struct Case {
         long includeObjects;
         long pageRequests;
@@ -114,7 +135,7 @@ TEST_F(HistoryMembersTest, ReloadFetchesThePageAgainAndItsPictureOnlyWhenAsked)
                 && container.getNumber(u"LoadStatus") == 0;
         }));
         EXPECT_EQ(requestsFor("/r.htm"), c.pageRequests);
-        EXPECT_EQ(requestsFor("/r.gif"), c.pictureRequests);
+        EXPECT_EQ(requestsFor("/pic.gif"), c.pictureRequests);
     }
 }
 
@@ -137,12 +158,8 @@ TEST_F(HistoryMembersTest, ShowDirListsTheDirectoryAndGivesTheControlTheFocus)
 // Names with "&", "%" and blanks arrive as they were given.
 TEST_F(HistoryMembersTest, SaveToDiskWritesThePageUnderTheNameGiven)
 {
-    const std::string gif = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
-    serve("/pic.gif", "image/gif", gif);
-    const std::string body = PageText("Saved", "<IMG SRC=\"pic.gif\" WIDTH=4 HEIGHT=4>");
-    const std::string page = serve("/saved.htm", "text/html", body);
-    const std::filesystem::path downloads = dir() / "downloads";
-    std::filesystem::create_directory(downloads);
+    const Site site = serveSite("saved");
+    const std::filesystem::path downloads = folder("downloads");
     long withoutPage = -1;
     setup.beforeWindow = [&](testsupport::ControlContainer& c) {
         ASSERT_EQ(c.put(u"DownloadDir", Text(downloads.string())), S_OK);
@@ -154,32 +171,28 @@ TEST_F(HistoryMembersTest, SaveToDiskWritesThePageUnderTheNameGiven)
     create();
     EXPECT_EQ(withoutPage, 2);
     EXPECT_FALSE(std::filesystem::exists(downloads / "early.htm"));
-    show(page);
+    show(site.url);
     for (const char* name : { "copy.htm", "R&D 100%.htm", "with blank+plus.htm" }) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ask(u"SaveToDisk", { Text(name) }), "0");
-        EXPECT_EQ(ReadFile(downloads / name), body);
-        EXPECT_EQ(current()->GetUrl().GetKey(), Key(page));
+        EXPECT_EQ(ReadFile(downloads / name), site.body);
+        EXPECT_EQ(current()->GetUrl().GetKey(), Key(site.url));
     }
-    EXPECT_EQ(ReadFile(downloads / "pic.gif"), gif);
+    EXPECT_EQ(ReadFile(downloads / "pic.gif"), site.picture);
 }
 
 TEST_F(HistoryMembersTest, SaveToDiskWithoutANameCapturesThePageIntoTheDownloadFolder)
 {
-    const std::string gif = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
-    serve("/pic.gif", "image/gif", gif);
-    const std::string body = PageText("Captured", "<IMG SRC=\"pic.gif\" WIDTH=4 HEIGHT=4>");
-    const std::string page = serve("/captured.htm", "text/html", body);
-    const std::filesystem::path downloads = dir() / "captures";
-    std::filesystem::create_directory(downloads);
+    const Site site = serveSite("captured");
+    const std::filesystem::path downloads = folder("captures");
     create();
     ASSERT_EQ(container.put(u"DownloadDir", Text(downloads.string())), S_OK);
-    show(page);
+    show(site.url);
     focusElsewhere();
     EXPECT_EQ(ask(u"SaveToDisk", { Text("") }), "0");
     EXPECT_TRUE(container.controlWindow()->hasFocus());
-    EXPECT_EQ(ReadFile(downloads / "captured.htm"), body);
-    EXPECT_EQ(ReadFile(downloads / "pic.gif"), gif);
+    EXPECT_EQ(ReadFile(downloads / "captured.htm"), site.body);
+    EXPECT_EQ(ReadFile(downloads / "pic.gif"), site.picture);
 }
 
 } // namespace
