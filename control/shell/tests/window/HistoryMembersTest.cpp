@@ -195,5 +195,27 @@ TEST_F(HistoryMembersTest, SaveToDiskWithoutANameCapturesThePageIntoTheDownloadF
     EXPECT_EQ(ReadFile(downloads / "pic.gif"), site.picture);
 }
 
+// Before its window the control has no page: the moves, the reload and the capture find nothing to
+// act on, and the history lists nothing.
+TEST_F(HistoryMembersTest, BeforeTheWindowTheMembersHaveNothingToActOn)
+{
+    std::vector<std::string> answers;
+    setup.beforeWindow = [&](testsupport::ControlContainer& c) {
+        for (std::u16string_view member :
+            { u"PageBack", u"PageForth", u"Reload", u"HistoryPages" }) {
+            Variant result;
+            EXPECT_EQ(invokeMethodByName(c.dispatch(), member, {}, &result), S_OK);
+            answers.push_back(Answer(result));
+        }
+        Variant result;
+        EXPECT_EQ(invokeMethodByName(c.dispatch(), u"SaveToDisk", { Text("") }, &result), S_OK);
+        answers.push_back(Answer(result));
+    };
+    create();
+    EXPECT_EQ(answers, (std::vector<std::string> { "0", "0", "0", "[]", "0" }));
+    EXPECT_EQ(current()->GetUrl().GetKey(), Key("Quillon://Internal/315"));
+    EXPECT_EQ(ask(u"HistoryPages", {}), "[]");
+}
+
 } // namespace
 } // namespace marvik::testing
