@@ -115,7 +115,9 @@ void CQuillonPro::CheckPageSwitch()
 
 void CQuillonPro::ReopenRequest(CHtmlPage& page)
 {
-    CUrl url = page.GetRequestUrl();
+    // The URL the page is cached under: after a redirect the one it was requested under last
+    // would be fetched a second time, as another page.
+    CUrl url = page.GetUrl();
     if (url.method == CUrl::MethodHead) {
         // The cache keys no method: the page under the URL holds the head alone, and would
         // answer the GET with nothing to show.

@@ -244,18 +244,20 @@ TEST_F(PageQueryTest, ARedirectedPageGivesItsFinalUrlAndEveryHeadAsReceived)
     const std::string start = server.origin() + "/start.htm";
     const std::string final = server.origin() + "/final.htm";
     create();
-    navigate(start);
-    // Shown under the final URL; the page that went through the redirects is cached under the
-    // URL asked for.
-    ASSERT_TRUE(tickUntil([&] {
-        return current() && current()->GetUrl().GetKey() == CUrl(final).GetKey()
-            && container.getNumber(u"LoadStatus") == PageIsLoaded;
-    }));
-    EXPECT_EQ(ask(u"GetRedirectedURL", { Text(start) }), final);
-    EXPECT_EQ(ask(u"GetHTTPHeader", { Text(start) }), first + second + last);
-    EXPECT_EQ(ask(u"GetContentType", { Text(start) }), "text/html");
-    EXPECT_EQ(ask(u"GetContentSize", { Text(start) }), std::to_string(body.size()));
-    EXPECT_EQ(ask(u"GetContent", { Text(start), Number(0), Number(1 << 20) }), body);
+    show(start);
+    for (int i = 0; i < 3; ++i)
+        container.tick();
+    // The page shown is the one that came through the redirects; the final URL was asked for once.
+    EXPECT_EQ(current(), cached(start));
+    EXPECT_EQ(server.requests().size(), 3u);
+    for (const std::string& url : { start, std::string() }) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(ask(u"GetRedirectedURL", { Text(url) }), final);
+        EXPECT_EQ(ask(u"GetHTTPHeader", { Text(url) }), first + second + last);
+        EXPECT_EQ(ask(u"GetContentType", { Text(url) }), "text/html");
+        EXPECT_EQ(ask(u"GetContentSize", { Text(url) }), std::to_string(body.size()));
+        EXPECT_EQ(ask(u"GetContent", { Text(url), Number(0), Number(1 << 20) }), body);
+    }
 }
 
 // Two A links and a MAP of three areas: five links, of which only the two A have text.
