@@ -63,6 +63,7 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     status = 200;
     refreshSeconds = -1;
     contentLength = 0;
+    contentLengthGiven = false;
 
     char start[5];
     std::size_t got = 0;
@@ -231,6 +232,7 @@ void CHttpResponse::ParseLine(const std::string& line, CPageHost* host, const CU
     std::string value = line.substr(colon + 1);
     if (EqualsNoCase(name, "Content-Length")) {
         contentLength = platform::base::readCNumber(NextToken(value, " ,;="));
+        contentLengthGiven = true;
     } else if (EqualsNoCase(name, "URI") || EqualsNoCase(name, "Location")) {
         location = NextToken(value, " ");
     } else if (EqualsNoCase(name, "Content-Type")) {

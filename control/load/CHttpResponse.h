@@ -53,6 +53,7 @@ public:
     int status = 200;
     int refreshSeconds = -1; // -1: no "Refresh" header
     std::int32_t contentLength = 0; // 0 when absent
+    bool contentLengthGiven = false; // a "Content-Length" line was read
 
 private:
     // The head is taken from the source in pieces of what it holds already, so that reading it byte

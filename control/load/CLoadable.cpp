@@ -162,7 +162,17 @@ bool CLoadable::ReadResponseHeader(CUrlSource& source)
 {
     const bool read = m_response.ReadHeader(source);
     m_httpStatus = m_response.status;
+    std::lock_guard lock(m_lock);
+    m_head.contentType = m_response.contentType;
+    m_head.contentLength = m_response.contentLengthGiven ? m_response.contentLength : -1;
+    m_head.rawHeader = m_response.rawHeader;
     return read;
+}
+
+CLoadable::ResponseHead CLoadable::GetResponseHead() const
+{
+    std::lock_guard lock(m_lock);
+    return m_head;
 }
 
 CUrl CLoadable::GetUrl() const

@@ -32,12 +32,13 @@ class CWorkerThread;
 // states, reads the response head and runs Load. State, display role, cancelled flag, waiting flag,
 // handle, last status, HTTP status and the reference count are atomics, read by any thread without
 // a lock (a state change on the worker looks at the role). The loadable's lock guards the URLs,
-// the attached source and the content, so that the window thread may look at what has arrived
-// while the worker reads (LockContent, GetBytesLoaded); it is always taken before a source's own
-// lock. The response record belongs to the worker while a job runs and
-// to the window thread once the job has ended. The job field is the window thread's; so is setting
-// the display role. Posts to the control window go through the control's mailbox, which the
-// loadable shares, so that a post from a worker never reaches a window that is gone.
+// the attached source, the content and the published response head, so that the window thread
+// may look at what has arrived while the worker reads (LockContent, GetBytesLoaded,
+// GetResponseHead); it is always taken before a source's own lock. The response record belongs
+// to the worker while a job runs and to the window thread once the job has ended. The job field is
+// the window thread's; so is setting the display role. Posts to the control window go through the
+// control's mailbox, which the loadable shares, so that a post from a worker never reaches a window
+// that is gone.
 class CLoadable {
 public:
     explicit CLoadable(CPageHost* owner);
@@ -121,6 +122,15 @@ public:
     int GetHttpStatus() const { return m_httpStatus.load(); }
     // A page that reports for another (the status page) takes over that one's HTTP status.
     void SetHttpStatus(int status) { m_httpStatus = status; }
+    // What the heads read so far said, published for the window thread while a worker may still
+    // read: the last head's Content-Type and Content-Length (-1 when it gave none) and the raw
+    // header text of every head. Before any head: no type, -1 and no text.
+    struct ResponseHead {
+        std::string contentType;
+        std::int64_t contentLength = -1;
+        std::string rawHeader;
+    };
+    ResponseHead GetResponseHead() const;
 
     // The URL the item is known by, and the one actually requested (redirects and credential
     // flags change it for objects). Copies, taken under the lock.
@@ -188,6 +198,7 @@ private:
     CUrl m_requestUrl;
     std::unique_ptr<CContentBuffer> m_content;
     CUrlSource* m_source = nullptr; // one reference held
+    ResponseHead m_head;
 
     CHttpResponse m_response;
     std::atomic<int> m_httpStatus { 200 };

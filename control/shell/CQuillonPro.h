@@ -38,6 +38,7 @@ namespace marvik {
 class CCookieJar;
 class CFontCache;
 class CFontProperty;
+class CLoadable;
 class CNavigation;
 class CQuillonEvents;
 class CPageManager;
@@ -264,6 +265,10 @@ public:
     ControlFrame GetFrame() const;
     // Repaints the control, its buttons and the top page's view, the view at once.
     void RefreshViews();
+    // The title bar's Save As File, for the button and SaveToDisk alike: the control's own request
+    // for "Quillon://Command/capture" (the top page with its objects and frames written into
+    // DownloadDir), then the keyboard focus to the control window.
+    void SaveAsFile();
 
     // Printing (CQuillonProPrint.cpp): what the print pages read, the Print command (the focus
     // page through the print job, after the print dialog; the number of pages printed) and the page
@@ -277,8 +282,9 @@ public:
 
     // IQuillonPro, in the interface's order. The stored properties and fonts go through the
     // property table's rows (QuillonProStored.cpp), the page, navigation and cache members are
-    // QuillonProMembers.cpp's; the rest wait for the parts of the control they need
-    // (QuillonProPlaceholders.cpp).
+    // QuillonProMembers.cpp's, the page and object queries QuillonProQueries.cpp's, the history
+    // moves, reload and saving QuillonProHistory.cpp's, the handle members QuillonProHandles.cpp's;
+    // the rest wait for the parts of the control they need (QuillonProPlaceholders.cpp).
     HRESULT get_hWnd(LONG* pVal) noexcept override;
     HRESULT get_BackColor(OLE_COLOR* pVal) noexcept override;
     HRESULT put_BackColor(OLE_COLOR newVal) noexcept override;
@@ -616,6 +622,20 @@ private:
     // LoadPage, LoadHeader and PostText: the URL with NavContainerAction, the method's flag and
     // NavHiddenLoad when hidden, once a page with a view is shown and PageURL is not empty.
     void LoadThroughPage(BSTR url, unsigned method, LONG hidden, BSTR text);
+    // The look-ups of the page and object members. By URL: the page cached under the text (the
+    // top page for ""); with objects, a picture or media page gives its object and a text no page
+    // has is looked up among the embedded objects. By handle: the page (0: the top page). Null
+    // when not found.
+    CLoadable* FindPageOrObject(BSTR url);
+    CHtmlPage* FindPageByUrl(BSTR url);
+    CHtmlPage* FindPageByHandle(LONG handle);
+    // Gives the keyboard focus to the control window, when there is one.
+    void FocusControlWindow();
+    // A new read-only collection of the texts, or of the handles, for a member's result.
+    static HRESULT NewPageList(const std::vector<std::string>& texts, IDispatch** list);
+    static HRESULT NewHandleList(const std::vector<ObjectHandle>& handles, IDispatch** list);
+    // A string result; E_OUTOFMEMORY when the string cannot be made.
+    static HRESULT TextResult(const std::string& text, BSTR* out);
     // Waits for the workers of the control's loads in rounds, at most 4 x |SocketTimeout| + 1.
     void WaitForWorkers();
     bool HasRunningWorkers() const;

@@ -73,7 +73,10 @@ void CQuillonPro::CheckPageSwitch()
     CHtmlPage* waiting = m_navigation->pendingPage();
 
     const bool unshownType = CHttpResponse::IsUnsupportedType(load->GetContentType());
-    const bool showsLoad = !top->IsStatusPage() && SameUrl(*top, *load) && !top->NeedsStatusPage();
+    // A page on display that a reload dismissed shows old content under the URL: the new load
+    // waits until it has its own.
+    const bool showsLoad = !top->IsStatusPage() && !top->IsReleased() && SameUrl(*top, *load)
+        && !top->NeedsStatusPage();
     if (unshownType || showsLoad) {
         // A waiting load of a type not shown goes to the status page even when its status matches
         // the page on display's: otherwise it would wait for ever.
@@ -112,7 +115,9 @@ void CQuillonPro::CheckPageSwitch()
 
 void CQuillonPro::ReopenRequest(CHtmlPage& page)
 {
-    CUrl url = page.GetRequestUrl();
+    // The URL the page is cached under: after a redirect the one it was requested under last
+    // would be fetched a second time, as another page.
+    CUrl url = page.GetUrl();
     if (url.method == CUrl::MethodHead) {
         // The cache keys no method: the page under the URL holds the head alone, and would
         // answer the GET with nothing to show.

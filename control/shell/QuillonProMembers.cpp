@@ -10,7 +10,6 @@
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
-#include "control/shell/CQuillonPageListCollection.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "platform/com/Bstr.h"
 
@@ -136,22 +135,9 @@ HRESULT CQuillonPro::get_CachedPages(IDispatch** ppCollection) noexcept
 {
     if (!ppCollection)
         return E_POINTER;
-    *ppCollection = nullptr;
-    ComPtr<CQuillonPageListCollection> list = makeObject<CQuillonPageListCollection>();
-    if (!list)
-        return E_OUTOFMEMORY;
     std::vector<std::string> urls;
     m_pageManager->GetUrls(urls);
-    for (const std::string& url : urls) {
-        BSTR item = bstrFromCp1252(url);
-        LONG count = 0;
-        const HRESULT hr = list->Add(item, &count);
-        SysFreeString(item);
-        if (FAILED(hr))
-            return hr;
-    }
-    *ppCollection = static_cast<IStringCollectQuillonPro3*>(list.detach());
-    return S_OK;
+    return NewPageList(urls, ppCollection);
 }
 
 HRESULT CQuillonPro::GetStatus(BSTR URL, LONG* pStatus) noexcept

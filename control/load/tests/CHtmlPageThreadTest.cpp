@@ -124,6 +124,37 @@ TEST_F(PageThreads, TheWindowThreadReadsWhileTheWorkerParses)
         marvik::testing::DumpDocument(alone->GetDocument()));
 }
 
+// The heads of a redirect are read on the worker while this thread reads what the page publishes
+// of them: the raw text only grows, and ends as every head received, with the last head's fields.
+TEST_F(PageThreads, TheResponseHeadIsReadWhileTheWorkerReadsTheHeads)
+{
+    const std::string html = LargePage(40);
+    const std::string moved = "HTTP/1.0 302 Found\r\nLocation: /to.htm\r\n\r\n";
+    server.setScript("/from.htm", { HttpStep::drip(moved, 5, 1ms), HttpStep::close() });
+    server.setScript(
+        "/to.htm", { HttpStep::drip(Head(html.size()), 5, 1ms), HttpStep::drip(html, 700, 1ms) });
+    test::PagePtr page = NewPage();
+    CWorkerThread* job = Start(*page, At("web.test", "/from.htm"));
+
+    int failures = 0;
+    std::string seen;
+    bool finished = false;
+    do {
+        finished = job->GetExitCode() != CWorkerThread::StillActive;
+        const CLoadable::ResponseHead head = page->GetResponseHead();
+        if (head.rawHeader.compare(0, seen.size(), seen) != 0)
+            ++failures;
+        seen = head.rawHeader;
+        std::this_thread::sleep_for(200us);
+    } while (!finished);
+
+    EXPECT_EQ(failures, 0);
+    const CLoadable::ResponseHead head = page->GetResponseHead();
+    EXPECT_EQ(head.rawHeader, moved + Head(html.size()));
+    EXPECT_EQ(head.contentType, "text/html");
+    EXPECT_EQ(head.contentLength, static_cast<std::int64_t>(html.size()));
+}
+
 // The window thread lets go of a page whose load still runs: the worker's reference is the last,
 // and the page goes on the worker without reaching its owner or any window.
 TEST_F(PageThreads, APageReleasedWhileItLoadsGoesWithItsWorker)

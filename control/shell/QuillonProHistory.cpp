@@ -1,0 +1,116 @@
+// The history moves and list, the reload, the directory page and saving, as a container asks for
+// them.
+#include "control/shell/CQuillonPro.h"
+
+#include "control/document/FormEncoding.h"
+#include "control/load/CHtmlPage.h"
+#include "control/load/CInternalCommands.h"
+#include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
+#include "control/load/NavFlags.h"
+#include "control/load/NavOrigin.h"
+#include "control/load/url/CUrl.h"
+#include "control/shell/CQuillonProWindow.h"
+#include "platform/com/Bstr.h"
+
+#include <string>
+#include <vector>
+
+namespace marvik {
+
+using namespace platform::com;
+
+void CQuillonPro::FocusControlWindow()
+{
+    if (m_window)
+        m_window->setFocus();
+}
+
+void CQuillonPro::SaveAsFile()
+{
+    m_navigation->ParseAndNavigate(
+        "Quillon://Command/capture", NavContainerAction, 0, {}, {}, {}, NavOrigin::Control());
+    FocusControlWindow();
+}
+
+HRESULT CQuillonPro::PageBack(LONG* pResult) noexcept
+{
+    if (!pResult)
+        return E_POINTER;
+    m_navigation->GetCommands().GoHistory(-1);
+    *pResult = 0;
+    return S_OK;
+}
+
+HRESULT CQuillonPro::PageForth(LONG* pResult) noexcept
+{
+    if (!pResult)
+        return E_POINTER;
+    m_navigation->GetCommands().GoHistory(1);
+    *pResult = 0;
+    return S_OK;
+}
+
+// The top page is read anew past the cache, with its frame pages, and its objects too when
+// ReloadIncludesObjects is set: the road dismisses what the cache holds of it first.
+HRESULT CQuillonPro::Reload(LONG* pResult) noexcept
+{
+    if (!pResult)
+        return E_POINTER;
+    if (const CHtmlPage* top = m_pageManager->GetTopPage()) {
+        CUrl url = top->GetUrl();
+        const std::string headers = url.extra;
+        m_navigation->NavigateToTarget(
+            std::move(url), NavContainerAction | NavNoReadFromCache, 0, {}, headers);
+    }
+    *pResult = 0;
+    return S_OK;
+}
+
+HRESULT CQuillonPro::ShowDir(LONG* pResult) noexcept
+{
+    if (!pResult)
+        return E_POINTER;
+    m_navigation->ParseAndNavigate(
+        "Quillon://Command/dir ", NavContainerAction, 0, {}, {}, {}, NavOrigin::Control());
+    FocusControlWindow();
+    *pResult = 0;
+    return S_OK;
+}
+
+HRESULT CQuillonPro::get_HistoryPages(IDispatch** ppCollection) noexcept
+{
+    if (!ppCollection)
+        return E_POINTER;
+    std::vector<std::string> urls;
+    m_pageManager->GetHistoryPages(urls);
+    return NewPageList(urls, ppCollection);
+}
+
+// With a name the page shown is saved under it through the status page's own form, its loaded
+// objects beside it. The name is encoded like the URL, so that an "&" or "%" in it reaches the
+// form as it was given.
+HRESULT CQuillonPro::SaveToDisk(BSTR FileName, LONG* pResult) noexcept
+{
+    if (!pResult)
+        return E_POINTER;
+    std::string name = cp1252FromBstr(FileName);
+    if (name.empty()) {
+        SaveAsFile();
+        *pResult = 0;
+        return S_OK;
+    }
+    if (!m_navigation->currentPage()) {
+        *pResult = 2;
+        return S_OK;
+    }
+    std::string url = m_props.PageURL;
+    UrlEncode(name);
+    UrlEncode(url);
+    m_navigation->GetCommands().RunInternalForm("?savename=" + name + "&url=" + url + "&save=page");
+    m_navigation->ShowPage(m_pageManager->GetTopPage());
+    *pResult = 0;
+    return S_OK;
+}
+
+} // namespace marvik
