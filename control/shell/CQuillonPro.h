@@ -10,9 +10,11 @@
 #include "platform/com/IConnectionPointContainer.h"
 #include "platform/com/IOleControl.h"
 #include "platform/com/IOleObject.h"
+#include "platform/com/IPersistStorage.h"
 #include "platform/com/IPersistStreamInit.h"
 #include "platform/com/IProvideClassInfo2.h"
 #include "platform/com/IQtInPlaceObject.h"
+#include "platform/com/ISpecifyPropertyPages.h"
 #include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/server/ModuleLock.h"
 
@@ -43,6 +45,7 @@ class CQuillonEvents;
 class CPageManager;
 class CQuillonProWindow;
 class CQuillonStringCollection;
+struct PersistedProperties;
 struct PropertyRow;
 
 // The control object: what a container creates, sizes, persists and drives through IQuillonPro,
@@ -70,7 +73,8 @@ class CQuillonPro
     : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
           platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
           platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
-          platform::com::IQtInPlaceObject>,
+          platform::com::IQtInPlaceObject, platform::com::IPersistStorage,
+          platform::com::ISpecifyPropertyPages>,
       public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
@@ -151,13 +155,27 @@ public:
     HRESULT FindConnectionPoint(
         platform::com::REFIID riid, platform::com::IConnectionPoint** point) noexcept override;
 
-    // IPersist, IPersistStreamInit.
+    // IPersist, IPersistStreamInit: the persisted stream (PersistedStream.h,
+    // CQuillonProPersist.cpp). Load reads the whole stream before it changes anything, and fails
+    // whole; Save gathers every value before it writes, and stops at the first failure.
     HRESULT GetClassID(platform::com::CLSID* clsid) noexcept override;
     HRESULT IsDirty() noexcept override;
     HRESULT Load(platform::com::IStream* stream) noexcept override;
     HRESULT Save(platform::com::IStream* stream, platform::com::BOOL clearDirty) noexcept override;
     HRESULT GetSizeMax(platform::com::ULONGLONG* size) noexcept override;
     HRESULT InitNew() noexcept override;
+
+    // IPersistStorage: the same stream, under the name "Contents".
+    HRESULT InitNew(platform::com::IStorage* storage) noexcept override;
+    HRESULT Load(platform::com::IStorage* storage) noexcept override;
+    HRESULT Save(
+        platform::com::IStorage* storage, platform::com::BOOL sameAsLoad) noexcept override;
+    HRESULT SaveCompleted(platform::com::IStorage* storage) noexcept override;
+    HRESULT HandsOffStorage() noexcept override;
+
+    // ISpecifyPropertyPages: the pages of the property table, each once, in order of first
+    // appearance: the eight own pages, then the stock colour and font pages.
+    HRESULT GetPages(platform::com::CAUUID* pages) noexcept override;
 
     // IQtInPlaceObject: the control window (CQuillonProWindow.cpp).
     HRESULT CreateInPlaceWindow(
@@ -626,6 +644,11 @@ private:
     void ScrollFocusView(int key);
     void FindAgain(bool backwards);
     CPageView* FocusView() const;
+
+    // The persisted properties as they stand, through the control's own IDispatch; and a stream's,
+    // put back the same way (CQuillonProPersist.cpp).
+    HRESULT GatherPersisted(PersistedProperties& properties);
+    HRESULT ApplyPersisted(const PersistedProperties& properties);
 
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).
