@@ -2,16 +2,26 @@
 
 namespace platform::com {
 
-HRESULT MemoryStorage::CreateStream(
-    const OLECHAR* name, DWORD mode, DWORD reserved1, DWORD reserved2, IStream** stream) noexcept
+namespace {
+
+// The checks both members make; clears the out pointer first.
+HRESULT checkArguments(const OLECHAR* name, bool reserved, IStream** stream)
 {
     if (!stream)
         return STG_E_INVALIDPOINTER;
     *stream = nullptr;
     if (!name)
         return STG_E_INVALIDPOINTER;
-    if (reserved1 || reserved2)
-        return STG_E_INVALIDPARAMETER;
+    return reserved ? STG_E_INVALIDPARAMETER : S_OK;
+}
+
+} // namespace
+
+HRESULT MemoryStorage::CreateStream(
+    const OLECHAR* name, DWORD mode, DWORD reserved1, DWORD reserved2, IStream** stream) noexcept
+{
+    if (HRESULT hr = checkArguments(name, reserved1 || reserved2, stream); FAILED(hr))
+        return hr;
     try {
         std::u16string key(name);
         auto found = streams_.find(key);
@@ -36,13 +46,8 @@ HRESULT MemoryStorage::CreateStream(
 HRESULT MemoryStorage::OpenStream(
     const OLECHAR* name, void* reserved1, DWORD, DWORD reserved2, IStream** stream) noexcept
 {
-    if (!stream)
-        return STG_E_INVALIDPOINTER;
-    *stream = nullptr;
-    if (!name)
-        return STG_E_INVALIDPOINTER;
-    if (reserved1 || reserved2)
-        return STG_E_INVALIDPARAMETER;
+    if (HRESULT hr = checkArguments(name, reserved1 || reserved2, stream); FAILED(hr))
+        return hr;
     MemoryStream* found = this->stream(name);
     if (!found)
         return STG_E_FILENOTFOUND;
