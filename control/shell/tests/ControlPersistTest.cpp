@@ -9,6 +9,7 @@
 #include "platform/com/IFontDisp.h"
 #include "platform/com/IOleObject.h"
 #include "platform/com/IPersistStorage.h"
+#include "platform/com/IPersistStream.h"
 #include "platform/com/ISpecifyPropertyPages.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/MemoryStorage.h"
@@ -103,6 +104,90 @@ void setEveryPropertyAway(SitedHost& host)
     addExclusions(host.t, { "one.test", "two.test", ".three.test" });
     SIZEL extent { 1234, 5678 };
     ASSERT_EQ(host.t.dispatch.as<IOleObject>()->SetExtent(DVASPECT_CONTENT, &extent), S_OK);
+}
+
+// A container's own font object: the stock font's properties behind it, but of no class the
+// control knows and without a stream of its own.
+class ContainerFont : public ComObject<IFont, IDispatch> {
+public:
+    explicit ContainerFont(ComPtr<IFont> inner)
+        : inner_(std::move(inner))
+    {
+    }
+
+    HRESULT get_Name(BSTR* v) noexcept override { return inner_->get_Name(v); }
+    HRESULT put_Name(BSTR v) noexcept override { return inner_->put_Name(v); }
+    HRESULT get_Size(CY* v) noexcept override { return inner_->get_Size(v); }
+    HRESULT put_Size(CY v) noexcept override { return inner_->put_Size(v); }
+    HRESULT get_Bold(BOOL* v) noexcept override { return inner_->get_Bold(v); }
+    HRESULT put_Bold(BOOL v) noexcept override { return inner_->put_Bold(v); }
+    HRESULT get_Italic(BOOL* v) noexcept override { return inner_->get_Italic(v); }
+    HRESULT put_Italic(BOOL v) noexcept override { return inner_->put_Italic(v); }
+    HRESULT get_Underline(BOOL* v) noexcept override { return inner_->get_Underline(v); }
+    HRESULT put_Underline(BOOL v) noexcept override { return inner_->put_Underline(v); }
+    HRESULT get_Strikethrough(BOOL* v) noexcept override { return inner_->get_Strikethrough(v); }
+    HRESULT put_Strikethrough(BOOL v) noexcept override { return inner_->put_Strikethrough(v); }
+    HRESULT get_Weight(SHORT* v) noexcept override { return inner_->get_Weight(v); }
+    HRESULT put_Weight(SHORT v) noexcept override { return inner_->put_Weight(v); }
+    HRESULT get_Charset(SHORT* v) noexcept override { return inner_->get_Charset(v); }
+    HRESULT put_Charset(SHORT v) noexcept override { return inner_->put_Charset(v); }
+    HRESULT Clone(IFont** font) noexcept override { return inner_->Clone(font); }
+    HRESULT IsEqual(IFont* other) noexcept override { return inner_->IsEqual(other); }
+
+    HRESULT GetTypeInfoCount(UINT* count) noexcept override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, OLECHAR**, UINT, LCID, DISPID*) noexcept override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT Invoke(
+        DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) noexcept override
+    {
+        return E_NOTIMPL;
+    }
+
+private:
+    ComPtr<IFont> inner_;
+};
+
+// The font's whole description, as "Face 9pt weight 700 italic".
+std::string description(IFont* font)
+{
+    SHORT weight = 0;
+    BOOL italic = 0;
+    if (font) {
+        font->get_Weight(&weight);
+        font->get_Italic(&italic);
+    }
+    return faceAndSize(font) + " weight " + std::to_string(weight) + (italic ? " italic" : "");
+}
+
+TEST(ControlPersist, AContainersFontIsSavedAsAStockFontOfTheSameDescription)
+{
+    SitedHost first;
+    ComPtr<IFont> inner = makeFont(u"Verdana", 17);
+    ASSERT_EQ(inner->put_Bold(TRUE), S_OK);
+    ASSERT_EQ(inner->put_Italic(TRUE), S_OK);
+    auto foreign = makeObject<ContainerFont>(inner);
+    constexpr DISPID FontNormal = 42;
+    ASSERT_EQ(invokeDispatch(first.t.dispatch.get(), FontNormal, DISPATCH_PROPERTYPUTREF,
+                  { Variant::dispatch(foreign.get()) }),
+        S_OK);
+    ASSERT_EQ(first.font("FontNormal").get(), static_cast<IFont*>(foreign.get()));
+
+    const Bytes saved = save(first.t);
+    ULONGLONG sizeMax = 0;
+    ASSERT_EQ(persist(first.t)->GetSizeMax(&sizeMax), S_OK);
+    EXPECT_GE(sizeMax, saved.size());
+
+    SitedHost second;
+    ASSERT_EQ(load(second.t, saved), S_OK);
+    EXPECT_EQ(description(second.font("FontNormal").get()), "Verdana 17pt weight 700 italic");
+    EXPECT_NE(second.font("FontNormal").as<IPersistStream>().get(), nullptr);
 }
 
 TEST(ControlPersist, ASavedControlLoadsIntoAnotherWithEveryProperty)
