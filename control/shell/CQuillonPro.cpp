@@ -17,17 +17,6 @@ namespace marvik {
 
 using namespace platform::com;
 
-namespace {
-
-// Not available yet: the persisted stream comes with a later part of the control object. Until
-// then Load, Save and GetSizeMax refuse plainly instead of pretending to have read or written.
-HRESULT PersistedStreamNotAvailableYet()
-{
-    return E_NOTIMPL;
-}
-
-} // namespace
-
 CQuillonPro::CQuillonPro()
     : m_proxySent(std::make_shared<std::atomic<bool>>(false))
     , m_cookieJar(std::make_shared<CCookieJar>())
@@ -93,23 +82,6 @@ HRESULT CQuillonPro::GetClassID(CLSID* clsid) noexcept
 HRESULT CQuillonPro::IsDirty() noexcept
 {
     return m_dirty ? S_OK : S_FALSE;
-}
-
-HRESULT CQuillonPro::Load(IStream*) noexcept
-{
-    return PersistedStreamNotAvailableYet();
-}
-
-HRESULT CQuillonPro::Save(IStream*, BOOL) noexcept
-{
-    return PersistedStreamNotAvailableYet();
-}
-
-HRESULT CQuillonPro::GetSizeMax(ULONGLONG* size) noexcept
-{
-    if (size)
-        *size = 0;
-    return PersistedStreamNotAvailableYet();
 }
 
 // A new control's state without a saved one: every default again, nothing navigated, not dirty.

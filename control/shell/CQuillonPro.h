@@ -10,9 +10,11 @@
 #include "platform/com/IConnectionPointContainer.h"
 #include "platform/com/IOleControl.h"
 #include "platform/com/IOleObject.h"
+#include "platform/com/IPersistStorage.h"
 #include "platform/com/IPersistStreamInit.h"
 #include "platform/com/IProvideClassInfo2.h"
 #include "platform/com/IQtInPlaceObject.h"
+#include "platform/com/ISpecifyPropertyPages.h"
 #include "platform/com/ISupportErrorInfo.h"
 #include "platform/com/server/ModuleLock.h"
 
@@ -45,6 +47,7 @@ class CPageManager;
 class CPrintJob;
 class CQuillonProWindow;
 class CQuillonStringCollection;
+struct PersistedProperties;
 struct PropertyRow;
 
 // The control object: what a container creates, sizes, persists and drives through IQuillonPro,
@@ -72,7 +75,8 @@ class CQuillonPro
     : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
           platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
           platform::com::ISupportErrorInfo, platform::com::IConnectionPointContainer,
-          platform::com::IQtInPlaceObject>,
+          platform::com::IQtInPlaceObject, platform::com::IPersistStorage,
+          platform::com::ISpecifyPropertyPages>,
       public CPageHost {
 public:
     using HRESULT = platform::com::HRESULT;
@@ -153,13 +157,27 @@ public:
     HRESULT FindConnectionPoint(
         platform::com::REFIID riid, platform::com::IConnectionPoint** point) noexcept override;
 
-    // IPersist, IPersistStreamInit.
+    // IPersist, IPersistStreamInit: the persisted stream (PersistedStream.h,
+    // CQuillonProPersist.cpp). Load reads the whole stream before it changes anything, and fails
+    // whole; Save gathers every value before it writes, and stops at the first failure.
     HRESULT GetClassID(platform::com::CLSID* clsid) noexcept override;
     HRESULT IsDirty() noexcept override;
     HRESULT Load(platform::com::IStream* stream) noexcept override;
     HRESULT Save(platform::com::IStream* stream, platform::com::BOOL clearDirty) noexcept override;
     HRESULT GetSizeMax(platform::com::ULONGLONG* size) noexcept override;
     HRESULT InitNew() noexcept override;
+
+    // IPersistStorage: the same stream, under the name "Contents".
+    HRESULT InitNew(platform::com::IStorage* storage) noexcept override;
+    HRESULT Load(platform::com::IStorage* storage) noexcept override;
+    HRESULT Save(
+        platform::com::IStorage* storage, platform::com::BOOL sameAsLoad) noexcept override;
+    HRESULT SaveCompleted(platform::com::IStorage* storage) noexcept override;
+    HRESULT HandsOffStorage() noexcept override;
+
+    // ISpecifyPropertyPages: the pages of the property table, each once, in order of first
+    // appearance: the eight own pages, then the stock colour and font pages.
+    HRESULT GetPages(platform::com::CAUUID* pages) noexcept override;
 
     // IQtInPlaceObject: the control window (CQuillonProWindow.cpp).
     HRESULT CreateInPlaceWindow(
@@ -674,6 +692,11 @@ private:
     // Twice the height of the text in font 12, in dc's device units; 0 for an empty text.
     int PrintBandHeight(platform::win::Dc& dc, const std::string& text);
     int PrintFocusPage(bool prompt, int fromPage, int toPage);
+
+    // The persisted properties as they stand, through the control's own IDispatch; and a stream's,
+    // put back the same way (CQuillonProPersist.cpp).
+    HRESULT GatherPersisted(PersistedProperties& properties);
+    HRESULT ApplyPersisted(const PersistedProperties& properties);
 
     // Writes every default but the fonts', with the copies made from them: the page manager's cache
     // limit, the jar's mode, the proxy credentials (the sent-once flag cleared).

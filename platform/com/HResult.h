@@ -72,6 +72,7 @@ inline constexpr HRESULT STG_E_ACCESSDENIED = hresultFromCode(0x80030005);
 inline constexpr HRESULT STG_E_INVALIDPOINTER = hresultFromCode(0x80030009);
 inline constexpr HRESULT STG_E_WRITEFAULT = hresultFromCode(0x8003001D);
 inline constexpr HRESULT STG_E_READFAULT = hresultFromCode(0x8003001E);
+inline constexpr HRESULT STG_E_FILEALREADYEXISTS = hresultFromCode(0x80030050);
 inline constexpr HRESULT STG_E_INVALIDPARAMETER = hresultFromCode(0x80030057);
 inline constexpr HRESULT STG_E_MEDIUMFULL = hresultFromCode(0x80030070);
 
