@@ -301,8 +301,10 @@ public:
     // IQuillonPro, in the interface's order. The stored properties and fonts go through the
     // property table's rows (QuillonProStored.cpp), the page, navigation and cache members are
     // QuillonProMembers.cpp's, the page and object queries QuillonProQueries.cpp's, the history
-    // moves, reload and saving QuillonProHistory.cpp's, the handle members QuillonProHandles.cpp's;
-    // the rest wait for the parts of the control they need (QuillonProPlaceholders.cpp).
+    // moves, reload and saving QuillonProHistory.cpp's, the handle members QuillonProHandles.cpp's,
+    // the text, selection and find members QuillonProText.cpp's, the scroll positions, sizes and
+    // hit tests QuillonProView.cpp's, printing CQuillonProPrint.cpp's; the rest wait for
+    // the parts of the control they need (QuillonProPlaceholders.cpp).
     HRESULT get_hWnd(LONG* pVal) noexcept override;
     HRESULT get_BackColor(OLE_COLOR* pVal) noexcept override;
     HRESULT put_BackColor(OLE_COLOR newVal) noexcept override;
