@@ -94,16 +94,17 @@ void CQuillonPro::RedrawTitleButtons()
 }
 
 // A load runs while a page waits to be shown, or while the current load is in its first states,
-// neither cancelled nor let go of.
+// neither cancelled nor let go of. A waiting page whose load is over has faces of its own.
 void CQuillonPro::AnimateBusyButtons()
 {
     if (!m_buttons || m_props.TitleWindowStyle == 0)
         return;
     CTitleButton* reload = m_buttons->Find(ReloadStopCommand);
     CTitleButton* movie = m_buttons->Find(MovieCommand);
-    const bool waiting = m_navigation->pendingPage() != nullptr;
+    const CHtmlPage* pending = m_navigation->pendingPage();
+    const bool waiting = pending && pending->GetState() >= StateDone;
     const CHtmlPage* load = m_pageManager->GetTopPage();
-    const bool loading = waiting
+    const bool loading = pending
         || (load && load->GetState() <= StateLoading && !load->IsCancelled()
             && !load->IsReleased());
     if (loading) {

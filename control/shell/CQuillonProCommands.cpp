@@ -111,12 +111,13 @@ void CQuillonPro::OnCommand(int command)
     FocusControlWindow();
 }
 
-// A page that waits is asked for again; an internal page on display only takes the focus; a load
-// that runs is stopped; a page that is done is read again past the cache (for the status page,
-// the page it reports on).
+// A loaded page that waits to be shown is asked for again; an internal page on display only takes
+// the focus; a load that runs is stopped; a page that is done is read again past the cache (for the
+// status page, the page it reports on).
 void CQuillonPro::ReloadOrStop()
 {
-    if (CHtmlPage* waiting = m_navigation->pendingPage()) {
+    if (CHtmlPage* waiting = m_navigation->pendingPage();
+        waiting && waiting->GetState() >= StateDone) {
         HeldPage hold(waiting);
         ReopenRequest(*waiting);
         return;
