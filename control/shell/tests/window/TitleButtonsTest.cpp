@@ -172,6 +172,50 @@ TEST_F(TitleBarTest, TheMouseOnAButtonShowsItsTextAndAClickRunsItsCommand)
     EXPECT_FALSE(history->hasFocus());
 }
 
+// A click on a button runs its command like the keys and the members do, the focus ending on the
+// control window each time.
+TEST_F(TitleBarTest, AClickOnEachButtonRunsItsCommand)
+{
+    const std::string first = serve("/first.htm", "text/html", PageText("First"));
+    const std::string second = serve("/second.htm", "text/html", PageText("Second"));
+    show(first);
+    show(second);
+    ASSERT_EQ(container.put(u"HomePage", Text(first)), S_OK);
+    container.tick();
+    struct Row {
+        int command;
+        std::string request;
+        std::string asked;
+    };
+    const std::vector<Row> rows {
+        { OpenFileCommand, "", "open file dialog" },
+        { NavigateToUrlCommand, "", "location dialog " + second },
+        { OpenFavoriteCommand, "", "open favorite dialog" },
+        { SaveFavoriteCommand, "", "save favorite dialog" },
+        { FindTextCommand, "", "find dialog" },
+        { PreviousPageCommand, first + " 272", "" },
+        { HomePageCommand, first + " 16", "" },
+        { PageInfoCommand, "Quillon://Command/status 0", "" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        CTitleButton* button = Button(row.command);
+        ASSERT_TRUE(button && button->isEnabled());
+        FocusBeside();
+        requested.clear();
+        control->asked.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(requested,
+            row.request.empty() ? std::vector<std::string> {}
+                                : std::vector<std::string> { row.request });
+        EXPECT_EQ(control->AskedBesidesHiding(),
+            row.asked.empty() ? std::vector<std::string> {}
+                              : std::vector<std::string> { row.asked });
+        EXPECT_TRUE(ControlHasFocus());
+        ASSERT_TRUE(tickUntil([&] { return !control->navigation().pendingPage(); }));
+    }
+}
+
 TEST_F(TitleBarTest, TheEnabledStatesFollowTheCommands)
 {
     const std::string first = serve("/first.htm", "text/html", PageText("First"));
