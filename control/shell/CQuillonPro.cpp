@@ -7,6 +7,7 @@
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/CTitleButtons.h"
 #include "control/shell/ControlProcess.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/load/CPageHost.h"
+#include "control/shell/CBusyAnimation.h"
 #include "control/shell/ControlFrame.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonProperties.h"
@@ -47,6 +48,7 @@ class CPageManager;
 class CPrintJob;
 class CQuillonProWindow;
 class CQuillonStringCollection;
+class CTitleButtons;
 struct PersistedProperties;
 struct PropertyRow;
 
@@ -287,6 +289,18 @@ public:
     // for "Quillon://Command/capture" (the top page with its objects and frames written into
     // DownloadDir), then the keyboard focus to the control window.
     void SaveAsFile();
+
+    // The title bar's commands and the ISINDEX search (CQuillonProCommands.cpp): the control
+    // window's WM_COMMAND. Each ends with the keyboard focus on the control window.
+    void OnCommand(int command);
+    // The buttons made or let go of by ButtonMask, placed and enabled; after each tick, navigation
+    // and page change (CQuillonProButtons.cpp).
+    void UpdateButtons() override;
+    // The ButtonMask bits of the buttons whose commands can run now, buttons that do not exist
+    // included.
+    std::uint32_t ComputeButtonEnabledMask();
+    // The busy animation's generator and last movie choice; tests seed it.
+    CBusyAnimation& GetBusyAnimation() { return m_busy; }
 
     // Printing (CQuillonProPrint.cpp): what the print pages read, the Print command (the focus
     // page through the print job, after the print dialog; the number of pages printed) and the page
@@ -589,15 +603,15 @@ protected:
     virtual void InvalidateTitleBar();
     // Makes the font cache again from the font properties (CreateFontCache), then repaints.
     virtual void RebuildFonts();
-    // The title bar's buttons are not available yet: nothing is laid out in the bar, nothing
-    // narrows the title text, and nothing is redrawn after it.
-    virtual void LayOutTitleButtons(ControlFrame& /*frame*/) const { }
-    virtual void RedrawTitleButtons() { }
+    // The title bar's buttons (CQuillonProButtons.cpp): the title text narrowed to the room the
+    // button row leaves, and every button repainted now.
+    void LayOutTitleButtons(ControlFrame& frame) const;
+    void RedrawTitleButtons();
     // The one place for a reaction to an option whose put has no rule of its own. Nothing.
     virtual void OptionChanged(platform::com::DISPID /*dispid*/) { }
-    // What the window's timer does for the bars: the busy animation of the Stop/Go and animated
-    // buttons. Nothing until the buttons exist.
-    virtual void AnimateBusyButtons() { }
+    // What the window's timer does for the bars: the busy animation of the Reload/Stop and movie
+    // buttons.
+    void AnimateBusyButtons();
 
     // The frame, the title and the status text, on the window's context; the window's paint runs
     // it (tests too).
@@ -607,8 +621,12 @@ protected:
     virtual void OpenContextMenuNotAvailable(CHtmlPage& /*page*/) { }
     // The find dialog.
     virtual void OpenFindDialogNotAvailable() { }
-    // A title-bar button's command (407 goes back from the status page to the page it reports on).
-    virtual void RunButtonCommandNotAvailable(int /*commandId*/) { }
+    // The dialogs of the title bar's commands: open file, open location (offered the top page's
+    // URL), open favorite and save favorite.
+    virtual void OpenFileDialogNotAvailable() { }
+    virtual void OpenLocationDialogNotAvailable(const std::string& /*url*/) { }
+    virtual void OpenFavoriteDialogNotAvailable() { }
+    virtual void SaveFavoriteDialogNotAvailable() { }
     // The tool tip of a title-bar button at its left edge, and hiding it.
     virtual void ShowButtonTipNotAvailable(int /*commandId*/, int /*left*/) { }
     virtual void HideToolTipNotAvailable() { }
@@ -677,6 +695,11 @@ private:
     void RunKeyCommand(int key, int shift);
     void CopySelection();
     void EscapeKey();
+    // The commands that do more than one call (CQuillonProCommands.cpp).
+    void ReloadOrStop();
+    void ToggleHistoryPage();
+    void TogglePageInfo();
+    void SearchIndex();
     void ScrollFocusView(int key);
     void FindAgain(bool backwards);
     CPageView* FocusView() const;
@@ -764,6 +787,9 @@ private:
     std::string m_printFooter;
     // The control window; null while there is none. It tells the control when it goes.
     CQuillonProWindow* m_window = nullptr;
+    // The title bar's buttons while the window exists.
+    std::unique_ptr<CTitleButtons> m_buttons;
+    CBusyAnimation m_busy;
     std::string m_lastFind;
     bool m_lastFindMatchCase = false;
     bool m_inTick = false;

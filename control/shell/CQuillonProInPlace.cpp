@@ -9,6 +9,7 @@
 #include "control/load/SocketGlobals.h"
 #include "control/load/WorkerEnds.h"
 #include "control/shell/CQuillonProWindow.h"
+#include "control/shell/CTitleButtons.h"
 #include "control/shell/ControlProcess.h"
 #include "platform/base/FileUrl.h"
 #include "platform/win/Mailbox.h"
@@ -140,6 +141,7 @@ void CQuillonPro::OnWindowDestroy()
         return;
     window->Detach();
     DetachFontSinks();
+    m_buttons.reset();
 
     window->stopTimer(ControlTimerId);
     m_navigation->SetFocusPage(nullptr);

@@ -12,6 +12,7 @@
 #include "control/shell/HeldReferences.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "control/shell/TitleButtonTable.h"
 #include "platform/base/WinKeys.h"
 #include "platform/com/Variant.h"
 #include "platform/win/Clipboard.h"
@@ -36,7 +37,6 @@ constexpr int KeyC = 67;
 constexpr int KeyF = 70;
 constexpr int KeyF3 = 114;
 // The Page Info button's command: back from the status page to the page it reports on.
-constexpr int PageInfoCommand = 407;
 constexpr int PlaybackStart = 1;
 constexpr short PlaybackStop = 2;
 constexpr platform::com::DISPID AnimationControlId = 126;
@@ -171,7 +171,7 @@ void CQuillonPro::EscapeKey()
         return;
     }
     if (CHtmlPage* top = m_navigation->currentPage(); top && top->IsStatusPage()) {
-        RunButtonCommandNotAvailable(PageInfoCommand);
+        OnCommand(PageInfoCommand);
         return;
     }
     if (m_props.AnimationControl == PlaybackStart) {

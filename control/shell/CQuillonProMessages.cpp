@@ -79,6 +79,8 @@ void CQuillonPro::OnPrivateMessage(PrivateEvent& event)
         return OnFocusChild(event);
     case WM_FRAME_LOADED:
         return OnFrameLoaded(event);
+    case platform::win::WM_COMMAND:
+        return OnCommand(static_cast<int>(event.wParam() & 0xFFFF));
     default:
         return;
     }

@@ -91,6 +91,7 @@ void CQuillonPro::ArrangeBars()
     m_frame = GetFrame();
     if (CHtmlPage* page = m_navigation->currentPage())
         page->SetRect(m_frame.display);
+    UpdateButtons();
 }
 
 // Painting ----------------------------------------------------------------------------------------

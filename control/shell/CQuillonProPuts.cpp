@@ -185,8 +185,11 @@ void CQuillonPro::ApplyRule(const PropertyRow& row, std::int32_t oldNumber)
         break;
     case PutRule::ButtonMask: {
         InvalidateTitleBar();
-        std::lock_guard hold(m_lock);
-        m_props.ButtonMask &= 0x7FFFFFFF;
+        {
+            std::lock_guard hold(m_lock);
+            m_props.ButtonMask &= 0x7FFFFFFF;
+        }
+        UpdateButtons();
         break;
     }
     case PutRule::ProxyServer:

@@ -5,6 +5,7 @@
 #include "control/load/SocketGlobals.h"
 #include "control/parser/HtmlTables.h"
 #include "control/parser/SSException.h"
+#include "control/shell/ButtonFaces.h"
 #include "control/shell/ControlMouseHook.h"
 #include "control/shell/ProcessControlLock.h"
 #include "platform/win/MouseHook.h"
@@ -39,6 +40,7 @@ void ControlProcess::StartUp()
     std::call_once(once, [] {
         registerHtmlTables();
         registerInternalPages();
+        registerButtonFaces();
     });
 }
 

@@ -6,8 +6,8 @@ using namespace platform::com;
 
 namespace {
 
-// The members below wait for parts of the control that are not built yet: the title-bar buttons
-// with their commands, and the dialogs. Until then each answers E_NOTIMPL and touches nothing.
+// The members below wait for parts of the control that are not built yet: the dialogs. Until
+// then each answers E_NOTIMPL and touches nothing.
 HRESULT NotAvailableYet()
 {
     return E_NOTIMPL;
@@ -16,21 +16,6 @@ HRESULT NotAvailableYet()
 } // namespace
 
 HRESULT CQuillonPro::AboutBox() noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::GoHome(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::ShowHistory(LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::ShowStatus(LONG*) noexcept
 {
     return NotAvailableYet();
 }
@@ -56,11 +41,6 @@ HRESULT CQuillonPro::ShowFavoritesDialog(LONG*) noexcept
 }
 
 HRESULT CQuillonPro::SaveObjectToFile(BSTR, BSTR, LONG, LONG*) noexcept
-{
-    return NotAvailableYet();
-}
-
-HRESULT CQuillonPro::get_ButtonEnabledMask(LONG*) noexcept
 {
     return NotAvailableYet();
 }

@@ -3,6 +3,7 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/LoadStates.h"
+#include "control/load/NavigateRequest.h"
 #include "control/render/CPageView.h"
 #include "control/render/tests/PageViewTesting.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
@@ -125,8 +126,12 @@ TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStop
         return Current() && Current()->IsStatusPage();
     }));
     Window()->setFocus();
+    std::vector<std::string> requested;
+    control->onBeforeNavigate
+        = [&](const NavigateRequest& request) { requested.push_back(request.url); };
     QTest::keyClick(Window(), Qt::Key_Escape);
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "command 407" });
+    EXPECT_EQ(requested, std::vector<std::string> { FileUrl((dir() / "missing.htm").string()) });
+    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
     EXPECT_EQ(Animation(), 1);
 }
 

@@ -24,10 +24,12 @@ namespace {
 using namespace platform::com;
 using testsupport::ControlContainer;
 
-// The saved frame properties of a control.
+// The saved frame properties of a control, with the title text and no buttons: these cases are
+// about the bars' own painting.
 std::vector<SavedProperty> FrameValues(int outer, int inner, int width, int title, int url)
 {
-    return { Saved(u"BevelStyleOuter", Variant::i2(static_cast<SHORT>(outer))),
+    return { Saved(u"ButtonMask", Variant::i4(0x400)),
+        Saved(u"BevelStyleOuter", Variant::i2(static_cast<SHORT>(outer))),
         Saved(u"BevelStyleInner", Variant::i2(static_cast<SHORT>(inner))),
         Saved(u"BevelWidth", Variant::i4(width)),
         Saved(u"TitleWindowStyle", Variant::i2(static_cast<SHORT>(title))),
@@ -260,7 +262,7 @@ TEST_F(BarTextTest, TheTitleBitHidesTheTextAndKeepsTheBar)
     const ControlFrame before = control->GetFrame();
     EXPECT_GT(DarkPixels(Shown(container), before.titleText), 0);
 
-    ASSERT_EQ(container.put(u"ButtonMask", Variant::i4(0x7FFFFFFF & ~0x400)), S_OK);
+    ASSERT_EQ(container.put(u"ButtonMask", Variant::i4(0)), S_OK);
     const ControlFrame after = control->GetFrame();
     EXPECT_EQ(after.titleBar, before.titleBar);
     EXPECT_EQ(after.display, before.display);

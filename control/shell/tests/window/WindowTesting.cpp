@@ -25,11 +25,6 @@ void WindowControl::OpenContextMenuNotAvailable(CHtmlPage& /*page*/)
     asked.push_back("menu");
 }
 
-void WindowControl::RunButtonCommandNotAvailable(int commandId)
-{
-    asked.push_back("command " + std::to_string(commandId));
-}
-
 void WindowControl::ShowButtonTipNotAvailable(int commandId, int left)
 {
     asked.push_back("tip " + std::to_string(commandId) + " at " + std::to_string(left));
