@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -36,8 +37,17 @@ public:
             // (the form would take a Tab that the control let pass for a move of its own).
             return key && site_.Live();
         }
-        if (key && watched == site_.ControlWindow())
-            return site_.previewKey(static_cast<QKeyEvent*>(event));
+        // Keys of any of the control's windows (its own, its page views, the fields its pages
+        // make and destroy), seen by the application before the window's own filters: the form
+        // previews each once, where it is first delivered (the focus widget), before the control.
+        if (key && watched->isWidgetType() && watched == QApplication::focusWidget()
+            && site_.ownsWindow(static_cast<QWidget*>(watched))) {
+            // A handler may show another page, which destroys the field the key was meant for:
+            // then the key ends here, as Qt must not deliver it to a window that is gone.
+            QPointer<QObject> receiver = watched;
+            const bool consumed = site_.previewKey(static_cast<QKeyEvent*>(event));
+            return consumed || !receiver;
+        }
         return false;
     }
 
@@ -95,6 +105,7 @@ ActiveXSite::ActiveXSite(Form& form, const QString& name, const QString& progId,
     , watcher_(new Watcher(*this))
 {
     widget()->installEventFilter(watcher_);
+    qApp->installEventFilter(watcher_);
     QObject::connect(qApp, &QApplication::focusChanged, watcher_,
         [watcher = watcher_](QWidget* old, QWidget* now) { watcher->focusChanged(old, now); });
 }
@@ -141,9 +152,13 @@ void ActiveXSite::formLoading()
         showPanel(kNotAvailable + QString::fromStdString(control_.failure()));
         return;
     }
-    QWidget* window = control_.window();
-    widget()->setFocusProxy(window);
-    window->installEventFilter(watcher_);
+    widget()->setFocusProxy(control_.window());
+}
+
+bool ActiveXSite::ownsWindow(QWidget* window) const
+{
+    QWidget* control = ControlWindow();
+    return control && (window == control || control->isAncestorOf(window));
 }
 
 void ActiveXSite::connect(com::SinkDispatch& sink, com::DISPID id)
