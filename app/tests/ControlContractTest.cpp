@@ -6,6 +6,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/FileUrl.h"
 #include "platform/forms/Forms.h"
+#include "testsupport/PdfTools.h"
 #include "testsupport/ScriptedHttpServer.h"
 
 #include <QElapsedTimer>
@@ -165,6 +166,21 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
                     + (control.ScrollPosVertical() == largest ? "clamped" : "beyond");
             },
             "0 end clamped" },
+        { "every page of a long document is printed", true,
+            [&] {
+                QString tall;
+                for (int i = 0; i < 150; ++i)
+                    tall += QStringLiteral("<p>line %1</p>").arg(i);
+                create(pageUrl("print.html"), tall);
+                waitLoaded(control);
+                control.setPrintHeader(QString());
+                control.setPrintFooter(QString());
+                const int printed = control.DoPrint(0, 0, 0);
+                const int pages = testsupport::pdf::pageCount(pdfPath());
+                return std::string(printed == pages && pages > 1 ? "all pages" : "not all pages")
+                    + ", " + testsupport::pdf::text(pdfPath(), 1).section(u' ', 0, 3).toStdString();
+            },
+            "all pages, line 0 line 1" },
         { "the built-in empty page cannot be dismissed", false,
             [&] { return number(control.DismissPage(QStringLiteral("Quillon://Internal/315"))); },
             "1" },

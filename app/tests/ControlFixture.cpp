@@ -1,6 +1,8 @@
 #include "app/tests/ControlFixture.h"
 
+#include "app/core/Databases.h"
 #include "app/core/HtmlControl.h"
+#include "app/core/TestState.h"
 #include "app/core/modLibrary.h"
 #include "platform/base/ProgramFolder.h"
 #include "platform/base/print/PrintToPdf.h"
@@ -105,5 +107,24 @@ bool ControlTest::waitFor(const std::function<bool()>& condition, int limitMs)
 
 bool ControlTest::waitLoaded(velmora::HtmlControl& control, int limitMs)
 {
-    return waitFor([&] { return control.LoadStatus() == velmora::PageIsLoaded; }, limitMs);
+    if (!waitFor([&] { return control.LoadStatus() == velmora::PageIsLoaded; }, limitMs))
+        return false;
+    // The control puts a page that has loaded on display with the status message its load posts
+    // as it ends.
+    waitFor([] { return false; }, 30);
+    return true;
+}
+
+void ProgramOnControlTest::SetUp()
+{
+    ControlTest::SetUp();
+    velmora::testState() = velmora::TestState {};
+    velmora::ClearSelections(velmora::testState());
+    ASSERT_TRUE(velmora::OpenDatabases());
+}
+
+void ProgramOnControlTest::TearDown()
+{
+    ControlTest::TearDown();
+    velmora::CloseDatabases();
 }

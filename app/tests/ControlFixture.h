@@ -36,12 +36,19 @@ protected:
 
     // Lets the event loop run until the condition holds or the limit has passed.
     static bool waitFor(const std::function<bool()>& condition, int limitMs = 10000);
-    // Until the control's current page has loaded (LoadStatus 0).
+    // Until the control's current page has loaded (LoadStatus 0) and is on display.
     static bool waitLoaded(velmora::HtmlControl& control, int limitMs = 10000);
 
 private:
     Viewer viewer_ = Viewer::Real;
     std::unique_ptr<testsupport::FakeControlRegistration> fake_;
+};
+
+// The program's forms on the copy: its databases open and a fresh test state.
+class ProgramOnControlTest : public ControlTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 // The same tests on both viewers, chosen by the parameter.

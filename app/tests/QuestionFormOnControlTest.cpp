@@ -1,4 +1,3 @@
-#include "app/core/Databases.h"
 #include "app/core/TestState.h"
 #include "app/testing/frmQuestions.h"
 #include "app/tests/ControlFixture.h"
@@ -21,22 +20,8 @@ const QString kMicroLitre = QStringLiteral("020011"); // a fill-in with "&#956;l
 const QString kHotSpot = QStringLiteral("003011");
 const QString kClassic = QStringLiteral("001001");
 
-class QuestionFormOnControlTest : public ControlTest {
+class QuestionFormOnControlTest : public ProgramOnControlTest {
 protected:
-    void SetUp() override
-    {
-        ControlTest::SetUp();
-        testState() = TestState {};
-        ClearSelections(testState());
-        ASSERT_TRUE(OpenDatabases());
-    }
-
-    void TearDown() override
-    {
-        ControlTest::TearDown();
-        CloseDatabases();
-    }
-
     // A test (mode 2) of these keys, shown on its first question.
     static frmQuestions& startTest(const std::vector<QString>& keys)
     {
