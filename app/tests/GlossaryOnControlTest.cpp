@@ -3,6 +3,7 @@
 #include "platform/com/CursorHandles.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/LoadCursorFromFile.h"
+#include "platform/forms/Painting.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -88,8 +89,15 @@ TEST_F(GlossaryOnControlTest, TheViewerTakesTheGlossaryKeysAndShowsTheHandOverLi
     QString tall;
     for (int i = 0; i < 600; ++i)
         tall += QStringLiteral("<p>line %1</p>").arg(i);
+    // Made while painting is suspended, the page's windows wait for the resume like the rest.
+    platform::forms::SuspendPainting();
     control.Navigate(QStringLiteral("file:///tall.htm"), NavCreateFromText, 0, {}, tall, {});
-    ASSERT_TRUE(waitLoaded(control));
+    const bool loaded = waitLoaded(control);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        EXPECT_FALSE(child->updatesEnabled()) << child->objectName().toStdString();
+    platform::forms::ResumePainting();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(shownView(window)->updatesEnabled());
     control.setScrollPosVertical(1 << 30);
     const int end = control.ScrollPosVertical();
     ASSERT_GT(end, 12000);

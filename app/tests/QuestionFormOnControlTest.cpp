@@ -155,6 +155,19 @@ TEST_F(QuestionFormOnControlTest, KeysInThePagesFieldsPassTheFormFirst)
     EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
 
     testState().gsUserAnswers[1] = QStringLiteral("N1:1,2,5");
+    std::vector<std::string> focus;
+    const auto gotFocus = form.QuillonQuestion.GotFocus;
+    const auto lostFocus = form.QuillonQuestion.LostFocus;
+    form.QuillonQuestion.GotFocus = [&] {
+        focus.push_back("GotFocus");
+        if (gotFocus)
+            gotFocus();
+    };
+    form.QuillonQuestion.LostFocus = [&] {
+        focus.push_back("LostFocus");
+        if (lostFocus)
+            lostFocus();
+    };
     form.cmdNext_Click();
     ASSERT_EQ(testState().giCurQuestion, 2);
     QLineEdit* input = shownField<QLineEdit>(window);
@@ -166,6 +179,12 @@ TEST_F(QuestionFormOnControlTest, KeysInThePagesFieldsPassTheFormFirst)
         EXPECT_EQ(form.ActiveControl(), &form.QuillonQuestion) << key;
         EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())) << key;
     }
+    // The site's focus events follow the focus: into the page's field as the item is shown, none
+    // while it moves between the control's windows, out to a button and back into the field.
+    window->setFocus();
+    form.cmdNext.SetFocus();
+    input->setFocus();
+    EXPECT_EQ(focus, (std::vector<std::string> { "GotFocus", "LostFocus", "GotFocus" }));
 }
 
 } // namespace
