@@ -5,6 +5,8 @@
 #include "app/tests/ControlFixture.h"
 #include "platform/base/Error.h"
 #include "platform/base/FileUrl.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/LateBound.h"
 #include "platform/forms/Forms.h"
 #include "testsupport/PdfTools.h"
 #include "testsupport/ScriptedHttpServer.h"
@@ -259,5 +261,59 @@ INSTANTIATE_TEST_SUITE_P(Viewers, BothViewersTest,
     [](const ::testing::TestParamInfo<ControlTest::Viewer>& info) {
         return info.param == ControlTest::Viewer::Fake ? std::string("Fake") : std::string("Real");
     });
+
+} // namespace
+
+namespace {
+
+// A value as text: fonts by their name, size and style, everything else converted.
+std::string textOf(const platform::com::Variant& value)
+{
+    using namespace platform::com;
+    if (value.vt == VT_DISPATCH) {
+        std::string font;
+        for (const char16_t* name : { u"Name", u"Size", u"Bold", u"Italic" }) {
+            DISPID id = 0;
+            Variant part;
+            if (FAILED(dispidOfName(value.pdispVal, name, &id))
+                || FAILED(getProperty(value.pdispVal, id, part)))
+                return "no font";
+            font += textOf(part) + " ";
+        }
+        return font;
+    }
+    Variant text;
+    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
+        return "vt " + std::to_string(value.vt);
+    return utf8FromBstr(text.bstrVal);
+}
+
+// The site starts the control new and puts the form's saved values: read back by name, the
+// control holds each of them, on each of the four forms.
+TEST_F(ControlTest, TheControlHoldsEachFormsSavedValues)
+{
+    using Table = std::vector<platform::com::SavedProperty> (*)();
+    const Table forms[] = { QuestionsControlValues, StudyAidsControlValues, GlossaryControlValues,
+        GlossaryTermControlValues };
+    for (Table table : forms) {
+        frmHtmlHost::reset();
+        frmHtmlHost::saved = table();
+        ShowForm<frmHtmlHost>();
+        frmHtmlHost& form = *LoadedForm<frmHtmlHost>();
+        platform::com::IDispatch* control = form.QuillonPro1.Object();
+        ASSERT_NE(control, nullptr) << form.QuillonPro1.PanelText().toStdString();
+        for (const platform::com::SavedProperty& saved : frmHtmlHost::saved) {
+            const std::string name(saved.name.begin(), saved.name.end());
+            platform::com::DISPID id = 0;
+            platform::com::Variant value;
+            ASSERT_EQ(platform::com::dispidOfName(control, saved.name, &id), platform::com::S_OK)
+                << name;
+            ASSERT_EQ(platform::com::getProperty(control, id, value), platform::com::S_OK) << name;
+            EXPECT_EQ(textOf(value), textOf(saved.value)) << name;
+        }
+        form.Unload();
+        destroyUnloaded();
+    }
+}
 
 } // namespace
