@@ -12,12 +12,10 @@
 #include "testsupport/ScriptedHttpServer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-
-#include <fstream>
-#include <sstream>
 
 using namespace velmora;
 using platform::forms::LoadedForm;
@@ -25,32 +23,10 @@ using platform::forms::ShowForm;
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 QString pageUrl(const char* name)
 {
     return QString::fromStdString(
         platform::base::fileUrlFromPath((ControlTest::folder() / name).string()));
-}
-
-// Whether the control's window shows the colour anywhere.
-bool shows(HtmlControl& control, QRgb colour)
-{
-    const QImage shot
-        = control.ControlWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == (colour & 0xffffff))
-                return true;
-        }
-    }
-    return false;
 }
 
 // Part of the control's contract the program relies on, through the façade. Rows marked real-only
@@ -83,7 +59,9 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
     };
 
     testsupport::ScriptedHttpServer server;
-    const std::string picture = fileBytes(folder() / "images" / "chest.gif");
+    QFile file(QString::fromStdString((folder() / "images" / "chest.gif").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string picture = file.readAll().toStdString();
     const std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: "
         + std::to_string(picture.size()) + "\r\n\r\n" + picture;
     using testsupport::HttpStep;
@@ -92,9 +70,6 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
         { HttpStep::wait(std::chrono::milliseconds(1500)), HttpStep::send(answer),
             HttpStep::close() });
     const QString origin = QString::fromStdString(server.origin());
-    const QImage chest(QString::fromStdString((folder() / "images" / "chest.gif").string()));
-    ASSERT_FALSE(chest.isNull());
-    const QRgb chestColour = chest.pixel(chest.width() / 2, chest.height() / 2);
 
     struct Case {
         const char* what;
@@ -243,7 +218,12 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
                     QStringLiteral("<p>x</p><img src=\"images/chest.gif\">"), control);
                 const int status = control.LoadStatus();
                 // The picture takes its place with the control's next layout pass.
-                const bool shown = waitFor([&] { return shows(control, chestColour); }, 2000);
+                const bool shown = waitFor(
+                    [&] {
+                        return showsPicture(
+                            control.ControlWindow(), folder() / "images" / "chest.gif");
+                    },
+                    2000);
                 return number(status) + (shown ? " shown" : " not shown");
             },
             "0 shown" },

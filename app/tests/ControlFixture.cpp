@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
 
@@ -103,6 +104,22 @@ bool ControlTest::waitFor(const std::function<bool()>& condition, int limitMs)
         QThread::msleep(2);
     }
     return true;
+}
+
+bool ControlTest::showsPicture(QWidget* window, const fs::path& picture)
+{
+    const QImage image(QString::fromStdString(picture.string()));
+    if (image.isNull())
+        return false;
+    const QRgb colour = image.pixel(image.width() / 2, image.height() / 2) & 0xffffff;
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((shot.pixel(x, y) & 0xffffff) == colour)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool ControlTest::waitLoaded(velmora::HtmlControl& control, int limitMs)

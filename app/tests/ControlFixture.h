@@ -36,6 +36,8 @@ protected:
 
     // Lets the event loop run until the condition holds or the limit has passed.
     static bool waitFor(const std::function<bool()>& condition, int limitMs = 10000);
+    // Whether the window shows the middle colour of the picture file anywhere.
+    static bool showsPicture(QWidget* window, const std::filesystem::path& picture);
     // Until the control's current page has loaded (LoadStatus 0) and is on display.
     static bool waitLoaded(velmora::HtmlControl& control, int limitMs = 10000);
 

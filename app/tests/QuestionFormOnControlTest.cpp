@@ -45,21 +45,6 @@ protected:
     }
 };
 
-// Whether the control's window shows the picture's middle colour anywhere.
-bool showsPicture(QWidget* window, const std::filesystem::path& picture)
-{
-    const QImage image(QString::fromStdString(picture.string()));
-    const QRgb colour = image.pixel(image.width() / 2, image.height() / 2) & 0xffffff;
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == colour)
-                return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(QuestionFormOnControlTest, OnLoadTheControlShowsItsEmptyPageOnWhite)
 {
     frmQuestions& form = startTest({ kClassic });
