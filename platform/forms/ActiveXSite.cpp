@@ -18,7 +18,8 @@
 namespace platform::forms {
 
 // Watches the site's widget (its size, and keys that come up from the control's windows), the
-// control's window (keys, for the form's preview) and the application's focus.
+// application's key events (those of the control's windows, for the form's preview) and the
+// application's focus.
 class ActiveXSite::Watcher : public QObject {
 public:
     explicit Watcher(ActiveXSite& site)
@@ -39,9 +40,16 @@ public:
         }
         // Keys of any of the control's windows (its own, its page views, the fields its pages
         // make and destroy), seen by the application before the window's own filters: the form
-        // previews each once, where it is first delivered (the focus widget), before the control.
-        if (key && watched->isWidgetType() && watched == QApplication::focusWidget()
-            && site_.ownsWindow(static_cast<QWidget*>(watched))) {
+        // previews each once, where it is delivered first, before the control.
+        if (key && watched->isWidgetType() && site_.ownsWindow(static_cast<QWidget*>(watched))) {
+            auto* window = static_cast<QWidget*>(watched);
+            // A key a window lets pass goes on to its parent as the same event.
+            const bool passedOn
+                = event == lastKey_ && lastReceiver_ && lastReceiver_->parentWidget() == window;
+            lastKey_ = event;
+            lastReceiver_ = window;
+            if (passedOn)
+                return false;
             // A handler may show another page, which destroys the field the key was meant for:
             // then the key ends here, as Qt must not deliver it to a window that is gone.
             QPointer<QObject> receiver = watched;
@@ -61,6 +69,9 @@ public:
 
 private:
     ActiveXSite& site_;
+    // The key event last seen and the window it went to.
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
 };
 
 namespace {
