@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -17,7 +18,8 @@
 namespace platform::forms {
 
 // Watches the site's widget (its size, and keys that come up from the control's windows), the
-// control's window (keys, for the form's preview) and the application's focus.
+// application's key events (those of the control's windows, for the form's preview) and the
+// application's focus.
 class ActiveXSite::Watcher : public QObject {
 public:
     explicit Watcher(ActiveXSite& site)
@@ -36,8 +38,24 @@ public:
             // (the form would take a Tab that the control let pass for a move of its own).
             return key && site_.Live();
         }
-        if (key && watched == site_.ControlWindow())
-            return site_.previewKey(static_cast<QKeyEvent*>(event));
+        // Keys of any of the control's windows (its own, its page views, the fields its pages
+        // make and destroy), seen by the application before the window's own filters: the form
+        // previews each once, where it is delivered first, before the control.
+        if (key && watched->isWidgetType() && site_.ownsWindow(static_cast<QWidget*>(watched))) {
+            auto* window = static_cast<QWidget*>(watched);
+            // A key a window lets pass goes on to its parent as the same event.
+            const bool passedOn
+                = event == lastKey_ && lastReceiver_ && lastReceiver_->parentWidget() == window;
+            lastKey_ = event;
+            lastReceiver_ = window;
+            if (passedOn)
+                return false;
+            // A handler may show another page, which destroys the field the key was meant for:
+            // then the key ends here, as Qt must not deliver it to a window that is gone.
+            QPointer<QObject> receiver = watched;
+            const bool consumed = site_.previewKey(static_cast<QKeyEvent*>(event));
+            return consumed || !receiver;
+        }
         return false;
     }
 
@@ -51,6 +69,9 @@ public:
 
 private:
     ActiveXSite& site_;
+    // The key event last seen and the window it went to.
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
 };
 
 namespace {
@@ -95,6 +116,7 @@ ActiveXSite::ActiveXSite(Form& form, const QString& name, const QString& progId,
     , watcher_(new Watcher(*this))
 {
     widget()->installEventFilter(watcher_);
+    qApp->installEventFilter(watcher_);
     QObject::connect(qApp, &QApplication::focusChanged, watcher_,
         [watcher = watcher_](QWidget* old, QWidget* now) { watcher->focusChanged(old, now); });
 }
@@ -141,9 +163,13 @@ void ActiveXSite::formLoading()
         showPanel(kNotAvailable + QString::fromStdString(control_.failure()));
         return;
     }
-    QWidget* window = control_.window();
-    widget()->setFocusProxy(window);
-    window->installEventFilter(watcher_);
+    widget()->setFocusProxy(control_.window());
+}
+
+bool ActiveXSite::ownsWindow(QWidget* window) const
+{
+    QWidget* control = ControlWindow();
+    return control && (window == control || control->isAncestorOf(window));
 }
 
 void ActiveXSite::connect(com::SinkDispatch& sink, com::DISPID id)

@@ -18,9 +18,10 @@ namespace platform::forms {
 // its window inside the site's widget when the form starts loading, before Form_Load. The site adds
 // what the runtime gives every control (Visible, Left, Top, Width, Height, SetFocus, GotFocus,
 // LostFocus): SetFocus puts the focus into the control's window, and GotFocus also comes when the
-// focus enters one of the control's windows. Keys in those windows reach the form first when it
-// previews keys, and go no further than the control. The control's events reach the form's
-// handlers by dispid, raised through the form like every event; no error crosses into the control.
+// focus enters one of the control's windows. Keys in any of those windows (its own, and the windows
+// its pages make) reach the form first when it previews keys, and go no further than the control.
+// The control's events reach the form's handlers by dispid, raised through the form like every
+// event; no error crosses into the control.
 //
 // A control that cannot be created leaves a plain panel with the reason in its place; the site is
 // then not live and the form loads all the same. The control is torn down with the form, once no
@@ -54,6 +55,8 @@ protected:
 private:
     class Watcher;
 
+    // The control's window or one of the windows inside it.
+    bool ownsWindow(QWidget* window) const;
     void connect(com::SinkDispatch& sink, com::DISPID id);
     void raiseControlEvent(com::DISPID id, com::EventArgs& args);
     void showPanel(const QString& text);
