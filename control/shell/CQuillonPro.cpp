@@ -8,6 +8,7 @@
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/CTitleButtons.h"
+#include "control/shell/CToolTipWnd.h"
 #include "control/shell/ControlProcess.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"

@@ -49,6 +49,9 @@ class CPrintJob;
 class CQuillonProWindow;
 class CQuillonStringCollection;
 class CTitleButtons;
+class CToolTipWnd;
+class IMenuChooser;
+struct ControlMenuItem;
 struct PersistedProperties;
 struct PropertyRow;
 
@@ -210,6 +213,14 @@ public:
     void SetLastFind(const std::string& text, bool matchCase);
     // Puts the text on the clipboard: 0 for an empty text, which copies nothing, else its length.
     static int CopyToClipboard(const std::string& text);
+
+    // The pop-up menu over a page (CQuillonProMenu.cpp): what shows it and lets the user choose (a
+    // Qt menu unless replaced; null puts the Qt menu back), and its items as they stand for the
+    // focus view (else the top page's view), with the link and image URLs its commands would use.
+    void SetMenuChooser(std::shared_ptr<IMenuChooser> chooser);
+    std::vector<ControlMenuItem> BuildContextMenu();
+    // The tool tip of the title bar's buttons while the control window exists; else null.
+    CToolTipWnd* GetToolTip() const { return m_toolTip.get(); }
 
     // The page host's services.
     CHtmlPage* GetPage() override;
@@ -617,19 +628,16 @@ protected:
     // it (tests too).
     void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
     // What later parts of the control fill in; each is plainly not available yet.
-    // The pop-up menu over a page view at the pointer.
-    virtual void OpenContextMenuNotAvailable(CHtmlPage& /*page*/) { }
     // The find dialog.
     virtual void OpenFindDialogNotAvailable() { }
+    // The save dialog for a loaded picture, by its URL.
+    virtual void SaveImageDialogNotAvailable(const std::string& /*url*/) { }
     // The dialogs of the title bar's commands: open file, open location (offered the top page's
     // URL), open favorite and save favorite.
     virtual void OpenFileDialogNotAvailable() { }
     virtual void OpenLocationDialogNotAvailable(const std::string& /*url*/) { }
     virtual void OpenFavoriteDialogNotAvailable() { }
     virtual void SaveFavoriteDialogNotAvailable() { }
-    // The tool tip of a title-bar button at its left edge, and hiding it.
-    virtual void ShowButtonTipNotAvailable(int /*commandId*/, int /*left*/) { }
-    virtual void HideToolTipNotAvailable() { }
 
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
@@ -691,6 +699,12 @@ private:
     // A frame page whose focus went with its frameset stops being the focus page.
     void KeepFocusPageValid();
     void FireMouse(unsigned message, int button, int shift, int x, int y);
+    // The pop-up menu at the pointer and its commands (CQuillonProMenu.cpp).
+    void OpenContextMenu();
+    void RunMenuCommand(int command);
+    // The tip of a title-bar button below its left edge, and hiding whatever tip is up.
+    void ShowButtonTip(int commandId, int left);
+    void HideToolTip();
     // The keyboard commands (CQuillonProInput.cpp).
     void RunKeyCommand(int key, int shift);
     void CopySelection();
@@ -789,6 +803,13 @@ private:
     CQuillonProWindow* m_window = nullptr;
     // The title bar's buttons while the window exists.
     std::unique_ptr<CTitleButtons> m_buttons;
+    // The tool tip, while the window exists.
+    std::unique_ptr<CToolTipWnd> m_toolTip;
+    std::shared_ptr<IMenuChooser> m_menuChooser;
+    // What the menu's commands copy or save: the link and the picture under the pointer when the
+    // menu was built.
+    std::string m_menuLinkUrl;
+    std::string m_menuImageUrl;
     CBusyAnimation m_busy;
     std::string m_lastFind;
     bool m_lastFindMatchCase = false;

@@ -12,6 +12,7 @@
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/url/CUrl.h"
+#include "control/shell/ControlMenu.h"
 #include "control/shell/HeldReferences.h"
 #include "control/shell/TitleButtonTable.h"
 
@@ -104,6 +105,16 @@ void CQuillonPro::OnCommand(int command)
         break;
     case IndexSearchCommand:
         SearchIndex();
+        break;
+    case MenuCopyLink:
+    case MenuCopySelection:
+    case MenuCopyPageUrl:
+    case MenuFind:
+    case MenuSelectAll:
+    case MenuSaveImage:
+    case MenuUnused1:
+    case MenuUnused2:
+        RunMenuCommand(command);
         break;
     default:
         return;

@@ -10,6 +10,7 @@
 #include "control/load/WorkerEnds.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/CTitleButtons.h"
+#include "control/shell/CToolTipWnd.h"
 #include "control/shell/ControlProcess.h"
 #include "platform/base/FileUrl.h"
 #include "platform/win/Mailbox.h"
@@ -114,6 +115,7 @@ void CQuillonPro::OnCreate()
         start = m_props.PageURL;
     }
     m_hasWindow = true;
+    m_toolTip = std::make_unique<CToolTipWnd>(*m_window);
     ApplyCookiesDir();
     m_navigation->ParseAndNavigate(start, 0, 0, {}, {}, {});
     UpdateButtons();
@@ -142,6 +144,7 @@ void CQuillonPro::OnWindowDestroy()
     window->Detach();
     DetachFontSinks();
     m_buttons.reset();
+    m_toolTip.reset();
 
     window->stopTimer(ControlTimerId);
     m_navigation->SetFocusPage(nullptr);

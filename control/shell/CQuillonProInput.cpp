@@ -76,7 +76,7 @@ void CQuillonPro::OnMouse(unsigned message, unsigned flags, int x, int y)
 {
     HeldControl self(*static_cast<platform::com::IDispatch*>(this));
     if (message == WM_MOUSEMOVE) {
-        HideToolTipNotAvailable();
+        HideToolTip();
         FireMouse(WM_MOUSEMOVE, ButtonsHeld(flags), ShiftOf(flags), x, y);
         return;
     }
@@ -99,7 +99,7 @@ void CQuillonPro::FireMouse(unsigned message, int button, int shift, int x, int 
 
 void CQuillonPro::OnParentNotify()
 {
-    HideToolTipNotAvailable();
+    HideToolTip();
 }
 
 void CQuillonPro::OnKeyDown(int key, int shift)

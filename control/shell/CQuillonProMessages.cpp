@@ -144,7 +144,7 @@ void CQuillonPro::OnPageActivate(PrivateEvent& event)
     }
     if (event.wParam() == ContextMenuRequest) {
         if (m_props.MenuControl != 0)
-            OpenContextMenuNotAvailable(*page);
+            OpenContextMenu();
         return;
     }
     const bool formSubmission = (request->url.flags & CUrl::FlagFormSubmit) != 0;
@@ -210,7 +210,7 @@ void CQuillonPro::OnStatusTextById(PrivateEvent& event)
     const int id = static_cast<int>(event.wParam());
     SetStatusText(ButtonText(id));
     if (m_props.ToolTipStyle & ToolTipsButtons)
-        ShowButtonTipNotAvailable(id, static_cast<int>(event.lParam()));
+        ShowButtonTip(id, static_cast<int>(event.lParam()));
 }
 
 void CQuillonPro::OnLayoutProgress(PrivateEvent& event)

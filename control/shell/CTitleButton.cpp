@@ -64,6 +64,9 @@ void CTitleButton::mouseMoveEvent(QMouseEvent* event)
                 static_cast<platform::win::LPARAM>(x()));
     }
     QAbstractButton::mouseMoveEvent(event);
+    // A move over a child window is that window's alone: the control window, which hides the tip
+    // on a move of its own, never hears of it.
+    event->accept();
 }
 
 // Sent, not posted, as a button's click reaches its parent; the command may destroy this button

@@ -534,7 +534,7 @@ TEST_F(AutomationTextTest, FindStringSearchesForTheSelectionOrElseTheLastFindTex
     // The dialog is not available yet.
     control->asked.clear();
     EXPECT_EQ(number(FindStringId, { i4(1), text("alpha"), i4(0), i4(0) }), 0);
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "find dialog" });
+    EXPECT_EQ(control->asked, std::vector<std::string> { "find dialog" });
 }
 
 TEST_F(AutomationTextTest, TheDisplayAreaIsWhatTheBevelsBarsAndScrollBarLeave)

@@ -6,6 +6,7 @@
 #include "control/load/NavigateRequest.h"
 #include "control/render/CPageView.h"
 #include "control/render/tests/PageViewTesting.h"
+#include "control/shell/CToolTipWnd.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/base/FileUrl.h"
 #include "platform/base/WinKeys.h"
@@ -78,12 +79,16 @@ TEST_F(ControlInputTest, ButtonsAndMovesInTheWindowGiveTheirCodes)
     }
 
     log.clear();
+    CToolTipWnd& tip = *control->GetToolTip();
+    tip.Show("Next Page", QPoint(10, 25));
+    tip.OnTimer(CToolTipWnd::ShowTimer);
+    ASSERT_TRUE(tip.IsShown());
     Move({ 40, 41 }, Qt::NoButton);
+    EXPECT_FALSE(tip.IsShown()) << "a move over the window hides a button's tip";
+    EXPECT_EQ(tip.GetText(), "");
     Move({ 42, 43 }, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(log.texts("MouseMove"),
         (std::vector<std::string> { "MouseMove 0 0 40 41", "MouseMove 3 0 42 43" }));
-    EXPECT_EQ(control->asked, (std::vector<std::string> { "hide tip", "hide tip" }))
-        << "a move over the window hides a button's tip";
 }
 
 TEST_F(ControlInputTest, KeysFireKeyDownAndKeyUpWithTheShiftCode)
@@ -115,7 +120,7 @@ TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStop
 
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_EQ(Animation(), 2);
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
+    EXPECT_EQ(control->asked, std::vector<std::string> {});
 
     // On the status page Escape goes back to the page it reports on.
     ASSERT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
@@ -131,7 +136,7 @@ TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStop
         = [&](const NavigateRequest& request) { requested.push_back(request.url); };
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_EQ(requested, std::vector<std::string> { FileUrl((dir() / "missing.htm").string()) });
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
+    EXPECT_EQ(control->asked, std::vector<std::string> {});
     EXPECT_EQ(Animation(), 1);
 }
 
@@ -146,7 +151,7 @@ TEST_F(ControlInputTest, ASinkThatZeroesTheKeyCodeStopsTheCommand)
     QTest::keyClick(Window(), Qt::Key_Escape);
     QTest::keyClick(Window(), Qt::Key_F3);
     EXPECT_EQ(Animation(), 1);
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {});
+    EXPECT_EQ(control->asked, std::vector<std::string> {});
     EXPECT_EQ(log.texts("KeyDown"), (std::vector<std::string> { "KeyDown 27 0", "KeyDown 114 0" }));
 }
 
@@ -154,15 +159,14 @@ TEST_F(ControlInputTest, FindKeysOpenTheDialogOrSearchAgainAndAMissIsShown)
 {
     platform::win::ScriptedMessageBox boxes;
     QTest::keyClick(Window(), Qt::Key_F3);
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "find dialog" })
+    EXPECT_EQ(control->asked, std::vector<std::string> { "find dialog" })
         << "no text found before: the dialog, no message";
     EXPECT_TRUE(boxes.boxes().empty());
 
     control->asked.clear();
     QTest::keyClick(Window(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(Window(), Qt::Key_F3, Qt::ControlModifier);
-    EXPECT_EQ(
-        control->AskedBesidesHiding(), (std::vector<std::string> { "find dialog", "find dialog" }));
+    EXPECT_EQ(control->asked, (std::vector<std::string> { "find dialog", "find dialog" }));
 
     control->asked.clear();
     control->SetLastFind("zebra", false);
@@ -170,7 +174,7 @@ TEST_F(ControlInputTest, FindKeysOpenTheDialogOrSearchAgainAndAMissIsShown)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, QString("Cannot find the string \"zebra\"."));
     EXPECT_EQ(boxes.boxes()[0].icon(), platform::win::MB_ICONINFORMATION);
-    EXPECT_TRUE(control->AskedBesidesHiding().empty());
+    EXPECT_TRUE(control->asked.empty());
 }
 
 TEST_F(ControlInputTest, TheClipboardCopyTakesTheTextAndLeavesAnEmptyOneAlone)

@@ -11,6 +11,8 @@
 #include "control/render/CPageView.h"
 #include "control/render/ViewMessages.h"
 #include "control/render/ViewRecords.h"
+#include "control/shell/CToolTipWnd.h"
+#include "control/shell/tests/window/ScriptedMenuChooser.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/win/Mailbox.h"
@@ -154,20 +156,23 @@ TEST_F(ControlMessagesTest, EachMessageMakesItsEventsAndStatusTextAndLeavesThePa
         EXPECT_EQ(control->GetStatusText(), c.status) << c.what;
         EXPECT_EQ(page->GetRefCount(), uses) << c.what;
     }
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {})
-        << "ToolTipStyle 0 shows no tip";
+    EXPECT_EQ(control->GetToolTip()->GetText(), "") << "ToolTipStyle 0 shows no tip";
+    EXPECT_EQ(control->GetToolTip()->GetRunningTimer(), 0u);
 }
 
 TEST_F(ControlMessagesTest, AButtonTipShowsAtItsEdgeWithToolTipsForButtons)
 {
     ASSERT_EQ(container.put(u"ToolTipStyle", platform::com::Variant::i2(2)), platform::com::S_OK);
+    const CToolTipWnd& tip = *control->GetToolTip();
     Deliver(std::make_unique<PrivateEvent>(WM_STATUS_TEXT_BY_ID, 401, 10));
     EXPECT_EQ(control->GetStatusText(), "Previous Page");
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> {}) << "links' tips only";
+    EXPECT_EQ(tip.GetRunningTimer(), 0u) << "links' tips only";
+    EXPECT_EQ(tip.GetText(), "");
     ASSERT_EQ(container.put(u"ToolTipStyle", platform::com::Variant::i2(1)), platform::com::S_OK);
     Deliver(std::make_unique<PrivateEvent>(WM_STATUS_TEXT_BY_ID, 414, 120));
     EXPECT_EQ(control->GetStatusText(), "Find Text In Page");
-    EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { "tip 414 at 120" });
+    EXPECT_EQ(tip.GetText(), "Find Text In Page");
+    EXPECT_EQ(tip.GetRunningTimer(), CToolTipWnd::ShowTimer);
 }
 
 TEST_F(ControlMessagesTest, ActivateFocusesTheControlWindowAndTheFocusMessageItsField)
@@ -240,25 +245,27 @@ TEST_F(ControlMessagesTest, AViewRequestIsFollowedAsHyperlinkOnMouseDownSays)
         WPARAM wParam;
         short menuControl;
         std::vector<std::string> flags;
-        std::vector<std::string> asked;
+        std::size_t menus;
     };
     const Case cases[] = {
-        { "link released, on release", 0, false, false, 0, 0, { "4096" }, {} },
-        { "link pressed, on release", 0, true, false, 0, 0, {}, {} },
-        { "link pressed, on press", 1, true, false, 0, 0, { "4096" }, {} },
-        { "link released, on press", 1, false, false, 0, 0, {}, {} },
-        { "form by a field's command, on release", 0, true, true, 0, 0, { "4160" }, {} },
-        { "form released, on press", 1, false, true, 0, 0, { "4160" }, {} },
-        { "right click without the menu", 0, true, false, 2, 0, {}, {} },
-        { "right click with the menu", 0, true, false, 2, 1, {}, { "menu" } },
+        { "link released, on release", 0, false, false, 0, 0, { "4096" }, 0 },
+        { "link pressed, on release", 0, true, false, 0, 0, {}, 0 },
+        { "link pressed, on press", 1, true, false, 0, 0, { "4096" }, 0 },
+        { "link released, on press", 1, false, false, 0, 0, {}, 0 },
+        { "form by a field's command, on release", 0, true, true, 0, 0, { "4160" }, 0 },
+        { "form released, on press", 1, false, true, 0, 0, { "4160" }, 0 },
+        { "right click without the menu", 0, true, false, 2, 0, {}, 0 },
+        { "right click with the menu", 0, true, false, 2, 1, {}, 1 },
     };
+    const auto chooser = std::make_shared<ScriptedMenuChooser>();
+    control->SetMenuChooser(chooser);
     for (const Case& c : cases) {
         ASSERT_EQ(container.put(u"HyperlinkOnMouseDown", platform::com::Variant::i4(c.onMouseDown)),
             platform::com::S_OK);
         ASSERT_EQ(container.put(u"MenuControl", platform::com::Variant::i2(c.menuControl)),
             platform::com::S_OK);
         log.clear();
-        control->asked.clear();
+        chooser->shown.clear();
         const int uses = page->GetRefCount();
         Deliver(WithRecord(WM_PAGE_ACTIVATE, c.wParam, *page, Request(c.mouseDown, next, c.form)));
         std::vector<std::string> flags;
@@ -269,7 +276,7 @@ TEST_F(ControlMessagesTest, AViewRequestIsFollowedAsHyperlinkOnMouseDownSays)
             }
         }
         EXPECT_EQ(flags, c.flags) << c.what;
-        EXPECT_EQ(control->AskedBesidesHiding(), c.asked) << c.what;
+        EXPECT_EQ(chooser->shown.size(), c.menus) << c.what;
         EXPECT_EQ(Current(), page) << c.what;
         EXPECT_EQ(page->GetRefCount(), uses) << c.what;
     }

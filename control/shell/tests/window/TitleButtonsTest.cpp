@@ -208,7 +208,7 @@ TEST_F(TitleBarTest, AClickOnEachButtonRunsItsCommand)
         EXPECT_EQ(requested,
             row.request.empty() ? std::vector<std::string> {}
                                 : std::vector<std::string> { row.request });
-        EXPECT_EQ(control->AskedBesidesHiding(),
+        EXPECT_EQ(control->asked,
             row.asked.empty() ? std::vector<std::string> {}
                               : std::vector<std::string> { row.asked });
         EXPECT_TRUE(ControlHasFocus());

@@ -87,7 +87,7 @@ TEST_F(TitleCommandsTest, TheDialogCommandsAskForTheirDialogs)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
         EXPECT_TRUE(Run(row.command));
-        EXPECT_EQ(control->AskedBesidesHiding(), std::vector<std::string> { row.asked });
+        EXPECT_EQ(control->asked, std::vector<std::string> { row.asked });
         EXPECT_EQ(requested, std::vector<std::string> {});
     }
 }

@@ -20,26 +20,6 @@ void WindowControl::FireBeforeNavigate(NavigateRequest& request)
     CQuillonPro::FireBeforeNavigate(request);
 }
 
-void WindowControl::OpenContextMenuNotAvailable(CHtmlPage& /*page*/)
-{
-    asked.push_back("menu");
-}
-
-void WindowControl::ShowButtonTipNotAvailable(int commandId, int left)
-{
-    asked.push_back("tip " + std::to_string(commandId) + " at " + std::to_string(left));
-}
-
-std::vector<std::string> WindowControl::AskedBesidesHiding() const
-{
-    std::vector<std::string> out;
-    for (const std::string& entry : asked) {
-        if (entry != "hide tip")
-            out.push_back(entry);
-    }
-    return out;
-}
-
 std::unique_ptr<CPrintJob> WindowControl::CreatePrintJob(QWidget* owner)
 {
     return std::make_unique<CPrintJob>(owner, printDevice);

@@ -23,11 +23,10 @@ public:
     void FireBeforeNavigate(NavigateRequest& request) override;
     using CQuillonPro::OnPaint;
 
-    // The parts not built yet, as they were asked for: "menu", "find dialog", "open file dialog",
-    // "location dialog URL", "open favorite dialog", "save favorite dialog", "tip N at X",
-    // "hide tip".
+    // The parts not built yet, as they were asked for: "find dialog", "open file dialog",
+    // "location dialog URL", "open favorite dialog", "save favorite dialog", "save image dialog
+    // URL".
     std::vector<std::string> asked;
-    void OpenContextMenuNotAvailable(CHtmlPage& page) override;
     void OpenFindDialogNotAvailable() override { asked.push_back("find dialog"); }
     void OpenFileDialogNotAvailable() override { asked.push_back("open file dialog"); }
     void OpenLocationDialogNotAvailable(const std::string& url) override
@@ -36,10 +35,10 @@ public:
     }
     void OpenFavoriteDialogNotAvailable() override { asked.push_back("open favorite dialog"); }
     void SaveFavoriteDialogNotAvailable() override { asked.push_back("save favorite dialog"); }
-    void ShowButtonTipNotAvailable(int commandId, int left) override;
-    void HideToolTipNotAvailable() override { asked.push_back("hide tip"); }
-    // The asked entries other than "hide tip", which every move over the window adds.
-    std::vector<std::string> AskedBesidesHiding() const;
+    void SaveImageDialogNotAvailable(const std::string& url) override
+    {
+        asked.push_back("save image dialog " + url);
+    }
 
     // The printer of the control's print jobs; unset, the real one.
     CPrintJob::DeviceMaker printDevice;
