@@ -128,10 +128,10 @@ public:
     // A done page whose cache is not the control's current one takes that one and is parsed
     // again with it; a frameset has its frame pages do so. True when anything changed.
     bool RefreshFontCache();
-    // What the control's page-status handler does for a page that is not laid out while it loads
-    // (LayoutControl 0), and what its layout does in place of a pass: requests the frames and
-    // objects, counts them, and once the load has ended counts the page as laid out completely,
-    // since no pass will.
+    // What the control's page-status handler does, and what layout does in place of a pass when
+    // pages are not laid out while they load (LayoutControl 0): requests the frames and objects,
+    // counts them, and in that mode, once the load has ended, counts the page as laid out
+    // completely, since no pass will.
     void RequestFramesAndObjects();
     // The control heard that one of the page's objects changed its state: the pending objects are
     // counted again and a done page posts its status when that changed it.

@@ -128,7 +128,12 @@ void CHtmlPage::RequestFramesAndObjects()
 {
     LoadFramesAndObjects();
     CountLoadingFrames();
-    if (HasLoadEnded()) {
+    // A page that layout passes lay out is finished by the pass that reaches its last element;
+    // marking it here could stop that pass from ever running.
+    CPageHost* owner = GetOwner();
+    const bool laidOutByPasses
+        = (owner ? owner->GetPageSettings() : CPageSettings {}).LayoutControl != 0;
+    if (HasLoadEnded() && !laidOutByPasses) {
         m_documentComplete = true;
         m_laidOutCompletely = true;
     }

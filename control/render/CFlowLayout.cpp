@@ -67,6 +67,9 @@ bool CFlowLayout::Take(ILayoutHost& host, platform::win::Dc& dc)
     m_fonts = fonts;
     m_dc = &dc;
     m_document = &page->GetDocument();
+    // Read before the element count: a load that ends while the pass runs may have added
+    // elements the pass never sees, so only a load ended by now lets the pass finish the page.
+    m_loadEndedAtStart = page->HasLoadEnded();
     // Read before the fonts are measured: every font an element up to here uses was made before
     // the element, so it is measured below, whatever the parse adds meanwhile.
     m_lastIndex = m_document->GetLastIndex();
@@ -127,9 +130,9 @@ void CFlowLayout::Finish(bool laidOut)
     m_item.reset();
     m_tables.clear();
     m_controlFont.reset();
-    // Only a page pass over a page whose load has ended lays it out completely; a print pass or a
-    // page still loading leaves the flags as they are.
-    if (laidOut && m_pagePass && !m_placeholderSeen && m_page->HasLoadEnded()) {
+    // Only a page pass over a page whose load had ended when the pass began lays it out
+    // completely; a print pass or a page still loading leaves the flags as they are.
+    if (laidOut && m_pagePass && !m_placeholderSeen && m_loadEndedAtStart) {
         m_page->SetDocumentComplete(true);
         m_page->SetLaidOutCompletely(true);
     }

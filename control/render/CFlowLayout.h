@@ -217,6 +217,7 @@ private:
     bool m_marker = false;
     bool m_word = false;
     bool m_placeholderSeen = false;
+    bool m_loadEndedAtStart = false; // the page's load had ended when the pass began
     int m_breakItem = -1;
     int m_cell = -1; // the enclosing cell of a cell pass
     int m_tableDepth = 0; // how many tables this pass lies inside

@@ -357,7 +357,13 @@ TEST(FlowLayout, APagePassReplacesTheListAndMarksADonePage)
     EXPECT_FALSE(page->IsDocumentComplete()) << "the page is still loading";
     EXPECT_FALSE(page->IsLaidOutCompletely());
 
+    // A load that ends while a pass runs may have added elements the pass did not see.
+    CFlowLayout overtaken;
+    overtaken.Begin(host, dc);
     page->SetState(StateDone);
+    overtaken.Layout();
+    EXPECT_FALSE(page->IsLaidOutCompletely()) << "the pass began before the load ended";
+
     CFlowLayout done;
     done.Begin(host, dc);
     EXPECT_TRUE(done.Layout().isEmpty()) << "nothing moved";
