@@ -19,8 +19,8 @@ public:
     std::vector<std::string> shown;
 
     void FirePageShowing(std::string& url, bool statusPage) override;
-    // Runs before the container's sink hears of the navigation.
-    std::function<void(const NavigateRequest& request)> onBeforeNavigate;
+    // Runs before the container's sink hears of the navigation; it may cancel it.
+    std::function<void(NavigateRequest& request)> onBeforeNavigate;
     void FireBeforeNavigate(NavigateRequest& request) override;
     using CQuillonPro::OnPaint;
 
