@@ -19,6 +19,7 @@
 #include "testsupport/HttpStep.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -217,6 +218,141 @@ TEST_F(ControlDialogsTest, TheAboutBoxShowsTheBuild)
         << line.toStdString();
     EXPECT_TRUE(texts.contains("The Quillon Pro Control (Norvan)"));
     EXPECT_TRUE(texts.contains("V3.1"));
+}
+
+class FindDialogTest : public ControlDialogsTest {
+protected:
+    void SetUp() override
+    {
+        ControlDialogsTest::SetUp();
+        Start();
+        std::string body = "<HTML><BODY><P>alpha Alpha ALPHA";
+        for (int i = 0; i < 80; ++i)
+            body += "<P>line " + std::to_string(i);
+        body += "<P>omega</BODY></HTML>";
+        show(serve("/find.htm", "text/html", body));
+        QApplication::setActiveWindow(&container.widget());
+        container.controlWindow()->setFocus();
+    }
+    LONG Scroll() { return container.getNumber(u"ScrollPosVertical"); }
+    LONG SelectionStart() { return container.getNumber(u"SelectionStartOffset"); }
+    static void Search(QDialog& dialog, const QString& text, bool matchCase, int button)
+    {
+        dialog.findChild<QLineEdit*>(DialogControlName(CFindDialog::TextId))->setText(text);
+        dialog.findChild<QCheckBox*>(DialogControlName(CFindDialog::MatchCaseId))
+            ->setChecked(matchCase);
+        Press(dialog, button);
+    }
+    static bool SelectionEnabled(QDialog& dialog)
+    {
+        return DialogButton(dialog, CFindDialog::SelectionId)->isEnabled();
+    }
+};
+
+TEST_F(FindDialogTest, NextAndPrevSearchAndAMissIsToldWithTheDialogOpen)
+{
+    platform::win::ScriptedMessageBox boxes;
+    struct Step {
+        const char* text;
+        bool matchCase;
+        int button;
+        int result;
+    };
+    const Step steps[] = {
+        { "alpha", false, CFindDialog::NextId, 0 },
+        { "alpha", false, CFindDialog::NextId, 6 },
+        { "alpha", false, CFindDialog::NextId, 12 },
+        { "alpha", false, CFindDialog::PrevId, 6 },
+        { "Alpha", true, CFindDialog::PrevId, -1 },
+        { "ALPHA", true, CFindDialog::NextId, 12 },
+        { "alpha", true, CFindDialog::PrevId, 0 },
+    };
+    std::vector<int> results;
+    std::vector<int> starts;
+    bool finished = false;
+    dialogs.onDialog([&](QDialog& dialog) {
+        QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
+        auto& find = dynamic_cast<CFindDialog&>(dialog);
+        EXPECT_FALSE(SelectionEnabled(dialog));
+        for (const Step& step : steps) {
+            Search(dialog, step.text, step.matchCase, step.button);
+            results.push_back(find.LastResult());
+            starts.push_back(SelectionStart());
+        }
+        EXPECT_TRUE(SelectionEnabled(dialog));
+        Search(dialog, "zebra", false, CFindDialog::NextId);
+        EXPECT_LT(find.LastResult(), 0);
+        EXPECT_FALSE(finished) << "a miss leaves the dialog open";
+        Press(dialog, DialogOk);
+        EXPECT_TRUE(finished);
+        return dialog.result();
+    });
+    EXPECT_LT(Result(u"FindString", { Number(1), Text("first"), Number(0), Number(0) }), 0)
+        << "the result of the last search";
+    std::vector<int> expected;
+    for (const Step& step : steps)
+        expected.push_back(step.result);
+    EXPECT_EQ(results, expected);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text, QString("Cannot find the string \"Alpha\"."));
+    EXPECT_EQ(boxes.boxes()[1].text, QString("Cannot find the string \"zebra\"."));
+    EXPECT_EQ(boxes.boxes()[1].icon(), platform::win::MB_ICONINFORMATION);
+}
+
+TEST_F(FindDialogTest, TopBottomAndSelectionJumpAndTheTextStaysForF3)
+{
+    platform::win::ScriptedMessageBox boxes;
+    ASSERT_EQ(container.put(u"ScrollPosVertical", Variant::i4(1000000)), S_OK);
+    const LONG bottom = Scroll();
+    ASSERT_GT(bottom, 0);
+    ASSERT_EQ(container.put(u"ScrollPosVertical", Variant::i4(0)), S_OK);
+
+    dialogs.onDialog([&](QDialog& dialog) {
+        Search(dialog, "omega", true, CFindDialog::NextId);
+        EXPECT_TRUE(SelectionEnabled(dialog));
+        EXPECT_EQ(Scroll(), bottom) << "the find scrolls to what it found";
+        Press(dialog, CFindDialog::TopId);
+        EXPECT_EQ(Scroll(), 0);
+        EXPECT_FALSE(SelectionEnabled(dialog));
+        EXPECT_EQ(container.getNumber(u"SelectionState"), 0);
+
+        Search(dialog, "omega", true, CFindDialog::NextId);
+        EXPECT_EQ(container.put(u"ScrollPosVertical", Variant::i4(0)), S_OK);
+        Press(dialog, CFindDialog::SelectionId);
+        EXPECT_EQ(Scroll(), bottom);
+
+        Search(dialog, "alpha", false, CFindDialog::PrevId);
+        Press(dialog, CFindDialog::BottomId);
+        EXPECT_EQ(Scroll(), bottom);
+        EXPECT_FALSE(SelectionEnabled(dialog));
+        EXPECT_EQ(container.getNumber(u"SelectionState"), 0);
+        Press(dialog, DialogOk);
+        return dialog.result();
+    });
+    EXPECT_EQ(Result(u"FindString", { Number(1), Text("start"), Number(0), Number(0) }), 12);
+    EXPECT_EQ(control->LastFind(), "alpha");
+    EXPECT_FALSE(control->LastFindMatchCase());
+
+    // F3 searches on with the dialog's text; Shift+F3 backwards.
+    EXPECT_EQ(Result(u"SelectText", { Number(6), Number(5) }), 5);
+    QTest::keyClick(container.controlWindow(), Qt::Key_F3);
+    EXPECT_EQ(SelectionStart(), 12);
+    EXPECT_EQ(Result(u"SelectText", { Number(6), Number(5) }), 5);
+    QTest::keyClick(container.controlWindow(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(SelectionStart(), 0);
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST_F(FindDialogTest, ALongTextIsOfferedByItsFirst512Bytes)
+{
+    platform::win::ScriptedMessageBox boxes;
+    std::string offered;
+    dialogs.onDialog(CloseDialog(&offered));
+    EXPECT_EQ(
+        Result(u"FindString", { Number(1), Text(std::string(600, 'q')), Number(0), Number(0) }), 0);
+    EXPECT_EQ(offered, std::string(512, 'q'));
+    EXPECT_EQ(control->LastFind(), std::string(512, 'q'));
 }
 
 } // namespace
