@@ -355,5 +355,127 @@ TEST_F(FindDialogTest, ALongTextIsOfferedByItsFirst512Bytes)
     EXPECT_EQ(control->LastFind(), std::string(512, 'q'));
 }
 
+// A picture of one pixel.
+const std::string Gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01"
+                      "\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+    43);
+
+TEST_F(ControlDialogsTest, SaveObjectWritesThePageOrPictureWhereTheNameSays)
+{
+    Start();
+    server.setScript("/pic.gif",
+        { HttpStep::send(Head("image/gif", static_cast<long>(Gif.size())) + Gif),
+            HttpStep::close() });
+    const std::string body = PageText("Saved", "<IMG SRC=\"pic.gif\">");
+    const std::string page = serve("/saved.htm", "text/html", body);
+    show(page);
+    ASSERT_TRUE(tickUntil([&] {
+        const CLoadable* picture
+            = control->pageManager().GetPageByUrl(server.origin() + "/pic.gif", true);
+        return picture && picture->GetState() == StateDone;
+    }));
+    const fs::path other = dir() / "other";
+    fs::create_directory(other);
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string fileName;
+        int dialog; // 0 none, 1 cancelled, 2 confirmed with the path below
+        LONG result;
+        fs::path written; // empty: nothing
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "unknown", "http://nowhere.test/x.htm", "", 0, 1, {}, {} },
+        { "cancelled", page, "", 1, 3, {}, {} },
+        { "into DownloadDir", page, "kept.htm", 0, 0, dir() / "downloads" / "kept.htm", body },
+        { "URL's name", page, "", 0, 0, dir() / "downloads" / "saved.htm", body },
+        { "own directory", page, (other / "mine.htm").string(), 0, 0, other / "mine.htm", body },
+        { "picture", server.origin() + "/pic.gif", "", 0, 0, dir() / "downloads" / "pic.gif", Gif },
+        { "chosen", page, "", 2, 0, other / "chosen.htm", body },
+        { "no such directory", page, (dir() / "none" / "x.htm").string(), 0, SaveCannotCreate, {},
+            {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dialog == 1)
+            dialogs.cancelFile();
+        if (c.dialog == 2)
+            dialogs.confirmFile((other / "chosen.htm").string());
+        EXPECT_EQ(
+            Result(u"SaveObjectToFile", { Text(c.url), Text(c.fileName), Number(c.dialog != 0) }),
+            c.result);
+        if (!c.written.empty())
+            EXPECT_EQ(ReadFile(c.written), c.bytes);
+    }
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    const platform::win::FileDialogData& request = dialogs.fileRequests()[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.title, "Save Object");
+    EXPECT_EQ(request.filter, "All Files (*.*)|*.*||");
+    EXPECT_EQ(request.fileName, "saved.htm");
+    EXPECT_EQ(request.initialDirectory, (dir() / "downloads").string());
+    EXPECT_EQ(request.flags, 0x8080Eu);
+
+    // A page still loading.
+    server.setScript("/slow.htm", { HttpStep::send(Head("text/html", 1000)), HttpStep::hold() });
+    navigate(server.origin() + "/slow.htm");
+    ASSERT_TRUE(tickUntil([&] { return cached(server.origin() + "/slow.htm") != nullptr; }));
+    EXPECT_EQ(Result(u"SaveObjectToFile",
+                  { Text(server.origin() + "/slow.htm"), Text("s.htm"), Number(0) }),
+        2);
+}
+
+TEST_F(ControlDialogsTest, FavoritesAreWrittenAsShortcutsAndPickedToNavigate)
+{
+    Start();
+    const fs::path shortcuts = dir() / "shortcuts";
+    const std::string titled = FileUrl(writeFile("titled.htm", PageText("a/b:c")).string());
+    show(titled);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(0) }), 0);
+    EXPECT_EQ(ReadFile(shortcuts / "a_b_c.URL"), Shortcut(titled));
+
+    const std::string root = serve("/", "text/html", "<HTML><BODY>No title</BODY></HTML>");
+    show(root);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(0) }), 0);
+    EXPECT_EQ(ReadFile(shortcuts / "127.0.0.1.URL"), Shortcut(root));
+
+    // With the dialog: the extension once, in any case.
+    dialogs.confirmFile((shortcuts / "Mine.url").string());
+    dialogs.confirmFile((shortcuts / "Other").string());
+    dialogs.cancelFile();
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(1) }), 0);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(1) }), 0);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(1) }), -1);
+    EXPECT_EQ(ReadFile(shortcuts / "Mine.url"), Shortcut(root));
+    EXPECT_EQ(ReadFile(shortcuts / "Other.URL"), Shortcut(root));
+    EXPECT_FALSE(fs::exists(shortcuts / "Mine.url.URL"));
+    ASSERT_EQ(dialogs.fileRequests().size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests()[0].title, "Add To Favorites");
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, "127.0.0.1");
+    EXPECT_EQ(dialogs.fileRequests()[0].defaultExtension, "URL");
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, "Internet Shortcuts (*.url)|*.url||");
+    EXPECT_EQ(dialogs.fileRequests()[0].initialDirectory, shortcuts.string() + "/");
+
+    // A directory that is not there.
+    ASSERT_EQ(container.put(u"ShortcutDir", Text((dir() / "none").string())), S_OK);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text(""), Number(0) }), 1);
+    EXPECT_EQ(Result(u"AddToFavorites", { Text("http://unknown.test/"), Number(0) }), -1);
+
+    // The picker.
+    navigated.clear();
+    dialogs.cancelFile();
+    EXPECT_EQ(Result(u"ShowFavoritesDialog", {}), 0);
+    dialogs.confirmFile("");
+    EXPECT_EQ(Result(u"ShowFavoritesDialog", {}), 1);
+    EXPECT_TRUE(navigated.empty());
+    dialogs.confirmFile((shortcuts / "a_b_c.URL").string());
+    EXPECT_EQ(Result(u"ShowFavoritesDialog", {}), 1);
+    EXPECT_EQ(dialogs.fileRequests().back().title, "Select URL from Favorites");
+    EXPECT_EQ(dialogs.fileRequests().back().flags, 0x18100Cu);
+    EXPECT_EQ(dialogs.fileRequests().back().filter, "URL Shortcuts (*.url)|*.url||");
+    ASSERT_TRUE(tickUntil([&] { return current() && current()->GetTitle() == "a/b:c"; }));
+}
+
 } // namespace
 } // namespace marvik::testing
