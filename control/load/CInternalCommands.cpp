@@ -13,9 +13,9 @@
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/StatusPage.h"
+#include "control/load/TypedUrl.h"
 #include "control/load/url/CUrl.h"
 #include "control/load/url/StringHelpers.h"
-#include "platform/base/FileUrl.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,17 +40,6 @@ std::string DecodeIndexQuery(std::string text)
     ReplaceAllInString(text, "%2b", "+");
     ReplaceAllInString(text, "%2B", "+");
     return text;
-}
-
-// The URL a user typed: an absolute path is a local file; text without a scheme is a web address.
-CUrl TypedUrl(const std::string& typed)
-{
-    if (!typed.empty() && typed.front() == '/')
-        return CUrl(platform::base::fileUrlFromPath(typed));
-    CUrl url(typed);
-    if (url.scheme.empty() && (!url.host.empty() || !url.path.empty()))
-        url.Parse("http://" + typed);
-    return url;
 }
 
 std::string FullText(const CUrl& url)

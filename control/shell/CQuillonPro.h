@@ -211,6 +211,33 @@ public:
     void OnParentNotify();
     // What F3 searches for again, and whether case counts; the find dialog sets it, tests too.
     void SetLastFind(const std::string& text, bool matchCase);
+    const std::string& LastFind() const { return m_lastFind; }
+    bool LastFindMatchCase() const { return m_lastFindMatchCase; }
+
+    // The control's dialogs (QuillonProDialogs.cpp). Each needs the control window; without it
+    // each returns its result for that case and shows nothing.
+    // Open URL, with the URL offered: 1 when a navigation was started, else 0.
+    LONG DoShowURLDialog(const std::string& defaultUrl);
+    // The open-file chooser, with the name offered: 1 when a navigation was started, else 0.
+    LONG DoShowOpenFileDialog(const std::string& defaultFile);
+    // The find dialog, starting with the text and choice; on close they become the last find
+    // text and choice. The result of its last search (0 without one, or without the window).
+    LONG RunFindDialog(const std::string& text, bool matchCase);
+    void RunAboutBox();
+    // 0 or SaveToFile's code when saved; 1 no such object, 2 not loaded completely, 3 cancelled.
+    LONG DoSaveObjectToFile(const std::string& url, const std::string& fileName, bool dialog);
+    // 0 shortcut written, 1 writing failed, -1 nothing written.
+    LONG DoAddToFavorites(const std::string& url, bool dialog);
+    // 1 when the chooser was confirmed, else 0.
+    LONG DoShowFavoritesDialog();
+    // What the find dialog does to the focus page's view: the search without dialog, whether it
+    // has a selection to scroll to, the jumps to the top and bottom (clearing the selection),
+    // scrolling to the selection, and the message for a miss.
+    int FindInFocusView(const std::string& text, bool matchCase, bool reverse);
+    bool FocusViewHasSelection() const;
+    void JumpFocusView(bool bottom);
+    void ScrollToFindSelection();
+    void ReportFindMiss(const std::string& text);
     // Puts the text on the clipboard: 0 for an empty text, which copies nothing, else its length.
     static int CopyToClipboard(const std::string& text);
 
@@ -627,17 +654,6 @@ protected:
     // The frame, the title and the status text, on the window's context; the window's paint runs
     // it (tests too).
     void OnPaint(platform::win::Dc& dc, const platform::base::Rect& update);
-    // What later parts of the control fill in; each is plainly not available yet.
-    // The find dialog.
-    virtual void OpenFindDialogNotAvailable() { }
-    // The save dialog for a loaded picture, by its URL.
-    virtual void SaveImageDialogNotAvailable(const std::string& /*url*/) { }
-    // The dialogs of the title bar's commands: open file, open location (offered the top page's
-    // URL), open favorite and save favorite.
-    virtual void OpenFileDialogNotAvailable() { }
-    virtual void OpenLocationDialogNotAvailable(const std::string& /*url*/) { }
-    virtual void OpenFavoriteDialogNotAvailable() { }
-    virtual void SaveFavoriteDialogNotAvailable() { }
 
     // Whether the control window exists; the window sets it (tests too).
     bool hasWindow() const { return m_hasWindow; }
@@ -716,6 +732,10 @@ private:
     void SearchIndex();
     void ScrollFocusView(int key);
     void FindAgain(bool backwards);
+    // The find dialog with the last find text and choice.
+    void OpenFindDialog();
+    // Navigates to the URL text as the dialogs do: no flags, handle, target, post text or headers.
+    void NavigateFromDialog(const std::string& url);
     CPageView* FocusView() const;
     // The focus page's view when the page on display has a view (QuillonProView.cpp); else null.
     CPageView* ShownFocusView() const;

@@ -72,7 +72,7 @@ void CQuillonPro::OnCommand(int command)
         SaveAsFile();
         break;
     case OpenFileCommand:
-        OpenFileDialogNotAvailable();
+        DoShowOpenFileDialog({});
         break;
     case HistoryListCommand:
         ToggleHistoryPage();
@@ -85,23 +85,23 @@ void CQuillonPro::OnCommand(int command)
         std::string url = top ? CHtmlPage::UrlText(top->GetUrl()) : std::string();
         if (url.size() > LocationTextLimit)
             url.resize(LocationTextLimit);
-        OpenLocationDialogNotAvailable(url);
+        DoShowURLDialog(url);
         break;
     }
     case PrintPageCommand:
         PrintCommand();
         break;
     case OpenFavoriteCommand:
-        OpenFavoriteDialogNotAvailable();
+        DoShowFavoritesDialog();
         break;
     case SaveFavoriteCommand:
-        SaveFavoriteDialogNotAvailable();
+        DoAddToFavorites({}, true);
         break;
     case CopySelectionCommand:
         CopySelection();
         break;
     case FindTextCommand:
-        OpenFindDialogNotAvailable();
+        OpenFindDialog();
         break;
     case IndexSearchCommand:
         SearchIndex();

@@ -137,7 +137,7 @@ void CQuillonPro::RunKeyCommand(int key, int shift)
     } else if (key >= VK_PRIOR && key <= VK_DOWN) {
         ScrollFocusView(key);
     } else if ((key == KeyF && ctrl) || (key == KeyF3 && ctrl)) {
-        OpenFindDialogNotAvailable();
+        OpenFindDialog();
     } else if (key == KeyF3) {
         FindAgain((shift & SHIFT_MASK) != 0);
     }
@@ -216,15 +216,14 @@ void CQuillonPro::SetLastFind(const std::string& text, bool matchCase)
 void CQuillonPro::FindAgain(bool backwards)
 {
     if (m_lastFind.empty()) {
-        OpenFindDialogNotAvailable();
+        OpenFindDialog();
         return;
     }
     CPageView* view = FocusView();
     auto* selection = view ? dynamic_cast<CSelection*>(&view->GetSelection()) : nullptr;
     if (selection && selection->Find(m_lastFind, m_lastFindMatchCase, backwards) >= 0)
         return;
-    platform::win::messageBox(m_window, "Cannot find the string \"" + m_lastFind + "\".",
-        CNavigation::DefaultTitle, platform::win::MB_OK | platform::win::MB_ICONINFORMATION);
+    ReportFindMiss(m_lastFind);
 }
 
 } // namespace marvik

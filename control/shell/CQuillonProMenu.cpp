@@ -105,7 +105,7 @@ void CQuillonPro::RunMenuCommand(int command)
         return;
     }
     case MenuFind:
-        OpenFindDialogNotAvailable();
+        OpenFindDialog();
         return;
     case MenuSelectAll: {
         LONG selected = 0;
@@ -114,7 +114,7 @@ void CQuillonPro::RunMenuCommand(int command)
     }
     case MenuSaveImage:
         if (!m_menuImageUrl.empty())
-            SaveImageDialogNotAvailable(m_menuImageUrl);
+            DoSaveObjectToFile(m_menuImageUrl, {}, true);
         return;
     default:
         return;

@@ -7,7 +7,9 @@
 #include "control/load/CPageManager.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
+#include "control/shell/CQuillonProWindow.h"
 #include "platform/com/Bstr.h"
+#include "platform/win/MessageBox.h"
 
 #include <algorithm>
 #include <climits>
@@ -128,12 +130,44 @@ HRESULT CQuillonPro::FindString(
     if (text.size() > MaxFindText)
         text.resize(MaxFindText);
     if (bShowFindDialog) {
-        OpenFindDialogNotAvailable();
+        *pResult = RunFindDialog(text, MatchCase != 0);
         return S_OK;
     }
     if (selection)
         *pResult = selection->Find(text, MatchCase != 0, Reverse != 0);
     return S_OK;
+}
+
+int CQuillonPro::FindInFocusView(const std::string& text, bool matchCase, bool reverse)
+{
+    CSelection* selection = selectionOf(FocusView());
+    return selection ? selection->Find(text, matchCase, reverse) : 0;
+}
+
+bool CQuillonPro::FocusViewHasSelection() const
+{
+    const CSelection* selection = selectionOf(FocusView());
+    return selection && hasRange(*selection);
+}
+
+void CQuillonPro::JumpFocusView(bool bottom)
+{
+    if (CSelection* selection = selectionOf(FocusView()))
+        selection->Clear();
+    CHtmlPage* page = m_navigation->focusOrCurrentPage();
+    put_ScrollPosVertical(bottom && page ? page->GetVScrollMax() : 0);
+}
+
+void CQuillonPro::ScrollToFindSelection()
+{
+    if (CSelection* selection = selectionOf(FocusView()))
+        selection->ScrollIntoView();
+}
+
+void CQuillonPro::ReportFindMiss(const std::string& text)
+{
+    platform::win::messageBox(m_window, "Cannot find the string \"" + text + "\".",
+        CNavigation::DefaultTitle, platform::win::MB_OK | platform::win::MB_ICONINFORMATION);
 }
 
 HRESULT CQuillonPro::SelectText(LONG StartOffset, LONG Length, LONG* pResult) noexcept

@@ -31,4 +31,19 @@ bool fileDialog(QWidget* owner, FileDialogData& data)
     return commonDialogPresenter().file(owner, data);
 }
 
+bool directoryDialog(QWidget* owner, DirectoryDialogData& data)
+{
+    return commonDialogPresenter().directory(owner, data);
+}
+
+bool colorDialog(QWidget* owner, ColorDialogData& data)
+{
+    return commonDialogPresenter().color(owner, data);
+}
+
+int runDialog(QDialog& dialog)
+{
+    return commonDialogPresenter().run(dialog);
+}
+
 } // namespace platform::win

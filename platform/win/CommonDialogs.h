@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QDialog;
 class QWidget;
 
 // The platform's common dialogs that the viewer uses: the print dialog and the file dialogs, with
@@ -52,9 +53,26 @@ struct FileDialogData {
     std::string fileName;
 };
 
+// A directory chooser's request and, when confirmed, the chosen directory.
+struct DirectoryDialogData {
+    std::string title;
+    // In: the directory offered; out: the chosen one.
+    std::string directory;
+};
+
+// A colour chooser's request and, when confirmed, the chosen colour (0x00BBGGRR).
+struct ColorDialogData {
+    unsigned color = 0;
+};
+
 // Each shows its dialog modally over owner's top-level window (the active window when null) and
 // returns true when the user confirmed it, with data updated; false, data unchanged, on Cancel.
 bool printDialog(QWidget* owner, PrintDialogData& data);
 bool fileDialog(QWidget* owner, FileDialogData& data);
+bool directoryDialog(QWidget* owner, DirectoryDialogData& data);
+bool colorDialog(QWidget* owner, ColorDialogData& data);
+// Runs one of the viewer's own dialogs modally; its result (QDialog::Accepted, Rejected or what
+// done() was given).
+int runDialog(QDialog& dialog);
 
 } // namespace platform::win

@@ -4,6 +4,7 @@
 #include "platform/win/CommonDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -94,7 +95,7 @@ bool QtCommonDialogPresenter::file(QWidget* owner, FileDialogData& data)
     // Qt's dialogs have no read-only check box to hide (OFN_HIDEREADONLY).
     if (data.flags & OFN_NODEREFERENCELINKS)
         options |= QFileDialog::DontResolveSymlinks;
-    dialog.setOptions(options | dialog.options());
+    dialog.setOptions(options | dialog.options() | QFileDialog::DontUseNativeDialog);
     if (!data.filter.empty())
         dialog.setNameFilter(qtFilter(data.filter));
     dialog.setDefaultSuffix(base::cp1252ToQString(data.defaultExtension));
@@ -104,6 +105,40 @@ bool QtCommonDialogPresenter::file(QWidget* owner, FileDialogData& data)
         return false;
     data.fileName = base::qstringToCp1252(dialog.selectedFiles().front());
     return true;
+}
+
+bool QtCommonDialogPresenter::directory(QWidget* owner, DirectoryDialogData& data)
+{
+    QFileDialog dialog(
+        parentOf(owner), base::cp1252ToQString(data.title), base::cp1252ToQString(data.directory));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(
+        dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    data.directory = base::qstringToCp1252(dialog.selectedFiles().front());
+    return true;
+}
+
+bool QtCommonDialogPresenter::color(QWidget* owner, ColorDialogData& data)
+{
+    const QColor initial(static_cast<int>(data.color & 0xFF),
+        static_cast<int>((data.color >> 8) & 0xFF), static_cast<int>((data.color >> 16) & 0xFF));
+    QColorDialog dialog(initial, parentOf(owner));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
+    data.color = static_cast<unsigned>(chosen.red()) | static_cast<unsigned>(chosen.green()) << 8
+        | static_cast<unsigned>(chosen.blue()) << 16;
+    return true;
+}
+
+int QtCommonDialogPresenter::run(QDialog& dialog)
+{
+    return dialog.exec();
 }
 
 QString QtCommonDialogPresenter::qtFilter(const std::string& filter)

@@ -7,12 +7,14 @@
 #include "testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace platform::win {
@@ -20,13 +22,13 @@ namespace {
 
 using CommonDialogsTest = testsupport::TempDirTest;
 
-// Runs the action on the file dialog once it is shown modally.
-void WhenShown(std::function<void(QFileDialog&)> action)
+// Runs the action on the modal dialog of that class once it is shown.
+template <typename Dialog = QFileDialog> void WhenShown(std::function<void(Dialog&)> action)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->deleteLater();
@@ -50,7 +52,7 @@ TEST_F(CommonDialogsTest, TheSaveDialogOffersWhatItWasAskedAndGivesThePathChosen
     data.fileName = "output.pdf";
     const std::string chosen = (dir() / "chosen.pdf").string();
 
-    WhenShown([&](QFileDialog& dialog) {
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print to File");
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
@@ -64,9 +66,79 @@ TEST_F(CommonDialogsTest, TheSaveDialogOffersWhatItWasAskedAndGivesThePathChosen
     EXPECT_EQ(data.fileName, chosen);
 
     // Cancel leaves the data as it was.
-    WhenShown([](QFileDialog& dialog) { dialog.reject(); });
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(fileDialog(&owner, data));
     EXPECT_EQ(data.fileName, chosen);
+}
+
+TEST_F(CommonDialogsTest, TheOpenDialogTakesItsFlagsAndGivesTheFileChosen)
+{
+    QWidget owner;
+    owner.show();
+    const std::string existing = writeFile("a.url", "x").string();
+    FileDialogData data;
+    data.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_NODEREFERENCELINKS;
+    data.title = "Select";
+    data.filter = "URL Shortcuts (*.url)|*.url||";
+    data.initialDirectory = dir().string();
+    data.fileName = "a.url";
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Select");
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontResolveSymlinks));
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(dialog.nameFilters(), QStringList({ "URL Shortcuts (*.url)" }));
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), dir().string());
+        dialog.selectFile(QString::fromStdString(existing));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(fileDialog(&owner, data));
+    EXPECT_EQ(data.fileName, existing);
+}
+
+TEST_F(CommonDialogsTest, TheDirectoryAndColourChoosersGiveTheChoiceOnOkOnly)
+{
+    QWidget owner;
+    owner.show();
+    std::filesystem::create_directory(dir() / "sub");
+    DirectoryDialogData folder { "Download Folder", dir().string() };
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Download Folder");
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), dir().string());
+        dialog.selectFile(QString::fromStdString((dir() / "sub").string()));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ASSERT_TRUE(directoryDialog(&owner, folder));
+    EXPECT_EQ(folder.directory, (dir() / "sub").string());
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(directoryDialog(&owner, folder));
+    EXPECT_EQ(folder.directory, (dir() / "sub").string());
+
+    ColorDialogData color { 0x00123456 };
+    WhenShown<QColorDialog>([&](QColorDialog& dialog) {
+        EXPECT_EQ(dialog.currentColor(), QColor(0x56, 0x34, 0x12));
+        EXPECT_TRUE(dialog.testOption(QColorDialog::DontUseNativeDialog));
+        dialog.setCurrentColor(QColor(0x01, 0x02, 0x03));
+        dialog.accept();
+    });
+    ASSERT_TRUE(colorDialog(&owner, color));
+    EXPECT_EQ(color.color, 0x00030201u);
+    WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(colorDialog(&owner, color));
+    EXPECT_EQ(color.color, 0x00030201u);
+}
+
+TEST_F(CommonDialogsTest, TheViewersOwnDialogRunsModallyToItsResult)
+{
+    QWidget owner;
+    owner.show();
+    for (const int result : { int(QDialog::Accepted), int(QDialog::Rejected), 7 }) {
+        QDialog dialog(&owner);
+        WhenShown<QDialog>([result](QDialog& shown) { shown.done(result); });
+        EXPECT_EQ(runDialog(dialog), result);
+    }
 }
 
 // Filters in the platform's form, each pair in Qt's, patterns not repeated when the description

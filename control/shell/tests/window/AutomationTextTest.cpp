@@ -531,10 +531,15 @@ TEST_F(AutomationTextTest, FindStringSearchesForTheSelectionOrElseTheLastFindTex
     number(ClearTextSelectionId);
     EXPECT_EQ(number(FindStringId, { i4(0), text(""), i4(0), i4(0) }), 6);
 
-    // The dialog is not available yet.
-    control->asked.clear();
+    // The dialog starts with the text; closed without a search it leaves 0, and its text is the
+    // last find text then.
+    platform::win::ScriptedCommonDialogs dialogs;
+    std::string offered;
+    dialogs.onDialog(CloseDialog(&offered));
     EXPECT_EQ(number(FindStringId, { i4(1), text("alpha"), i4(0), i4(0) }), 0);
-    EXPECT_EQ(control->asked, std::vector<std::string> { "find dialog" });
+    EXPECT_EQ(dialogs.shown(), std::vector<std::string> { "dialog Find" });
+    EXPECT_EQ(offered, "alpha");
+    EXPECT_EQ(control->LastFind(), "alpha");
 }
 
 TEST_F(AutomationTextTest, TheDisplayAreaIsWhatTheBevelsBarsAndScrollBarLeave)

@@ -120,7 +120,6 @@ TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStop
 
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_EQ(Animation(), 2);
-    EXPECT_EQ(control->asked, std::vector<std::string> {});
 
     // On the status page Escape goes back to the page it reports on.
     ASSERT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
@@ -136,13 +135,13 @@ TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStop
         = [&](const NavigateRequest& request) { requested.push_back(request.url); };
     QTest::keyClick(Window(), Qt::Key_Escape);
     EXPECT_EQ(requested, std::vector<std::string> { FileUrl((dir() / "missing.htm").string()) });
-    EXPECT_EQ(control->asked, std::vector<std::string> {});
     EXPECT_EQ(Animation(), 1);
 }
 
 TEST_F(ControlInputTest, ASinkThatZeroesTheKeyCodeStopsTheCommand)
 {
     ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
+    platform::win::ScriptedCommonDialogs dialogs;
     log.react
         = [](const testsupport::ControlEventLog::Event& event, platform::com::EventArgs& args) {
               if (event.name == "KeyDown")
@@ -151,30 +150,36 @@ TEST_F(ControlInputTest, ASinkThatZeroesTheKeyCodeStopsTheCommand)
     QTest::keyClick(Window(), Qt::Key_Escape);
     QTest::keyClick(Window(), Qt::Key_F3);
     EXPECT_EQ(Animation(), 1);
-    EXPECT_EQ(control->asked, std::vector<std::string> {});
+    EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(log.texts("KeyDown"), (std::vector<std::string> { "KeyDown 27 0", "KeyDown 114 0" }));
 }
 
 TEST_F(ControlInputTest, FindKeysOpenTheDialogOrSearchAgainAndAMissIsShown)
 {
     platform::win::ScriptedMessageBox boxes;
+    platform::win::ScriptedCommonDialogs dialogs;
+    dialogs.onDialog(CloseDialog());
     QTest::keyClick(Window(), Qt::Key_F3);
-    EXPECT_EQ(control->asked, std::vector<std::string> { "find dialog" })
+    EXPECT_EQ(dialogs.shown(), std::vector<std::string> { "dialog Find" })
         << "no text found before: the dialog, no message";
     EXPECT_TRUE(boxes.boxes().empty());
 
-    control->asked.clear();
+    control->SetLastFind("zebra", true);
+    std::vector<std::string> offered(2);
+    dialogs.onDialog(CloseDialog(&offered[0]));
+    dialogs.onDialog(CloseDialog(&offered[1]));
     QTest::keyClick(Window(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(Window(), Qt::Key_F3, Qt::ControlModifier);
-    EXPECT_EQ(control->asked, (std::vector<std::string> { "find dialog", "find dialog" }));
+    EXPECT_EQ(dialogs.shown(),
+        (std::vector<std::string> { "dialog Find", "dialog Find", "dialog Find" }));
+    EXPECT_EQ(offered, (std::vector<std::string> { "zebra", "zebra" }));
+    EXPECT_TRUE(control->LastFindMatchCase());
 
-    control->asked.clear();
-    control->SetLastFind("zebra", false);
     QTest::keyClick(Window(), Qt::Key_F3, Qt::ShiftModifier);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, QString("Cannot find the string \"zebra\"."));
     EXPECT_EQ(boxes.boxes()[0].icon(), platform::win::MB_ICONINFORMATION);
-    EXPECT_TRUE(control->asked.empty());
+    EXPECT_EQ(dialogs.shown().size(), 3u);
 }
 
 TEST_F(ControlInputTest, TheClipboardCopyTakesTheTextAndLeavesAnEmptyOneAlone)

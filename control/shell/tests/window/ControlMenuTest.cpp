@@ -44,6 +44,8 @@ std::string States(const std::vector<ControlMenuItem>& items)
 
 class ControlMenuTest : public TitleBarTest {
 protected:
+    platform::win::ScriptedCommonDialogs dialogs;
+
     void SetUp() override
     {
         setup.connectEvents = [this](SinkDispatch& sink) { log.attach(sink); };
@@ -147,7 +149,7 @@ TEST_F(ControlMenuTest, TheMenuHoldsItsItemsInOrderWithTheirTexts)
         { MenuSaveImage, "Save Image...", false },
     };
     EXPECT_EQ(chooser->shown[0].items, expected);
-    EXPECT_TRUE(control->asked.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // Select All, Copy Link, Copy Selection, Copy Page URL, Find, Save Image.
@@ -230,7 +232,7 @@ TEST_F(ControlMenuTest, TheCopyCommandsPutTheLinkTheSelectionAndThePageUrlOnTheC
 
     Choose(view, *nothing, MenuCopyPageUrl);
     EXPECT_EQ(Clipboard(), server.origin() + "/menu.htm");
-    EXPECT_TRUE(control->asked.empty());
+    EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(ControlHasFocus());
 }
 
@@ -292,24 +294,30 @@ TEST_F(ControlMenuTest, FindAndSaveImageReachTheirDialogsAndTheUnusedIdsDoNothin
     struct Case {
         int command;
         QPoint at;
-        std::vector<std::string> asked;
+        std::vector<std::string> shown;
     };
     const Case cases[] = {
-        { MenuFind, *nothing, { "find dialog" } },
-        { MenuSaveImage, *picture, { "save image dialog " + server.origin() + "/pic.gif" } },
+        { MenuFind, *nothing, { "dialog Find" } },
+        { MenuSaveImage, *picture, { "file Save Object" } },
         { MenuUnused1, *picture, {} },
         { MenuUnused2, *nothing, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        control->asked.clear();
+        const std::size_t before = dialogs.shown().size();
+        if (c.command == MenuFind)
+            dialogs.onDialog(CloseDialog());
         requested.clear();
         Choose(view, c.at, c.command);
-        EXPECT_EQ(control->asked, c.asked);
+        EXPECT_EQ(std::vector<std::string>(
+                      dialogs.shown().begin() + static_cast<long>(before), dialogs.shown().end()),
+            c.shown);
         EXPECT_EQ(Clipboard(), "before");
         EXPECT_TRUE(requested.empty());
         EXPECT_EQ(ask(u"SelectionState", {}), "0");
     }
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, "pic.gif");
 }
 
 } // namespace

@@ -188,29 +188,36 @@ TEST_F(TitleBarTest, AClickOnEachButtonRunsItsCommand)
         std::string asked;
     };
     const std::vector<Row> rows {
-        { OpenFileCommand, "", "open file dialog" },
-        { NavigateToUrlCommand, "", "location dialog " + second },
-        { OpenFavoriteCommand, "", "open favorite dialog" },
-        { SaveFavoriteCommand, "", "save favorite dialog" },
-        { FindTextCommand, "", "find dialog" },
+        { OpenFileCommand, "", "file " },
+        { NavigateToUrlCommand, "", "dialog Open URL" },
+        { OpenFavoriteCommand, "", "file Select URL from Favorites" },
+        { SaveFavoriteCommand, "", "file Add To Favorites" },
+        { FindTextCommand, "", "dialog Find" },
         { PreviousPageCommand, first + " 272", "" },
         { HomePageCommand, first + " 16", "" },
         { PageInfoCommand, "Quillon://Command/status 0", "" },
     };
+    platform::win::ScriptedCommonDialogs dialogs;
+    std::string offered;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
+        if (row.asked.starts_with("dialog"))
+            dialogs.onDialog(CloseDialog(&offered));
+        const std::size_t before = dialogs.shown().size();
         CTitleButton* button = Button(row.command);
         ASSERT_TRUE(button && button->isEnabled());
         FocusBeside();
         requested.clear();
-        control->asked.clear();
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(requested,
             row.request.empty() ? std::vector<std::string> {}
                                 : std::vector<std::string> { row.request });
-        EXPECT_EQ(control->asked,
+        EXPECT_EQ(std::vector<std::string>(
+                      dialogs.shown().begin() + static_cast<long>(before), dialogs.shown().end()),
             row.asked.empty() ? std::vector<std::string> {}
                               : std::vector<std::string> { row.asked });
+        if (row.command == NavigateToUrlCommand)
+            EXPECT_EQ(offered, second);
         EXPECT_TRUE(ControlHasFocus());
         ASSERT_TRUE(tickUntil([&] { return !control->navigation().pendingPage(); }));
     }

@@ -42,7 +42,6 @@ protected:
     {
         FocusBeside();
         requested.clear();
-        control->asked.clear();
         platform::win::PrivateEvent event(
             platform::win::WM_COMMAND, static_cast<platform::win::WPARAM>(command));
         QCoreApplication::sendEvent(container.controlWindow(), &event);
@@ -75,19 +74,28 @@ TEST_F(TitleCommandsTest, TheDialogCommandsAskForTheirDialogs)
     show(url);
     struct Row {
         int command;
-        std::string asked;
+        std::string shown;
+        std::string offered; // the text of the control's own dialog
     };
     const std::vector<Row> rows {
-        { OpenFileCommand, "open file dialog" },
-        { NavigateToUrlCommand, "location dialog " + url.substr(0, 256) },
-        { OpenFavoriteCommand, "open favorite dialog" },
-        { SaveFavoriteCommand, "save favorite dialog" },
-        { FindTextCommand, "find dialog" },
+        { OpenFileCommand, "file ", "" },
+        { NavigateToUrlCommand, "dialog Open URL", url.substr(0, 256) },
+        { OpenFavoriteCommand, "file Select URL from Favorites", "" },
+        { SaveFavoriteCommand, "file Add To Favorites", "" },
+        { FindTextCommand, "dialog Find", "" },
     };
+    platform::win::ScriptedCommonDialogs dialogs;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
+        std::string offered;
+        if (row.shown.starts_with("dialog"))
+            dialogs.onDialog(CloseDialog(&offered));
+        const std::size_t before = dialogs.shown().size();
         EXPECT_TRUE(Run(row.command));
-        EXPECT_EQ(control->asked, std::vector<std::string> { row.asked });
+        EXPECT_EQ(std::vector<std::string>(
+                      dialogs.shown().begin() + static_cast<long>(before), dialogs.shown().end()),
+            std::vector<std::string> { row.shown });
+        EXPECT_EQ(offered, row.offered);
         EXPECT_EQ(requested, std::vector<std::string> {});
     }
 }

@@ -25,7 +25,6 @@ void ShownPageTest::SetUp()
     ASSERT_NE(page, nullptr);
     RunPosted();
     log.clear();
-    control->asked.clear();
 }
 
 void ShownPageTest::TearDown()

@@ -1,6 +1,14 @@
 #include "control/shell/tests/window/WindowTesting.h"
 
+#include "control/shell/CFindDialog.h"
+#include "control/shell/COpenLocationDialog.h"
+#include "control/shell/ControlDialogs.h"
+#include "platform/base/Cp1252.h"
 #include "platform/com/ComObject.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace marvik::testing {
 
@@ -49,6 +57,23 @@ SavedProperty Saved(std::u16string name, Variant value)
 SavedProperty SavedText(std::u16string name, const std::string& text)
 {
     return { std::move(name), Variant::textCp1252(text) };
+}
+
+platform::win::ScriptedCommonDialogs::DialogScript CloseDialog(std::string* text)
+{
+    return [text](QDialog& dialog) {
+        if (text) {
+            if (auto* combo
+                = dialog.findChild<QComboBox*>(DialogControlName(COpenLocationDialog::ComboId)))
+                *text = platform::base::qstringToCp1252(combo->currentText());
+            else if (auto* edit
+                = dialog.findChild<QLineEdit*>(DialogControlName(CFindDialog::TextId)))
+                *text = platform::base::qstringToCp1252(edit->text());
+        }
+        QAbstractButton* cancel = DialogButton(dialog, DialogCancel);
+        (cancel ? cancel : DialogButton(dialog, DialogOk))->click();
+        return dialog.result();
+    };
 }
 
 std::string FileUrl(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "control/render/CPrintJob.h"
 #include "control/shell/CQuillonPro.h"
+#include "platform/win/testing/ScriptedCommonDialogs.h"
 #include "testsupport/ControlContainer.h"
 
 #include <functional>
@@ -18,27 +19,10 @@ public:
     std::vector<std::string> shown;
 
     void FirePageShowing(std::string& url, bool statusPage) override;
-    // Runs before the container's sink hears of the navigation.
-    std::function<void(const NavigateRequest& request)> onBeforeNavigate;
+    // Runs before the container's sink hears of the navigation; it may cancel it.
+    std::function<void(NavigateRequest& request)> onBeforeNavigate;
     void FireBeforeNavigate(NavigateRequest& request) override;
     using CQuillonPro::OnPaint;
-
-    // The parts not built yet, as they were asked for: "find dialog", "open file dialog",
-    // "location dialog URL", "open favorite dialog", "save favorite dialog", "save image dialog
-    // URL".
-    std::vector<std::string> asked;
-    void OpenFindDialogNotAvailable() override { asked.push_back("find dialog"); }
-    void OpenFileDialogNotAvailable() override { asked.push_back("open file dialog"); }
-    void OpenLocationDialogNotAvailable(const std::string& url) override
-    {
-        asked.push_back("location dialog " + url);
-    }
-    void OpenFavoriteDialogNotAvailable() override { asked.push_back("open favorite dialog"); }
-    void SaveFavoriteDialogNotAvailable() override { asked.push_back("save favorite dialog"); }
-    void SaveImageDialogNotAvailable(const std::string& url) override
-    {
-        asked.push_back("save image dialog " + url);
-    }
 
     // The printer of the control's print jobs; unset, the real one.
     CPrintJob::DeviceMaker printDevice;
@@ -51,6 +35,10 @@ testsupport::ControlContainer::InProcess InProcessControl(WindowControl*& made);
 // A saved value by name, as a container keeps it.
 platform::com::SavedProperty Saved(std::u16string name, platform::com::Variant value);
 platform::com::SavedProperty SavedText(std::u16string name, const std::string& text);
+
+// A script for one of the control's dialogs: notes its text field (the URL combo box or the find
+// text) in text, when given, and presses its Cancel, or Done when it has none.
+platform::win::ScriptedCommonDialogs::DialogScript CloseDialog(std::string* text = nullptr);
 
 // "file:///" and the path.
 std::string FileUrl(const std::string& path);
