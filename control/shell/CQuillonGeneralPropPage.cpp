@@ -3,7 +3,6 @@
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileUrl.h"
 #include "platform/win/CommonDialogs.h"
-#include "platform/win/ControlIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace marvik {
@@ -25,15 +23,6 @@ constexpr const char* GeneralPageFileFilter
       "*.gif|JPEG Images (*.jpg, *.jpeg)|*.jpg;*.jpeg|"
       "All Files (*.*)|*.*||";
 
-// A control of the page, named by its id.
-template <class W> W* IdentifiedControl(W* widget, QWidget& page, int id)
-{
-    widget->setParent(&page);
-    widget->setObjectName(QString::number(id));
-    platform::win::setControlId(widget, id);
-    return widget;
-}
-
 } // namespace
 
 CQuillonGeneralPropPage::CQuillonGeneralPropPage()
@@ -44,11 +33,7 @@ CQuillonGeneralPropPage::CQuillonGeneralPropPage()
 void CQuillonGeneralPropPage::BuildControls(QWidget& page)
 {
     auto* column = new QVBoxLayout(&page);
-    const auto edit = [&](int id) {
-        auto* field = IdentifiedControl(new QLineEdit, page, id);
-        QObject::connect(field, &QLineEdit::textChanged, field, [this] { MarkDirty(); });
-        return field;
-    };
+    const auto edit = [&](int id) { return NewEdit(page, id); };
     const auto row = [](QGridLayout& grid, int line, const char* label, QWidget* field) {
         auto* caption = new QLabel(label);
         caption->setBuddy(field);
@@ -57,10 +42,9 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
     };
     const auto browse
         = [&](QGridLayout& grid, int line, int id, QLineEdit* target, const char* title) {
-              auto* button = IdentifiedControl(new QPushButton("Browse..."), page, id);
-              QObject::connect(button, &QPushButton::clicked, button,
-                  [this, target, title] { BrowseInto(*target, title); });
-              grid.addWidget(button, line, 2);
+              grid.addWidget(
+                  NewBrowseButton(page, id, [this, target, title] { BrowseInto(*target, title); }),
+                  line, 2);
           };
 
     auto* locations = new QGroupBox("Locations", &page);
@@ -84,12 +68,14 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
 
     auto* header = new QGroupBox("HTTP Header", &page);
     auto* headerGrid = new QGridLayout(header);
-    m_showReferer = IdentifiedControl(new QCheckBox("Show &Referer"), page, IDC_SHOWREFERER);
+    m_showReferer = new QCheckBox("Show &Referer");
+    Identify(m_showReferer, page, IDC_SHOWREFERER);
     QObject::connect(m_showReferer, &QCheckBox::clicked, m_showReferer, [this] { MarkDirty(); });
     headerGrid->addWidget(m_showReferer, 0, 0, 1, 2);
     m_fromName = edit(IDC_FROMNAME);
     row(*headerGrid, 1, "&From:", m_fromName);
-    m_cookieControl = IdentifiedControl(new QComboBox, page, IDC_COOKIECONTROL);
+    m_cookieControl = new QComboBox;
+    Identify(m_cookieControl, page, IDC_COOKIECONTROL);
     m_cookieControl->addItems({ "Full Support", "Never Use", "Session-Fresh Only" });
     m_cookieControl->setCurrentIndex(-1);
     QObject::connect(
@@ -100,17 +86,9 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
 
 void CQuillonGeneralPropPage::Fill(IQuillonPro& object)
 {
-    const auto text = [&](QLineEdit& edit, HRESULT (IQuillonPro::*get)(BSTR*)) {
-        BSTR value = nullptr;
-        (object.*get)(&value);
-        SetText(edit, value);
-        SysFreeString(value);
-    };
-    const auto number = [&](HRESULT (IQuillonPro::*get)(LONG*)) {
-        LONG value = 0;
-        (object.*get)(&value);
-        return value;
-    };
+    const auto text
+        = [&](QLineEdit& edit, HRESULT (IQuillonPro::*get)(BSTR*)) { FillText(edit, object, get); };
+    const auto number = [&](HRESULT (IQuillonPro::*get)(LONG*)) { return ReadNumber(object, get); };
     text(*m_pageUrl, &IQuillonPro::get_PageURL);
     text(*m_homePage, &IQuillonPro::get_HomePage);
     text(*m_authenticName, &IQuillonPro::get_AuthenticName);

@@ -1,6 +1,7 @@
 #include "control/shell/CQuillonPropPage.h"
 
 #include "platform/base/Rect.h"
+#include "platform/win/ControlIds.h"
 #include "platform/win/DialogUnits.h"
 #include "platform/win/Font.h"
 #include "platform/win/LogFont.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace marvik {
 
@@ -137,6 +139,30 @@ HRESULT CQuillonPropPage::Apply() noexcept
     return S_OK;
 }
 
+QWidget* CQuillonPropPage::Identify(QWidget* control, QWidget& page, int id)
+{
+    control->setParent(&page);
+    control->setObjectName(QString::number(id));
+    platform::win::setControlId(control, id);
+    return control;
+}
+
+QLineEdit* CQuillonPropPage::NewEdit(QWidget& page, int id)
+{
+    auto* edit = new QLineEdit;
+    Identify(edit, page, id);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { MarkDirty(); });
+    return edit;
+}
+
+QWidget* CQuillonPropPage::NewBrowseButton(QWidget& page, int id, std::function<void()> action)
+{
+    auto* button = new QPushButton("Browse...");
+    Identify(button, page, id);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(action));
+    return button;
+}
+
 void CQuillonPropPage::MarkDirty()
 {
     if (m_dirty || m_filling)
@@ -164,6 +190,22 @@ void CQuillonPropPage::FillFromFirstObject()
     }
     m_filling = false;
     MarkClean();
+}
+
+void CQuillonPropPage::FillText(
+    QLineEdit& edit, IQuillonPro& object, HRESULT (IQuillonPro::*get)(BSTR*))
+{
+    BSTR value = nullptr;
+    (object.*get)(&value);
+    SetText(edit, value);
+    SysFreeString(value);
+}
+
+LONG CQuillonPropPage::ReadNumber(IQuillonPro& object, HRESULT (IQuillonPro::*get)(LONG*))
+{
+    LONG value = 0;
+    (object.*get)(&value);
+    return value;
 }
 
 void CQuillonPropPage::SetNumber(QLineEdit& edit, LONG value)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
 protected:
     CQuillonPropPage(std::string title, std::string description);
 
+    // A text or number property of an object into its control; a failed get leaves it empty or 0.
+    static void FillText(QLineEdit& edit, IQuillonPro& object, HRESULT (IQuillonPro::*get)(BSTR*));
+    static LONG ReadNumber(IQuillonPro& object, HRESULT (IQuillonPro::*get)(LONG*));
+
     // Builds the page's controls as children of the page widget, connecting their change
     // notifications to MarkDirty().
     virtual void BuildControls(QWidget& page) = 0;
@@ -69,6 +74,12 @@ protected:
     virtual void Fill(IQuillonPro& object) = 0;
     // Puts every field into an object, in the page's order; the results are not looked at.
     virtual void ApplyTo(IQuillonPro& object) = 0;
+
+    // A control of the page, named by its id; an edit whose every change marks the page dirty; a
+    // "Browse..." button running the action.
+    static QWidget* Identify(QWidget* control, QWidget& page, int id);
+    QLineEdit* NewEdit(QWidget& page, int id);
+    QWidget* NewBrowseButton(QWidget& page, int id, std::function<void()> action);
 
     // Sets the dirty flag, telling the site on the first change only.
     void MarkDirty();

@@ -1,5 +1,6 @@
 #include "control/shell/QuillonClassTable.h"
 
+#include "control/shell/CQuillonDirPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/PropertyPagePlaceholderFactory.h"
@@ -49,7 +50,8 @@ ClassTable& quillonClassTable()
                 makeFactoryFor<CQuillonPro> },
             pageRow(CLSID_CQuillonGeneralPropPage, "CQuillonGeneralPropPage",
                 makeFactoryFor<CQuillonGeneralPropPage>),
-            pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage"),
+            pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage",
+                makeFactoryFor<CQuillonDirPropPage>),
             pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
             pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
             pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),

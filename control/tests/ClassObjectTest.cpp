@@ -87,15 +87,25 @@ TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
 
 TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileItLives)
 {
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonGeneralPropPage);
-    ASSERT_TRUE(factory);
-    ComPtr<IPropertyPage> page;
-    ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
-    ASSERT_TRUE(page);
-    factory.reset();
-    EXPECT_EQ(module().canUnloadNow(), S_FALSE) << "a page lives";
-    page.reset();
-    EXPECT_EQ(module().canUnloadNow(), S_OK);
+    const struct {
+        const char* name;
+        CLSID clsid;
+    } pages[] {
+        { "General", marvik::CLSID_CQuillonGeneralPropPage },
+        { "Directories", marvik::CLSID_CQuillonDirPropPage },
+    };
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.name);
+        ComPtr<IClassFactory> factory = classObject(module(), c.clsid);
+        ASSERT_TRUE(factory);
+        ComPtr<IPropertyPage> page;
+        ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
+        ASSERT_TRUE(page);
+        factory.reset();
+        EXPECT_EQ(module().canUnloadNow(), S_FALSE) << "a page lives";
+        page.reset();
+        EXPECT_EQ(module().canUnloadNow(), S_OK);
+    }
 }
 
 TEST_F(ClassObjectTest, TheModuleCanUnloadOnlyOnceNoControlOrServerLockLives)

@@ -1,3 +1,4 @@
+#include "control/shell/CQuillonDirPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/QuillonClassTable.h"
@@ -14,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,23 +136,27 @@ std::string shown(QWidget* page, int id)
 }
 
 struct PageFixture : ::testing::Test {
-    // The page made through the module's class table, as a container makes it.
     PageFixture()
     {
-        ComPtr<IClassFactory> factory;
-        EXPECT_EQ(quillonClassTable().getClassObject(
-                      CLSID_CQuillonGeneralPropPage, IClassFactory::iid, factory.putVoid()),
-            S_OK);
-        if (factory)
-            EXPECT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
+        open(CLSID_CQuillonGeneralPropPage);
         for (auto& object : objects) {
             object = makeObject<CQuillonPro>();
             controls.push_back(object.as<IQuillonPro>());
         }
-        site = makeObject<RecordingPageSite>();
-        page->SetPageSite(site.get());
         frame.resize(500, 300);
         frame.show();
+    }
+
+    // The page of that class made through the module's class table, as a container makes it.
+    void open(const CLSID& clsid)
+    {
+        ComPtr<IClassFactory> factory;
+        ASSERT_EQ(
+            quillonClassTable().getClassObject(clsid, IClassFactory::iid, factory.putVoid()), S_OK);
+        page.reset();
+        ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
+        site = makeObject<RecordingPageSite>();
+        page->SetPageSite(site.get());
     }
 
     void give(std::vector<IUnknown*> given)
@@ -349,6 +356,98 @@ TEST_F(PageFixture, PageInfo)
     SysFreeString(info.docString);
     SysFreeString(info.helpFile);
     EXPECT_EQ(page->GetPageInfo(nullptr), E_POINTER);
+}
+
+using DirPage = CQuillonDirPropPage;
+
+struct DirPageFixture : PageFixture {
+    DirPageFixture() { open(CLSID_CQuillonDirPropPage); }
+
+    std::string text(int id) { return shown(&frame, id); }
+};
+
+TEST_F(DirPageFixture, FillAndApplyCarryEveryDirectory)
+{
+    QTemporaryDir download, shortcuts, cookies, chosen;
+    const std::string paths[] = { download.path().toStdString(), shortcuts.path().toStdString(),
+        cookies.path().toStdString() };
+    controls[0]->put_DownloadDir(Bstr::fromCp1252(paths[0]).get());
+    controls[0]->put_ShortcutDir(Bstr::fromCp1252(paths[1]).get());
+    controls[0]->put_CookiesDir(Bstr::fromCp1252(paths[2]).get());
+    giveAll();
+    activate();
+    EXPECT_EQ(text(DirPage::IDC_DOWNLOADDIR), paths[0]);
+    EXPECT_EQ(text(DirPage::IDC_SHORTCUTDIR), paths[1]);
+    EXPECT_EQ(text(DirPage::IDC_COOKIESDIR), paths[2]);
+    EXPECT_EQ(page->IsPageDirty(), S_FALSE);
+
+    dialogs.confirmDirectory(chosen.path().toStdString() + "/");
+    QTest::mouseClick(control(&frame, DirPage::IDC_BROWSE_DOWNLOADDIR), Qt::LeftButton);
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+    EXPECT_EQ(page->Apply(), S_OK);
+    const auto read = [](IQuillonPro& object, HRESULT (IQuillonPro::*get)(BSTR*)) {
+        BSTR value = nullptr;
+        (object.*get)(&value);
+        const std::string result = cp1252FromBstr(value);
+        SysFreeString(value);
+        return result;
+    };
+    for (const ComPtr<IQuillonPro>& object : controls) {
+        EXPECT_EQ(read(*object, &IQuillonPro::get_DownloadDir), chosen.path().toStdString());
+        EXPECT_EQ(read(*object, &IQuillonPro::get_ShortcutDir), paths[1]);
+        EXPECT_EQ(read(*object, &IQuillonPro::get_CookiesDir), paths[2]);
+    }
+}
+
+// The chooser of each field: what it offers, and what lands in the field.
+TEST_F(DirPageFixture, TheChosenDirectoryLandsWithoutATrailingSeparator)
+{
+    struct Case {
+        int button;
+        int field;
+        const char* title;
+        std::optional<std::string> chosen; // none: cancelled
+        std::string expected;
+    };
+    const Case cases[] = {
+        { DirPage::IDC_BROWSE_DOWNLOADDIR, DirPage::IDC_DOWNLOADDIR, "Select Download Directory",
+            "/srv/down/", "/srv/down" },
+        { DirPage::IDC_BROWSE_SHORTCUTDIR, DirPage::IDC_SHORTCUTDIR, "Select Shortcuts Directory",
+            "/srv/links", "/srv/links" },
+        { DirPage::IDC_BROWSE_COOKIESDIR, DirPage::IDC_COOKIESDIR, "Select Cookies Directory", "/",
+            "/" },
+        { DirPage::IDC_BROWSE_COOKIESDIR, DirPage::IDC_COOKIESDIR, "Select Cookies Directory",
+            std::nullopt, "/offered" },
+    };
+    giveAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        activate();
+        auto* edit = qobject_cast<QLineEdit*>(control(&frame, c.field));
+        edit->setText("/offered");
+        page->Apply();
+        if (c.chosen)
+            dialogs.confirmDirectory(*c.chosen);
+        else
+            dialogs.cancelDirectory();
+        QTest::mouseClick(control(&frame, c.button), Qt::LeftButton);
+        EXPECT_EQ(text(c.field), c.expected);
+        EXPECT_EQ(page->IsPageDirty(), c.chosen ? S_OK : S_FALSE);
+        ASSERT_FALSE(dialogs.directoryRequests().empty());
+        EXPECT_EQ(dialogs.directoryRequests().back().title, c.title);
+        EXPECT_EQ(dialogs.directoryRequests().back().directory, "/offered");
+    }
+}
+
+TEST_F(DirPageFixture, PageInfo)
+{
+    PROPPAGEINFO info;
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    EXPECT_EQ(cp1252FromBstr(info.title), "Directories");
+    EXPECT_EQ(cp1252FromBstr(info.docString), "Directories Property Page");
+    SysFreeString(info.title);
+    SysFreeString(info.docString);
+    SysFreeString(info.helpFile);
 }
 
 } // namespace
