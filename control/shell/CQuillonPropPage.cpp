@@ -1,6 +1,8 @@
 #include "control/shell/CQuillonPropPage.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/base/Rect.h"
+#include "platform/win/CommonDialogs.h"
 #include "platform/win/ControlIds.h"
 #include "platform/win/DialogUnits.h"
 #include "platform/win/Font.h"
@@ -161,6 +163,17 @@ QWidget* CQuillonPropPage::NewBrowseButton(QWidget& page, int id, std::function<
     Identify(button, page, id);
     QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     return button;
+}
+
+HRESULT CQuillonPropPage::Help(const OLECHAR* helpDirectory) noexcept
+{
+    try {
+        const std::string directory
+            = helpDirectory ? platform::base::utf16ToCp1252(helpDirectory) : std::string();
+        return platform::win::openDocument(directory + "/" + HelpFile) ? S_OK : E_FAIL;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 void CQuillonPropPage::MarkDirty()

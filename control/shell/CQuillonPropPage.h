@@ -43,6 +43,7 @@ public:
     HRESULT Move(const platform::base::Rect& rect) noexcept override;
     HRESULT IsPageDirty() noexcept override;
     HRESULT Apply() noexcept override;
+    HRESULT Help(const platform::com::OLECHAR* helpDirectory) noexcept override;
 
     // The page widget while active; null otherwise.
     QWidget* PageWidget() const { return m_dialog.data(); }

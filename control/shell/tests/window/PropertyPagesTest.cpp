@@ -356,6 +356,10 @@ TEST_F(PageFixture, PageInfo)
     SysFreeString(info.docString);
     SysFreeString(info.helpFile);
     EXPECT_EQ(page->GetPageInfo(nullptr), E_POINTER);
+
+    EXPECT_EQ(page->Help(u"/opt/marvik/help"), S_OK);
+    EXPECT_EQ(
+        dialogs.documentsOpened(), std::vector<std::string> { "/opt/marvik/help/Marvik3.hlp" });
 }
 
 using DirPage = CQuillonDirPropPage;
