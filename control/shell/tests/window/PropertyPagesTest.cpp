@@ -362,6 +362,40 @@ TEST_F(PageFixture, PageInfo)
         dialogs.documentsOpened(), std::vector<std::string> { "/opt/marvik/help/Marvik3.hlp" });
 }
 
+// Numbers read as signed decimals, anything else as 0; lists write -1 when nothing is selected.
+TEST(PropertyPageConversions, NumbersAndListsReadAsTheControlsShowThem)
+{
+    const struct {
+        const char* typed;
+        LONG read;
+    } numbers[] = { { "-3", -3 }, { "42", 42 }, { "abc", 0 }, { "", 0 }, { "7x", 0 },
+        { "2147483647", 2147483647 }, { "2147483648", 0 } };
+    QLineEdit edit;
+    for (const auto& c : numbers) {
+        edit.setText(c.typed);
+        EXPECT_EQ(CQuillonPropPage::Number(edit), c.read) << c.typed;
+    }
+    CQuillonPropPage::SetNumber(edit, -17);
+    EXPECT_EQ(edit.text(), "-17");
+
+    QComboBox list;
+    list.addItems({ "None", "Top", "Bottom" });
+    const struct {
+        LONG value;
+        LONG read;
+    } selections[] = { { 2, 2 }, { 0, 0 }, { 3, -1 }, { -1, -1 } };
+    for (const auto& c : selections) {
+        CQuillonPropPage::SetSelection(list, c.value);
+        EXPECT_EQ(CQuillonPropPage::Selection(list), c.read) << c.value;
+    }
+
+    QCheckBox box;
+    CQuillonPropPage::SetCheck(box, 5);
+    EXPECT_EQ(CQuillonPropPage::Check(box), 1);
+    CQuillonPropPage::SetCheck(box, 0);
+    EXPECT_EQ(CQuillonPropPage::Check(box), 0);
+}
+
 using DirPage = CQuillonDirPropPage;
 
 struct DirPageFixture : PageFixture {
