@@ -1,5 +1,7 @@
 #include "control/shell/QuillonClassTable.h"
 
+#include "control/shell/CQuillonDirPropPage.h"
+#include "control/shell/CQuillonGeneralPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/PropertyPagePlaceholderFactory.h"
 #include "control/shell/QuillonIds.h"
@@ -17,7 +19,8 @@ ComPtr<IClassFactory> makePageFactory()
     return makeObject<PropertyPagePlaceholderFactory>();
 }
 
-ClassTable::Row pageRow(const CLSID& clsid, const std::string& className)
+ClassTable::Row pageRow(const CLSID& clsid, const std::string& className,
+    ComPtr<IClassFactory> (*makeFactory)() = makePageFactory)
 {
     ClassRegistration registration {
         .clsid = clsid,
@@ -26,7 +29,7 @@ ClassTable::Row pageRow(const CLSID& clsid, const std::string& className)
         .description = className + " Class",
         .progIdsUnderClassKey = false,
     };
-    return { std::move(registration), makePageFactory };
+    return { std::move(registration), makeFactory };
 }
 
 } // namespace
@@ -45,8 +48,10 @@ ClassTable& quillonClassTable()
                   .typeLibrary = LIBID_QuillonProLib,
               },
                 makeFactoryFor<CQuillonPro> },
-            pageRow(CLSID_CQuillonGeneralPropPage, "CQuillonGeneralPropPage"),
-            pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage"),
+            pageRow(CLSID_CQuillonGeneralPropPage, "CQuillonGeneralPropPage",
+                makeFactoryFor<CQuillonGeneralPropPage>),
+            pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage",
+                makeFactoryFor<CQuillonDirPropPage>),
             pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
             pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
             pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),

@@ -3,6 +3,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/IClassFactory.h"
 #include "platform/com/IDispatch.h"
+#include "platform/com/IPropertyPage.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +78,34 @@ TEST_F(ClassObjectTest, TheSameClassObjectAnswersEveryRequestAlsoFromTwoThreadsA
 
 TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
 {
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonGeneralPropPage);
+    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonMiscPropPage);
     ASSERT_TRUE(factory);
     void* page = reinterpret_cast<void*>(1);
     EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &page), E_NOTIMPL);
     EXPECT_EQ(page, nullptr);
+}
+
+TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileItLives)
+{
+    const struct {
+        const char* name;
+        CLSID clsid;
+    } pages[] {
+        { "General", marvik::CLSID_CQuillonGeneralPropPage },
+        { "Directories", marvik::CLSID_CQuillonDirPropPage },
+    };
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.name);
+        ComPtr<IClassFactory> factory = classObject(module(), c.clsid);
+        ASSERT_TRUE(factory);
+        ComPtr<IPropertyPage> page;
+        ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
+        ASSERT_TRUE(page);
+        factory.reset();
+        EXPECT_EQ(module().canUnloadNow(), S_FALSE) << "a page lives";
+        page.reset();
+        EXPECT_EQ(module().canUnloadNow(), S_OK);
+    }
 }
 
 TEST_F(ClassObjectTest, TheModuleCanUnloadOnlyOnceNoControlOrServerLockLives)

@@ -37,6 +37,8 @@ public:
     // S_OK when changed, else S_FALSE.
     virtual HRESULT IsPageDirty() noexcept = 0;
     virtual HRESULT Apply() noexcept = 0;
+    // Opens the page's help from the given help directory.
+    virtual HRESULT Help(const OLECHAR* helpDirectory) noexcept = 0;
 
 protected:
     ~IPropertyPage() = default;

@@ -41,6 +41,11 @@ bool colorDialog(QWidget* owner, ColorDialogData& data)
     return commonDialogPresenter().color(owner, data);
 }
 
+bool openDocument(const std::string& path)
+{
+    return commonDialogPresenter().open(path);
+}
+
 int runDialog(QDialog& dialog)
 {
     return commonDialogPresenter().run(dialog);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QDialog;
 class QWidget;
 
@@ -22,6 +24,8 @@ public:
     virtual bool directory(QWidget* owner, DirectoryDialogData& data) = 0;
     virtual bool color(QWidget* owner, ColorDialogData& data) = 0;
     virtual int run(QDialog& dialog) = 0;
+    // As openDocument.
+    virtual bool open(const std::string& path) = 0;
 };
 
 // Installs the presenter (not owned); null puts the real one back.

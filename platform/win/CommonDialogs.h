@@ -71,6 +71,9 @@ bool printDialog(QWidget* owner, PrintDialogData& data);
 bool fileDialog(QWidget* owner, FileDialogData& data);
 bool directoryDialog(QWidget* owner, DirectoryDialogData& data);
 bool colorDialog(QWidget* owner, ColorDialogData& data);
+// Opens an existing file with the desktop's handler for its kind (a help file, say); false when
+// none took it.
+bool openDocument(const std::string& path);
 // Runs one of the viewer's own dialogs modally; its result (QDialog::Accepted, Rejected or what
 // done() was given).
 int runDialog(QDialog& dialog);

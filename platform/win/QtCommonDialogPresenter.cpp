@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QUrl>
 
 namespace platform::win {
 namespace {
@@ -154,6 +156,11 @@ QString QtCommonDialogPresenter::qtFilter(const std::string& filter)
         filters << (parts[i].endsWith(inName) ? parts[i] : parts[i] + ' ' + inName);
     }
     return filters.join(";;");
+}
+
+bool QtCommonDialogPresenter::open(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(base::cp1252ToQString(path)));
 }
 
 } // namespace platform::win

@@ -17,6 +17,7 @@ public:
     bool directory(QWidget* owner, DirectoryDialogData& data) override;
     bool color(QWidget* owner, ColorDialogData& data) override;
     int run(QDialog& dialog) override;
+    bool open(const std::string& path) override;
 
     // A filter of the platform's form ("Text (*.txt)|*.txt||") in Qt's ("Text (*.txt)").
     static QString qtFilter(const std::string& filter);

@@ -70,6 +70,8 @@ public:
     const std::vector<FileDialogData>& fileRequests() const { return fileRequests_; }
     const std::vector<DirectoryDialogData>& directoryRequests() const { return directoryRequests_; }
     const std::vector<ColorDialogData>& colorRequests() const { return colorRequests_; }
+    // The documents asked to be opened, each taken.
+    const std::vector<std::string>& documentsOpened() const { return documentsOpened_; }
     const std::vector<RunDialog>& dialogsRun() const { return dialogsRun_; }
     // Every dialog in order: "print", "file " + title, "directory " + title, "color", and
     // "dialog " + caption for the viewer's own.
@@ -105,6 +107,11 @@ public:
         owners_.push_back(owner);
         colorRequests_.push_back(data);
         return answer(colorAnswers_, data);
+    }
+    bool open(const std::string& path) override
+    {
+        documentsOpened_.push_back(path);
+        return true;
     }
     int run(QDialog& dialog) override
     {
@@ -145,6 +152,7 @@ private:
     std::vector<RunDialog> dialogsRun_;
     std::vector<FileDialogData> fileRequests_;
     std::vector<std::string> shown_;
+    std::vector<std::string> documentsOpened_;
     std::vector<QWidget*> owners_;
 };
 
