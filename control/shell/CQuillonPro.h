@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -104,6 +105,10 @@ public:
     // putref (the object itself), after every property-notify sink allowed the edit: S_FALSE and
     // no change when one refused.
     HRESULT PutFontProperty(const PropertyRow& row, const VARIANT& value, bool byReference);
+    // Hears every put of a stored property, with the value as given, before it is applied; a
+    // property page's order of puts can be followed here. An empty listener stops listening.
+    using PutListener = std::function<void(const PropertyRow& row, const VARIANT& value)>;
+    void SetPutListener(PutListener listener) { m_putListener = std::move(listener); }
 
     // Calls through IDispatch hold a reference on the control until they return, since a member
     // may fire an event whose sink releases the container's last one.
@@ -789,6 +794,7 @@ private:
     std::int32_t m_extentX = DefaultExtent;
     std::int32_t m_extentY = DefaultExtent;
     bool m_dirty = false;
+    PutListener m_putListener;
     bool m_hasWindow = false;
     ObjectHandle m_lastHandle = 0; // under ProcessControlLock
     bool m_destroying = false;

@@ -131,6 +131,8 @@ bool CQuillonPro::NumberToStore(
 
 HRESULT CQuillonPro::PutProperty(const PropertyRow& row, const VARIANT& value)
 {
+    if (m_putListener)
+        m_putListener(row, value);
     if (row.rule == PutRule::ReadOnly)
         return E_NOTIMPL;
     if (row.isFont())

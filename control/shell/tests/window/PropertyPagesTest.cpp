@@ -3,6 +3,7 @@
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/QuillonClassTable.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/tests/window/PropertyPageFixture.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/IClassFactory.h"
@@ -28,24 +29,6 @@ namespace {
 using namespace platform::com;
 using Page = CQuillonGeneralPropPage;
 
-// The frame's side of a page: every status the page reports, in order.
-class RecordingPageSite final : public ComObject<IPropertyPageSite> {
-public:
-    std::vector<DWORD> statuses;
-
-    HRESULT OnStatusChange(DWORD flags) noexcept override
-    {
-        statuses.push_back(flags);
-        return S_OK;
-    }
-    HRESULT GetLocaleID(LCID* lcid) noexcept override
-    {
-        *lcid = 0x0409;
-        return S_OK;
-    }
-    HRESULT GetPageContainer(IUnknown**) noexcept override { return E_NOTIMPL; }
-};
-
 // A field of the General page: its control, the property it edits, a value other than the
 // property's default, and whether the property is a text.
 struct Field {
@@ -69,118 +52,17 @@ const std::vector<Field>& generalFields()
     return fields;
 }
 
-// The property of an object as the table writes it, by name through the automation interface.
-std::string propertyOf(IQuillonPro& object, const std::string& name)
-{
-    BSTR text = nullptr;
-    LONG number = 0;
-    if (name == "PageURL")
-        object.get_PageURL(&text);
-    else if (name == "HomePage")
-        object.get_HomePage(&text);
-    else if (name == "AuthenticName")
-        object.get_AuthenticName(&text);
-    else if (name == "AuthenticPassword")
-        object.get_AuthenticPassword(&text);
-    else if (name == "FromName")
-        object.get_FromName(&text);
-    else if (name == "ShowReferer")
-        object.get_ShowReferer(&number);
-    else if (name == "CookieControl")
-        object.get_CookieControl(&number);
-    if (text) {
-        std::string result = utf8FromBstr(text);
-        SysFreeString(text);
-        return result;
-    }
-    return std::to_string(number);
-}
-
-void setProperty(IQuillonPro& object, const Field& field)
-{
-    const Bstr text = Bstr::attach(bstrFromUtf8(field.sample));
-    const std::string name = field.property;
-    const LONG number = field.text ? 0 : std::stoi(field.sample);
-    if (name == "PageURL")
-        object.put_PageURL(text.get());
-    else if (name == "HomePage")
-        object.put_HomePage(text.get());
-    else if (name == "AuthenticName")
-        object.put_AuthenticName(text.get());
-    else if (name == "AuthenticPassword")
-        object.put_AuthenticPassword(text.get());
-    else if (name == "FromName")
-        object.put_FromName(text.get());
-    else if (name == "ShowReferer")
-        object.put_ShowReferer(number);
-    else if (name == "CookieControl")
-        object.put_CookieControl(number);
-}
-
-QWidget* control(QWidget* page, int id)
-{
-    return page->findChild<QWidget*>(QString::number(id));
-}
-
-// What a control shows, in the table's form.
-std::string shown(QWidget* page, int id)
-{
-    QWidget* widget = control(page, id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text().toStdString();
-    if (auto* box = qobject_cast<QCheckBox*>(widget))
-        return box->isChecked() ? "1" : "0";
-    if (auto* list = qobject_cast<QComboBox*>(widget))
-        return std::to_string(list->currentIndex());
-    return "(no control " + std::to_string(id) + ")";
-}
-
-struct PageFixture : ::testing::Test {
+struct PageFixture : PropertyPageFixture {
     PageFixture()
+        : PropertyPageFixture(CLSID_CQuillonGeneralPropPage)
     {
-        open(CLSID_CQuillonGeneralPropPage);
-        for (auto& object : objects) {
-            object = makeObject<CQuillonPro>();
-            controls.push_back(object.as<IQuillonPro>());
-        }
-        frame.resize(500, 300);
-        frame.show();
     }
-
-    // The page of that class made through the module's class table, as a container makes it.
-    void open(const CLSID& clsid)
-    {
-        ComPtr<IClassFactory> factory;
-        ASSERT_EQ(
-            quillonClassTable().getClassObject(clsid, IClassFactory::iid, factory.putVoid()), S_OK);
-        page.reset();
-        ASSERT_EQ(factory->CreateInstance(nullptr, IPropertyPage::iid, page.putVoid()), S_OK);
-        site = makeObject<RecordingPageSite>();
-        page->SetPageSite(site.get());
-    }
-
-    void give(std::vector<IUnknown*> given)
-    {
-        ASSERT_EQ(page->SetObjects(static_cast<ULONG>(given.size()), given.data()), S_OK);
-    }
-    void giveAll()
-    {
-        give({ objects[0]->identity(), objects[1]->identity(), objects[2]->identity() });
-    }
-    void activate() { EXPECT_EQ(page->Activate(&frame, { 0, 0, 400, 200 }, TRUE), S_OK); }
-
-    QWidget frame;
-    ComPtr<IPropertyPage> page;
-    ComPtr<RecordingPageSite> site;
-    ComPtr<CQuillonPro> objects[3];
-    std::vector<ComPtr<IQuillonPro>> controls;
-    platform::win::ScriptedCommonDialogs dialogs;
 };
 
 TEST_F(PageFixture, FillShowsTheFirstObjectOnlyAndLeavesThePageClean)
 {
     for (const Field& field : generalFields())
-        setProperty(*controls[0], field);
+        putPropertyText(*objects[0], field.property, field.sample);
     giveAll();
     activate();
     for (const Field& field : generalFields())
@@ -192,19 +74,25 @@ TEST_F(PageFixture, FillShowsTheFirstObjectOnlyAndLeavesThePageClean)
 TEST_F(PageFixture, ApplyWritesEveryFieldIntoEachObject)
 {
     for (const Field& field : generalFields())
-        setProperty(*controls[0], field);
+        putPropertyText(*objects[0], field.property, field.sample);
     giveAll();
     activate();
     // One change alone: the referer box, ticked and unticked again.
-    auto* referer = static_cast<QCheckBox*>(control(&frame, Page::IDC_SHOWREFERER));
+    auto* referer = static_cast<QCheckBox*>(pageControl(&frame, Page::IDC_SHOWREFERER));
     QTest::keyClick(referer, Qt::Key_Space);
     QTest::keyClick(referer, Qt::Key_Space);
     EXPECT_EQ(page->IsPageDirty(), S_OK);
+    recorder.clear();
     EXPECT_EQ(page->Apply(), S_OK);
-    for (const ComPtr<IQuillonPro>& object : controls) {
-        for (const Field& field : generalFields())
-            EXPECT_EQ(propertyOf(*object, field.property), field.sample) << field.property;
+    // Every field into each object in turn, in the table's order.
+    std::vector<std::string> expected;
+    for (const ComPtr<CQuillonPro>& object : objects) {
+        for (const Field& field : generalFields()) {
+            EXPECT_EQ(propertyText(*object, field.property), field.sample) << field.property;
+            expected.push_back(std::string(field.property) + "=" + field.sample);
+        }
     }
+    EXPECT_EQ(recorder.puts(), expected);
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
     EXPECT_EQ(site->statuses, (std::vector<DWORD> { 0, 3, 0 }));
 }
@@ -219,16 +107,16 @@ TEST_F(PageFixture, EachKindOfChangeMarksThePageDirtyOnce)
     const Change changes[] = {
         { "typing a start URL",
             [](QWidget& frame) {
-                QTest::keyClicks(control(&frame, Page::IDC_PAGEURL), "x");
-                QTest::keyClicks(control(&frame, Page::IDC_PAGEURL), "y");
+                QTest::keyClicks(pageControl(&frame, Page::IDC_PAGEURL), "x");
+                QTest::keyClicks(pageControl(&frame, Page::IDC_PAGEURL), "y");
             } },
         { "typing a password",
             [](QWidget& frame) {
-                QTest::keyClicks(control(&frame, Page::IDC_AUTHENTICPASSWORD), "p");
+                QTest::keyClicks(pageControl(&frame, Page::IDC_AUTHENTICPASSWORD), "p");
             } },
         { "another cookie policy",
             [](QWidget& frame) {
-                auto* list = static_cast<QComboBox*>(control(&frame, Page::IDC_COOKIECONTROL));
+                auto* list = static_cast<QComboBox*>(pageControl(&frame, Page::IDC_COOKIECONTROL));
                 list->setFocus();
                 QTest::keyClick(list, Qt::Key_Down);
             } },
@@ -244,19 +132,19 @@ TEST_F(PageFixture, EachKindOfChangeMarksThePageDirtyOnce)
         page->Apply();
         EXPECT_EQ(page->IsPageDirty(), S_FALSE);
     }
-    const std::string policy = propertyOf(*controls[2], "CookieControl");
+    const std::string policy = propertyText(*objects[2], "CookieControl");
     EXPECT_EQ(policy, "1");
 }
 
 TEST_F(PageFixture, ApplyWithoutAChangeWritesNothing)
 {
     for (const Field& field : generalFields())
-        setProperty(*controls[0], field);
+        putPropertyText(*objects[0], field.property, field.sample);
     giveAll();
     activate();
     EXPECT_EQ(page->Apply(), S_OK);
-    EXPECT_EQ(propertyOf(*controls[1], "FromName"), "");
-    EXPECT_EQ(propertyOf(*controls[1], "ShowReferer"), "1");
+    EXPECT_EQ(propertyText(*objects[1], "FromName"), "");
+    EXPECT_EQ(propertyText(*objects[1], "ShowReferer"), "1");
     EXPECT_EQ(site->statuses, std::vector<DWORD> { 0 });
 }
 
@@ -269,11 +157,11 @@ TEST_F(PageFixture, ObjectsWithoutTheInterfaceAreSkipped)
     activate();
     EXPECT_EQ(shown(&frame, Page::IDC_HOMEPAGE), "");
     EXPECT_EQ(shown(&frame, Page::IDC_COOKIECONTROL), "-1");
-    QTest::keyClicks(control(&frame, Page::IDC_FROMNAME), "a@b.test");
+    QTest::keyClicks(pageControl(&frame, Page::IDC_FROMNAME), "a@b.test");
     EXPECT_EQ(page->Apply(), S_OK);
-    EXPECT_EQ(propertyOf(*controls[1], "FromName"), "a@b.test");
+    EXPECT_EQ(propertyText(*objects[1], "FromName"), "a@b.test");
     // No entry selected writes -1, which the property stores as given.
-    EXPECT_EQ(propertyOf(*controls[1], "CookieControl"), "-1");
+    EXPECT_EQ(propertyText(*objects[1], "CookieControl"), "-1");
 }
 
 TEST_F(PageFixture, BrowsePutsTheChosenFilesUrlIntoItsField)
@@ -293,12 +181,12 @@ TEST_F(PageFixture, BrowsePutsTheChosenFilesUrlIntoItsField)
         activate();
         const std::string before = shown(&frame, c.field);
         dialogs.cancelFile();
-        QTest::mouseClick(control(&frame, c.button), Qt::LeftButton);
+        QTest::mouseClick(pageControl(&frame, c.button), Qt::LeftButton);
         EXPECT_EQ(shown(&frame, c.field), before);
         EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 
         dialogs.confirmFile("/srv/my pages/start.htm");
-        QTest::mouseClick(control(&frame, c.button), Qt::LeftButton);
+        QTest::mouseClick(pageControl(&frame, c.button), Qt::LeftButton);
         EXPECT_EQ(shown(&frame, c.field), "file:///srv/my%20pages/start.htm");
         EXPECT_EQ(page->IsPageDirty(), S_OK);
 
@@ -319,10 +207,11 @@ TEST_F(PageFixture, TheWidgetLivesFromActivateToDeactivate)
 {
     giveAll();
     activate();
-    auto* edit = qobject_cast<QLineEdit*>(control(&frame, Page::IDC_PAGEURL));
+    auto* edit = qobject_cast<QLineEdit*>(pageControl(&frame, Page::IDC_PAGEURL));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(control(&frame, Page::IDC_AUTHENTICPASSWORD))->echoMode(),
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(pageControl(&frame, Page::IDC_AUTHENTICPASSWORD))->echoMode(),
         QLineEdit::Password);
     auto* pageWidget = frame.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(pageWidget, nullptr);
@@ -336,9 +225,9 @@ TEST_F(PageFixture, TheWidgetLivesFromActivateToDeactivate)
     // A change left unapplied when the widget goes: nothing is left to write, and nothing breaks.
     QTest::keyClicks(edit, "z");
     EXPECT_EQ(page->Deactivate(), S_OK);
-    EXPECT_EQ(control(&frame, Page::IDC_PAGEURL), nullptr);
+    EXPECT_EQ(pageControl(&frame, Page::IDC_PAGEURL), nullptr);
     EXPECT_EQ(page->Apply(), S_OK);
-    EXPECT_EQ(propertyOf(*controls[1], "PageURL"), "");
+    EXPECT_EQ(propertyText(*objects[1], "PageURL"), "");
 }
 
 TEST_F(PageFixture, PageInfo)
@@ -420,7 +309,7 @@ TEST_F(DirPageFixture, FillAndApplyCarryEveryDirectory)
     EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 
     dialogs.confirmDirectory(chosen.path().toStdString() + "/");
-    QTest::mouseClick(control(&frame, DirPage::IDC_BROWSE_DOWNLOADDIR), Qt::LeftButton);
+    QTest::mouseClick(pageControl(&frame, DirPage::IDC_BROWSE_DOWNLOADDIR), Qt::LeftButton);
     EXPECT_EQ(page->IsPageDirty(), S_OK);
     EXPECT_EQ(page->Apply(), S_OK);
     const auto read = [](IQuillonPro& object, HRESULT (IQuillonPro::*get)(BSTR*)) {
@@ -461,14 +350,14 @@ TEST_F(DirPageFixture, TheChosenDirectoryLandsWithoutATrailingSeparator)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         activate();
-        auto* edit = qobject_cast<QLineEdit*>(control(&frame, c.field));
+        auto* edit = qobject_cast<QLineEdit*>(pageControl(&frame, c.field));
         edit->setText("/offered");
         page->Apply();
         if (c.chosen)
             dialogs.confirmDirectory(*c.chosen);
         else
             dialogs.cancelDirectory();
-        QTest::mouseClick(control(&frame, c.button), Qt::LeftButton);
+        QTest::mouseClick(pageControl(&frame, c.button), Qt::LeftButton);
         EXPECT_EQ(text(c.field), c.expected);
         EXPECT_EQ(page->IsPageDirty(), c.chosen ? S_OK : S_FALSE);
         ASSERT_FALSE(dialogs.directoryRequests().empty());
