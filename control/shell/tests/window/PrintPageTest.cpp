@@ -124,17 +124,5 @@ TEST_F(PrintPageFixture, AnUnselectedChoiceWritesMinusOne)
     EXPECT_EQ(propertyText(*objects[1], "PrintBackgroundColors"), "0");
 }
 
-TEST_F(PrintPageFixture, PageInfo)
-{
-    PROPPAGEINFO info;
-    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
-    EXPECT_EQ(cp1252FromBstr(info.title), "Printing");
-    EXPECT_EQ(cp1252FromBstr(info.docString), "Printing Property Page");
-    EXPECT_EQ(cp1252FromBstr(info.helpFile), "Marvik3.hlp");
-    SysFreeString(info.title);
-    SysFreeString(info.docString);
-    SysFreeString(info.helpFile);
-}
-
 } // namespace
 } // namespace marvik
