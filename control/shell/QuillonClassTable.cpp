@@ -2,7 +2,9 @@
 
 #include "control/shell/CQuillonDirPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
+#include "control/shell/CQuillonPrintPropPage.h"
 #include "control/shell/CQuillonPro.h"
+#include "control/shell/CQuillonProxyPropPage.h"
 #include "control/shell/PropertyPagePlaceholderFactory.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonProLib.h"
@@ -55,8 +57,10 @@ ClassTable& quillonClassTable()
             pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
             pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
             pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),
-            pageRow(CLSID_CQuillonProxyPropPage, "CQuillonProxyPropPage"),
-            pageRow(CLSID_CQuillonPrintPropPage, "CQuillonPrintPropPage"),
+            pageRow(CLSID_CQuillonProxyPropPage, "CQuillonProxyPropPage",
+                makeFactoryFor<CQuillonProxyPropPage>),
+            pageRow(CLSID_CQuillonPrintPropPage, "CQuillonPrintPropPage",
+                makeFactoryFor<CQuillonPrintPropPage>),
             pageRow(CLSID_CQuillonEventsPropPage, "CQuillonEventsPropPage"),
         },
         &quillonProLib());

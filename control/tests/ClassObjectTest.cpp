@@ -93,6 +93,8 @@ TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileI
     } pages[] {
         { "General", marvik::CLSID_CQuillonGeneralPropPage },
         { "Directories", marvik::CLSID_CQuillonDirPropPage },
+        { "Proxy", marvik::CLSID_CQuillonProxyPropPage },
+        { "Printing", marvik::CLSID_CQuillonPrintPropPage },
     };
     for (const auto& c : pages) {
         SCOPED_TRACE(c.name);
