@@ -78,7 +78,7 @@ TEST_F(ClassObjectTest, TheSameClassObjectAnswersEveryRequestAlsoFromTwoThreadsA
 
 TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
 {
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonMiscPropPage);
+    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonProxyPropPage);
     ASSERT_TRUE(factory);
     void* page = reinterpret_cast<void*>(1);
     EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &page), E_NOTIMPL);
@@ -93,6 +93,9 @@ TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileI
     } pages[] {
         { "General", marvik::CLSID_CQuillonGeneralPropPage },
         { "Directories", marvik::CLSID_CQuillonDirPropPage },
+        { "Pages", marvik::CLSID_CQuillonPagesPropPage },
+        { "Misc", marvik::CLSID_CQuillonMiscPropPage },
+        { "Events", marvik::CLSID_CQuillonEventsPropPage },
     };
     for (const auto& c : pages) {
         SCOPED_TRACE(c.name);
