@@ -3,9 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace marvik {
 
@@ -18,41 +17,50 @@ CQuillonMiscPropPage::CQuillonMiscPropPage()
 
 void CQuillonMiscPropPage::BuildControls(QWidget& page)
 {
-    auto* column = new QVBoxLayout(&page);
+    auto* columns = new QGridLayout(&page);
+    columns->setContentsMargins(4, 4, 4, 4);
+    const auto caption = [](const char* label, QWidget* field) {
+        auto* text = new QLabel(label);
+        text->setBuddy(field);
+        return text;
+    };
 
-    auto* sockets = new QGroupBox("Sockets", &page);
-    auto* socketGrid = new QGridLayout(sockets);
+    QGridLayout* sockets = NewGroup(page, "Sockets");
     m_maxSockets = NewEdit(page, IDC_MAXSOCKETS);
-    AddFieldRow(*socketGrid, 0, "Maximum open sockets:", m_maxSockets);
+    AddFieldRow(*sockets, 0, "Maximum open sockets:", m_maxSockets);
     m_socketTimeout = NewEdit(page, IDC_SOCKETTIMEOUT);
-    AddFieldRow(*socketGrid, 1, "Socket timeout:", m_socketTimeout, "seconds");
-    column->addWidget(sockets);
+    AddFieldRow(*sockets, 1, "Socket timeout:", m_socketTimeout, "seconds");
+    columns->addWidget(sockets->parentWidget(), 0, 0);
 
-    auto* menu = new QGroupBox("Menu", &page);
-    auto* menuGrid = new QGridLayout(menu);
+    QGridLayout* menu = NewGroup(page, "Menu");
     m_menuControl = NewCheckBox(page, IDC_MENUCONTROL, "Enable Menu.");
-    menuGrid->addWidget(m_menuControl, 0, 0, 1, 2);
+    menu->addWidget(m_menuControl, 0, 0);
     m_statusDisplay = NewList(page, IDC_STATUSDISPLAY,
         { "Show the Status on the URL/Status BarOnly.", "Display a Status Page." });
-    AddFieldRow(*menuGrid, 1, "When a Page Load Fails:", m_statusDisplay);
-    column->addWidget(menu);
+    menu->addWidget(caption("When a Page Load Fails:", m_statusDisplay), 1, 0);
+    menu->addWidget(m_statusDisplay, 2, 0);
+    columns->addWidget(menu->parentWidget(), 0, 1);
 
-    auto* display = new QGroupBox(&page);
-    auto* displayGrid = new QGridLayout(display);
+    // The four display lists two by two across the page.
+    QGridLayout* display = NewGroup(page, nullptr);
+    const auto list = [&](int line, int column, const char* label, QComboBox* field) {
+        display->addWidget(caption(label, field), line, column);
+        display->addWidget(field, line, column + 1);
+    };
     m_animationControl = NewList(page, IDC_ANIMATIONCONTROL, { "Off", "On", "Pause", "Never" });
-    AddFieldRow(*displayGrid, 0, "Image animation:", m_animationControl);
+    list(0, 0, "Image animation:", m_animationControl);
     // Indexed by the style's bits: 1 buttons, 2 image texts, 4 link titles.
     m_toolTipStyle = NewList(page, IDC_TOOLTIPSTYLE,
         { "Off", "Buttons", "Images", "Buttons+Images", "Links", "Links+Buttons", "Links+Images",
             "All" });
-    AddFieldRow(*displayGrid, 1, "ToolTips:", m_toolTipStyle);
+    list(1, 0, "ToolTips:", m_toolTipStyle);
     m_anchorUnderline = NewList(page, IDC_ANCHORUNDERLINE,
         { "Never Underline Hyperlinks", "Always Underline Hyperlinks",
             "Underline On Mouse Hover" });
-    AddFieldRow(*displayGrid, 2, "Hyperlink Underlining:", m_anchorUnderline);
+    list(0, 2, "Hyperlink Underlining:", m_anchorUnderline);
     m_textCopyMode = NewList(page, IDC_TEXTCOPYMODE, { "Spaces", "Newlines", "Expand" });
-    AddFieldRow(*displayGrid, 3, "Text Copy Mode:", m_textCopyMode);
-    column->addWidget(display);
+    list(1, 2, "Text Copy Mode:", m_textCopyMode);
+    columns->addWidget(display->parentWidget(), 1, 0, 1, 2);
 }
 
 void CQuillonMiscPropPage::Fill(IQuillonPro& object)

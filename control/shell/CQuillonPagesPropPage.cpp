@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace marvik {
 
@@ -18,48 +16,57 @@ CQuillonPagesPropPage::CQuillonPagesPropPage()
 
 void CQuillonPagesPropPage::BuildControls(QWidget& page)
 {
-    auto* column = new QVBoxLayout(&page);
+    auto* columns = new QGridLayout(&page);
+    columns->setContentsMargins(4, 4, 4, 4);
+    const auto box = [](QGridLayout& grid, int line, QCheckBox* check) {
+        grid.addWidget(check, line, 0, 1, 3);
+    };
 
-    auto* pages = new QGroupBox("Pages", &page);
-    auto* pageGrid = new QGridLayout(pages);
+    QGridLayout* pages = NewGroup(page, "Pages");
     m_maxPageLoads = NewEdit(page, IDC_MAXPAGELOADS);
-    AddFieldRow(*pageGrid, 0, "Concurrent Loads:", m_maxPageLoads, "Pages.");
+    AddFieldRow(*pages, 0, "Concurrent Loads:", m_maxPageLoads, "Pages.");
     m_pagesToCache = NewEdit(page, IDC_PAGESTOCACHE);
-    AddFieldRow(*pageGrid, 1, "Memory Cache:", m_pagesToCache, "Pages.");
+    AddFieldRow(*pages, 1, "Memory Cache:", m_pagesToCache, "Pages.");
     m_noFrames = NewCheckBox(page, IDC_NOFRAMES, "Ignore FrameSet tags.");
-    pageGrid->addWidget(m_noFrames, 2, 0, 1, 3);
+    box(*pages, 2, m_noFrames);
     m_keepForwardHistory = NewCheckBox(page, IDC_KEEPFORWARDHISTORY, "Keep \"Forth\" history.");
-    pageGrid->addWidget(m_keepForwardHistory, 3, 0, 1, 3);
+    box(*pages, 3, m_keepForwardHistory);
     m_hyperlinkOnMouseDown = NewCheckBox(page, IDC_HYPERLINKONMOUSEDOWN, "Link on mouse down.");
-    pageGrid->addWidget(m_hyperlinkOnMouseDown, 4, 0, 1, 3);
-    column->addWidget(pages);
+    box(*pages, 4, m_hyperlinkOnMouseDown);
+    columns->addWidget(pages->parentWidget(), 0, 0);
 
-    auto* margins = new QGroupBox(&page);
-    auto* marginGrid = new QGridLayout(margins);
-    marginGrid->addWidget(new QLabel("Margins:"), 0, 0, 1, 3);
-    m_marginHorizontal = NewEdit(page, IDC_MARGINHORIZONTAL);
-    AddFieldRow(*marginGrid, 1, "Horizontal:", m_marginHorizontal, "Pixels.");
-    m_marginVertical = NewEdit(page, IDC_MARGINVERTICAL);
-    AddFieldRow(*marginGrid, 2, "Vertical:", m_marginVertical, "Pixels.");
-    column->addWidget(margins);
-
-    auto* images = new QGroupBox("Images", &page);
-    auto* imageGrid = new QGridLayout(images);
+    QGridLayout* images = NewGroup(page, "Images");
     m_loadImages = NewCheckBox(page, IDC_LOADIMAGES, "Load");
-    imageGrid->addWidget(m_loadImages, 0, 0, 1, 3);
+    box(*images, 0, m_loadImages);
     m_imageCacheKB = NewEdit(page, IDC_IMAGECACHEKB);
-    AddFieldRow(*imageGrid, 1, "Cache:", m_imageCacheKB, "KB.");
+    AddFieldRow(*images, 1, "Cache:", m_imageCacheKB, "KB.");
     m_ignoreBaseInFile = NewCheckBox(page, IDC_IGNOREBASEINFILE, "Ignore base URL for images,");
-    imageGrid->addWidget(m_ignoreBaseInFile, 2, 0, 1, 3);
+    box(*images, 2, m_ignoreBaseInFile);
     m_reloadIncludesObjects
         = NewCheckBox(page, IDC_RELOADINCLUDESOBJECTS, "Reload images on page reload.");
-    imageGrid->addWidget(m_reloadIncludesObjects, 3, 0, 1, 3);
+    box(*images, 3, m_reloadIncludesObjects);
     m_paletteForceBackground
         = NewCheckBox(page, IDC_PALETTEFORCEBACKGROUND, "Force palette to background.");
-    imageGrid->addWidget(m_paletteForceBackground, 4, 0, 1, 3);
+    box(*images, 4, m_paletteForceBackground);
     m_imageZoomFactor = NewEdit(page, IDC_IMAGEZOOMFACTOR);
-    AddFieldRow(*imageGrid, 5, "Image Zoom:", m_imageZoomFactor, "%");
-    column->addWidget(images);
+    AddFieldRow(*images, 5, "Image Zoom:", m_imageZoomFactor, "%");
+    columns->addWidget(images->parentWidget(), 0, 1);
+
+    // Both margins on one line under the two groups.
+    QGridLayout* margins = NewGroup(page, nullptr);
+    margins->addWidget(new QLabel("Margins:"), 0, 0);
+    const auto margin = [&](int column, const char* label, int id) {
+        QLineEdit* edit = NewEdit(page, id);
+        auto* caption = new QLabel(label);
+        caption->setBuddy(edit);
+        margins->addWidget(caption, 0, column);
+        margins->addWidget(edit, 0, column + 1);
+        margins->addWidget(new QLabel("Pixels."), 0, column + 2);
+        return edit;
+    };
+    m_marginHorizontal = margin(1, "Horizontal:", IDC_MARGINHORIZONTAL);
+    m_marginVertical = margin(4, "Vertical:", IDC_MARGINVERTICAL);
+    columns->addWidget(margins->parentWidget(), 1, 0, 1, 2);
 }
 
 void CQuillonPagesPropPage::Fill(IQuillonPro& object)

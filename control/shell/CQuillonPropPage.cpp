@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,9 +189,24 @@ QComboBox* CQuillonPropPage::NewList(
     for (const char* entry : entries)
         list->addItem(entry);
     list->setCurrentIndex(-1);
+    // Long entries show in the popup; the closed list stays narrow enough for the page.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(5);
     // Only a choice of the user's: a selection set by Fill is no change.
     QObject::connect(list, &QComboBox::activated, list, [this] { MarkDirty(); });
     return list;
+}
+
+QGridLayout* CQuillonPropPage::NewGroup(QWidget& page, const char* title)
+{
+    auto* group = new QGroupBox(&page);
+    if (title)
+        group->setTitle(title);
+    // The page is small: the dialog's tight spacing rather than the style's roomy one.
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setSpacing(2);
+    return grid;
 }
 
 void CQuillonPropPage::AddFieldRow(

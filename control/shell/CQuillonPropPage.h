@@ -89,6 +89,8 @@ protected:
     QCheckBox* NewCheckBox(QWidget& page, int id, const char* label);
     // A drop-down list of the entries, nothing selected, whose every choice marks the page dirty.
     QComboBox* NewList(QWidget& page, int id, std::initializer_list<const char*> entries);
+    // A group box of the page, with the compact grid its controls go into; untitled when null.
+    static QGridLayout* NewGroup(QWidget& page, const char* title);
     // One line of a grid: the label, its field and, when given, the unit after the field.
     static void AddFieldRow(
         QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit = nullptr);

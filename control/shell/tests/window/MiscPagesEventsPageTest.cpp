@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,16 +256,18 @@ TEST_F(MiscPageTest, OutOfRangeNumbersAreWrittenAsTypedAndStoredByThePutRules)
         int id;
         const char* property;
         const char* typed;
+        const char* written;
         const char* stored;
     } cases[] = {
-        { CLSID_CQuillonPagesPropPage, Pages::IDC_PAGESTOCACHE, "PagesToCache", "0", "1" },
-        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGEZOOMFACTOR, "ImageZoomFactor", "0", "100" },
-        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGEZOOMFACTOR, "ImageZoomFactor", "-30",
+        { CLSID_CQuillonPagesPropPage, Pages::IDC_PAGESTOCACHE, "PagesToCache", "0", "0", "1" },
+        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGEZOOMFACTOR, "ImageZoomFactor", "0", "0",
             "100" },
-        { CLSID_CQuillonPagesPropPage, Pages::IDC_MAXPAGELOADS, "MaxPageLoads", "-2", "1" },
-        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGECACHEKB, "ImageCacheKB", "abc", "0" },
-        { CLSID_CQuillonMiscPropPage, Misc::IDC_MAXSOCKETS, "MaxSockets", "0", "1" },
-        { CLSID_CQuillonMiscPropPage, Misc::IDC_SOCKETTIMEOUT, "SocketTimeout", "-1", "-1" },
+        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGEZOOMFACTOR, "ImageZoomFactor", "-30", "-30",
+            "100" },
+        { CLSID_CQuillonPagesPropPage, Pages::IDC_MAXPAGELOADS, "MaxPageLoads", "-2", "-2", "1" },
+        { CLSID_CQuillonPagesPropPage, Pages::IDC_IMAGECACHEKB, "ImageCacheKB", "abc", "0", "0" },
+        { CLSID_CQuillonMiscPropPage, Misc::IDC_MAXSOCKETS, "MaxSockets", "0", "0", "1" },
+        { CLSID_CQuillonMiscPropPage, Misc::IDC_SOCKETTIMEOUT, "SocketTimeout", "-1", "-1", "-1" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " " + c.typed);
@@ -276,10 +277,13 @@ TEST_F(MiscPageTest, OutOfRangeNumbersAreWrittenAsTypedAndStoredByThePutRules)
         retype(pageControl(&frame, c.id), c.typed);
         recorder.clear();
         page->Apply();
-        const std::string written = std::string(c.property) + "="
-            + std::to_string(
-                CQuillonPropPage::Number(*qobject_cast<QLineEdit*>(pageControl(&frame, c.id))));
-        EXPECT_EQ(std::count(recorder.puts().begin(), recorder.puts().end(), written), 3);
+        const std::string prefix = std::string(c.property) + "=";
+        std::vector<std::string> written;
+        for (const std::string& put : recorder.puts()) {
+            if (put.starts_with(prefix))
+                written.push_back(put);
+        }
+        EXPECT_EQ(written, std::vector<std::string>(3, prefix + c.written));
         for (const ComPtr<CQuillonPro>& object : objects)
             EXPECT_EQ(propertyText(*object, c.property), c.stored);
     }
