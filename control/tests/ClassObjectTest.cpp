@@ -78,7 +78,7 @@ TEST_F(ClassObjectTest, TheSameClassObjectAnswersEveryRequestAlsoFromTwoThreadsA
 
 TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
 {
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonProxyPropPage);
+    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonBevelPropPage);
     ASSERT_TRUE(factory);
     void* page = reinterpret_cast<void*>(1);
     EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &page), E_NOTIMPL);
