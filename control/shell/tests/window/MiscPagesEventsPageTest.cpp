@@ -224,7 +224,6 @@ TEST_F(MiscPageTest, EveryControlMarksThePageDirty)
         const std::vector<Field>& fields;
     } pages[] = { { CLSID_CQuillonMiscPropPage, MiscFields },
         { CLSID_CQuillonPagesPropPage, PagesFields } };
-    std::vector<int> ids;
     for (const auto& p : pages) {
         for (const Field& field : p.fields) {
             SCOPED_TRACE(field.property);
