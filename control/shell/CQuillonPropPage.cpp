@@ -11,6 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,6 +38,11 @@ CQuillonPropPage::CQuillonPropPage(std::string title, std::string description)
     : m_title(std::move(title))
     , m_description(std::move(description))
 {
+}
+
+CQuillonPropPage::~CQuillonPropPage()
+{
+    delete m_dialog.data();
 }
 
 HRESULT CQuillonPropPage::SetPageSite(IPropertyPageSite* site) noexcept
@@ -163,6 +171,53 @@ QWidget* CQuillonPropPage::NewBrowseButton(QWidget& page, int id, std::function<
     Identify(button, page, id);
     QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     return button;
+}
+
+QCheckBox* CQuillonPropPage::NewCheckBox(QWidget& page, int id, const char* label)
+{
+    auto* box = new QCheckBox(label);
+    Identify(box, page, id);
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { MarkDirty(); });
+    return box;
+}
+
+QComboBox* CQuillonPropPage::NewList(
+    QWidget& page, int id, std::initializer_list<const char*> entries)
+{
+    auto* list = new QComboBox;
+    Identify(list, page, id);
+    for (const char* entry : entries)
+        list->addItem(entry);
+    list->setCurrentIndex(-1);
+    // Long entries show in the popup; the closed list stays narrow enough for the page.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(5);
+    // Only a choice of the user's: a selection set by Fill is no change.
+    QObject::connect(list, &QComboBox::activated, list, [this] { MarkDirty(); });
+    return list;
+}
+
+QGridLayout* CQuillonPropPage::NewGroup(QWidget& page, const char* title)
+{
+    auto* group = new QGroupBox(&page);
+    if (title)
+        group->setTitle(title);
+    // The page is small: the dialog's tight spacing rather than the style's roomy one.
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setSpacing(2);
+    return grid;
+}
+
+void CQuillonPropPage::AddFieldRow(
+    QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit)
+{
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    grid.addWidget(caption, line, 0);
+    grid.addWidget(field, line, 1);
+    if (unit)
+        grid.addWidget(new QLabel(unit), line, 2);
 }
 
 HRESULT CQuillonPropPage::Help(const OLECHAR* helpDirectory) noexcept

@@ -12,11 +12,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 
 namespace marvik {
@@ -63,6 +65,8 @@ public:
 
 protected:
     CQuillonPropPage(std::string title, std::string description);
+    // A page released while active takes its widget along: the controls call into the page.
+    ~CQuillonPropPage() override;
 
     // A text or number property of an object into its control; a failed get leaves it empty or 0.
     static void FillText(QLineEdit& edit, IQuillonPro& object, HRESULT (IQuillonPro::*get)(BSTR*));
@@ -81,6 +85,15 @@ protected:
     static QWidget* Identify(QWidget* control, QWidget& page, int id);
     QLineEdit* NewEdit(QWidget& page, int id);
     QWidget* NewBrowseButton(QWidget& page, int id, std::function<void()> action);
+    // A check box whose every click marks the page dirty.
+    QCheckBox* NewCheckBox(QWidget& page, int id, const char* label);
+    // A drop-down list of the entries, nothing selected, whose every choice marks the page dirty.
+    QComboBox* NewList(QWidget& page, int id, std::initializer_list<const char*> entries);
+    // A group box of the page, with the compact grid its controls go into; untitled when null.
+    static QGridLayout* NewGroup(QWidget& page, const char* title);
+    // One line of a grid: the label, its field and, when given, the unit after the field.
+    static void AddFieldRow(
+        QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit = nullptr);
 
     // Sets the dirty flag, telling the site on the first change only.
     void MarkDirty();

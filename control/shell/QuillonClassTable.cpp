@@ -1,7 +1,10 @@
 #include "control/shell/QuillonClassTable.h"
 
 #include "control/shell/CQuillonDirPropPage.h"
+#include "control/shell/CQuillonEventsPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
+#include "control/shell/CQuillonMiscPropPage.h"
+#include "control/shell/CQuillonPagesPropPage.h"
 #include "control/shell/CQuillonPrintPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/CQuillonProxyPropPage.h"
@@ -55,13 +58,16 @@ ClassTable& quillonClassTable()
             pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage",
                 makeFactoryFor<CQuillonDirPropPage>),
             pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
-            pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
-            pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),
+            pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage",
+                makeFactoryFor<CQuillonPagesPropPage>),
+            pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage",
+                makeFactoryFor<CQuillonMiscPropPage>),
             pageRow(CLSID_CQuillonProxyPropPage, "CQuillonProxyPropPage",
                 makeFactoryFor<CQuillonProxyPropPage>),
             pageRow(CLSID_CQuillonPrintPropPage, "CQuillonPrintPropPage",
                 makeFactoryFor<CQuillonPrintPropPage>),
-            pageRow(CLSID_CQuillonEventsPropPage, "CQuillonEventsPropPage"),
+            pageRow(CLSID_CQuillonEventsPropPage, "CQuillonEventsPropPage",
+                makeFactoryFor<CQuillonEventsPropPage>),
         },
         &quillonProLib());
     return table;

@@ -78,7 +78,7 @@ TEST_F(ClassObjectTest, TheSameClassObjectAnswersEveryRequestAlsoFromTwoThreadsA
 
 TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
 {
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonMiscPropPage);
+    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonBevelPropPage);
     ASSERT_TRUE(factory);
     void* page = reinterpret_cast<void*>(1);
     EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &page), E_NOTIMPL);
@@ -93,8 +93,11 @@ TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileI
     } pages[] {
         { "General", marvik::CLSID_CQuillonGeneralPropPage },
         { "Directories", marvik::CLSID_CQuillonDirPropPage },
+        { "Pages", marvik::CLSID_CQuillonPagesPropPage },
+        { "Misc", marvik::CLSID_CQuillonMiscPropPage },
         { "Proxy", marvik::CLSID_CQuillonProxyPropPage },
         { "Printing", marvik::CLSID_CQuillonPrintPropPage },
+        { "Events", marvik::CLSID_CQuillonEventsPropPage },
     };
     for (const auto& c : pages) {
         SCOPED_TRACE(c.name);
