@@ -1,5 +1,6 @@
 #include "control/shell/QuillonClassTable.h"
 
+#include "control/shell/CQuillonBevelPropPage.h"
 #include "control/shell/CQuillonDirPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
 #include "control/shell/CQuillonPro.h"
@@ -52,7 +53,8 @@ ClassTable& quillonClassTable()
                 makeFactoryFor<CQuillonGeneralPropPage>),
             pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage",
                 makeFactoryFor<CQuillonDirPropPage>),
-            pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
+            pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage",
+                makeFactoryFor<CQuillonBevelPropPage>),
             pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage"),
             pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage"),
             pageRow(CLSID_CQuillonProxyPropPage, "CQuillonProxyPropPage"),

@@ -93,6 +93,7 @@ TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileI
     } pages[] {
         { "General", marvik::CLSID_CQuillonGeneralPropPage },
         { "Directories", marvik::CLSID_CQuillonDirPropPage },
+        { "Display", marvik::CLSID_CQuillonBevelPropPage },
     };
     for (const auto& c : pages) {
         SCOPED_TRACE(c.name);
