@@ -179,6 +179,29 @@ TEST_F(DisplayPage, BoxClicksSetAndClearTheirBitsOfTheMaskAsRead)
     }
 }
 
+// A first object without the automation interface leaves every field empty and the working copy
+// clear: a click then writes that box's bits alone.
+TEST_F(DisplayPage, AFirstObjectWithoutTheInterfaceLeavesTheFieldsEmpty)
+{
+    fillFirstWithSamples();
+    giveAll();
+    activate();
+    ComPtr<RecordingPageSite> stranger = makeObject<RecordingPageSite>();
+    give({ stranger.get(), objects[1]->identity() });
+    activate();
+    for (const Field& field : displayFields()) {
+        const bool list = qobject_cast<QComboBox*>(pageControl(&frame, field.id)) != nullptr;
+        EXPECT_EQ(shown(&frame, field.id), list ? "-1" : "") << field.property;
+    }
+    for (const Box& b : boxes)
+        EXPECT_FALSE(box(b.id)->isChecked()) << b.label;
+    click(227);
+    type(Page::IDC_BEVELWIDTH, "3");
+    EXPECT_EQ(page->Apply(), S_OK);
+    EXPECT_EQ(propertyText(*objects[1], "ButtonMask"), "96");
+    EXPECT_EQ(propertyText(*objects[1], "BevelWidth"), "3");
+}
+
 // A control that reports ButtonMask with bit 31 set, which no stored value has.
 class TopBitControl final : public CQuillonPro {
 public:
