@@ -55,26 +55,12 @@ void CQuillonBevelPropPage::BuildControls(QWidget& page)
 {
     // Boxes start clear and so does their copy; Fill sets both from the first object.
     m_buttonMask = 0;
-    const auto list = [&](int id, QStringList entries) {
-        auto* box = new QComboBox;
-        Identify(box, page, id);
-        box->addItems(entries);
-        box->setCurrentIndex(-1);
-        QObject::connect(box, &QComboBox::activated, box, [this] { MarkDirty(); });
-        return box;
-    };
-    const auto row = [](QGridLayout& grid, int line, const char* label, QWidget* field) {
-        auto* caption = new QLabel(label);
-        caption->setBuddy(field);
-        grid.addWidget(caption, line, 0);
-        grid.addWidget(field, line, 1);
-    };
     // A colour's edit has no change notification: only its chooser marks the page dirty.
     const auto color
         = [&](QGridLayout& grid, int line, const char* label, int editId, int buttonId) {
               auto* edit = new QLineEdit;
               Identify(edit, page, editId);
-              row(grid, line, label, edit);
+              AddLabelled(grid, line, label, edit);
               auto* choose = new QPushButton("...");
               Identify(choose, page, buttonId);
               QObject::connect(
@@ -84,47 +70,51 @@ void CQuillonBevelPropPage::BuildControls(QWidget& page)
           };
 
     auto* grid = new QGridLayout(&page);
+    // A titled group box at its place in the page, and its grid.
+    const auto group = [&](const char* title, int line, int column, int columns = 1) {
+        auto* box = new QGroupBox(title, &page);
+        grid->addWidget(box, line, column, 1, columns);
+        return new QGridLayout(box);
+    };
+    const auto labelledList
+        = [&](QGridLayout& into, int line, const char* label, int id, const QStringList& entries) {
+              auto* list = new QComboBox;
+              Identify(list, page, id);
+              list->addItems(entries);
+              list->setCurrentIndex(-1);
+              QObject::connect(list, &QComboBox::activated, list, [this] { MarkDirty(); });
+              AddLabelled(into, line, label, list);
+              return list;
+          };
 
-    auto* bevelStyle = new QGroupBox("Bevel Style", &page);
-    auto* styleGrid = new QGridLayout(bevelStyle);
+    QGridLayout* bevelStyle = group("Bevel Style", 0, 0);
     const QStringList bevelStyles { "None", "Indented", "Outdented" };
-    m_bevelStyleOuter = list(IDC_BEVELSTYLEOUTER, bevelStyles);
-    row(*styleGrid, 0, "Outer:", m_bevelStyleOuter);
-    m_bevelStyleInner = list(IDC_BEVELSTYLEINNER, bevelStyles);
-    row(*styleGrid, 1, "Inner:", m_bevelStyleInner);
+    m_bevelStyleOuter = labelledList(*bevelStyle, 0, "Outer:", IDC_BEVELSTYLEOUTER, bevelStyles);
+    m_bevelStyleInner = labelledList(*bevelStyle, 1, "Inner:", IDC_BEVELSTYLEINNER, bevelStyles);
     m_bevelWidth = NewEdit(page, IDC_BEVELWIDTH);
-    row(*styleGrid, 2, "Width:", m_bevelWidth);
-    styleGrid->addWidget(new QLabel("pixels"), 2, 2);
-    grid->addWidget(bevelStyle, 0, 0);
+    AddLabelled(*bevelStyle, 2, "Width:", m_bevelWidth);
+    bevelStyle->addWidget(new QLabel("pixels"), 2, 2);
 
-    auto* bevelColor = new QGroupBox("Bevel Color", &page);
-    auto* colorGrid = new QGridLayout(bevelColor);
-    m_bevelColorTop = color(*colorGrid, 0, "Top:", IDC_BEVELCOLORTOP, IDC_CHOOSE_BEVELCOLORTOP);
+    QGridLayout* bevelColor = group("Bevel Color", 0, 1);
+    m_bevelColorTop = color(*bevelColor, 0, "Top:", IDC_BEVELCOLORTOP, IDC_CHOOSE_BEVELCOLORTOP);
     m_bevelColorLight
-        = color(*colorGrid, 1, "Light:", IDC_BEVELCOLORLIGHT, IDC_CHOOSE_BEVELCOLORLIGHT);
-    m_bevelColorDark = color(*colorGrid, 2, "Dark:", IDC_BEVELCOLORDARK, IDC_CHOOSE_BEVELCOLORDARK);
-    grid->addWidget(bevelColor, 0, 1);
+        = color(*bevelColor, 1, "Light:", IDC_BEVELCOLORLIGHT, IDC_CHOOSE_BEVELCOLORLIGHT);
+    m_bevelColorDark
+        = color(*bevelColor, 2, "Dark:", IDC_BEVELCOLORDARK, IDC_CHOOSE_BEVELCOLORDARK);
 
-    auto* bars = new QGroupBox("Bars", &page);
-    auto* barGrid = new QGridLayout(bars);
+    QGridLayout* bars = group("Bars", 1, 0);
     const QStringList barStyles { "None", "Top", "Bottom" };
-    m_titleWindowStyle = list(IDC_TITLEWINDOWSTYLE, barStyles);
-    row(*barGrid, 0, "Title Bar", m_titleWindowStyle);
-    m_urlWindowStyle = list(IDC_URLWINDOWSTYLE, barStyles);
-    row(*barGrid, 1, "Status/URL Bar", m_urlWindowStyle);
-    grid->addWidget(bars, 1, 0);
+    m_titleWindowStyle = labelledList(*bars, 0, "Title Bar", IDC_TITLEWINDOWSTYLE, barStyles);
+    m_urlWindowStyle = labelledList(*bars, 1, "Status/URL Bar", IDC_URLWINDOWSTYLE, barStyles);
 
-    auto* scrollbars = new QGroupBox("Scrollbars", &page);
-    auto* scrollGrid = new QGridLayout(scrollbars);
+    QGridLayout* scrollbars = group("Scrollbars", 1, 1);
     const QStringList scrollbarStyles { "Off", "On", "Auto" };
-    m_scrollbarVertical = list(IDC_SCROLLBARVERTICAL, scrollbarStyles);
-    row(*scrollGrid, 0, "Vertical", m_scrollbarVertical);
-    m_scrollbarHorizontal = list(IDC_SCROLLBARHORIZONTAL, scrollbarStyles);
-    row(*scrollGrid, 1, "Horizontal", m_scrollbarHorizontal);
-    grid->addWidget(scrollbars, 1, 1);
+    m_scrollbarVertical
+        = labelledList(*scrollbars, 0, "Vertical", IDC_SCROLLBARVERTICAL, scrollbarStyles);
+    m_scrollbarHorizontal
+        = labelledList(*scrollbars, 1, "Horizontal", IDC_SCROLLBARHORIZONTAL, scrollbarStyles);
 
-    auto* buttons = new QGroupBox("Buttons", &page);
-    auto* buttonGrid = new QGridLayout(buttons);
+    QGridLayout* buttons = group("Buttons", 2, 0, 2);
     constexpr int ButtonColumns = 5;
     for (int i = 0; i < 15; ++i) {
         const ButtonBox& button = ButtonBoxes[i];
@@ -132,10 +122,9 @@ void CQuillonBevelPropPage::BuildControls(QWidget& page)
         Identify(box, page, button.id);
         QObject::connect(box, &QCheckBox::clicked, box,
             [this, &button](bool checked) { ButtonBoxClicked(button, checked); });
-        buttonGrid->addWidget(box, i / ButtonColumns, i % ButtonColumns);
+        buttons->addWidget(box, i / ButtonColumns, i % ButtonColumns);
         m_buttons[i] = box;
     }
-    grid->addWidget(buttons, 2, 0, 1, 2);
 }
 
 void CQuillonBevelPropPage::Fill(IQuillonPro& object)

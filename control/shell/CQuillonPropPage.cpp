@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -163,6 +165,14 @@ QWidget* CQuillonPropPage::NewBrowseButton(QWidget& page, int id, std::function<
     Identify(button, page, id);
     QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     return button;
+}
+
+void CQuillonPropPage::AddLabelled(QGridLayout& grid, int line, const char* label, QWidget* field)
+{
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    grid.addWidget(caption, line, 0);
+    grid.addWidget(field, line, 1);
 }
 
 HRESULT CQuillonPropPage::Help(const OLECHAR* helpDirectory) noexcept

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 
 namespace marvik {
@@ -81,6 +82,8 @@ protected:
     static QWidget* Identify(QWidget* control, QWidget& page, int id);
     QLineEdit* NewEdit(QWidget& page, int id);
     QWidget* NewBrowseButton(QWidget& page, int id, std::function<void()> action);
+    // A field in a line of a grid with its label before it, which leads to it by its mnemonic.
+    static void AddLabelled(QGridLayout& grid, int line, const char* label, QWidget* field);
 
     // Sets the dirty flag, telling the site on the first change only.
     void MarkDirty();
