@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -34,12 +33,6 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
 {
     auto* column = new QVBoxLayout(&page);
     const auto edit = [&](int id) { return NewEdit(page, id); };
-    const auto row = [](QGridLayout& grid, int line, const char* label, QWidget* field) {
-        auto* caption = new QLabel(label);
-        caption->setBuddy(field);
-        grid.addWidget(caption, line, 0);
-        grid.addWidget(field, line, 1);
-    };
     const auto browse
         = [&](QGridLayout& grid, int line, int id, QLineEdit* target, const char* title) {
               grid.addWidget(
@@ -50,20 +43,20 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
     auto* locations = new QGroupBox("Locations", &page);
     auto* locationGrid = new QGridLayout(locations);
     m_pageUrl = edit(IDC_PAGEURL);
-    row(*locationGrid, 0, "Start &URL:", m_pageUrl);
+    AddFieldRow(*locationGrid, 0, "Start &URL:", m_pageUrl);
     browse(*locationGrid, 0, IDC_BROWSE_PAGEURL, m_pageUrl, "Open URL");
     m_homePage = edit(IDC_HOMEPAGE);
-    row(*locationGrid, 1, "&Home Page:", m_homePage);
+    AddFieldRow(*locationGrid, 1, "&Home Page:", m_homePage);
     browse(*locationGrid, 1, IDC_BROWSE_HOMEPAGE, m_homePage, "Select Home Page");
     column->addWidget(locations);
 
     auto* authentication = new QGroupBox("Basic Authentication", &page);
     auto* authenticationGrid = new QGridLayout(authentication);
     m_authenticName = edit(IDC_AUTHENTICNAME);
-    row(*authenticationGrid, 0, "&Name:", m_authenticName);
+    AddFieldRow(*authenticationGrid, 0, "&Name:", m_authenticName);
     m_authenticPassword = edit(IDC_AUTHENTICPASSWORD);
     m_authenticPassword->setEchoMode(QLineEdit::Password);
-    row(*authenticationGrid, 1, "&Password:", m_authenticPassword);
+    AddFieldRow(*authenticationGrid, 1, "&Password:", m_authenticPassword);
     column->addWidget(authentication);
 
     auto* header = new QGroupBox("HTTP Header", &page);
@@ -73,14 +66,14 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
     QObject::connect(m_showReferer, &QCheckBox::clicked, m_showReferer, [this] { MarkDirty(); });
     headerGrid->addWidget(m_showReferer, 0, 0, 1, 2);
     m_fromName = edit(IDC_FROMNAME);
-    row(*headerGrid, 1, "&From:", m_fromName);
+    AddFieldRow(*headerGrid, 1, "&From:", m_fromName);
     m_cookieControl = new QComboBox;
     Identify(m_cookieControl, page, IDC_COOKIECONTROL);
     m_cookieControl->addItems({ "Full Support", "Never Use", "Session-Fresh Only" });
     m_cookieControl->setCurrentIndex(-1);
     QObject::connect(
         m_cookieControl, &QComboBox::activated, m_cookieControl, [this] { MarkDirty(); });
-    row(*headerGrid, 2, "&Cookies:", m_cookieControl);
+    AddFieldRow(*headerGrid, 2, "&Cookies:", m_cookieControl);
     column->addWidget(header);
 }
 

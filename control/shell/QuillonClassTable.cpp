@@ -1,5 +1,6 @@
 #include "control/shell/QuillonClassTable.h"
 
+#include "control/shell/CQuillonBevelPropPage.h"
 #include "control/shell/CQuillonDirPropPage.h"
 #include "control/shell/CQuillonEventsPropPage.h"
 #include "control/shell/CQuillonGeneralPropPage.h"
@@ -8,7 +9,6 @@
 #include "control/shell/CQuillonPrintPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/CQuillonProxyPropPage.h"
-#include "control/shell/PropertyPagePlaceholderFactory.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonProLib.h"
 #include "platform/com/server/ClassTable.h"
@@ -19,13 +19,8 @@ using namespace platform::com;
 
 namespace {
 
-ComPtr<IClassFactory> makePageFactory()
-{
-    return makeObject<PropertyPagePlaceholderFactory>();
-}
-
-ClassTable::Row pageRow(const CLSID& clsid, const std::string& className,
-    ComPtr<IClassFactory> (*makeFactory)() = makePageFactory)
+ClassTable::Row pageRow(
+    const CLSID& clsid, const std::string& className, ComPtr<IClassFactory> (*makeFactory)())
 {
     ClassRegistration registration {
         .clsid = clsid,
@@ -57,7 +52,8 @@ ClassTable& quillonClassTable()
                 makeFactoryFor<CQuillonGeneralPropPage>),
             pageRow(CLSID_CQuillonDirPropPage, "CQuillonDirPropPage",
                 makeFactoryFor<CQuillonDirPropPage>),
-            pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage"),
+            pageRow(CLSID_CQuillonBevelPropPage, "CQuillonBevelPropPage",
+                makeFactoryFor<CQuillonBevelPropPage>),
             pageRow(CLSID_CQuillonPagesPropPage, "CQuillonPagesPropPage",
                 makeFactoryFor<CQuillonPagesPropPage>),
             pageRow(CLSID_CQuillonMiscPropPage, "CQuillonMiscPropPage",

@@ -76,16 +76,7 @@ TEST_F(ClassObjectTest, TheSameClassObjectAnswersEveryRequestAlsoFromTwoThreadsA
     }
 }
 
-TEST_F(ClassObjectTest, APageClassObjectMakesNoPageUntilThePagesAreAvailable)
-{
-    ComPtr<IClassFactory> factory = classObject(module(), marvik::CLSID_CQuillonBevelPropPage);
-    ASSERT_TRUE(factory);
-    void* page = reinterpret_cast<void*>(1);
-    EXPECT_EQ(factory->CreateInstance(nullptr, IUnknown::iid, &page), E_NOTIMPL);
-    EXPECT_EQ(page, nullptr);
-}
-
-TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileItLives)
+TEST_F(ClassObjectTest, EachPageIsMadeByItsClassIdAndLocksTheModuleWhileItLives)
 {
     const struct {
         const char* name;
@@ -93,6 +84,7 @@ TEST_F(ClassObjectTest, AnAvailablePageIsMadeByItsClassIdAndLocksTheModuleWhileI
     } pages[] {
         { "General", marvik::CLSID_CQuillonGeneralPropPage },
         { "Directories", marvik::CLSID_CQuillonDirPropPage },
+        { "Display", marvik::CLSID_CQuillonBevelPropPage },
         { "Pages", marvik::CLSID_CQuillonPagesPropPage },
         { "Misc", marvik::CLSID_CQuillonMiscPropPage },
         { "Proxy", marvik::CLSID_CQuillonProxyPropPage },
