@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,30 +69,27 @@ void CQuillonBevelPropPage::BuildControls(QWidget& page)
           };
 
     auto* grid = new QGridLayout(&page);
-    // A titled group box at its place in the page, and its grid.
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+    // A titled group at its place in the page, and its grid.
     const auto group = [&](const char* title, int line, int column, int columns = 1) {
-        auto* box = new QGroupBox(title, &page);
-        grid->addWidget(box, line, column, 1, columns);
-        return new QGridLayout(box);
+        QGridLayout* inner = NewGroup(page, title);
+        grid->addWidget(inner->parentWidget(), line, column, 1, columns);
+        return inner;
     };
-    const auto labelledList
-        = [&](QGridLayout& into, int line, const char* label, int id, const QStringList& entries) {
-              auto* list = new QComboBox;
-              Identify(list, page, id);
-              list->addItems(entries);
-              list->setCurrentIndex(-1);
-              QObject::connect(list, &QComboBox::activated, list, [this] { MarkDirty(); });
-              AddFieldRow(into, line, label, list);
-              return list;
-          };
+    const auto labelledList = [&](QGridLayout& into, int line, const char* label, int id,
+                                  std::initializer_list<const char*> entries) {
+        QComboBox* list = NewList(page, id, entries);
+        AddFieldRow(into, line, label, list);
+        return list;
+    };
 
     QGridLayout* bevelStyle = group("Bevel Style", 0, 0);
-    const QStringList bevelStyles { "None", "Indented", "Outdented" };
+    const auto bevelStyles = { "None", "Indented", "Outdented" };
     m_bevelStyleOuter = labelledList(*bevelStyle, 0, "Outer:", IDC_BEVELSTYLEOUTER, bevelStyles);
     m_bevelStyleInner = labelledList(*bevelStyle, 1, "Inner:", IDC_BEVELSTYLEINNER, bevelStyles);
     m_bevelWidth = NewEdit(page, IDC_BEVELWIDTH);
-    AddFieldRow(*bevelStyle, 2, "Width:", m_bevelWidth);
-    bevelStyle->addWidget(new QLabel("pixels"), 2, 2);
+    AddFieldRow(*bevelStyle, 2, "Width:", m_bevelWidth, "pixels");
 
     QGridLayout* bevelColor = group("Bevel Color", 0, 1);
     m_bevelColorTop = color(*bevelColor, 0, "Top:", IDC_BEVELCOLORTOP, IDC_CHOOSE_BEVELCOLORTOP);
@@ -103,19 +99,19 @@ void CQuillonBevelPropPage::BuildControls(QWidget& page)
         = color(*bevelColor, 2, "Dark:", IDC_BEVELCOLORDARK, IDC_CHOOSE_BEVELCOLORDARK);
 
     QGridLayout* bars = group("Bars", 1, 0);
-    const QStringList barStyles { "None", "Top", "Bottom" };
+    const auto barStyles = { "None", "Top", "Bottom" };
     m_titleWindowStyle = labelledList(*bars, 0, "Title Bar", IDC_TITLEWINDOWSTYLE, barStyles);
     m_urlWindowStyle = labelledList(*bars, 1, "Status/URL Bar", IDC_URLWINDOWSTYLE, barStyles);
 
     QGridLayout* scrollbars = group("Scrollbars", 1, 1);
-    const QStringList scrollbarStyles { "Off", "On", "Auto" };
+    const auto scrollbarStyles = { "Off", "On", "Auto" };
     m_scrollbarVertical
         = labelledList(*scrollbars, 0, "Vertical", IDC_SCROLLBARVERTICAL, scrollbarStyles);
     m_scrollbarHorizontal
         = labelledList(*scrollbars, 1, "Horizontal", IDC_SCROLLBARHORIZONTAL, scrollbarStyles);
 
     QGridLayout* buttons = group("Buttons", 2, 0, 2);
-    constexpr int ButtonColumns = 5;
+    constexpr int ButtonColumns = 3;
     for (int i = 0; i < 15; ++i) {
         const ButtonBox& button = ButtonBoxes[i];
         auto* box = new QCheckBox(button.label);

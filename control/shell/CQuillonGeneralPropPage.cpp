@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -32,6 +31,8 @@ CQuillonGeneralPropPage::CQuillonGeneralPropPage()
 void CQuillonGeneralPropPage::BuildControls(QWidget& page)
 {
     auto* column = new QVBoxLayout(&page);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
     const auto edit = [&](int id) { return NewEdit(page, id); };
     const auto browse
         = [&](QGridLayout& grid, int line, int id, QLineEdit* target, const char* title) {
@@ -40,41 +41,32 @@ void CQuillonGeneralPropPage::BuildControls(QWidget& page)
                   line, 2);
           };
 
-    auto* locations = new QGroupBox("Locations", &page);
-    auto* locationGrid = new QGridLayout(locations);
+    QGridLayout* locations = NewGroup(page, "Locations");
     m_pageUrl = edit(IDC_PAGEURL);
-    AddFieldRow(*locationGrid, 0, "Start &URL:", m_pageUrl);
-    browse(*locationGrid, 0, IDC_BROWSE_PAGEURL, m_pageUrl, "Open URL");
+    AddFieldRow(*locations, 0, "Start &URL:", m_pageUrl);
+    browse(*locations, 0, IDC_BROWSE_PAGEURL, m_pageUrl, "Open URL");
     m_homePage = edit(IDC_HOMEPAGE);
-    AddFieldRow(*locationGrid, 1, "&Home Page:", m_homePage);
-    browse(*locationGrid, 1, IDC_BROWSE_HOMEPAGE, m_homePage, "Select Home Page");
-    column->addWidget(locations);
+    AddFieldRow(*locations, 1, "&Home Page:", m_homePage);
+    browse(*locations, 1, IDC_BROWSE_HOMEPAGE, m_homePage, "Select Home Page");
+    column->addWidget(locations->parentWidget());
 
-    auto* authentication = new QGroupBox("Basic Authentication", &page);
-    auto* authenticationGrid = new QGridLayout(authentication);
+    QGridLayout* authentication = NewGroup(page, "Basic Authentication");
     m_authenticName = edit(IDC_AUTHENTICNAME);
-    AddFieldRow(*authenticationGrid, 0, "&Name:", m_authenticName);
+    AddFieldRow(*authentication, 0, "&Name:", m_authenticName);
     m_authenticPassword = edit(IDC_AUTHENTICPASSWORD);
     m_authenticPassword->setEchoMode(QLineEdit::Password);
-    AddFieldRow(*authenticationGrid, 1, "&Password:", m_authenticPassword);
-    column->addWidget(authentication);
+    AddFieldRow(*authentication, 1, "&Password:", m_authenticPassword);
+    column->addWidget(authentication->parentWidget());
 
-    auto* header = new QGroupBox("HTTP Header", &page);
-    auto* headerGrid = new QGridLayout(header);
-    m_showReferer = new QCheckBox("Show &Referer");
-    Identify(m_showReferer, page, IDC_SHOWREFERER);
-    QObject::connect(m_showReferer, &QCheckBox::clicked, m_showReferer, [this] { MarkDirty(); });
-    headerGrid->addWidget(m_showReferer, 0, 0, 1, 2);
+    QGridLayout* header = NewGroup(page, "HTTP Header");
+    m_showReferer = NewCheckBox(page, IDC_SHOWREFERER, "Show &Referer");
+    header->addWidget(m_showReferer, 0, 0, 1, 2);
     m_fromName = edit(IDC_FROMNAME);
-    AddFieldRow(*headerGrid, 1, "&From:", m_fromName);
-    m_cookieControl = new QComboBox;
-    Identify(m_cookieControl, page, IDC_COOKIECONTROL);
-    m_cookieControl->addItems({ "Full Support", "Never Use", "Session-Fresh Only" });
-    m_cookieControl->setCurrentIndex(-1);
-    QObject::connect(
-        m_cookieControl, &QComboBox::activated, m_cookieControl, [this] { MarkDirty(); });
-    AddFieldRow(*headerGrid, 2, "&Cookies:", m_cookieControl);
-    column->addWidget(header);
+    AddFieldRow(*header, 1, "&From:", m_fromName);
+    m_cookieControl
+        = NewList(page, IDC_COOKIECONTROL, { "Full Support", "Never Use", "Session-Fresh Only" });
+    AddFieldRow(*header, 2, "&Cookies:", m_cookieControl);
+    column->addWidget(header->parentWidget());
 }
 
 void CQuillonGeneralPropPage::Fill(IQuillonPro& object)

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace marvik {
 
@@ -58,7 +60,17 @@ HRESULT CQuillonPropPage::Activate(QWidget* parent, const platform::base::Rect& 
         auto* page = new QWidget(parent);
         page->setFont(PropertyPageFont()->qfont());
         m_dialog = page;
-        BuildControls(*page);
+        // The controls keep their usual sizes: where this style's controls need more room than
+        // the page's fixed size, the page scrolls rather than letting them overlap.
+        auto* scroller = new QScrollArea(page);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        auto* controls = new QWidget;
+        BuildControls(*controls);
+        scroller->setWidget(controls);
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(scroller);
         page->setGeometry(platform::base::toQRect(rect));
         FillFromFirstObject();
         page->show();

@@ -79,7 +79,12 @@ struct DisplayPage : PropertyPageFixture {
 
     QCheckBox* box(int id) { return qobject_cast<QCheckBox*>(pageControl(&frame, id)); }
     QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(pageControl(&frame, id)); }
-    void click(int id) { QTest::mouseClick(pageControl(&frame, id), Qt::LeftButton); }
+    // On the box's mark: a box wider than its label takes no click beyond the label.
+    void click(int id)
+    {
+        QWidget* control = pageControl(&frame, id);
+        QTest::mouseClick(control, Qt::LeftButton, {}, { 4, control->height() / 2 });
+    }
     void type(int id, const char* text)
     {
         edit(id)->selectAll();

@@ -17,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -126,6 +130,60 @@ TEST(PropertyPageInfo, TitlesDescriptionsAndThePixelSizeOfTheDialog)
         SysFreeString(info.title);
         SysFreeString(info.docString);
         SysFreeString(info.helpFile);
+    }
+}
+
+// At the size the page asks for, every control and label has the room it needs and none lies
+// over another, whatever room this style's controls take.
+TEST(PropertyPageLayout, NoControlIsSqueezedOrOverlapsAnother)
+{
+    const CLSID pages[] = { CLSID_CQuillonGeneralPropPage, CLSID_CQuillonDirPropPage,
+        CLSID_CQuillonBevelPropPage, CLSID_CQuillonPagesPropPage, CLSID_CQuillonMiscPropPage,
+        CLSID_CQuillonProxyPropPage, CLSID_CQuillonPrintPropPage, CLSID_CQuillonEventsPropPage };
+    for (const CLSID& clsid : pages) {
+        ComPtr<IPropertyPage> page = makePage(clsid);
+        ASSERT_TRUE(page);
+        PROPPAGEINFO info {};
+        ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+        SCOPED_TRACE(cp1252FromBstr(info.title));
+        SysFreeString(info.title);
+        SysFreeString(info.docString);
+        SysFreeString(info.helpFile);
+        QWidget frame;
+        frame.resize(info.size.cx, info.size.cy);
+        frame.show();
+        ASSERT_EQ(page->Activate(&frame, { 0, 0, info.size.cx, info.size.cy }, TRUE), S_OK);
+        QCoreApplication::sendPostedEvents();
+
+        std::vector<QWidget*> controls;
+        for (QWidget* widget : frame.findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)
+                || qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+                || qobject_cast<QListWidget*>(widget))
+                controls.push_back(widget);
+        }
+        ASSERT_GT(controls.size(), 2u);
+        for (QWidget* control : controls) {
+            const QSize least = control->minimumSizeHint();
+            EXPECT_TRUE(control->width() >= least.width() && control->height() >= least.height())
+                << control->metaObject()->className() << " " << control->objectName().toStdString()
+                << " squeezed";
+        }
+        const auto placed
+            = [&](QWidget* w) { return QRect(w->mapTo(&frame, QPoint()), w->size()); };
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (controls[i]->isAncestorOf(controls[j])
+                    || controls[j]->isAncestorOf(controls[i]))
+                    continue;
+                EXPECT_FALSE(placed(controls[i]).intersects(placed(controls[j])))
+                    << controls[i]->metaObject()->className() << " "
+                    << controls[i]->objectName().toStdString() << " / "
+                    << controls[j]->metaObject()->className() << " "
+                    << controls[j]->objectName().toStdString();
+            }
+        }
+        page->Deactivate();
     }
 }
 

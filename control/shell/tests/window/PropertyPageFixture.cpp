@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <stdexcept>
 
@@ -100,7 +102,18 @@ void PutRecorder::listenTo(CQuillonPro& control)
 
 QWidget* pageControl(QWidget* page, int id)
 {
-    return page->findChild<QWidget*>(QString::number(id));
+    QWidget* control = page->findChild<QWidget*>(QString::number(id));
+    // A page whose controls need more room than it has scrolls: bring the control into view, as
+    // a user would before clicking it.
+    for (QWidget* up = control; up; up = up->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+            // Layouts settle on posted events; the control's place is known after them.
+            QCoreApplication::sendPostedEvents();
+            scroller->ensureWidgetVisible(control, 0, 0);
+            break;
+        }
+    }
+    return control;
 }
 
 std::string shown(QWidget* page, int id)

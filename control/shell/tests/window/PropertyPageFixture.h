@@ -47,7 +47,7 @@ private:
     std::vector<std::string> m_puts;
 };
 
-// The control of a page by its id, and what it shows: an edit's text, a check box as "1" or "0",
+// The control of a page by its id, scrolled into view, and what it shows: an edit's text, a check box as "1" or "0",
 // a list's selected index.
 QWidget* pageControl(QWidget* page, int id);
 std::string shown(QWidget* page, int id);
