@@ -200,7 +200,8 @@ TEST_F(ControlInputTest, ADroppedFileIsNavigatedToWhole)
                               "Pfad lang wird",
              "zweiter Ordner \xC3\xA9t\xC3\xA9 mit Leerzeichen und weiteren W\xC3\xB6rtern dazu",
              "dritter Ordner mit noch mehr Zeichen, die den Pfad l\xC3\xA4nger machen als zuvor",
-             "vierter Ordner, damit es sicher \xC3\xBCber dreihundert Zeichen sind" })
+             "vierter Ordner, damit es sicher \xC3\xBC"
+             "ber dreihundert Zeichen sind" })
         folder /= part;
     std::filesystem::create_directories(folder);
     const std::string relative
