@@ -43,9 +43,8 @@ TEST_F(ControlFontCacheTest, TheFirstNavigationMakesTheCacheOfTheFourteenFonts)
 {
     bool cachedBeforeWindow = true;
     ControlContainer::Setup setup = Made();
-    setup.beforeWindow = [&](ControlContainer&) {
-        cachedBeforeWindow = control->GetFontCache() != nullptr;
-    };
+    setup.beforeWindow
+        = [&](ControlContainer&) { cachedBeforeWindow = control->GetFontCache() != nullptr; };
     ASSERT_EQ(container.create(setup), S_OK) << container.failure();
     EXPECT_FALSE(cachedBeforeWindow);
 

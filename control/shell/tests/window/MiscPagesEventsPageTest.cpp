@@ -306,33 +306,6 @@ TEST_F(MiscPageTest, APageReleasedWhileActiveTakesItsControlsAlong)
     EXPECT_EQ(propertyText(*objects[1], "MaxSockets"), "9");
 }
 
-TEST_F(MiscPageTest, PageInfoNamesEachPage)
-{
-    const struct {
-        CLSID clsid;
-        const char* title;
-        const char* description;
-    } cases[] = {
-        { CLSID_CQuillonMiscPropPage, "Misc", "Misc Property Page" },
-        { CLSID_CQuillonPagesPropPage, "Pages", "Pages Property Page" },
-        { CLSID_CQuillonEventsPropPage, "Events", "Events Property Page" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        open(c.clsid);
-        PROPPAGEINFO info;
-        ASSERT_EQ(page->GetPageInfo(&info), S_OK);
-        EXPECT_EQ(cp1252FromBstr(info.title), c.title);
-        EXPECT_EQ(cp1252FromBstr(info.docString), c.description);
-        EXPECT_EQ(cp1252FromBstr(info.helpFile), "Marvik3.hlp");
-        EXPECT_EQ(info.helpContext, 0u);
-        EXPECT_GT(info.size.cx, info.size.cy);
-        SysFreeString(info.title);
-        SysFreeString(info.docString);
-        SysFreeString(info.helpFile);
-    }
-}
-
 struct PagesPageTest : MiscPageTest {
     PagesPageTest() { open(CLSID_CQuillonPagesPropPage); }
 };

@@ -101,7 +101,8 @@ TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
 {
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
     server.setScript("/late.htm",
-        { HttpStep::send(head + "<HTML><P>first words"), HttpStep::wait(std::chrono::milliseconds(400)),
+        { HttpStep::send(head + "<HTML><P>first words"),
+            HttpStep::wait(std::chrono::milliseconds(400)),
             HttpStep::send("<TITLE>Late title</TITLE><P>more"), HttpStep::close() });
     navigate("/late.htm");
     CHtmlPage* loading = control->navigation().pendingPage();

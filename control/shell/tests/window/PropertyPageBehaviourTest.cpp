@@ -114,6 +114,11 @@ TEST(PropertyPageInfo, TitlesDescriptionsAndThePixelSizeOfTheDialog)
         { CLSID_CQuillonGeneralPropPage, "General", "General Property Page" },
         { CLSID_CQuillonDirPropPage, "Directories", "Directories Property Page" },
         { CLSID_CQuillonBevelPropPage, "Display", "Display Property Page" },
+        { CLSID_CQuillonPagesPropPage, "Pages", "Pages Property Page" },
+        { CLSID_CQuillonMiscPropPage, "Misc", "Misc Property Page" },
+        { CLSID_CQuillonProxyPropPage, "Proxy", "Proxy Property Page" },
+        { CLSID_CQuillonPrintPropPage, "Printing", "Printing Property Page" },
+        { CLSID_CQuillonEventsPropPage, "Events", "Events Property Page" },
     };
     for (const auto& c : pages) {
         SCOPED_TRACE(c.title);

@@ -311,31 +311,6 @@ TEST_F(ProxyPageFixture, HighBytesInHostsSurviveFillAndApply)
         EXPECT_EQ(enumerated(*controls[i]), (std::vector<std::string> { high, typed })) << i;
 }
 
-// The titles and descriptions of both pages; every page names the same help file.
-TEST_F(ProxyPageFixture, PageInfoOfTheProxyAndPrintingPages)
-{
-    const struct {
-        CLSID clsid;
-        const char* title;
-        const char* description;
-    } cases[] = {
-        { CLSID_CQuillonProxyPropPage, "Proxy", "Proxy Property Page" },
-        { CLSID_CQuillonPrintPropPage, "Printing", "Printing Property Page" },
-    };
-    for (const auto& c : cases) {
-        open(c.clsid);
-        PROPPAGEINFO info;
-        ASSERT_EQ(page->GetPageInfo(&info), S_OK);
-        EXPECT_EQ(cp1252FromBstr(info.title), c.title);
-        EXPECT_EQ(cp1252FromBstr(info.docString), c.description);
-        EXPECT_EQ(cp1252FromBstr(info.helpFile), "Marvik3.hlp");
-        EXPECT_EQ(info.helpContext, 0u);
-        SysFreeString(info.title);
-        SysFreeString(info.docString);
-        SysFreeString(info.helpFile);
-    }
-}
-
 // The driver's late-bound calls against the real collections, and against an object that is none.
 TEST(StringCollectionDriver, EnumeratesAddsAndEmptiesByDispid)
 {
