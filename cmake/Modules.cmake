@@ -42,6 +42,13 @@ endif()
 set(MODULE_FLAGS_asan -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer -O1 -g1)
 set(MODULE_FLAGS_tsan -fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
+# A test's own sources are built at -O1 with line tables only, and in an asan test without the
+# UndefinedBehavior checks, which only the libraries under test need: the tests compile in about
+# two thirds of the time, failures keep their file and line, and the code under test keeps its
+# own flags. The binary still links both runtimes for the libraries' checks.
+set(MODULE_TEST_FLAGS -O1 -g1)
+set(MODULE_TEST_FLAGS_asan -fsanitize=address -fno-omit-frame-pointer -O1 -g1)
+set(MODULE_TEST_FLAGS_tsan ${MODULE_FLAGS_tsan})
 # The fuzzer itself links libFuzzer's main; the libraries only carry its coverage.
 set(MODULE_FLAGS_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
 
@@ -95,6 +102,9 @@ function(_module_test_target target kind sources deps prefix)
     target_link_libraries(${target} PRIVATE ${deps} testsupport_main)
   endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TEST_OUTPUT_DIR})
+  if(NOT prefix)
+    target_compile_options(${target} PRIVATE ${MODULE_TEST_FLAGS})
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}" DISCOVERY_TIMEOUT 120
                        PROPERTIES LABELS "${target}")
 endfunction()
@@ -117,7 +127,7 @@ endfunction()
 # A test binary built with a sanitizer (asan or tsan) against the sanitized copies.
 function(_module_sanitized_test target kind sources deps sanitizer)
   _module_test_target(${target} ${kind} "${sources}" "" "${sanitizer}:")
-  target_compile_options(${target} PRIVATE ${MODULE_FLAGS_${sanitizer}})
+  target_compile_options(${target} PRIVATE ${MODULE_TEST_FLAGS_${sanitizer}})
   target_link_options(${target} PRIVATE ${MODULE_FLAGS_${sanitizer}})
   _module_link_sanitized(${target} ${sanitizer} ${deps})
 endfunction()
