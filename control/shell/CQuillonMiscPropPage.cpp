@@ -19,11 +19,6 @@ void CQuillonMiscPropPage::BuildControls(QWidget& page)
 {
     auto* columns = new QGridLayout(&page);
     columns->setContentsMargins(4, 4, 4, 4);
-    const auto caption = [](const char* label, QWidget* field) {
-        auto* text = new QLabel(label);
-        text->setBuddy(field);
-        return text;
-    };
 
     QGridLayout* sockets = NewGroup(page, "Sockets");
     m_maxSockets = NewEdit(page, IDC_MAXSOCKETS);
@@ -37,14 +32,14 @@ void CQuillonMiscPropPage::BuildControls(QWidget& page)
     menu->addWidget(m_menuControl, 0, 0);
     m_statusDisplay = NewList(page, IDC_STATUSDISPLAY,
         { "Show the Status on the URL/Status BarOnly.", "Display a Status Page." });
-    menu->addWidget(caption("When a Page Load Fails:", m_statusDisplay), 1, 0);
+    menu->addWidget(NewCaption("When a Page Load Fails:", m_statusDisplay), 1, 0);
     menu->addWidget(m_statusDisplay, 2, 0);
     columns->addWidget(menu->parentWidget(), 0, 1);
 
     // The four display lists two by two across the page.
     QGridLayout* display = NewGroup(page, nullptr);
     const auto list = [&](int line, int column, const char* label, QComboBox* field) {
-        display->addWidget(caption(label, field), line, column);
+        display->addWidget(NewCaption(label, field), line, column);
         display->addWidget(field, line, column + 1);
     };
     m_animationControl = NewList(page, IDC_ANIMATIONCONTROL, { "Off", "On", "Pause", "Never" });

@@ -57,9 +57,7 @@ void CQuillonPagesPropPage::BuildControls(QWidget& page)
     margins->addWidget(new QLabel("Margins:"), 0, 0);
     const auto margin = [&](int column, const char* label, int id) {
         QLineEdit* edit = NewEdit(page, id);
-        auto* caption = new QLabel(label);
-        caption->setBuddy(edit);
-        margins->addWidget(caption, 0, column);
+        margins->addWidget(NewCaption(label, edit), 0, column);
         margins->addWidget(edit, 0, column + 1);
         margins->addWidget(new QLabel("Pixels."), 0, column + 2);
         return edit;

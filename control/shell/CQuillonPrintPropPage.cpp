@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -19,37 +18,24 @@ CQuillonPrintPropPage::CQuillonPrintPropPage()
 void CQuillonPrintPropPage::BuildControls(QWidget& page)
 {
     auto* column = new QVBoxLayout(&page);
-    const auto row = [](QGridLayout& grid, int line, const char* label, QWidget* field) {
-        auto* caption = new QLabel(label);
-        caption->setBuddy(field);
-        grid.addWidget(caption, line, 0);
-        grid.addWidget(field, line, 1);
-    };
-
     auto* texts = new QGridLayout;
     // Indexed by the property's value.
-    m_backgroundColors = new QComboBox;
-    Identify(m_backgroundColors, page, IDC_BACKGROUNDCOLORS);
-    m_backgroundColors->addItems({ "Never print.", "Always print table/cells.",
-        "Print table if color printer.", "Print all backgrounds.", "Print all if color printer." });
-    m_backgroundColors->setCurrentIndex(-1);
-    QObject::connect(
-        m_backgroundColors, &QComboBox::activated, m_backgroundColors, [this] { MarkDirty(); });
-    row(*texts, 0, "Table cell background colors:", m_backgroundColors);
+    m_backgroundColors = NewList(page, IDC_BACKGROUNDCOLORS,
+        { "Never print.", "Always print table/cells.", "Print table if color printer.",
+            "Print all backgrounds.", "Print all if color printer." });
+    AddFieldRow(*texts, 0, "Table cell background colors:", m_backgroundColors);
     m_header = NewEdit(page, IDC_HEADER);
-    row(*texts, 1, "Header:", m_header);
+    AddFieldRow(*texts, 1, "Header:", m_header);
     m_footer = NewEdit(page, IDC_FOOTER);
-    row(*texts, 2, "Footer:", m_footer);
+    AddFieldRow(*texts, 2, "Footer:", m_footer);
     column->addLayout(texts);
 
     auto* breaks = new QGroupBox("Break to a new page when the object does not fit:", &page);
     auto* breakGrid = new QGridLayout(breaks);
     m_breakForImages = NewEdit(page, IDC_PAGEBREAKFORIMAGES);
-    row(*breakGrid, 0, "Break for images at:", m_breakForImages);
-    breakGrid->addWidget(new QLabel("%"), 0, 2);
+    AddFieldRow(*breakGrid, 0, "Break for images at:", m_breakForImages, "%");
     m_breakForTables = NewEdit(page, IDC_PAGEBREAKFORTABLES);
-    row(*breakGrid, 1, "Break for tables at:", m_breakForTables);
-    breakGrid->addWidget(new QLabel("%"), 1, 2);
+    AddFieldRow(*breakGrid, 1, "Break for tables at:", m_breakForTables, "%");
     column->addWidget(breaks);
 }
 

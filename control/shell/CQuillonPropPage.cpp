@@ -221,12 +221,17 @@ QGridLayout* CQuillonPropPage::NewGroup(QWidget& page, const char* title)
     return grid;
 }
 
-void CQuillonPropPage::AddFieldRow(
-    QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit)
+QLabel* CQuillonPropPage::NewCaption(const char* label, QWidget* field)
 {
     auto* caption = new QLabel(label);
     caption->setBuddy(field);
-    grid.addWidget(caption, line, 0);
+    return caption;
+}
+
+void CQuillonPropPage::AddFieldRow(
+    QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit)
+{
+    grid.addWidget(NewCaption(label, field), line, 0);
     grid.addWidget(field, line, 1);
     if (unit)
         grid.addWidget(new QLabel(unit), line, 2);

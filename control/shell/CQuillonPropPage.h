@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 
 namespace marvik {
@@ -91,6 +92,8 @@ protected:
     QComboBox* NewList(QWidget& page, int id, std::initializer_list<const char*> entries);
     // A group box of the page, with the compact grid its controls go into; untitled when null.
     static QGridLayout* NewGroup(QWidget& page, const char* title);
+    // A label that leads to its field by its mnemonic.
+    static QLabel* NewCaption(const char* label, QWidget* field);
     // One line of a grid: the label, its field and, when given, the unit after the field.
     static void AddFieldRow(
         QGridLayout& grid, int line, const char* label, QWidget* field, const char* unit = nullptr);

@@ -52,25 +52,20 @@ CQuillonProxyPropPage::CQuillonProxyPropPage()
 void CQuillonProxyPropPage::BuildControls(QWidget& page)
 {
     auto* column = new QVBoxLayout(&page);
-    const auto label = [](const char* text, QWidget* field) {
-        auto* caption = new QLabel(text);
-        caption->setBuddy(field);
-        return caption;
-    };
 
     auto* proxy = new QGridLayout;
     m_proxyServer = NewEdit(page, IDC_PROXYSERVER);
-    proxy->addWidget(label("&Proxy Host:", m_proxyServer), 0, 0);
+    proxy->addWidget(NewCaption("&Proxy Host:", m_proxyServer), 0, 0);
     proxy->addWidget(m_proxyServer, 0, 1);
     m_proxyPort = NewEdit(page, IDC_PROXYPORT);
-    proxy->addWidget(label("Port:", m_proxyPort), 0, 2);
+    proxy->addWidget(NewCaption("Port:", m_proxyPort), 0, 2);
     proxy->addWidget(m_proxyPort, 0, 3);
     m_proxyUserName = NewEdit(page, IDC_PROXYUSERNAME);
-    proxy->addWidget(label("&User Name:", m_proxyUserName), 1, 0);
+    proxy->addWidget(NewCaption("&User Name:", m_proxyUserName), 1, 0);
     proxy->addWidget(m_proxyUserName, 1, 1);
     m_proxyPassword = NewEdit(page, IDC_PROXYPASSWORD);
     m_proxyPassword->setEchoMode(QLineEdit::Password);
-    proxy->addWidget(label("Password:", m_proxyPassword), 1, 2);
+    proxy->addWidget(NewCaption("Password:", m_proxyPassword), 1, 2);
     proxy->addWidget(m_proxyPassword, 1, 3);
     column->addLayout(proxy);
 
@@ -79,7 +74,7 @@ void CQuillonProxyPropPage::BuildControls(QWidget& page)
     // Typing a host is no change of the page by itself: only Add and Remove are.
     m_host = new QLineEdit;
     Identify(m_host, page, IDC_HOST);
-    bypassGrid->addWidget(label("Add/Rem &Host:", m_host), 0, 0);
+    bypassGrid->addWidget(NewCaption("Add/Rem &Host:", m_host), 0, 0);
     bypassGrid->addWidget(m_host, 0, 1);
     const auto button
         = [&](const char* text, int id, int line, void (CQuillonProxyPropPage::*act)()) {
