@@ -215,7 +215,7 @@ bool frmMM::resumeBookmark()
             + QStringLiteral("'."));
         return false;
     }
-    // A bookmark that cannot be restored stays, and so does the menu.
+    // A bookmark that cannot be restored leaves the menu open.
     if (!LoadBookmark()) {
         Screen.setMousePointer(vbDefault);
         return false;
