@@ -191,8 +191,8 @@ TEST_F(MainMenuTest, BookmarkResumesWithoutTheQuestionsGoneFromTheBank)
 {
     // Eight questions of five categories; every fourth question of a category is an alternate
     // item, answered "N1:1" in the bank, the others "2".
-    const TextArray keys = { "", "001001", "001004", "002001", "002002", "003002", "004004",
-        "005001", "005003" };
+    const TextArray keys
+        = { "", "001001", "001004", "002001", "002002", "003002", "004004", "005001", "005003" };
     const TextArray answers = { "", "2", "N1:1", "3", "", "N", "N1:2", "2", "4" };
     const TextArray stored = { "", "2", "N1:1", "3", "N", "N", "N1:2", "2", "4" };
     const char* const needs[] = { "", "Man", "Man", "Saf", "Saf", "Gro", "Pre", "Cop", "Cop" };
@@ -278,8 +278,9 @@ TEST_F(MainMenuTest, BookmarkResumesWithoutTheQuestionsGoneFromTheBank)
         const long id = FindBookmark("Blue Moon");
         ASSERT_NE(id, 0);
         Recordset rs;
-        ASSERT_EQ(OpenTestRecordset(
-                      "SELECT BookmarkQuestion FROM BookmarkQuestions WHERE BookTestID = ?", rs, { id }),
+        ASSERT_EQ(
+            OpenTestRecordset(
+                "SELECT BookmarkQuestion FROM BookmarkQuestions WHERE BookTestID = ?", rs, { id }),
             1);
         EXPECT_EQ(rs.RecordCount(), 8);
     }
