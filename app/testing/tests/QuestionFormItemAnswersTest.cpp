@@ -395,9 +395,9 @@ TEST_F(ItemAnswersTest, TheSameTicksAreJudgedAlikeInEveryModeAndRoute)
         openBank({ { "001001", kItemCheckBoxes, key, kRationale } });
         for (const int mode : { kReview, kTest, kPretest }) {
             for (const auto& route : routes) {
-                SCOPED_TRACE(testing::Message() << key.toStdString() << " mode " << mode << " "
-                                                << route.digits.size() << " digits '"
-                                                << route.clicked.toStdString() << "'");
+                SCOPED_TRACE(testing::Message()
+                    << key.toStdString() << " mode " << mode << " " << route.digits.size()
+                    << " digits '" << route.clicked.toStdString() << "'");
                 testState() = TestState {};
                 startTest(mode, { "001001" });
                 frmQuestions& form = show();
@@ -431,7 +431,8 @@ TEST_F(ItemAnswersTest, TheSameTicksAreJudgedAlikeInEveryModeAndRoute)
                 destroyUnloaded();
                 const frmTestResults* results = LoadedForm<frmTestResults>();
                 ASSERT_NE(results, nullptr);
-                EXPECT_EQ(results->lblResultsOutOF.Caption(), route.right ? scoredRight : scoredWrong);
+                EXPECT_EQ(
+                    results->lblResultsOutOF.Caption(), route.right ? scoredRight : scoredWrong);
                 UnloadForm<frmTestResults>();
                 destroyUnloaded();
             }

@@ -358,8 +358,8 @@ TEST_F(QuestionFormTest, AFailingQuestionQueryEndsTheProgram)
             { "001003", "Which sign comes first?" } });
         // The engine fails to produce the stem of the failing question alone.
         gdbQuestions().Execute("ALTER TABLE v1questions RENAME TO bank");
-        gdbQuestions().Execute(
-            "CREATE VIEW v1questions AS SELECT key, CASE WHEN key = '" + std::string(c.failing)
+        gdbQuestions().Execute("CREATE VIEW v1questions AS SELECT key, CASE WHEN key = '"
+            + std::string(c.failing)
             + "' THEN abs(-9223372036854775807 - 1) ELSE StemText END AS StemText, CorrectText, "
               "AnswerChar, RationalText FROM bank");
         startTest(kTest, { QString::fromLatin1(c.first), QString::fromLatin1(c.failing) });
