@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -73,6 +74,45 @@ TEST_F(MainMenuTest, PretestOpensTheQuestionForm)
     EXPECT_EQ(testState().giNumQuestions, 75);
     EXPECT_EQ(testState().giTestMode, kPretest);
     EXPECT_TRUE(presenter.boxes().empty());
+}
+
+// While the pretest is built the menu takes no other command: Exit, the close box or Next
+// delivered during the build ask nothing, and the question form of the build is what shows.
+TEST_F(MainMenuTest, NoOtherCommandWhileThePretestIsBuilt)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMM&)> command;
+    } cases[] = {
+        { "Exit", [](frmMM& menu) { driver::click(menu.cmdExit); } },
+        { "close box", [](frmMM& menu) { static_cast<QWidget&>(menu).close(); } },
+        { "Next again", [](frmMM& menu) { driver::click(menu.cmdNext); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmMM& menu = openMenu(15);
+        int formsDuringBuild = -1;
+        auto random = seededRandom(5);
+        SetBuilderRandomSource([&] {
+            if (formsDuringBuild < 0) {
+                c.command(menu);
+                formsDuringBuild = Forms.Count();
+            }
+            return random();
+        });
+        next(kPretest);
+
+        EXPECT_EQ(formsDuringBuild, 1);
+        EXPECT_TRUE(presenter.boxes().empty());
+        EXPECT_FALSE(testState().gbExiting);
+        EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+        EXPECT_EQ(Forms.Count(), 1);
+        EXPECT_NE(LoadedForm<frmQuestions>(), nullptr);
+        EXPECT_EQ(testState().giNumQuestions, 75);
+        UnloadForm<frmQuestions>();
+        destroyUnloaded();
+        CloseDatabases();
+    }
 }
 
 TEST_F(MainMenuTest, PretestThatCannotBeBuiltKeepsTheMenu)
