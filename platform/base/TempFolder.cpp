@@ -41,7 +41,7 @@ private:
     // The folder as it was made: a directory (not a link to one) of this user's, closed to others.
     static bool stillOurs(const std::filesystem::path& folder)
     {
-        struct stat st {};
+        struct stat st { };
         return !folder.empty() && ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
             && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
     }

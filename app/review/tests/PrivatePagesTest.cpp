@@ -94,7 +94,7 @@ TEST_F(PrivatePagesTest, PagesLiveInAFolderOfTheProgramsOwn)
     ASSERT_FALSE(pages.empty()) << "both pages were written";
     EXPECT_NE(pages, temp);
     EXPECT_EQ(pages.parent_path(), temp);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::lstat(pages.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, 0700u);
@@ -139,7 +139,8 @@ TEST_F(PrivatePagesTest, TheFolderGoesWhenTheProgramEnds)
     program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationFilePath(),
         { QStringLiteral("--gtest_filter=%1.%2")
-                .arg(QString::fromLatin1(self.test_suite_name()), QString::fromLatin1(self.name())) });
+                .arg(QString::fromLatin1(self.test_suite_name()),
+                    QString::fromLatin1(self.name())) });
     ASSERT_TRUE(program.waitForFinished(60000));
     ASSERT_EQ(program.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();

@@ -111,7 +111,7 @@ TEST(Folders, PrivateTempFolderIsTheProcesssOwn)
         const fs::path folder = privateTempFolder();
         EXPECT_EQ(folder == last, step.same);
         EXPECT_EQ(folder.parent_path(), temp);
-        struct stat st {};
+        struct stat st { };
         ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 07777, 0700u);
