@@ -92,14 +92,10 @@ TEST_F(MainMenuTest, NoOtherCommandWhileThePretestIsBuilt)
         SCOPED_TRACE(c.name);
         frmMM& menu = openMenu(15);
         int formsDuringBuild = -1;
-        auto random = seededRandom(5);
-        SetBuilderRandomSource([&] {
-            if (formsDuringBuild < 0) {
-                c.command(menu);
-                formsDuringBuild = Forms.Count();
-            }
-            return random();
-        });
+        SetBuilderRandomSource(seededRandom(5, [&] {
+            c.command(menu);
+            formsDuringBuild = Forms.Count();
+        }));
         next(kPretest);
 
         EXPECT_EQ(formsDuringBuild, 1);

@@ -414,16 +414,11 @@ TEST_F(NumQuestTest, NoOtherCommandWhileTheTestIsBuilt)
         if (!built)
             driver::click(form.optQuesNum(2));
         int formsDuringBuild = -1;
-        bool delivered = false;
-        auto random = seededRandom(11);
-        SetBuilderRandomSource([&] {
-            if (built && !delivered) {
-                delivered = true;
+        SetBuilderRandomSource(seededRandom(11, [&] {
+            if (c.command)
                 c.command(form);
-                formsDuringBuild = Forms.Count();
-            }
-            return random();
-        });
+            formsDuringBuild = Forms.Count();
+        }));
         if (!built)
             presenter.answer(vbOK);
         driver::click(form.cmdNext);
