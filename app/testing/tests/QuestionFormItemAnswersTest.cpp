@@ -353,13 +353,13 @@ TEST_F(ItemAnswersTest, DigitKeysTickAndUntickTheBoxes)
     }
 }
 
-// The ticks the page shows once it was shown again with them, as the control sends them: the
-// ticked boxes of the last page shown, in page order.
+// What the page sends once the form has shown it again with its ticks, as the control sends it:
+// the ticked boxes of the last page shown, in page order.
 QString ticksOfLastPage(const std::vector<QString>& pages)
 {
-    QStringList sent;
     if (pages.empty())
         return {};
+    QStringList sent;
     static const QRegularExpression ticked(QStringLiteral("name=\"(\\d)\" checked>"));
     for (auto match = ticked.globalMatch(pages.back()); match.hasNext();)
         sent.push_back(match.next().captured(1) + QStringLiteral("=On"));
