@@ -87,8 +87,9 @@ void frmGlossaryTerm::showTerm()
         + QStringLiteral("</b></FONT><br><FONT FACE='arial' SIZE='2' COLOR='#003366'>")
         + field(rsTerm, "Definition") + QStringLiteral("</FONT></P></font></body></html>");
 
-    const std::filesystem::path path = platform::base::tempFolder() / "PTA.html";
+    std::filesystem::path path;
     try {
+        path = platform::base::privateTempFolder() / "PTA.html";
         WritePageFile(path, page);
     } catch (const platform::base::Error& error) {
         bPageFailed = true;

@@ -156,7 +156,7 @@ void frmStudyAids::Form_MouseMove(int Button, int Shift, float X, float Y)
 // the viewer is touched, so the viewer keeps what it showed.
 void frmStudyAids::ShowStudyAidsPage()
 {
-    const std::filesystem::path path = platform::base::tempFolder() / "studyaids.htm";
+    const std::filesystem::path path = platform::base::privateTempFolder() / "studyaids.htm";
     WritePageFile(path, StudyAidsPage(rtfStudyAids.Text()));
     for (int pass = 0; pass < kPassesBeforeThePage && IsLoaded(); ++pass)
         DoEvents();

@@ -66,7 +66,10 @@ protected:
         destroyUnloaded();
     }
 
-    static std::filesystem::path pagePath() { return platform::base::tempFolder() / "PTA.html"; }
+    static std::filesystem::path pagePath()
+    {
+        return platform::base::privateTempFolder() / "PTA.html";
+    }
     static std::string pageUrl() { return "file://" + pagePath().string(); }
     static std::string pageOf(const std::string& word, const std::string& definition)
     {

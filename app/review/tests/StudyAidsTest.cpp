@@ -268,7 +268,7 @@ TEST_F(StudyAidsTest, ResultsShowsTheResultsFormAgain)
 }
 
 // A page that cannot be written is reported once and the viewer is left alone; the form stays
-// usable. Without TEMP the page goes to TMPDIR.
+// usable. Without TEMP the page goes to a folder of the program's own inside TMPDIR.
 TEST_F(StudyAidsTest, FailuresLeaveTheFormUsable)
 {
     openSampleBank();
@@ -301,7 +301,8 @@ TEST_F(StudyAidsTest, FailuresLeaveTheFormUsable)
     std::filesystem::create_directories(tmpdir);
     setVariable("TMPDIR", tmpdir.c_str());
     setVariable("TEMP", nullptr);
-    const std::filesystem::path elsewhere = tmpdir / "studyaids.htm";
+    const std::filesystem::path elsewhere = pagePath();
+    EXPECT_EQ(elsewhere.parent_path().parent_path(), tmpdir);
     presenter.clear();
     frmStudyAids& form = show(true);
     EXPECT_TRUE(fileBytes(elsewhere).starts_with(kPageStart));
