@@ -14,6 +14,7 @@
 #include <QVideoWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 namespace marvik3test {
@@ -75,7 +76,8 @@ protected:
         int frames = 0;
         const QMetaObject::Connection counting = QObject::connect(
             video.videoSink(), &QVideoSink::videoFrameChanged, [&frames] { ++frames; });
-        const bool arrived = ControlContainer::pumpUntil([&] { return frames > 0; });
+        const bool arrived
+            = ControlContainer::pumpUntil([&] { return frames > 0; }, std::chrono::seconds(30));
         QObject::disconnect(counting);
         return arrived;
     }
