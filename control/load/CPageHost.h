@@ -186,9 +186,9 @@ public:
     // Asks the container before an object is loaded (its DoGetImage event): false vetoes the load;
     // the container may replace the URL, which is then requested in its place.
     virtual bool NotifyDoGetImage(std::string& /*url*/) { return true; }
-    // What makes the player windows of videos and background sounds. This base has no players yet
-    // (NoMediaPlayers): the control supplies the media module's factory.
-    virtual IMediaPlayerFactory* GetMediaPlayerFactory();
+    // What makes the player windows of videos and background sounds: the control's factory over
+    // the media backend; null: videos and sounds get no players.
+    virtual IMediaPlayerFactory* GetMediaPlayerFactory() { return nullptr; }
     // The page the control shows or is about to show, whose waiting objects start first; null
     // when there is none.
     virtual CHtmlPage* GetCurrentPage() { return nullptr; }
@@ -219,6 +219,9 @@ public:
     // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
     virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
     virtual bool IsBusy() const { return false; }
+    // The control's HyperlinkOnMouseDown: links are followed on the press. The layout host's
+    // signature, which a page's frame forwards to this.
+    virtual bool IsHyperlinkOnMouseDown() { return false; }
 
     // The control's list of the URLs it has shown, which links to them are coloured by; null: no
     // link counts as visited. Window thread.

@@ -43,6 +43,7 @@ class CCookieJar;
 class CFontCache;
 class CFontProperty;
 class CLoadable;
+class CMediaPlayerFactory;
 class CNavigation;
 class CQuillonEvents;
 class CPageManager;
@@ -294,6 +295,10 @@ public:
     IFormFieldWindowFactory* GetFieldWindowFactory() override;
     platform::com::IFont* GetControlFont() const override { return FontObject(-1); }
     bool NotifyDoGetImage(std::string& url) override;
+    // Videos and background sounds play through the control's one player factory, over Qt
+    // Multimedia.
+    IMediaPlayerFactory* GetMediaPlayerFactory() override;
+    bool IsHyperlinkOnMouseDown() override { return m_props.HyperlinkOnMouseDown != 0; }
 
     // The container's events for navigation, each fired when enabled.
     void FireBeforeNavigate(NavigateRequest& request) override;
@@ -360,8 +365,8 @@ public:
     // QuillonProMembers.cpp's, the page and object queries QuillonProQueries.cpp's, the history
     // moves, reload and saving QuillonProHistory.cpp's, the handle members QuillonProHandles.cpp's,
     // the text, selection and find members QuillonProText.cpp's, the scroll positions, sizes and
-    // hit tests QuillonProView.cpp's, printing CQuillonProPrint.cpp's; the rest wait for
-    // the parts of the control they need (QuillonProPlaceholders.cpp).
+    // hit tests QuillonProView.cpp's, printing CQuillonProPrint.cpp's, the dialogs
+    // QuillonProDialogs.cpp's.
     HRESULT get_hWnd(LONG* pVal) noexcept override;
     HRESULT get_BackColor(OLE_COLOR* pVal) noexcept override;
     HRESULT put_BackColor(OLE_COLOR newVal) noexcept override;
@@ -807,6 +812,9 @@ private:
     // Set once the window begins to close; shared with the pages and jobs of this window's life.
     // Declared before the page manager, which asks for it as it goes.
     std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
+    // Asked by the pages as they lay out, so it outlives them; its players keep the media backend
+    // until the last of them goes.
+    std::unique_ptr<CMediaPlayerFactory> m_mediaPlayers;
     // The navigation part holds pages of the manager: it goes first.
     std::unique_ptr<CPageManager> m_pageManager;
     std::unique_ptr<CNavigation> m_navigation;

@@ -6,6 +6,7 @@
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/media/CMediaPlayerFactory.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
 
@@ -97,6 +98,11 @@ IFormFieldWindowFactory* CQuillonPro::GetFieldWindowFactory()
     // Without it the pages in the control would lay their fields out with no window to type in.
     static QtFormWindowFactory factory;
     return &factory;
+}
+
+IMediaPlayerFactory* CQuillonPro::GetMediaPlayerFactory()
+{
+    return m_mediaPlayers.get();
 }
 
 void CQuillonPro::UpdateBarTexts()
