@@ -52,6 +52,61 @@ public:
             return false;
         const std::size_t count = columns.size();
         const int* at = columns.data();
+        // Unstretched and unmirrored: the columns run one by one.
+        if (count > 1 && at[count - 1] - at[0] == static_cast<int>(count) - 1) {
+            readRun(row, at[0], count, out);
+        } else {
+            readPicked(row, at, count, out);
+        }
+        if (const std::uint8_t* maskRow = mask_ ? mask_->row(stored) : nullptr) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto x = static_cast<unsigned>(at[i]);
+                if ((maskRow[x / 8] >> (7 - x % 8)) & 1)
+                    out[i] = kTransparent;
+            }
+        }
+        return true;
+    }
+
+    int width() const { return dib_.width(); }
+    int height() const { return dib_.height(); }
+    // Whether read() leaves no pixel of a line transparent.
+    bool opaque() const { return !mask_; }
+
+private:
+    // The pixels from column first on.
+    void readRun(const std::uint8_t* row, int first, std::size_t count, QRgb* out) const
+    {
+        switch (dib_.bitCount()) {
+        case 8: {
+            const std::uint8_t* pixel = row + first;
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = table_[pixel[i]];
+            return;
+        }
+        case 24: {
+            const std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(first);
+            for (std::size_t i = 0; i < count; ++i, pixel += 3)
+                out[i] = kOpaque | pixel[2] << 16 | pixel[1] << 8 | pixel[0];
+            return;
+        }
+        case 32: {
+            const std::uint8_t* pixel = row + 4 * static_cast<std::size_t>(first);
+            for (std::size_t i = 0; i < count; ++i, pixel += 4)
+                out[i] = kOpaque | pixel[2] << 16 | pixel[1] << 8 | pixel[0];
+            return;
+        }
+        default: {
+            std::vector<int> columns(count);
+            for (std::size_t i = 0; i < count; ++i)
+                columns[i] = first + static_cast<int>(i);
+            readPicked(row, columns.data(), count, out);
+        }
+        }
+    }
+
+    void readPicked(const std::uint8_t* row, const int* at, std::size_t count, QRgb* out) const
+    {
         switch (dib_.bitCount()) {
         case 1:
             for (std::size_t i = 0; i < count; ++i) {
@@ -85,22 +140,8 @@ public:
             }
         }
         }
-        if (const std::uint8_t* maskRow = mask_ ? mask_->row(stored) : nullptr) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const auto x = static_cast<unsigned>(at[i]);
-                if ((maskRow[x / 8] >> (7 - x % 8)) & 1)
-                    out[i] = kTransparent;
-            }
-        }
-        return true;
     }
 
-    int width() const { return dib_.width(); }
-    int height() const { return dib_.height(); }
-    // Whether read() leaves no pixel of a line transparent.
-    bool opaque() const { return !mask_; }
-
-private:
     const Dib& dib_;
     const Dib* mask_;
     std::array<QRgb, 256> table_ {};
