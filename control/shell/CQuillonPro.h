@@ -669,6 +669,22 @@ protected:
 private:
     friend class CQuillonProWindow;
 
+    // Held by each member that can fire an event, for its whole call (CQuillonProEvents.cpp): the
+    // control lives to the call's end even when a sink lets the container's last reference go, and
+    // the selection changes the call makes are told only at its end, once nothing uses a selection
+    // any more (the page views and their selections go with the window the container destroys).
+    class CallScope {
+    public:
+        explicit CallScope(CQuillonPro& control);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        CQuillonPro& m_control;
+        bool m_outermost;
+    };
+
     // The control window's life (CQuillonProWindow.cpp).
     void OnCreate();
     void OnWindowDestroy();
@@ -839,6 +855,15 @@ private:
     CBusyAnimation m_busy;
     std::string m_lastFind;
     bool m_lastFindMatchCase = false;
+    // While a member's call runs: the selection changes it made, in order, to be told at its end.
+    struct SelectionChange {
+        ObjectHandle page;
+        int state;
+        int start;
+        int length;
+    };
+    bool m_holdSelectionChanges = false;
+    std::vector<SelectionChange> m_heldSelectionChanges;
     bool m_inTick = false;
     int m_ticksRun = 0;
     std::chrono::milliseconds m_closeWaitRound = DefaultCloseWaitRound;
