@@ -746,6 +746,7 @@ private:
     void RunKeyCommand(int key, int shift);
     void CopySelection();
     void EscapeKey();
+    bool StatusPageShowsTopPage() const;
     // The commands that do more than one call (CQuillonProCommands.cpp).
     void ReloadOrStop();
     void ToggleHistoryPage();
