@@ -75,8 +75,8 @@ struct PropertyRow;
 // and the fourteen document fonts, each watched by a sink of the control (CFontProperty). It
 // reports to the container through the events of CQuillonEvents and tells the container's
 // property-notify connections of font changes. A sink may release the container's last reference
-// while it is called: every firing, and every call through IDispatch, holds a reference on the
-// control until it returns.
+// while it is called: every firing, every call through IDispatch and every member that can fire an
+// event, whichever way it is called (CallScope), holds a reference on the control until it returns.
 class CQuillonPro
     : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
           platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
