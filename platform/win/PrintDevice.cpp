@@ -24,7 +24,8 @@ namespace {
 QString newPartialFile(const QString& target)
 {
     const QFileInfo info(target);
-    if (target.isEmpty() || info.isDir() || (info.exists() && !info.isWritable()) || !info.absoluteDir().exists())
+    if (target.isEmpty() || info.isDir() || (info.exists() && !info.isWritable())
+        || !info.absoluteDir().exists())
         return {};
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = info.absoluteDir().filePath(
