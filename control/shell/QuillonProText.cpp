@@ -228,6 +228,8 @@ HRESULT CQuillonPro::ScrollToSelectedText(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    // A selection the layout no longer holds is cleared on the way.
+    const CallScope call(*this);
     if (CSelection* selection = selectionOf(FocusView()))
         selection->ScrollIntoView();
     *pResult = 0;
