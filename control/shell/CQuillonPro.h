@@ -76,8 +76,8 @@ struct PropertyRow;
 // and the fourteen document fonts, each watched by a sink of the control (CFontProperty). It
 // reports to the container through the events of CQuillonEvents and tells the container's
 // property-notify connections of font changes. A sink may release the container's last reference
-// while it is called: every firing, and every call through IDispatch, holds a reference on the
-// control until it returns.
+// while it is called: every firing, every call through IDispatch and every member that can fire an
+// event, whichever way it is called (CallScope), holds a reference on the control until it returns.
 class CQuillonPro
     : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
           platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
@@ -674,6 +674,22 @@ protected:
 private:
     friend class CQuillonProWindow;
 
+    // Held by each member that can fire an event, for its whole call (CQuillonProEvents.cpp): the
+    // control lives to the call's end even when a sink lets the container's last reference go, and
+    // the selection changes the call makes are told only at its end, once nothing uses a selection
+    // any more (the page views and their selections go with the window the container destroys).
+    class CallScope {
+    public:
+        explicit CallScope(CQuillonPro& control);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        CQuillonPro& m_control;
+        bool m_outermost;
+    };
+
     // The control window's life (CQuillonProWindow.cpp).
     void OnCreate();
     void OnWindowDestroy();
@@ -735,6 +751,7 @@ private:
     void RunKeyCommand(int key, int shift);
     void CopySelection();
     void EscapeKey();
+    bool StatusPageShowsTopPage() const;
     // The commands that do more than one call (CQuillonProCommands.cpp).
     void ReloadOrStop();
     void ToggleHistoryPage();
@@ -847,6 +864,15 @@ private:
     CBusyAnimation m_busy;
     std::string m_lastFind;
     bool m_lastFindMatchCase = false;
+    // While a member's call runs: the selection changes it made, in order, to be told at its end.
+    struct SelectionChange {
+        ObjectHandle page;
+        int state;
+        int start;
+        int length;
+    };
+    bool m_holdSelectionChanges = false;
+    std::vector<SelectionChange> m_heldSelectionChanges;
     bool m_inTick = false;
     int m_ticksRun = 0;
     std::chrono::milliseconds m_closeWaitRound = DefaultCloseWaitRound;

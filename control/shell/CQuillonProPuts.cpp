@@ -131,6 +131,8 @@ bool CQuillonPro::NumberToStore(
 
 HRESULT CQuillonPro::PutProperty(const PropertyRow& row, const VARIANT& value)
 {
+    // A rule may navigate, and the container may let the control go inside BeforeNavigate.
+    const CallScope call(*this);
     if (m_putListener)
         m_putListener(row, value);
     if (row.rule == PutRule::ReadOnly)
