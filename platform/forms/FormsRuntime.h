@@ -48,8 +48,11 @@ public:
     void restoreFocus(Form* form, Control* control);
     // Shows an error that escaped a handler: "Error: n, description", information icon.
     void showError(long number, const QString& description);
-    // Installs the key tracker on the application once.
+    // Installs the key tracker and the focus keeper on the application once.
     void ensureKeyTracker();
+    // When the active form is the active window and no control of it has the keyboard, puts the
+    // focus back on one (FocusKeeper).
+    void keepFocusAlive();
 };
 
 } // namespace platform::forms
