@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace platform::forms {
 
 void FocusKeeper::install()
@@ -20,7 +22,7 @@ FocusKeeper::FocusKeeper(QObject* application)
     application->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now)
-            schedule();
+            schedule(false);
     });
 }
 
@@ -30,26 +32,34 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event)
     if ((type != QEvent::Hide && type != QEvent::EnabledChange) || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // Tool tips and menus come and go without the keyboard.
+    const Qt::WindowType kind = widget->windowType();
+    const bool window = kind == Qt::Window || kind == Qt::Dialog;
+    if (type == QEvent::Hide && window) {
+        schedule(true);
+        return false;
+    }
     const QWidget* focus = QApplication::focusWidget();
     const bool losesFocus = focus && (focus == widget || widget->isAncestorOf(focus));
-    const bool windowEnabled
-        = type == QEvent::EnabledChange && widget->isWindow() && widget->isEnabled();
+    const bool windowEnabled = type == QEvent::EnabledChange && window && widget->isEnabled();
     if (losesFocus || windowEnabled)
-        schedule();
+        schedule(false);
     return false;
 }
 
 // Once per burst of changes: the check runs after the events that caused them.
-void FocusKeeper::schedule()
+void FocusKeeper::schedule(bool windowGone)
 {
+    windowGone_ = windowGone_ || windowGone;
     if (pending_)
         return;
     pending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            const bool gone = std::exchange(windowGone_, false);
             pending_ = false;
-            FormsRuntime::instance().keepFocusAlive();
+            FormsRuntime::instance().keepFocusAlive(gone);
         },
         Qt::QueuedConnection);
 }

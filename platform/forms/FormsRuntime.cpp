@@ -130,13 +130,21 @@ void FormsRuntime::ensureKeyTracker()
     FocusKeeper::install();
 }
 
-void FormsRuntime::keepFocusAlive()
+void FormsRuntime::keepFocusAlive(bool windowGone)
 {
     Form* form = active;
     if (ended || !form || !form->IsLoaded() || !form->isVisible() || !form->isEnabled())
         return;
-    // A box, another form shown modally or another program has the keyboard now.
-    if (QApplication::activeWindow() != form)
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != form)
+        return;
+    const QWidget* keyboard = QApplication::activeWindow();
+    if (windowGone && (!keyboard || !keyboard->isVisible())) {
+        form->activateWindow();
+        keyboard = form;
+    }
+    // Another program has the keyboard now.
+    if (keyboard != form)
         return;
     form->keepFocusAlive();
 }

@@ -50,9 +50,9 @@ public:
     void showError(long number, const QString& description);
     // Installs the key tracker and the focus keeper on the application once.
     void ensureKeyTracker();
-    // When the active form is the active window and no control of it has the keyboard, puts the
-    // focus back on one (FocusKeeper).
-    void keepFocusAlive();
+    // Puts the keyboard back on a control of the active form when none has it (FocusKeeper); after
+    // a window went away, first on the form's window when no window has the keyboard.
+    void keepFocusAlive(bool windowGone);
 };
 
 } // namespace platform::forms
