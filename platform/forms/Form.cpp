@@ -683,25 +683,30 @@ bool Form::handleKeyRelease(QKeyEvent* event, Control* control)
 
 // Keys of a component's own windows, which the component handles: the form sees them first when it
 // previews keys (KeyDown, then KeyPress for a typed character; KeyUp on release). A handler that
-// sets the code to 0 consumes the key.
+// sets the code to 0 consumes the key. Escape is the Cancel button's there too; Enter stays the
+// component's.
 bool Form::previewKey(QKeyEvent* event)
 {
-    if (!IsLoaded() || !keyPreview_)
+    if (!IsLoaded())
         return false;
     Busy busy(*this);
     const int shift = shiftState(event->modifiers());
     int keyCode = virtualKey(*event);
     if (event->type() == QEvent::KeyRelease) {
-        if (keyCode == 0)
+        if (!keyPreview_ || keyCode == 0)
             return false;
         raiseEvent([&] { Form_KeyUp(keyCode, shift); });
         return keyCode == 0;
     }
-    if (keyCode) {
+    if (keyCode && keyPreview_) {
         raiseEvent([&] { Form_KeyDown(keyCode, shift); });
         if (keyCode == 0)
             return true;
     }
+    if (keyCode == vbKeyEscape && clickForKey(keyCode, shift, nullptr))
+        return true;
+    if (!keyPreview_)
+        return false;
     // A changed character is not typed in its place: the component reads its own key events.
     int ascii = keyAscii(*event);
     if (ascii == 0)

@@ -63,13 +63,17 @@ void fitTitle(QDialog& dialog, const QString& title)
 {
     const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     const int width = metrics.horizontalAdvance(title) + kTitleBarExtras;
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    if (grid) {
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-            grid->rowCount(), 0, 1, grid->columnCount());
-        return;
+    // The layout sets the dialog's size: a strut in it. An input box makes its layout on demand.
+    dialog.minimumSizeHint();
+    auto* strut = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (dialog.layout())
+        dialog.layout()->addItem(strut);
+    else {
+        delete strut;
+        dialog.setMinimumWidth(width);
     }
-    dialog.setMinimumWidth(width);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/Error.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/tests/TestForms.h"
 #include "testsupport/FormDriver.h"
@@ -98,6 +99,34 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeysTest,
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// A form's BorderStyle as the window system shows it: no title bar for a splash, a title bar with
+// the close box alone for a fixed dialog, the usual frame otherwise; another value is refused.
+TEST_F(FormsRuntimeTest, BorderStyleChoosesTheWindowsFrame)
+{
+    ShowForm<frmA>();
+    frmA& form = *LoadedForm<frmA>();
+    EXPECT_EQ(form.BorderStyle(), vbSizable);
+    const struct {
+        int style;
+        Qt::WindowFlags present;
+        Qt::WindowFlags absent;
+    } cases[] = {
+        { vbBSNone, Qt::FramelessWindowHint, Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint },
+        { vbFixedDialog, Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+            Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::FramelessWindowHint },
+        { vbSizable, Qt::Window, Qt::FramelessWindowHint | Qt::CustomizeWindowHint },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        form.setBorderStyle(c.style);
+        EXPECT_EQ(form.BorderStyle(), c.style);
+        EXPECT_EQ(form.windowFlags() & c.present, c.present);
+        EXPECT_FALSE(form.windowFlags() & c.absent);
+        EXPECT_TRUE(form.isVisible()) << "a shown form stays shown";
+    }
+    EXPECT_THROW(form.setBorderStyle(7), platform::base::Error);
+}
 
 } // namespace
 } // namespace formstest
