@@ -31,11 +31,14 @@ frmGlossaryTerm::frmGlossaryTerm()
     : Form(QStringLiteral("frmGlossaryTerm"))
     , QuillonPro1(*this, QStringLiteral("QuillonPro1"), GlossaryTermControlValues())
 {
+    // A pop-up that is not resized: no maximise button, and Escape closes it as Close does.
+    setBorderStyle(vbFixedDialog);
     setWidth(7275);
     setHeight(1830);
     QuillonPro1.Move(30, 30, 7230, 1470);
     cmdClose.setCaption(QStringLiteral("&Close"));
     cmdClose.Move(6585, 1530, 645, 225);
+    cmdClose.setCancel(true);
     cmdClose.Click = [this] { Unload(); };
     cmdClose.MouseMove = [](int, int, float, float) { SetHandCursor(QStringLiteral("on")); };
     Timer1.Tick = [this] { Timer1_Timer(); };

@@ -27,6 +27,7 @@ using platform::dao::Value;
 namespace {
 
 constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
 constexpr long kPanelColour = 0xBDF7FF; // RGB 255, 247, 189
 constexpr long kLowerMenuColour = 0x808000;
 constexpr int kClassicBackDropHeight = 270;
@@ -382,6 +383,7 @@ void frmQuestions::ShowQuestion()
             txtRationale.setVisible(false);
             lblRationale1.setCaption(QString());
             lblRationale1.setBackColor(kWhite);
+            lblRationale1.setForeColor(kBlack);
         } else {
             ShowRationale();
         }
