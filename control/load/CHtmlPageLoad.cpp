@@ -126,6 +126,8 @@ void CHtmlPage::LoadAndParse(CUrlSource& source)
     DetachSource(true);
     wrapper.reset();
     ApplyMetaHttpEquiv(host);
+    if (broken)
+        SetFailure(LoadFailure::DataCut);
     SetState(broken ? StateFailed : StateDone);
 }
 
