@@ -61,6 +61,14 @@ HttpScript Sent(const std::string& bytes)
     return { HttpStep::send(bytes), HttpStep::close() };
 }
 
+// The answer of a server that takes a moment: a picture asked for again would still be on its way
+// when the page is next laid out.
+HttpScript Slowly(const std::string& bytes)
+{
+    return { HttpStep::wait(std::chrono::milliseconds(100)), HttpStep::send(bytes),
+        HttpStep::close() };
+}
+
 // A page that shows the pictures, one to a line.
 std::string PageWith(const std::vector<std::string>& pictures, const std::string& head = {})
 {
@@ -175,12 +183,12 @@ struct FailureCase {
 
 const FailureCase failureCases[] = {
     { "a 404 with a body", "/missing.gif",
-        Sent("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<P>No such file.") },
-    { "a picture no decoder reads", "/logo.png", Sent(Response("image/png", Png)) },
+        Slowly("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<P>No such file.") },
+    { "a picture no decoder reads", "/logo.png", Slowly(Response("image/png", Png)) },
     { "a refused port", "", {} },
-    { "a 401 without credentials", "/locked.gif", Sent(Unauthorized) },
+    { "a 401 without credentials", "/locked.gif", Slowly(Unauthorized) },
     { "a body cut before its length", "/cut.gif",
-        Sent("HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 500\r\n\r\n"
+        Slowly("HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 500\r\n\r\n"
             + Gif.substr(0, 20)) },
 };
 
@@ -197,16 +205,19 @@ TEST_F(FailedPicturesTest, AFailedPictureEndsThePagesLoadAndIsAskedForOnce)
         ASSERT_NE(Open(Url(page)), nullptr);
         ASSERT_TRUE(LoadEnded(picture));
         EXPECT_NE(TicksUntilLoaded(3), -1) << "LoadStatus " << LoadStatus();
-        EXPECT_FALSE(Fetching(picture));
+        for (int tick = 0; tick < 3; ++tick) {
+            container.tick();
+            EXPECT_FALSE(Fetching(picture)) << "tick " << tick;
+        }
+        // No credentials are set: nothing is asked twice.
         if (!c.path.empty()) {
-            EXPECT_GE(RequestsFor(c.path), 1);
-            EXPECT_LE(RequestsFor(c.path), 2);
+            EXPECT_EQ(RequestsFor(c.path), 1);
         }
         EXPECT_EQ(Drawn(picture), "failed");
     }
 }
 
-TEST_F(FailedPicturesTest, FourFailedAndFourGoodPicturesEachAskedForOnce)
+TEST_F(FailedPicturesTest, FailedPicturesBesideGoodOnesAreEachAskedForOnce)
 {
     std::vector<std::string> pictures;
     for (const FailureCase& c : failureCases) {
@@ -227,13 +238,15 @@ TEST_F(FailedPicturesTest, FourFailedAndFourGoodPicturesEachAskedForOnce)
     for (const std::string& picture : pictures)
         ASSERT_TRUE(LoadEnded(picture)) << picture;
     EXPECT_NE(TicksUntilLoaded(3), -1) << "LoadStatus " << LoadStatus();
+    for (int tick = 0; tick < 3; ++tick)
+        container.tick();
     for (const std::string& path : good) {
         EXPECT_EQ(RequestsFor(path), 1) << path;
         EXPECT_EQ(Drawn(Url(path)), "the picture") << path;
     }
     for (const FailureCase& c : failureCases) {
         if (!c.path.empty()) {
-            EXPECT_LE(RequestsFor(c.path), 2) << c.name;
+            EXPECT_EQ(RequestsFor(c.path), 1) << c.name;
         }
     }
     for (const std::string& picture : pictures)
@@ -245,7 +258,7 @@ TEST_F(FailedPicturesTest, FourFailedAndFourGoodPicturesEachAskedForOnce)
 TEST_F(FailedPicturesTest, APageWithAFailedPictureStaysSettled)
 {
     platform::win::ManualClock clock;
-    server.setScript("/missing.gif", Sent("HTTP/1.0 404 Not Found\r\n\r\n"));
+    server.setScript("/missing.gif", Slowly("HTTP/1.0 404 Not Found\r\n\r\n"));
     server.setScript("/next.htm", Sent(Response("text/html", "<TITLE>Next</TITLE>")));
     server.setScript("/kept.htm",
         Sent(Response("text/html",
