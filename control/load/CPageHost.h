@@ -74,6 +74,9 @@ public:
     // then on carry them. This base keeps no credentials.
     virtual void SetAuthenticName(const std::string& /*name*/) { }
     virtual void SetAuthenticPassword(const std::string& /*password*/) { }
+    // The site (SiteOf) the credentials are for from now on: the one a navigation by the container
+    // or the user named, or the one the login form named. Only requests to it carry them.
+    virtual void SetAuthenticSite(const std::string& /*site*/) { }
     // A copy of the settings for a request made now; any thread may ask. A host whose settings
     // change on another thread hands out its copies under its own lock.
     virtual CRequestSettings GetRequestSettings() const { return {}; }

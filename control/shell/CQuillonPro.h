@@ -261,6 +261,9 @@ public:
     int GetScrollModeVertical() override { return m_props.ScrollbarStyleVertical; }
     int GetScrollModeHorizontal() override { return m_props.ScrollbarStyleHorizontal; }
     std::string GetDownloadDir() const override { return m_props.DownloadDir; }
+    void SetAuthenticName(const std::string& name) override;
+    void SetAuthenticPassword(const std::string& password) override;
+    void SetAuthenticSite(const std::string& site) override;
     CRequestSettings GetRequestSettings() const override;
     std::shared_ptr<CCookieJar> GetCookieJar() const override { return m_cookieJar; }
     ObjectHandle NewObjectHandle() override;
@@ -811,6 +814,8 @@ private:
     // The proxy credentials and the flag shared with every copy of the settings.
     std::string m_proxyCredentials;
     std::shared_ptr<std::atomic<bool>> m_proxySent;
+    // The site the credentials are for (CRequestSettings::AuthenticSite), under m_lock.
+    std::string m_authenticSite;
     std::shared_ptr<CCookieJar> m_cookieJar;
     platform::com::ComPtr<CQuillonStringCollection> m_exclusions;
     std::int32_t m_extentX = DefaultExtent;

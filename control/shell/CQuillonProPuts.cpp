@@ -177,7 +177,7 @@ void CQuillonPro::ApplyRule(const PropertyRow& row, std::int32_t oldNumber)
         // A copy: the navigation writes the shown URL back into PageURL as it goes.
         const std::string text = m_props.PageURL;
         if (hasView && !text.empty())
-            m_navigation->ParseAndNavigate(text, NavContainerAction, 0, {}, {}, {});
+            m_navigation->ParseAndNavigate(text, NavContainerAction | NavNamesSite, 0, {}, {}, {});
         break;
     }
     case PutRule::RelayoutRepaint:

@@ -177,7 +177,8 @@ void CQuillonPro::LoadThroughPage(BSTR url, unsigned method, LONG hidden, BSTR t
     if (!hasView(m_navigation->currentPage()) || m_props.PageURL.empty())
         return;
     const CallScope call(*this);
-    const unsigned flags = NavContainerAction | method | (hidden ? NavHiddenLoad : 0u);
+    const unsigned flags
+        = NavContainerAction | NavNamesSite | method | (hidden ? NavHiddenLoad : 0u);
     m_navigation->ParseAndNavigate(cp1252FromBstr(url), flags, 0, {}, cp1252FromBstr(text), {});
 }
 
