@@ -6,6 +6,7 @@
 #include "platform/win/DibImage.h"
 #include "platform/win/MemoryDc.h"
 #include "platform/win/Palette.h"
+#include "platform/win/StretchCache.h"
 
 #include <QImage>
 
@@ -179,19 +180,26 @@ std::unique_ptr<MemoryDc> MakeTile(
     return tile;
 }
 
-// Draws the piece of one copy of the picture stretched to the tile.
+// The place of one copy of the picture stretched to the tile.
+Rect CopyBox(const TilePiece& column, const TilePiece& row, int tileWidth, int tileHeight)
+{
+    const int x = column.at - column.offset;
+    const int y = row.at - row.offset;
+    return { x, y, x + tileWidth, y + tileHeight };
+}
+
+// Draws the piece of one copy of the picture stretched to the tile, through the cache when given.
 void DrawCopy(Dc& dc, const Dib& dib, const TilePiece& column, const TilePiece& row, int tileWidth,
-    int tileHeight, bool mirrorX, bool mirrorY)
+    int tileHeight, bool mirrorX, bool mirrorY, platform::win::StretchCache* cache)
 {
     // The whole copy is stretched with only its piece let through, so that its pixels are those
     // a bitmap of the copy would give there.
     const int saved = dc.saveDc();
     dc.intersectClipRect({ column.at, row.at, column.at + column.length, row.at + row.length });
-    const int x = column.at - column.offset;
-    const int y = row.at - row.offset;
-    dc.stretchDIBits(mirrorX ? x + tileWidth : x, mirrorY ? y + tileHeight : y,
+    const Rect box = CopyBox(column, row, tileWidth, tileHeight);
+    dc.stretchDIBits(mirrorX ? box.right : box.left, mirrorY ? box.bottom : box.top,
         mirrorX ? -tileWidth : tileWidth, mirrorY ? -tileHeight : tileHeight, 0, 0, dib.width(),
-        dib.height(), dib, nullptr);
+        dib.height(), dib, nullptr, cache);
     dc.restoreDc(saved);
 }
 
@@ -257,6 +265,14 @@ private:
     std::size_t m_bytes = 0;
 };
 
+// The lines a drawing of the picture in one place drew, with the bytes they hold of the budget and
+// the rows decoded when it was made.
+struct COlsPicture::Kept {
+    platform::win::StretchCache cache;
+    BudgetCharge charge;
+    RowSpan rows;
+};
+
 // What drawing keeps between calls, each with what it was made from and the bytes it holds of the
 // picture's budget. Window thread only.
 struct COlsPicture::Caches {
@@ -277,6 +293,10 @@ struct COlsPicture::Caches {
     std::unique_ptr<MemoryDc> imageDc;
     BudgetCharge imageDcCharge;
     PalettePtr imageDcPalette;
+    // What the last drawing in one place drew, for the next drawing there: still pictures and
+    // progressive drawing keep theirs apart.
+    Kept drawn;
+    Kept progress;
 };
 
 COlsPicture::COlsPicture()
@@ -407,6 +427,39 @@ bool COlsPicture::RefuseOverBudget(bool fits)
     return m_overBudget;
 }
 
+platform::win::StretchCache* COlsPicture::KeptFor(
+    Kept& kept, Dc& dc, const Rect& box, MaskKind mask)
+{
+    // A printer takes the picture whole, and rows that may change once decoded cannot be kept.
+    if (dc.isPrinting() || (m_rowsDecoded < m_height && !KeepsDecodedRows())) {
+        kept = {};
+        return nullptr;
+    }
+    // Rows decoded stay as they are, and so do their mask bits, unless decoding starts over.
+    const RowSpan rows = GetDecodedRows();
+    if (kept.rows.count > 0
+        && (rows.first > kept.rows.first
+            || rows.first + rows.count < kept.rows.first + kept.rows.count))
+        kept = {};
+    kept.rows = rows;
+    // The lines hold at most what of the box shows, which the drawing's own bitmap, when it makes
+    // one instead, holds too.
+    kept.charge = {};
+    kept.charge = BudgetCharge(m_budget, DrawnBytes(dc, box, 0, 0));
+    if (!kept.charge.IsHeld()) {
+        kept = {};
+        return nullptr;
+    }
+    kept.cache.expect(box, rows.first, rows.count, static_cast<int>(mask));
+    return &kept.cache;
+}
+
+void COlsPicture::DoneWithKept(Kept& kept)
+{
+    if (kept.cache.bytes() == 0)
+        kept.charge = {};
+}
+
 int COlsPicture::Draw(Dc& dc, int left, int top, int right, int bottom, int tileLeft, int tileTop,
     int tileRight, int tileBottom, const PalettePtr& palette)
 {
@@ -436,15 +489,24 @@ int COlsPicture::Draw(Dc& dc, int left, int top, int right, int bottom, int tile
     const bool direct = columns.size() * rows.size() <= MaxDirectCopies && !dc.isPrinting()
         && dc.mapMode() == platform::win::MapMode::Text;
     if (direct) {
+        // One copy, as a picture at its place in a page is, keeps what it drew for the next draw.
+        platform::win::StretchCache* kept = columns.size() * rows.size() == 1
+            ? KeptFor(m_caches->drawn, dc,
+                CopyBox(columns.front(), rows.front(), static_cast<int>(tileWidth),
+                    static_cast<int>(tileHeight)),
+                MaskKind::None)
+            : nullptr;
         const Rect destination = platform::win::rectSpanning({ left, top }, { right, bottom });
-        const BudgetCharge drawing(m_budget, DrawnBytes(dc, destination, m_width, m_height));
+        const BudgetCharge drawing(
+            m_budget, kept ? 0 : DrawnBytes(dc, destination, m_width, m_height));
         if (RefuseOverBudget(drawing.IsHeld()))
             return 0;
         for (const TilePiece& row : rows) {
             for (const TilePiece& column : columns)
                 DrawCopy(dc, *dib, column, row, static_cast<int>(tileWidth),
-                    static_cast<int>(tileHeight), mirrorX, mirrorY);
+                    static_cast<int>(tileHeight), mirrorX, mirrorY, kept);
         }
+        DoneWithKept(m_caches->drawn);
         return 1;
     }
 
@@ -518,6 +580,7 @@ int COlsPicture::DrawTransparent(Dc& dc, int x, int y, int right, int bottom, in
     if (!decoded)
         return 0;
     std::optional<Dib> mask;
+    MaskKind maskKind = MaskKind::None;
     if (m_hasTransparency && useMask) {
         // A device that cannot show the transparent colour exactly might show other colours as
         // it: then only the pixels of the table entry count, when the table has one.
@@ -532,16 +595,18 @@ int COlsPicture::DrawTransparent(Dc& dc, int x, int y, int right, int bottom, in
         mask = Dib::fromPacked(byMaskDib ? m_mask : caches.colorMask);
         if (!mask)
             return 0;
+        maskKind = byMaskDib ? MaskKind::ByDib : MaskKind::ByColor;
     }
     const Rect destination = platform::win::rectSpanning({ x, y }, { right, bottom });
-    const BudgetCharge drawing(m_budget, DrawnBytes(dc, destination, srcWidth, srcHeight));
+    platform::win::StretchCache* kept = KeptFor(caches.drawn, dc, destination, maskKind);
+    const BudgetCharge drawing(
+        m_budget, kept ? 0 : DrawnBytes(dc, destination, srcWidth, srcHeight));
     if (RefuseOverBudget(drawing.IsHeld()))
         return 0;
-    return dc.stretchDIBits(x, y, static_cast<int>(width), static_cast<int>(height), srcLeft,
-               srcTop, srcWidth, srcHeight, *decoded, mask ? &*mask : nullptr)
-            > 0
-        ? 1
-        : 0;
+    const int rows = dc.stretchDIBits(x, y, static_cast<int>(width), static_cast<int>(height),
+        srcLeft, srcTop, srcWidth, srcHeight, *decoded, mask ? &*mask : nullptr, kept);
+    DoneWithKept(caches.drawn);
+    return rows > 0 ? 1 : 0;
 }
 
 int COlsPicture::DrawTransparentAll(
@@ -874,12 +939,17 @@ int COlsPicture::DrawDecodedRows(Dc& dc)
     if (where.isEmpty())
         return 1;
     const RowSpan rows = GetDecodedRows();
-    const BudgetCharge drawing(m_budget, DrawnBytes(dc, where, m_width, rows.count));
+    // Rows pushed against an edge move as more arrive: nothing drawn stays where it was.
+    platform::win::StretchCache* kept = m_drawMode == ModeScrolling
+        ? nullptr
+        : KeptFor(m_caches->progress, dc, m_progress, MaskKind::None);
+    const BudgetCharge drawing(m_budget, kept ? 0 : DrawnBytes(dc, where, m_width, rows.count));
     if (RefuseOverBudget(drawing.IsHeld()))
         return 0;
     SelectedPalette selected(dc, GetSharedPalette(), ForceBackground());
     dc.stretchDIBits(where.left, where.top, where.width(), where.height(), 0, rows.first, m_width,
-        rows.count, *dib, nullptr);
+        rows.count, *dib, nullptr, kept);
+    DoneWithKept(m_caches->progress);
     return 1;
 }
 

@@ -15,6 +15,7 @@
 namespace platform::win {
 class Dc;
 class Palette;
+class StretchCache;
 } // namespace platform::win
 
 namespace marvik {
@@ -224,6 +225,9 @@ protected:
 private:
     struct Caches;
     class BudgetCharge;
+    struct Kept;
+    // The mask a transparent drawing goes through.
+    enum class MaskKind { None, ByColor, ByDib };
     // The rows a mask was last brought up to.
     struct MaskState {
         int rows = -1;
@@ -250,6 +254,13 @@ private:
         int partWidth, int partHeight);
     // Notes whether a drawing fits its budget; true when it does not.
     bool RefuseOverBudget(bool fits);
+    // The cache a drawing into box (logical units) goes through, charged to the budget and told
+    // which rows are final; null when it goes without: on a printer, while rows that may still
+    // change arrive, or when the cache would not fit the budget.
+    platform::win::StretchCache* KeptFor(
+        Kept& kept, platform::win::Dc& dc, const platform::base::Rect& box, MaskKind mask);
+    // After the drawing: a cache that kept nothing holds no budget.
+    void DoneWithKept(Kept& kept);
 
     std::string m_name;
     std::string m_modeText;

@@ -14,6 +14,7 @@ namespace platform::win {
 
 class Dib;
 class Palette;
+class StretchCache;
 using PalettePtr = std::shared_ptr<const Palette>;
 
 // A device context: what layout, painting and printing measure and draw through. QtDc draws with a
@@ -126,9 +127,10 @@ public:
     // A part of a DIB: the source's y counts rows from the DIB's bottom row, as the rows are
     // stored. Source pixels the DIB does not hold (outside it, or rows not present) and, with a
     // mask (a 1-bit DIB of the picture's size), those whose bit is 1 leave the destination as it
-    // is. Returns the number of source rows, 0 on failure (a mask that does not fit too).
+    // is. Returns the number of source rows, 0 on failure (a mask that does not fit too). Given a
+    // cache, a raster device draws through it (see StretchCache); other devices ignore it.
     virtual int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
-        int srcHeight, const Dib& dib, const Dib* mask)
+        int srcHeight, const Dib& dib, const Dib* mask, StretchCache* cache = nullptr)
         = 0;
     // A part of a bitmap, in its pixels from its top left; its transparent pixels, and those
     // outside it, leave the destination as it is.

@@ -501,7 +501,7 @@ std::optional<DcBase::ImageTarget> DcBase::imageTarget(
 }
 
 int DcBase::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
-    int srcHeight, const Dib& dib, const Dib* mask)
+    int srcHeight, const Dib& dib, const Dib* mask, StretchCache* cache)
 {
     if (!device_.draws || width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
         return 0;
@@ -520,7 +520,8 @@ int DcBase::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySr
     if (!down || !withinBudget(*across, *down))
         return 0;
     if (!target->device.isEmpty())
-        paintDib(*target, dib, { across->first, down->first, across->second, down->second }, mask);
+        paintDib(*target, dib, { across->first, down->first, across->second, down->second }, mask,
+            cache);
     return rows->second - rows->first;
 }
 

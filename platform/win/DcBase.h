@@ -59,7 +59,7 @@ public:
     Point lpToDp(Point point) override;
 
     int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
-        int srcHeight, const Dib& dib, const Dib* mask) override;
+        int srcHeight, const Dib& dib, const Dib* mask, StretchCache* cache = nullptr) override;
     bool stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
         int ySrc, int srcWidth, int srcHeight) override;
 
@@ -123,8 +123,8 @@ protected:
     };
     // A part of a DIB or of a bitmap, in picture coordinates (top-down), stretched into the
     // target; called only on a context that draws, and only for a target that is not empty.
-    virtual void paintDib(
-        const ImageTarget& target, const Dib& dib, const base::Rect& part, const Dib* mask)
+    virtual void paintDib(const ImageTarget& target, const Dib& dib, const base::Rect& part,
+        const Dib* mask, StretchCache* cache)
         = 0;
     virtual void paintBitmap(
         const ImageTarget& target, const QImage& bitmap, const base::Rect& part)

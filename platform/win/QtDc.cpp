@@ -4,6 +4,7 @@
 #include "platform/win/QtColor.h"
 #include "platform/win/RealizedFont.h"
 #include "platform/win/Stretch.h"
+#include "platform/win/StretchCache.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -383,9 +384,14 @@ std::optional<base::Rect> QtDc::rasterArea(const ImageTarget& target) const
     if (painter_->paintEngine()->type() != QPaintEngine::Raster
         || !painter_->worldTransform().isIdentity())
         return std::nullopt;
-    const QPaintDevice& device = *painter_->device();
-    return target.device.intersected(deviceClip())
-        .intersected({ 0, 0, device.width(), device.height() });
+    return shown(target.device);
+}
+
+base::Rect QtDc::shown(const base::Rect& device) const
+{
+    const QPaintDevice& paintDevice = *painter_->device();
+    return device.intersected(deviceClip())
+        .intersected({ 0, 0, paintDevice.width(), paintDevice.height() });
 }
 
 QImage* QtDc::canvas() const
@@ -394,11 +400,15 @@ QImage* QtDc::canvas() const
         || painter_->compositionMode() != QPainter::CompositionMode_SourceOver
         || painter_->opacity() != 1.0 || !painter_->paintEngine()->systemClip().isEmpty())
         return nullptr;
-    return static_cast<QImage*>(painter_->device());
+    auto* image = static_cast<QImage*>(painter_->device());
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    return image;
 }
 
-void QtDc::paintDib(
-    const ImageTarget& target, const Dib& dib, const base::Rect& part, const Dib* mask)
+void QtDc::paintDib(const ImageTarget& target, const Dib& dib, const base::Rect& part,
+    const Dib* mask, StretchCache* cache)
 {
     // Printers and other engines take the part whole and scale it themselves.
     const std::optional<base::Rect> area = rasterArea(target);
@@ -409,8 +419,13 @@ void QtDc::paintDib(
     const StretchTarget stretch { target.device, target.mirrorX, target.mirrorY };
     if (area->isEmpty())
         return;
-    if (QImage* image = canvas();
-        image && drawStretchedDib(*image, dib, part, mask, stretch, *area))
+    QImage* image = canvas();
+    if (cache) {
+        const base::Rect place = toDevice(cache->box());
+        if (cache->draw(*painter_, image, dib, part, mask, stretch, *area, place, shown(place)))
+            return;
+    }
+    if (image && drawStretchedDib(*image, dib, part, mask, stretch, *area))
         return;
     painter_->drawImage(
         QPoint(area->left, area->top), stretchedDib(dib, part, mask, stretch, *area));

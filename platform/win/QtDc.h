@@ -50,7 +50,7 @@ protected:
     void paintRoundRect(const base::Rect& rect, int ellipseWidth, int ellipseHeight) override;
     void paintPolygon(std::span<const Point> points) override;
     void paintDib(const ImageTarget& target, const Dib& dib, const base::Rect& part,
-        const Dib* mask) override;
+        const Dib* mask, StretchCache* cache) override;
     void paintBitmap(
         const ImageTarget& target, const QImage& bitmap, const base::Rect& part) override;
     void clipChanged() override;
@@ -65,8 +65,10 @@ private:
     // works out pixel by pixel; none for other engines (printers), which scale pictures
     // themselves.
     std::optional<base::Rect> rasterArea(const ImageTarget& target) const;
-    // The image the painter draws on when pixels can be written onto it as drawing them would;
-    // null otherwise.
+    // The part of a device rectangle the clip and the device leave.
+    base::Rect shown(const base::Rect& device) const;
+    // The image the painter draws on when pixels can be written onto it as drawing them would (32
+    // bits a pixel, composed over); null otherwise.
     QImage* canvas() const;
     void plotLine(Point from, Point to);
     int penWidthAcross(bool horizontal) const;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <vector>
 
 // Nearest-pixel stretching of a picture's part onto a device, worked out only for the device pixels
@@ -27,6 +28,21 @@ struct StretchTarget {
 std::vector<int> stretchAxis(
     long long start, long long length, int sourceLength, bool mirror, int from, int to);
 
+// Which pixels a part stretched over a target shows in an area of the device: the source columns
+// read for each line (those inside the source, in device order) and the column of the area the
+// first lands at, and the source line (in picture coordinates) each line of the area shows.
+struct StretchPlan {
+    std::vector<int> columns;
+    std::size_t first = 0;
+    std::size_t width = 0;
+    std::vector<int> lines;
+    // Whether the source covers every column of the area.
+    bool whole() const { return columns.size() == width; }
+};
+// For a source sourceWidth pixels wide.
+StretchPlan planStretch(
+    int sourceWidth, const base::Rect& part, const StretchTarget& target, const base::Rect& area);
+
 // What a part of a DIB (in picture coordinates, top-down; see toQImage) stretched over the target
 // shows in the device rectangle `area`: ARGB32 premultiplied, transparent where the DIB holds no
 // pixel or the mask's bit is 1. Null when the area is empty or beyond a DIB's budget.
@@ -35,6 +51,10 @@ QImage stretchedDib(const Dib& dib, const base::Rect& part, const Dib* mask,
 // The same for a part of a bitmap (in its pixels from its top left), transparent outside it.
 QImage stretchedBitmap(const QImage& bitmap, const base::Rect& part, const StretchTarget& target,
     const base::Rect& area);
+
+// Puts a line of stretched pixels onto a line of an image: all of them when the line is opaque,
+// else those that are not transparent.
+void composeLine(QRgb* out, const QRgb* pixels, std::size_t count, bool opaque);
 
 // Draws the part straight onto an image the raster engine paints (RGB32 or ARGB32 premultiplied),
 // within `area`, as drawing the stretched part over it would: pixels of the DIB replace the

@@ -2,8 +2,9 @@
 // attributes and the pictures from their files. The input's first 12 bytes make a picture (depth,
 // size, colours, transparency, rows decoded, draw mode); then come draw calls of 38 bytes each
 // (a kind, a spare byte and nine coordinates, 32-bit little-endian) up to a zero kind; the rest
-// fills the picture's table and rows. Every call onto a small canvas must stay within the picture's
-// bytes, whatever the coordinates.
+// fills the picture's table and rows. Each call is made twice, as a window paints again, so that
+// the second draw goes through what the first kept; one kind decodes more rows. Every call onto a
+// small canvas must stay within the picture's bytes, whatever the coordinates.
 #include "control/render/COlsPicture.h"
 #include "control/render/tests/TestPicture.h"
 #include "platform/win/QtDc.h"
@@ -76,6 +77,9 @@ void Call(FuzzPicture& picture, platform::win::Dc& dc, const std::uint8_t* call)
     case 5:
         picture.GetPixelColor(v[0], v[1]);
         picture.BuildMask();
+        // Rows once decoded stay as they are: the picture holds them all already.
+        picture.SetRows(std::max(picture.GetRowsDecoded(),
+            static_cast<int>(static_cast<unsigned>(v[2]) % (picture.GetHeight() + 1U))));
         break;
     default:
         // Something drawn into the picture's context, as animation does: within the picture.
@@ -128,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QPainter painter(&canvas);
     {
         platform::win::QtDc dc(painter);
-        for (const std::uint8_t* call = calls; call < callsEnd; call += CallSize)
+        for (const std::uint8_t* call = calls; call < callsEnd; call += CallSize) {
             Call(picture, dc, call);
+            Call(picture, dc, call);
+        }
         FuzzPicture copy;
         if (!copy.CopyFrom(picture))
             std::abort();

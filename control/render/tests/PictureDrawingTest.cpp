@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -431,6 +432,93 @@ TEST(PictureDrawingTest, ProgressiveDrawingPaintsEveryDecodedRowAtItsModesPlace)
             EXPECT_EQ(picture.GetNewRows(), 0) << paint;
         }
         EXPECT_EQ(picture.GetProgressRect(), (platform::base::Rect { 2, c.top, 10, bottom }));
+    }
+}
+
+// A picture of width x height pixels, each of its own colour from seed on, with every fifth one
+// olive.
+DibPicture manyColors(int width, int height, unsigned seed)
+{
+    std::vector<unsigned> colors;
+    for (int i = 0; i < width * height; ++i)
+        colors.push_back(
+            i % 5 == 2 ? 0x0AC81E : (seed + 0x0B1D2Fu * static_cast<unsigned>(i)) & 0xFFFFFF);
+    return picture24(width, height, colors);
+}
+
+// What a picture drew stays for the next draw in the same place: only lines of rows decoded since,
+// and lines of rows that were not decoded then, are read from the DIB again. Rows once decoded do
+// not change, so the test rewrites them behind the picture's back: the lines kept still show them
+// as they were, while a draw elsewhere, or after decoding started over, shows the DIB as it now
+// is. Each draw is onto a fresh canvas, one the picture is written onto and one it is painted onto.
+TEST(PictureDrawingTest, ADrawInThePlaceOfTheOneBeforeReadsOnlyTheRowsThatChanged)
+{
+    const DibPicture before = manyColors(6, 6, 0x123456);
+    const DibPicture after = manyColors(6, 6, 0x654321);
+    // The top three rows of the first, decoded when the draws before were made; the others of the
+    // second.
+    DibPicture kept = after;
+    std::copy_n(before.rows.begin(), 3, kept.rows.begin());
+    using Draw = std::function<int(TestPicture&, Dc&, int)>;
+    const Draw transparent = [](TestPicture& p, Dc& dc, int at) {
+        return p.DrawTransparentAll(dc, at, 1, at + 12, 13, nullptr, true);
+    };
+    struct Case {
+        const char* name;
+        bool masked;
+        Draw draw;
+        // Where the draws before and after are made, and the rows decoded then.
+        int placeBefore, placeAfter;
+        int rowsBefore, rowsAfter;
+        // What the draws after show.
+        const DibPicture& shows;
+    };
+    const Case cases[] = {
+        { "scaled", false, transparent, 1, 1, 3, 6, kept },
+        { "scaled through its mask", true, transparent, 1, 1, 3, 6, kept },
+        { "at its own size", false,
+            [](TestPicture& p, Dc& dc, int at) { return p.DrawAll(dc, at, 3, at + 6, 9, nullptr); },
+            2, 2, 3, 6, kept },
+        { "progressively", false,
+            [](TestPicture& p, Dc& dc, int at) {
+                p.SetDestRect(at, 1, at + 12, 13);
+                return p.DrawProgressive(dc);
+            },
+            1, 1, 3, 6, kept },
+        { "scaled, then elsewhere", false, transparent, 1, 2, 3, 6, after },
+        { "scaled, then decoded over again", false, transparent, 1, 1, 6, 3, after },
+    };
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_RGB16 }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(format));
+            const auto drawOnce = [&](TestPicture& picture, int at) {
+                QImage canvas = blank(16, 14, Red).convertToFormat(format);
+                QPainter painter(&canvas);
+                platform::win::QtDc dc(painter);
+                EXPECT_EQ(c.draw(picture, dc, at), 1);
+                painter.end();
+                return canvas.convertToFormat(QImage::Format_RGB32);
+            };
+            const auto make = [&](TestPicture& picture, const DibPicture& rows, int decoded) {
+                ASSERT_TRUE(picture.Make(rows));
+                if (c.masked)
+                    picture.SetTransparent(Olive);
+                picture.SetRows(decoded);
+            };
+            TestPicture picture;
+            make(picture, before, c.rowsBefore);
+            drawOnce(picture, c.placeBefore);
+            drawOnce(picture, c.placeBefore);
+            picture.Fill(after);
+            picture.SetRows(c.rowsAfter);
+
+            // A picture of what the draws should show draws it at once.
+            TestPicture expected;
+            make(expected, c.shows, c.rowsAfter);
+            const QImage wanted = drawOnce(expected, c.placeAfter);
+            for (const char* draw : { "first draw after", "second draw after" })
+                EXPECT_TRUE(samePixels(drawOnce(picture, c.placeAfter), wanted, draw));
+        }
     }
 }
 

@@ -486,10 +486,10 @@ Point FakeDc::lpToDp(Point p)
 }
 
 int FakeDc::stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
-    int srcHeight, const Dib& dib, const Dib* mask)
+    int srcHeight, const Dib& dib, const Dib* mask, StretchCache* cache)
 {
-    const int rows
-        = DcBase::stretchDIBits(x, y, width, height, xSrc, ySrc, srcWidth, srcHeight, dib, mask);
+    const int rows = DcBase::stretchDIBits(
+        x, y, width, height, xSrc, ySrc, srcWidth, srcHeight, dib, mask, cache);
     note("StretchDIBits " + area(x, y, width, height) + " from "
         + area(xSrc, ySrc, srcWidth, srcHeight) + " of " + number(dib.bitCount()) + "-bit "
         + number(dib.width()) + "x" + number(dib.height()) + (mask ? " masked" : "") + " -> "

@@ -78,7 +78,7 @@ public:
     // Logged with the source's depth and size: "StretchDIBits 0,0,10,10 from 0,0,5,5 of 8-bit
     // 5x5 masked -> 5".
     int stretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
-        int srcHeight, const Dib& dib, const Dib* mask) override;
+        int srcHeight, const Dib& dib, const Dib* mask, StretchCache* cache = nullptr) override;
     bool stretchBitmap(int x, int y, int width, int height, const QImage& bitmap, int xSrc,
         int ySrc, int srcWidth, int srcHeight) override;
     // Logged with the palette's size: "SelectPalette 216 entries background".
@@ -100,7 +100,10 @@ protected:
     void paintEllipse(const base::Rect&) override { }
     void paintRoundRect(const base::Rect&, int, int) override { }
     void paintPolygon(std::span<const Point>) override { }
-    void paintDib(const ImageTarget&, const Dib&, const base::Rect&, const Dib*) override { }
+    void paintDib(
+        const ImageTarget&, const Dib&, const base::Rect&, const Dib*, StretchCache*) override
+    {
+    }
     void paintBitmap(const ImageTarget&, const QImage&, const base::Rect&) override { }
 
 private:
