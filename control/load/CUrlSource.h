@@ -142,6 +142,6 @@ bool CopySourceTo(int fd, CUrlSource& source);
 void DrainSource(CUrlSource& source);
 
 // Reads until count bytes have come or a read delivers nothing: how many came.
-std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count);
+std::size_t ReadUpTo(platform::base::IByteReader& source, void* bytes, std::size_t count);
 
 } // namespace marvik

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik::fuzz {
 
@@ -47,6 +48,8 @@ inline std::string CheckHttpResponse(std::string_view input)
         if (!response.ReadHeader(*source)) {
             if (input.size() <= CHttpResponse::MaxHeaderBytes)
                 return "a head within the bound failed";
+            if (!host.jar->GetCookies().empty())
+                return "a failed head set a cookie";
             return {};
         }
         const std::string raw = response.rawHeader.substr(rawBefore);
@@ -79,10 +82,13 @@ inline std::string CheckHttpResponse(std::string_view input)
             return "the second response's fields depend on the first";
         }
     }
-    for (const CHttpCookie& cookie : host.jar->GetCookies()) {
+    const std::vector<CHttpCookie> cookies = host.jar->GetCookies();
+    for (const CHttpCookie& cookie : cookies) {
         if (breaksHeader(cookie) || !CookieDomainMatches(cookie.domain, url.host))
             return "a cookie that breaks the header or belongs elsewhere";
     }
+    if (!withinBounds(cookies))
+        return "the jar past its bounds";
     return {};
 }
 

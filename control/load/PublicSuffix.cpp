@@ -1,0 +1,53 @@
+#include "control/load/PublicSuffix.h"
+
+#include "platform/net/HostLookup.h"
+
+#include <libpsl.h>
+
+namespace marvik {
+namespace {
+
+// The list the system's package keeps up to date, or the library's own copy without it.
+const psl_ctx_t* SuffixList()
+{
+    static const psl_ctx_t* const list = [] {
+        const psl_ctx_t* latest = psl_latest(nullptr);
+        return latest ? latest : psl_builtin();
+    }();
+    return list;
+}
+
+std::string Normalised(std::string_view domain)
+{
+    if (domain.starts_with('.'))
+        domain.remove_prefix(1);
+    std::string lower(domain);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+} // namespace
+
+bool IsPublicSuffix(std::string_view domain)
+{
+    const psl_ctx_t* list = SuffixList();
+    return list
+        && psl_is_public_suffix2(
+               list, Normalised(domain).c_str(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE)
+        == 1;
+}
+
+std::string RegistrableDomain(std::string_view domain)
+{
+    std::string name = Normalised(domain);
+    if (platform::net::parseDottedAddress(name))
+        return name;
+    const psl_ctx_t* list = SuffixList();
+    const char* registrable = list ? psl_registrable_domain(list, name.c_str()) : nullptr;
+    return registrable ? std::string(registrable) : name;
+}
+
+} // namespace marvik
