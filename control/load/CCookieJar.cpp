@@ -4,6 +4,7 @@
 #include "control/load/CookieParsing.h"
 #include "control/load/PublicSuffix.h"
 #include "control/load/WriteAll.h"
+#include "control/load/url/StringHelpers.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,15 +48,10 @@ bool WithinDomain(std::string_view domain, std::string_view registrable)
 {
     if (domain.starts_with('.'))
         domain.remove_prefix(1);
-    if (domain.size() < registrable.size())
+    if (!EndsWithNoCase(domain, registrable))
         return false;
-    const std::size_t start = domain.size() - registrable.size();
-    for (std::size_t i = 0; i < registrable.size(); ++i) {
-        const char c = domain[start + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != registrable[i])
-            return false;
-    }
-    return start == 0 || domain[start - 1] == '.';
+    return domain.size() == registrable.size()
+        || domain[domain.size() - registrable.size() - 1] == '.';
 }
 
 // The jar's order is the order cookies came in: the first the predicate names is the oldest.

@@ -72,8 +72,8 @@ public:
     std::size_t Read(void* buffer, std::size_t count) override
     {
         if (!m_overflowed
-            && (m_source.GetBytesReceived() >= CHtmlPage::MaxBodyBytes
-                || m_document.GetCount() >= CHtmlPage::MaxElements)) {
+            && (m_source.GetBytesReceived() > CHtmlPage::MaxBodyBytes
+                || m_document.GetCount() > CHtmlPage::MaxElements)) {
             m_overflowed = true;
             m_source.Abort();
         }

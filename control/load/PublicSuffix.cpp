@@ -1,5 +1,6 @@
 #include "control/load/PublicSuffix.h"
 
+#include "control/load/url/StringHelpers.h"
 #include "platform/net/HostLookup.h"
 
 #include <libpsl.h>
@@ -21,12 +22,7 @@ std::string Normalised(std::string_view domain)
 {
     if (domain.starts_with('.'))
         domain.remove_prefix(1);
-    std::string lower(domain);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
+    return LowerAscii(domain);
 }
 
 } // namespace

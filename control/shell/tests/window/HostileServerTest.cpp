@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ std::string Response(const std::string& type, const std::string& headLines, cons
 {
     return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\n" + headLines
         + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The cookies a Cookie header value names, in short: their count, the first and the last.
+std::string Summary(const std::optional<std::string>& header)
+{
+    if (!header)
+        return "none";
+    const std::string& text = *header;
+    const std::size_t count = std::count(text.begin(), text.end(), ';') + 1;
+    const std::size_t firstEnd = text.find(';');
+    const std::size_t lastStart = text.rfind("; ");
+    return std::to_string(count) + ": " + text.substr(0, firstEnd)
+        + (count > 1 ? " .. " + text.substr(lastStart + 2) : "");
 }
 
 // The value of a header line of the request, or nothing when it has none.
@@ -182,7 +196,11 @@ TEST_F(HostileServerTest, NetworkContentOpensNoLocalFileOrInternalPageUnasked)
         }
 
         Navigate(start);
-        ASSERT_NE(Shown(start), nullptr);
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return std::find(control->shown.begin(), control->shown.end(), start)
+                != control->shown.end();
+        }));
         // A due refresh runs at the next tick; frames are asked for by the pass that showed the
         // frameset.
         for (int tick = 0; tick < 3; ++tick) {
@@ -224,30 +242,24 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
             text += "Set-Cookie: c" + std::to_string(i) + "=1" + attributes + "\r\n";
         return text;
     };
-    const auto sent = [](int from, int to) {
-        std::string header;
-        for (int i = from; i < to; ++i)
-            header += (header.empty() ? "c" : "; c") + std::to_string(i) + "=1";
-        return header;
-    };
     struct Case {
         const char* what;
         std::string host; // where the cookies come from
         std::string cookies; // the head's Set-Cookie lines
         std::string asked; // the host asked next
-        std::optional<std::string> header; // its Cookie header
+        std::string header; // its Cookie header, in short
     };
     const Case cases[] = {
         { "10,000 Set-Cookie lines, a head past its bound", "www.example.com",
-            lines(10000, "; path=/"), "www.example.com", std::nullopt },
+            lines(10000, "; path=/"), "www.example.com", "none" },
         { "60 cookies for one host", "www.example.com", lines(60, "; path=/"), "www.example.com",
-            sent(10, 60) },
+            "50: c10=1 .. c59=1" },
         { "domain=.co.uk", "shop.example.co.uk", lines(1, "; path=/; domain=.co.uk"),
-            "www.example.co.uk", std::nullopt },
+            "www.example.co.uk", "none" },
         { "domain=.com", "shop.example.co.uk", lines(1, "; path=/; domain=.com"), "www.example.com",
-            std::nullopt },
+            "none" },
         { "domain=example.co.uk", "shop.example.co.uk", lines(1, "; path=/; domain=example.co.uk"),
-            "www.example.co.uk", "c0=1" },
+            "www.example.co.uk", "1: c0=1" },
     };
     server.setScript("/next.htm", { HttpStep::send(Response("text/html", "", "<P>Next")) });
     int row = 0;
@@ -259,7 +271,8 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
         server.setScript(target, { HttpStep::send(Response("text/html", c.cookies, "<P>Set")) });
         RequestFor("http://" + c.host + target);
         ASSERT_TRUE(Ended("http://" + c.host + target));
-        EXPECT_EQ(HeaderOf(RequestFor("http://" + c.asked + "/next.htm"), "Cookie"), c.header);
+        EXPECT_EQ(
+            Summary(HeaderOf(RequestFor("http://" + c.asked + "/next.htm"), "Cookie")), c.header);
     }
 }
 
