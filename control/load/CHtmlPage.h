@@ -104,10 +104,10 @@ public:
     void SetDisplayRole(int role) override;
     // The load-and-parse driver.
     void Load(CUrlSource& source) override;
-    // What one page takes of its source at most: the body bytes it parses or reads as text, and
-    // the elements its document holds. Past either the load stops and fails, keeping what was
-    // parsed: an endless body holds neither memory nor the window thread's layout passes without
-    // end.
+    // What one page takes of a server or a file at most: the body bytes it parses or reads as
+    // text, and the elements its document holds. Past either the load stops and fails, keeping
+    // what was parsed: an endless body holds neither memory nor the window thread's layout passes
+    // without end. Text the page is handed in memory (CUrlSource::IsInMemory) is taken whole.
     static constexpr std::uint64_t MaxBodyBytes = 4 * 1024 * 1024;
     static constexpr int MaxElements = 100000;
     void MarkMediaPage() override { m_mediaPage = true; }

@@ -59,8 +59,8 @@ bool HasData(CUrlSource& source)
 }
 
 // The body of a page as its parse or text reader takes it: the source's bytes, until the page has
-// had as much as it may keep. Then the source is aborted, so that nothing reads on, and the load
-// counts as failed.
+// had as much as it may keep, unless the source holds them all in memory already. Then the source
+// is aborted, so that nothing reads on, and the load counts as failed.
 class BoundedBody : public platform::base::IByteReader {
 public:
     BoundedBody(CUrlSource& source, const CDocumentStore& document)
@@ -71,7 +71,7 @@ public:
 
     std::size_t Read(void* buffer, std::size_t count) override
     {
-        if (!m_overflowed
+        if (!m_overflowed && !m_source.IsInMemory()
             && (m_source.GetBytesReceived() > CHtmlPage::MaxBodyBytes
                 || m_document.GetCount() > CHtmlPage::MaxElements)) {
             m_overflowed = true;

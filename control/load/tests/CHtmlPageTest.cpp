@@ -188,8 +188,8 @@ TEST_F(Pages, WhatEachContentBecomes)
     }
 }
 
-// A page takes at most its bounds of the body: up to them it loads as ever, past them the load
-// ends failed with what was parsed, and nothing more is read.
+// A page takes at most its bounds of a file's or a server's body: up to them it loads as ever,
+// past them the load ends failed with what was parsed, and nothing more is read.
 TEST_F(Pages, APageEndsFailedPastItsBoundsKeepingWhatWasParsed)
 {
     const std::string line = std::string(1023, 'x') + "\n";
@@ -214,9 +214,8 @@ TEST_F(Pages, APageEndsFailedPastItsBoundsKeepingWhatWasParsed)
     const Case cases[] = {
         { "text of the byte bound", "bound.txt", text(CHtmlPage::MaxBodyBytes), StateDone },
         { "text a byte past it", "over.txt", text(CHtmlPage::MaxBodyBytes + 1), StateFailed },
-        { "markup within the element bound", "within.htm", breaks(CHtmlPage::MaxElements / 2),
-            StateDone },
-        { "markup past it", "many.htm", breaks(CHtmlPage::MaxElements * 2), StateFailed },
+        { "markup within the element bound", "within.htm", breaks(1000), StateDone },
+        { "markup past it", "many.htm", breaks(CHtmlPage::MaxElements + 1000), StateFailed },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +226,10 @@ TEST_F(Pages, APageEndsFailedPastItsBoundsKeepingWhatWasParsed)
         EXPECT_LE(document.GetCount(), CHtmlPage::MaxElements + 2 * 2048);
         EXPECT_LE(page->GetBytesLoaded(), CHtmlPage::MaxBodyBytes + 2048);
     }
+    // Text the container hands over is taken whole.
+    test::PagePtr inlined = LoadInline(breaks(CHtmlPage::MaxElements + 1000));
+    EXPECT_EQ(inlined->GetState(), StateDone);
+    EXPECT_GT(inlined->GetDocument().GetCount(), CHtmlPage::MaxElements + 1000);
 }
 
 TEST_F(Pages, StatusPageAndClosingControlPostNothing)
