@@ -160,7 +160,9 @@ void CHtmlPage::LoadAndParse(CUrlSource& source)
     ApplyMetaHttpEquiv(host);
     // Data lost after a response began; a connection that broke before any byte is no more than
     // a failed connection.
-    if (broken && (!GetResponse().rawHeader.empty() || GetBytesLoaded() > 0))
+    if (body.Overflowed())
+        SetFailure(LoadFailure::DataTooLong);
+    else if (broken && (!GetResponse().rawHeader.empty() || GetBytesLoaded() > 0))
         SetFailure(LoadFailure::DataCut);
     SetState(broken ? StateFailed : StateDone);
 }

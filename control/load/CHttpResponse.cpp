@@ -89,7 +89,10 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     source.PushBack(m_taken.data() + m_at, m_taken.size() - m_at);
     source.RestartContent();
     source.ExpectBody(contentLength);
-    StoreCookies(source);
+    // A head cut off is no response the load acts on, as little as one too long.
+    if (!cut)
+        StoreCookies(source);
+    m_setCookies.clear();
     return true;
 }
 
@@ -101,7 +104,6 @@ void CHttpResponse::StoreCookies(CUrlSource& source)
         for (const std::string& value : m_setCookies)
             jar->AddFromHeader(value, source.GetUrl());
     }
-    m_setCookies.clear();
 }
 
 bool CHttpResponse::ReadByte(std::uint8_t& byte)

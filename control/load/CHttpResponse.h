@@ -30,7 +30,7 @@ public:
     // Reads the head of the next response from the source, starting with fresh fields (the raw
     // header text goes on growing), then empties the source's content so that it keeps the body
     // only. False when the header went past MaxHeaderBytes. Its "Set-Cookie" lines reach the jar
-    // only once the head is complete: a head that fails sets no cookie.
+    // only once the head is complete: a head that fails or is cut off sets no cookie.
     bool ReadHeader(CUrlSource& source);
     // Reads one header line into line (without its end); true when it is not empty. An empty line
     // ends the header.

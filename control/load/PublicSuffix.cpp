@@ -8,13 +8,11 @@
 namespace marvik {
 namespace {
 
-// The list the system's package keeps up to date, or the library's own copy without it.
+// The newer of the list the system's package keeps up to date and the library's own copy; null
+// when there is neither.
 const psl_ctx_t* SuffixList()
 {
-    static const psl_ctx_t* const list = [] {
-        const psl_ctx_t* latest = psl_latest(nullptr);
-        return latest ? latest : psl_builtin();
-    }();
+    static const psl_ctx_t* const list = psl_latest(nullptr);
     return list;
 }
 
@@ -29,11 +27,15 @@ std::string Normalised(std::string_view domain)
 
 bool IsPublicSuffix(std::string_view domain)
 {
-    const psl_ctx_t* list = SuffixList();
-    return list
-        && psl_is_public_suffix2(
-               list, Normalised(domain).c_str(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE)
-        == 1;
+    return IsPublicSuffixIn(SuffixList(), domain);
+}
+
+bool IsPublicSuffixIn(const psl_ctx_st* list, std::string_view domain)
+{
+    const std::string name = Normalised(domain);
+    if (!list)
+        return name.find('.') == std::string::npos;
+    return psl_is_public_suffix2(list, name.c_str(), PSL_TYPE_ANY | PSL_TYPE_NO_STAR_RULE) == 1;
 }
 
 std::string RegistrableDomain(std::string_view domain)

@@ -2,6 +2,7 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieFile.h"
 #include "control/load/CookieParsing.h"
+#include "control/load/PublicSuffix.h"
 #include "control/load/tests/CookieTimes.h"
 #include "control/load/url/CUrl.h"
 #include "testsupport/TempDir.h"
@@ -165,6 +166,20 @@ TEST(SetCookie, StoresOrRefusesTheCookie)
         EXPECT_TRUE(cookies[0].fresh);
         EXPECT_TRUE(jar.IsDirty());
     }
+}
+
+// A system without any suffix list still keeps no cookie for a whole top-level domain.
+TEST(PublicSuffix, WithoutAListASingleLabelIsASuffix)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "com", true },
+        { ".COM", true },
+        { "localhost", true },
+        { "example.com", false },
+        { ".example.com", false },
+    };
+    for (const auto& [domain, suffix] : cases)
+        EXPECT_EQ(IsPublicSuffixIn(nullptr, domain), suffix) << domain;
 }
 
 // Bounds on what the jar keeps: a new cookie past one pushes out the oldest of its registrable

@@ -182,6 +182,9 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
             "" },
         { "the data ends in a field", "HTTP/1.0 200 OK\r\nContent-Ty", true, "status=200 cut",
             "HTTP/1.0 200 OK\r\nContent-Ty\r\n\r\n", "" },
+        { "the data ends after a cookie, which is not kept",
+            "HTTP/1.0 200 OK\r\nSet-Cookie: sid=42; path=/\r\n", true, "status=200 cut",
+            "HTTP/1.0 200 OK\r\nSet-Cookie: sid=42; path=/\r\n\r\n", "" },
     };
     for (const HeadCase& c : cases) {
         SCOPED_TRACE(c.name);

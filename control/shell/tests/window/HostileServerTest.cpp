@@ -232,8 +232,8 @@ TEST_F(HostileServerTest, ALinkTheUserClicksOpensALocalFile)
     EXPECT_EQ(container.getText(u"PageTitle"), "Notes");
 }
 
-// Cookies the server sets: a head past its bound sets none, one host keeps its newest 50, and no
-// domain may be a public suffix. The next request tells what the jar kept.
+// Cookies the server sets: a head past its bound or cut off sets none, one host keeps its newest
+// 50, and no domain may be a public suffix. The next request tells what the jar kept.
 TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
 {
     const auto lines = [](int count, const std::string& attributes) {
@@ -248,6 +248,7 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
         std::string cookies; // the head's Set-Cookie lines
         std::string asked; // the host asked next
         std::string header; // its Cookie header, in short
+        bool reset = false; // the connection is reset after the Set-Cookie lines
     };
     const Case cases[] = {
         { "10,000 Set-Cookie lines, a head past its bound", "www.example.com",
@@ -260,6 +261,8 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
             "none" },
         { "domain=example.co.uk", "shop.example.co.uk", lines(1, "; path=/; domain=example.co.uk"),
             "www.example.co.uk", "1: c0=1" },
+        { "a reset after 20 Set-Cookie lines", "www.example.com", lines(20, "; path=/"),
+            "www.example.com", "none", true },
     };
     server.setScript("/next.htm", { HttpStep::send(Response("text/html", "", "<P>Next")) });
     int row = 0;
@@ -268,7 +271,12 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
         Create();
         ProxyAll();
         const std::string target = "/set" + std::to_string(++row) + ".htm";
-        server.setScript(target, { HttpStep::send(Response("text/html", c.cookies, "<P>Set")) });
+        testsupport::HttpScript script;
+        if (c.reset)
+            script = { HttpStep::send("HTTP/1.0 200 OK\r\n" + c.cookies), HttpStep::reset() };
+        else
+            script = { HttpStep::send(Response("text/html", c.cookies, "<P>Set")) };
+        server.setScript(target, script);
         RequestFor("http://" + c.host + target);
         ASSERT_TRUE(Ended("http://" + c.host + target));
         EXPECT_EQ(
