@@ -52,6 +52,8 @@ inline std::string CheckHttpResponse(std::string_view input)
                 return "a failed head set a cookie";
             return {};
         }
+        if (response.cut && !host.jar->GetCookies().empty())
+            return "a head cut off set a cookie";
         const std::string raw = response.rawHeader.substr(rawBefore);
         if (raw.empty() == input.starts_with("HTTP/"))
             return "raw header and status line disagree";
