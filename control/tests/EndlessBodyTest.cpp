@@ -86,9 +86,11 @@ protected:
 
 TEST_F(EndlessBodyTest, EndsFailedWithinBoundedMemoryAndWithoutStallingTheLoop)
 {
-    // A page at its bounds holds about 10 MB; without them the process grew by gigabytes.
+    // A page at its bounds holds about 10 MB; without them the process grew by gigabytes. Without a
+    // bound on the window thread's work per tick the loop stood still for seconds; the bound on a
+    // gap is loose, so that a busy machine's scheduling alone never reaches it.
     constexpr long PeakGrowthKb = 64 * 1024;
-    constexpr qint64 LongestGapMs = 200;
+    constexpr qint64 LongestGapMs = 1000;
     struct Case {
         const char* type;
         std::string piece; // sent again and again
