@@ -16,6 +16,7 @@ public:
     // Rewinds the content; fails once it was detached.
     bool Open(bool earlyReturn) override;
     std::size_t Read(void* buffer, std::size_t count) override;
+    bool IsInMemory() const override { return true; }
 
 protected:
     ~CBufferSource() override = default;

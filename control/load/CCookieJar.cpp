@@ -2,11 +2,14 @@
 
 #include "control/load/CookieFile.h"
 #include "control/load/CookieParsing.h"
+#include "control/load/PublicSuffix.h"
 #include "control/load/WriteAll.h"
+#include "control/load/url/StringHelpers.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -28,6 +31,35 @@ bool BreaksHeader(const CHttpCookie& cookie)
     return cookie.nameValue.find_first_of(breaks) != std::string::npos
         || cookie.domain.find_first_of(breaks) != std::string::npos
         || cookie.path.find_first_of(breaks) != std::string::npos;
+}
+
+// What no server or file may make the jar keep: bytes that would end the "Cookie:" line early, a
+// cookie larger than the bound, and a cookie that every site of a public suffix would be sent.
+bool Refused(const CHttpCookie& cookie)
+{
+    const std::size_t size = cookie.nameValue.size() + cookie.domain.size() + cookie.path.size();
+    return BreaksHeader(cookie) || size > CCookieJar::MaxCookieBytes
+        || IsPublicSuffix(cookie.domain);
+}
+
+// Whether a domain lies in the registrable domain: it is the registrable domain or one of its
+// sites. Kept domains are never public suffixes, so this is what RegistrableDomain would say.
+bool WithinDomain(std::string_view domain, std::string_view registrable)
+{
+    if (domain.starts_with('.'))
+        domain.remove_prefix(1);
+    if (!EndsWithNoCase(domain, registrable))
+        return false;
+    return domain.size() == registrable.size()
+        || domain[domain.size() - registrable.size() - 1] == '.';
+}
+
+// The jar's order is the order cookies came in: the first the predicate names is the oldest.
+template <class Pred> void RemoveOldest(std::vector<CHttpCookie>& cookies, Pred belongs)
+{
+    const auto oldest = std::find_if(cookies.begin(), cookies.end(), belongs);
+    if (oldest != cookies.end())
+        cookies.erase(oldest);
 }
 
 bool PathMatches(std::string_view cookiePath, std::string_view requestPath)
@@ -64,21 +96,34 @@ void CCookieJar::RemoveAll()
 bool CCookieJar::Add(CHttpCookie cookie)
 {
     const std::size_t equals = cookie.nameValue.find('=');
-    if (equals == std::string::npos || equals == 0 || cookie.domain.size() <= 3
-        || BreaksHeader(cookie))
+    if (equals == std::string::npos || equals == 0 || cookie.domain.size() <= 3 || Refused(cookie))
         return false;
     cookie.name = cookie.nameValue.substr(0, equals);
 
     std::lock_guard<std::recursive_mutex> hold(m_lock);
     m_dirty = true;
+    Keep(std::move(cookie));
+    return true;
+}
+
+void CCookieJar::Keep(CHttpCookie cookie)
+{
     for (CHttpCookie& kept : m_cookies) {
         if (kept.domain == cookie.domain && kept.name == cookie.name && kept.path == cookie.path) {
             kept = std::move(cookie);
-            return true;
+            return;
         }
     }
+    const std::string registrable = RegistrableDomain(cookie.domain);
+    const auto sameDomain = [&registrable](const CHttpCookie& kept) {
+        return WithinDomain(kept.domain, registrable);
+    };
+    if (static_cast<std::size_t>(std::count_if(m_cookies.begin(), m_cookies.end(), sameDomain))
+        >= MaxCookiesPerDomain)
+        RemoveOldest(m_cookies, sameDomain);
+    if (m_cookies.size() >= MaxCookies)
+        RemoveOldest(m_cookies, [](const CHttpCookie&) { return true; });
     m_cookies.push_back(std::move(cookie));
-    return true;
 }
 
 void CCookieJar::AddFromHeader(std::string_view value, const CUrl& requestUrl)
@@ -122,8 +167,8 @@ int CCookieJar::Load(const std::string& directory)
 
     const std::int64_t now = Now();
     for (CHttpCookie& cookie : ReadCookieFile(bytes.view())) {
-        if (cookie.expiry > now && !BreaksHeader(cookie))
-            m_cookies.push_back(std::move(cookie));
+        if (cookie.expiry > now && !Refused(cookie))
+            Keep(std::move(cookie));
     }
     return 0;
 }

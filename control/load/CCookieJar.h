@@ -2,6 +2,7 @@
 
 #include "control/load/CHttpCookie.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -31,6 +32,14 @@ public:
     // The current time in seconds since 1970; the system's unless a test gives its own.
     using Clock = std::function<std::int64_t()>;
 
+    // Bounds on what servers and cookie files can make the jar keep, as browsers have them: a
+    // cookie's size (nameValue, domain and path together), the cookies of one registrable domain
+    // (its sites and their parent domain share them), and the cookies in all. A new cookie past a
+    // count pushes out the one that has been kept longest, of its domain or of the jar.
+    static constexpr std::size_t MaxCookieBytes = 4096;
+    static constexpr std::size_t MaxCookiesPerDomain = 50;
+    static constexpr std::size_t MaxCookies = 1000;
+
     CCookieJar();
     explicit CCookieJar(Clock clock);
     CCookieJar(const CCookieJar&) = delete;
@@ -39,8 +48,9 @@ public:
     // Forgets every cookie and clears the dirty flag.
     void RemoveAll();
     // Keeps a cookie whose nameValue has "=" after a name, whose domain is longer than 3 characters
-    // and which has no CR, LF or NUL to break the request header; it replaces the cookie of the
-    // same domain, name and path in its place or comes last. Returns whether it was kept.
+    // and no public suffix, which has no CR, LF or NUL to break the request header and is no
+    // larger than MaxCookieBytes; it replaces the cookie of the same domain, name and path in its
+    // place or comes last, within the bounds above. Returns whether it was kept.
     bool Add(CHttpCookie cookie);
     // Parses a "Set-Cookie" value received for the request URL and adds the cookie.
     void AddFromHeader(std::string_view value, const CUrl& requestUrl);
@@ -48,8 +58,9 @@ public:
     // "; ", in the jar's order; empty when none match or the mode suppresses cookies.
     std::string GetCookieHeader(std::string_view host, std::string_view path) const;
 
-    // Reads the cookie file of a folder (given with a trailing "/") and appends its cookies that
-    // have not expired; remembers the file for Save. Returns 0, whether or not there was a file.
+    // Reads the cookie file of a folder (given with a trailing "/") and adds its cookies that have
+    // not expired, under the rules of Add; remembers the file for Save. Returns 0, whether or not
+    // there was a file.
     int Load(const std::string& directory);
     // Writes the persistent, unexpired cookies over the cookie file by way of a new file renamed
     // over it, when the jar is dirty and a file was named. 0 when written; -1 when there was
@@ -66,6 +77,9 @@ private:
     // The time expiries are compared with: the clock's time less the C library's time-zone bias.
     std::int64_t Now() const;
     bool WriteFile(const std::string& bytes) const;
+    // Replaces the cookie of the same domain, name and path, or appends the cookie after making
+    // room for it. Under the lock.
+    void Keep(CHttpCookie cookie);
 
     mutable std::recursive_mutex m_lock;
     std::vector<CHttpCookie> m_cookies;

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::base {
+class IByteReader;
+}
+
 namespace marvik {
 
 class CDisplayList;
@@ -100,6 +104,12 @@ public:
     void SetDisplayRole(int role) override;
     // The load-and-parse driver.
     void Load(CUrlSource& source) override;
+    // What one page takes of a server or a file at most: the body bytes it parses or reads as
+    // text, and the elements its document holds. Past either the load stops and fails, keeping
+    // what was parsed: an endless body holds neither memory nor the window thread's layout passes
+    // without end. Text the page is handed in memory (CUrlSource::IsInMemory) is taken whole.
+    static constexpr std::uint64_t MaxBodyBytes = 4 * 1024 * 1024;
+    static constexpr int MaxElements = 100000;
     void MarkMediaPage() override { m_mediaPage = true; }
 
     // What the status line shows for the load status.
@@ -434,8 +444,9 @@ private:
     // copy of the owner).
     std::shared_ptr<IFontCache> FontCacheFrom(CPageHost* host);
     Content DecideContent(const CUrl& url, CUrlSource& source) const;
-    void ParseHtml(CUrlSource& source, CPageHost* host);
-    void ReadText(CUrlSource& source, const CUrl& url);
+    // Both read the body through body, which stops at the bounds above.
+    void ParseHtml(CUrlSource& source, platform::base::IByteReader& body, CPageHost* host);
+    void ReadText(platform::base::IByteReader& body, const CUrl& url);
     // Plain text into preformatted blocks, from what read hands out until it hands out nothing.
     void AppendTextPieces(const std::function<std::size_t(char*, std::size_t)>& read);
     void ApplyMetaHttpEquiv(CPageHost* host);
@@ -459,7 +470,8 @@ private:
     // The URL of a FRAME's text resolved as the document's links are.
     CUrl ResolveFrameUrl(const std::string& text) const;
     // Whether the FRAME can get a frame page: it has a URL that is neither this page's nor that of
-    // a frameset page above, and a frame page would nest no deeper than allowed.
+    // a frameset page above, that this page may load unasked (MayLoadUnasked), and a frame page
+    // would nest no deeper than allowed.
     bool CanLoadFrame(const CUrl& url) const;
     // Stores and attaches a frame page for the FRAME at index and counts it while it loads.
     void AttachFramePage(int index, CHtmlPage& page);

@@ -7,6 +7,7 @@
 #include "control/document/CTableElement.h"
 #include "control/load/CEmbeddedObject.h"
 #include "control/load/CPageFrame.h"
+#include "control/load/LocalTargets.h"
 #include "control/load/NavFlags.h"
 #include "control/render/CHtmlImage.h"
 
@@ -196,7 +197,7 @@ CUrl CHtmlPage::ResolveFrameUrl(const std::string& text) const
 
 bool CHtmlPage::CanLoadFrame(const CUrl& url) const
 {
-    if (url.IsEmpty())
+    if (url.IsEmpty() || !MayLoadUnasked(GetUrl(), url))
         return false;
     // The frame page would sit one level below this page.
     if (GetFrameDepth() + 1 > MaxFrameDepth)
@@ -297,7 +298,7 @@ void CHtmlPage::ReloadChangedFrames()
         if (frame.src.empty())
             continue;
         const CUrl src = ResolveFrameUrl(frame.src);
-        if (UrlText(ResolveFrameUrl(frame.Current())) != UrlText(src))
+        if (UrlText(ResolveFrameUrl(frame.Current())) != UrlText(src) && CanLoadFrame(src))
             NavigateFrame(frame.index, src.GetUrlString(false, true, true));
     }
     ForEachFramePage([](CHtmlPage& page) { page.ReloadChangedFrames(); });

@@ -58,6 +58,36 @@ bool HasData(CUrlSource& source)
     return true;
 }
 
+// The body of a page as its parse or text reader takes it: the source's bytes, until the page has
+// had as much as it may keep, unless the source holds them all in memory already. Then the source
+// is aborted, so that nothing reads on, and the load counts as failed.
+class BoundedBody : public platform::base::IByteReader {
+public:
+    BoundedBody(CUrlSource& source, const CDocumentStore& document)
+        : m_source(source)
+        , m_document(document)
+    {
+    }
+
+    std::size_t Read(void* buffer, std::size_t count) override
+    {
+        if (!m_overflowed && !m_source.IsInMemory()
+            && (m_source.GetBytesReceived() > CHtmlPage::MaxBodyBytes
+                || m_document.GetCount() > CHtmlPage::MaxElements)) {
+            m_overflowed = true;
+            m_source.Abort();
+        }
+        return m_overflowed ? 0 : m_source.Read(buffer, count);
+    }
+
+    bool Overflowed() const { return m_overflowed; }
+
+private:
+    CUrlSource& m_source;
+    const CDocumentStore& m_document;
+    bool m_overflowed = false;
+};
+
 // The type of a META Content-Type's CONTENT, as the header reader would take it.
 bool IsHtmlType(std::string content)
 {
@@ -106,29 +136,33 @@ void CHtmlPage::LoadAndParse(CUrlSource& source)
         content = DecideContent(url, *current);
     }
 
+    BoundedBody body(*current, m_document);
     switch (content) {
     case Content::Unsupported:
         DrainSource(*current);
         m_documentComplete = true;
         break;
     case Content::Text:
-        ReadText(*current, url);
+        ReadText(body, url);
         break;
     case Content::Html:
-        ParseHtml(*current, host);
+        ParseHtml(*current, body, host);
         break;
     }
     m_builder.FinishDocument();
     m_document.NewElement(FontNormal, KindText, BreakLine);
 
-    // A source that lost data ends the load as failed, keeping what was parsed.
-    const bool broken = source.IsBroken() || current->IsBroken();
+    // A source that lost data, or gave more than a page keeps, ends the load as failed, keeping
+    // what was parsed.
+    const bool broken = source.IsBroken() || current->IsBroken() || body.Overflowed();
     DetachSource(true);
     wrapper.reset();
     ApplyMetaHttpEquiv(host);
     // Data lost after a response began; a connection that broke before any byte is no more than
     // a failed connection.
-    if (broken && (!GetResponse().rawHeader.empty() || GetBytesLoaded() > 0))
+    if (body.Overflowed())
+        SetFailure(LoadFailure::DataTooLong);
+    else if (broken && (!GetResponse().rawHeader.empty() || GetBytesLoaded() > 0))
         SetFailure(LoadFailure::DataCut);
     SetState(broken ? StateFailed : StateDone);
 }
@@ -148,7 +182,7 @@ CHtmlPage::Content CHtmlPage::DecideContent(const CUrl& url, CUrlSource& source)
     return Content::Html;
 }
 
-void CHtmlPage::ParseHtml(CUrlSource& source, CPageHost* host)
+void CHtmlPage::ParseHtml(CUrlSource& source, platform::base::IByteReader& body, CPageHost* host)
 {
     // The fonts are held, with a use, for the length of the parse, whatever the control does with
     // its own meanwhile.
@@ -159,7 +193,7 @@ void CHtmlPage::ParseHtml(CUrlSource& source, CPageHost* host)
         m_documentComplete = true;
         return;
     }
-    CHtmlLexInput input(&source);
+    CHtmlLexInput input(&body);
     CHtmlLexer lexer(&input, tables.lexer);
     CHtmlParser parser(&lexer, tables.parser, this, fonts.get(), &m_document, &m_builder);
     if (HasData(source)) {
@@ -202,9 +236,9 @@ void CHtmlPage::AppendPreformattedText(CContentBuffer& content)
     m_document.NewElement(FontNormal, KindText, BreakLine);
 }
 
-void CHtmlPage::ReadText(CUrlSource& source, const CUrl& url)
+void CHtmlPage::ReadText(platform::base::IByteReader& body, const CUrl& url)
 {
-    AppendTextPieces([&](char* piece, std::size_t n) { return ReadUpTo(source, piece, n); });
+    AppendTextPieces([&](char* piece, std::size_t n) { return ReadUpTo(body, piece, n); });
     {
         std::lock_guard guard(m_lock);
         m_title = url.path;

@@ -53,6 +53,7 @@ bool IsMedia(std::string_view type)
 bool CHttpResponse::ReadHeader(CUrlSource& source)
 {
     m_source = &source;
+    m_setCookies.clear();
     m_taken.clear();
     m_at = 0;
     m_tooLong = false;
@@ -88,7 +89,21 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     source.PushBack(m_taken.data() + m_at, m_taken.size() - m_at);
     source.RestartContent();
     source.ExpectBody(contentLength);
+    // A head cut off is no response the load acts on, as little as one too long.
+    if (!cut)
+        StoreCookies(source);
+    m_setCookies.clear();
     return true;
+}
+
+void CHttpResponse::StoreCookies(CUrlSource& source)
+{
+    CPageHost* host = source.GetOwner();
+    const std::shared_ptr<CCookieJar> jar = host ? host->GetCookieJar() : nullptr;
+    if (jar) {
+        for (const std::string& value : m_setCookies)
+            jar->AddFromHeader(value, source.GetUrl());
+    }
 }
 
 bool CHttpResponse::ReadByte(std::uint8_t& byte)
@@ -221,8 +236,7 @@ bool CHttpResponse::ReadLine(std::string& line)
 
 void CHttpResponse::ParseHeaderLine(const std::string& line)
 {
-    CPageHost* host = m_source ? m_source->GetOwner() : nullptr;
-    ParseLine(line, host, m_source ? &m_source->GetUrl() : nullptr);
+    ParseLine(line, nullptr, nullptr);
 }
 
 void CHttpResponse::ParseHeaderLine(const std::string& line, CPageHost* host, const CUrl& url)
@@ -250,8 +264,10 @@ void CHttpResponse::ParseLine(const std::string& line, CPageHost* host, const CU
         refreshSeconds = platform::base::readCNumber(NextToken(value, " ,;="));
         if (EqualsNoCase(NextToken(value, " ,;="), "URL"))
             refreshUrl = NextToken(value, ";");
-    } else if (EqualsNoCase(name, "Set-Cookie") && host && url) {
-        if (const std::shared_ptr<CCookieJar> jar = host->GetCookieJar())
+    } else if (EqualsNoCase(name, "Set-Cookie")) {
+        if (m_source)
+            m_setCookies.push_back(std::move(value));
+        else if (const std::shared_ptr<CCookieJar> jar = host ? host->GetCookieJar() : nullptr)
             jar->AddFromHeader(value, *url);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik {
 
@@ -28,12 +29,14 @@ public:
 
     // Reads the head of the next response from the source, starting with fresh fields (the raw
     // header text goes on growing), then empties the source's content so that it keeps the body
-    // only. False when the header went past MaxHeaderBytes.
+    // only. False when the header went past MaxHeaderBytes. Its "Set-Cookie" lines reach the jar
+    // only once the head is complete: a head that fails or is cut off sets no cookie.
     bool ReadHeader(CUrlSource& source);
     // Reads one header line into line (without its end); true when it is not empty. An empty line
     // ends the header.
     bool ReadLine(std::string& line);
-    // Takes in one header line; "Set-Cookie" goes to the jar of the source's page host.
+    // Takes in one header line of the head being read; a "Set-Cookie" value is kept for the jar
+    // of the source's page host.
     void ParseHeaderLine(const std::string& line);
     // The same for a line that did not come from a source (a page's META HTTP-EQUIV), as if the
     // server at url had sent it: "Set-Cookie" goes to the jar of host, under the rules for url.
@@ -67,13 +70,17 @@ private:
     // Puts back the bytes read last, n of them.
     void Unread(std::size_t n) { m_at -= n; }
     void Append(std::string& line, char c) const;
-    // url is read only for "Set-Cookie".
+    // host and url take a "Set-Cookie" that comes from no head being read.
     void ParseLine(const std::string& line, CPageHost* host, const CUrl* url);
     // After a blank line: whether "Word:" follows, which makes it no end of the header. What was
     // looked at is put back either way.
     bool HeaderGoesOn();
 
+    // The "Set-Cookie" values of the head being read, for the jar once it is complete.
+    void StoreCookies(CUrlSource& source);
+
     CUrlSource* m_source = nullptr; // borrowed while ReadHeader runs
+    std::vector<std::string> m_setCookies; // bounded by the head's
     std::string m_taken; // bytes taken from the source for this head
     std::size_t m_at = 0; // how many of them the reader has used
     bool m_tooLong = false;

@@ -7,6 +7,16 @@
 #include <string_view>
 
 namespace marvik {
+namespace {
+
+// Only a page fetched over http is named to a server: the control's own pages and local files
+// stay private.
+bool MayNameAsReferer(const std::string& referer)
+{
+    return !referer.empty() && (CUrl(referer).flags & CUrl::FlagHttp);
+}
+
+} // namespace
 
 CHttpSource::CHttpSource(const CUrl& url, CPageHost* owner)
     : CUrlSource(url, owner)
@@ -125,7 +135,7 @@ std::string CHttpSource::WriteRequest(bool proxied)
         request += "Host: " + site.substr(7) + "\r\n";
     if (!m_settings.FromName.empty())
         request += "From: " + m_settings.FromName + "\r\n";
-    if (!url.referer.empty() && m_settings.ShowReferer)
+    if (m_settings.ShowReferer && MayNameAsReferer(url.referer))
         request += "Referer: " + url.referer + "\r\n";
     if (url.flags & CUrl::FlagAuthorization) {
         if (const std::string credentials = CredentialsFor(m_settings, url); !credentials.empty())

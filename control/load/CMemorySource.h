@@ -17,6 +17,7 @@ public:
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t ReadableNow() const override;
     std::unique_ptr<CContentBuffer> Detach() override;
+    bool IsInMemory() const override { return true; }
 
 protected:
     ~CMemorySource() override = default;

@@ -11,6 +11,7 @@
 #include "control/load/CreateUrlSource.h"
 #include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
+#include "control/load/LocalTargets.h"
 #include "control/load/NavFlags.h"
 #include "control/load/UrlShortcut.h"
 #include "control/load/url/CUrl.h"
@@ -178,6 +179,10 @@ CHtmlPage* CNavigation::NavigateToTarget(CUrl url, unsigned flags, ObjectHandle 
     std::string targetName, const std::string& extraHeaders, const NavOrigin& origin)
 {
     if (url.IsEmpty())
+        return nullptr;
+    // Content reaches local files and the control's own pages only by the user's click.
+    if (origin.content && !(flags & NavUserHyperlink)
+        && !MayLoadUnasked(origin.page ? origin.page->GetUrl() : CUrl(), url))
         return nullptr;
     PageRef cached(m_manager.FindPage(url));
     flags &= ~unsigned(NavPost | NavHead);

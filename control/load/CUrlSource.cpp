@@ -202,7 +202,7 @@ bool CopySourceTo(int fd, CUrlSource& source)
     }
 }
 
-std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count)
+std::size_t ReadUpTo(platform::base::IByteReader& source, void* bytes, std::size_t count)
 {
     auto* out = static_cast<std::uint8_t*>(bytes);
     std::size_t got = 0;

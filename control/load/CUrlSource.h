@@ -51,6 +51,9 @@ public:
     // How many bytes a read delivers now without waiting: those put back, and any the source holds
     // already. Asked by the reader.
     virtual std::size_t ReadableNow() const;
+    // Whether every byte the source delivers is in memory already (text handed over, a generated
+    // page, stored content read again): nothing a server or a file could make grow without end.
+    virtual bool IsInMemory() const { return false; }
 
     // Puts bytes back in front of the read position, in their order.
     void PushBack(const void* bytes, std::size_t n);
@@ -142,6 +145,6 @@ bool CopySourceTo(int fd, CUrlSource& source);
 void DrainSource(CUrlSource& source);
 
 // Reads until count bytes have come or a read delivers nothing: how many came.
-std::size_t ReadUpTo(CUrlSource& source, void* bytes, std::size_t count);
+std::size_t ReadUpTo(platform::base::IByteReader& source, void* bytes, std::size_t count);
 
 } // namespace marvik

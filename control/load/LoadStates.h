@@ -18,6 +18,7 @@ enum class LoadFailure : int {
     HeadTooLong, // the response head went past its bound
     HeadCut, // the data ended before the response head did
     DataCut, // the data ended before the body its head announced, or could not be kept
+    DataTooLong, // the body went past what one page takes (CHtmlPage::MaxBodyBytes, MaxElements)
     RedirectRefused, // a redirect to anything but http
 };
 

@@ -116,6 +116,8 @@ std::string FailureReasonText(const CHtmlPage& page)
         return "Failed - response header from " + from + " cut off";
     case LoadFailure::DataCut:
         return "Failed - data from " + from + " cut off";
+    case LoadFailure::DataTooLong:
+        return "Failed - data from " + from + " too long";
     case LoadFailure::RedirectRefused: {
         const CUrl target(page.GetResponseHead().location, &url);
         if (target.scheme != "http" && target.scheme != "file" && !IsInternalUrl(target))

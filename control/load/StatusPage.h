@@ -13,8 +13,8 @@ class CPageManager;
 std::string StatusPageText(const CHtmlPage& page);
 
 // What the status page says of a load that failed for a known reason (its response head too long
-// or cut off, its data cut off, a redirect not followed), without the final "."; empty when no
-// more is known than that it failed.
+// or cut off, its data cut off or too long, a redirect not followed), without the final "."; empty
+// when no more is known than that it failed.
 std::string FailureReasonText(const CHtmlPage& page);
 
 // "Quillon://Internal/StatusPage", shown in place of a top page that failed or has nothing to

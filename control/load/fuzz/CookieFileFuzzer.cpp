@@ -1,6 +1,6 @@
 // Cookie files as a damaged or hostile disk may hold them, read by the jar from a real file. What
-// it keeps has not expired and cannot break the "Cookie:" line, and is written and read back
-// unchanged.
+// it keeps has not expired, cannot break the "Cookie:" line, stays within the jar's bounds, and is
+// written and read back unchanged.
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieFile.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
@@ -18,6 +18,7 @@
 using namespace marvik;
 using fuzz::breaksHeader;
 using fuzz::check;
+using fuzz::withinBounds;
 
 namespace {
 
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(cookie.expiry > now && !cookie.transient && !cookie.fresh);
         check(!breaksHeader(cookie));
     }
+    check(withinBounds(cookies));
     check(ReadCookieFile(WriteCookieFile(cookies)) == cookies);
     check(!breaksHeader(jar.GetCookieHeader("www.example.com", "/")));
     return 0;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik::fuzz {
 
@@ -47,8 +48,12 @@ inline std::string CheckHttpResponse(std::string_view input)
         if (!response.ReadHeader(*source)) {
             if (input.size() <= CHttpResponse::MaxHeaderBytes)
                 return "a head within the bound failed";
+            if (!host.jar->GetCookies().empty())
+                return "a failed head set a cookie";
             return {};
         }
+        if (response.cut && !host.jar->GetCookies().empty())
+            return "a head cut off set a cookie";
         const std::string raw = response.rawHeader.substr(rawBefore);
         if (raw.empty() == input.starts_with("HTTP/"))
             return "raw header and status line disagree";
@@ -79,10 +84,13 @@ inline std::string CheckHttpResponse(std::string_view input)
             return "the second response's fields depend on the first";
         }
     }
-    for (const CHttpCookie& cookie : host.jar->GetCookies()) {
+    const std::vector<CHttpCookie> cookies = host.jar->GetCookies();
+    for (const CHttpCookie& cookie : cookies) {
         if (breaksHeader(cookie) || !CookieDomainMatches(cookie.domain, url.host))
             return "a cookie that breaks the header or belongs elsewhere";
     }
+    if (!withinBounds(cookies))
+        return "the jar past its bounds";
     return {};
 }
 

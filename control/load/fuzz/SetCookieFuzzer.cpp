@@ -1,21 +1,25 @@
 // "Set-Cookie" values as servers and pages send them: the bytes before the first NUL are the value,
 // the bytes after it, when present, the request URL. Whatever the jar keeps is a cookie of the
-// request host that cannot break the "Cookie:" line; dates give times a 32-bit expiry holds.
+// request host that cannot break the "Cookie:" line, within the jar's bounds; dates give times a
+// 32-bit expiry holds.
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieParsing.h"
 #include "control/load/NextToken.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/url/CUrl.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace marvik;
 using fuzz::breaksHeader;
 using fuzz::check;
+using fuzz::withinBounds;
 
 namespace {
 
@@ -52,13 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const auto expiry = ParseCookieExpiry(value, now))
         check(*expiry >= 0);
 
+    // The value once, then as many times as its lines give, each line a value of its own: a head
+    // full of cookies.
     CCookieJar jar([now] { return now; });
     jar.AddFromHeader(value, url);
-    for (const CHttpCookie& cookie : jar.GetCookies()) {
+    for (std::size_t start = 0; start < value.size();) {
+        const std::size_t end = std::min(value.find('\n', start), value.size());
+        jar.AddFromHeader(value.substr(start, end - start), url);
+        start = end + 1;
+    }
+    const std::vector<CHttpCookie> cookies = jar.GetCookies();
+    for (const CHttpCookie& cookie : cookies) {
         check(!cookie.name.empty() && cookie.nameValue.starts_with(cookie.name + "="));
         check(cookie.domain.size() > 3 && CookieDomainMatches(cookie.domain, url.host));
         check(!breaksHeader(cookie));
     }
+    check(withinBounds(cookies));
     for (int mode = 0; mode < 3; ++mode) {
         jar.SetMode(mode);
         check(!breaksHeader(jar.GetCookieHeader(url.host, url.path)));

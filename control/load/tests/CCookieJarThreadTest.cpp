@@ -36,8 +36,10 @@ TEST_F(CCookieJarThreads, LoadThreadsAndTheWindowThreadShareTheJar)
     std::vector<std::thread> threads;
     for (int t = 0; t < Adders; ++t) {
         threads.emplace_back([&jar, t] {
-            const CUrl url("http://www.example.com/t" + std::to_string(t) + "/page");
             for (int i = 0; i < CookiesEach; ++i) {
+                // Spread over sites of their own, each within the jar's bound for a domain.
+                const CUrl url("http://www.t" + std::to_string(t) + "d" + std::to_string(i % 4)
+                    + ".com/t" + std::to_string(t) + "/page");
                 const std::string name = "t" + std::to_string(t) + "c" + std::to_string(i);
                 jar.AddFromHeader(name + "=1; path=/; expires=Fri, 01-Jan-2010 00:00:00 GMT", url);
                 // The same cookie again, replacing the first in its place.
@@ -47,8 +49,8 @@ TEST_F(CCookieJarThreads, LoadThreadsAndTheWindowThreadShareTheJar)
     }
     std::thread reader([&] {
         while (adding.load()) {
-            const std::string header = jar.GetCookieHeader("www.example.com", "/t0/page");
-            // Every entry whole: "first=1" or "t<n>c<n>=<n>", separated by "; ".
+            const std::string header = jar.GetCookieHeader("www.t0d0.com", "/t0/page");
+            // Every entry whole: "t<n>c<n>=<n>", separated by "; ".
             for (std::size_t at = 0; at < header.size();) {
                 const std::size_t end = std::min(header.find("; ", at), header.size());
                 const std::string entry = header.substr(at, end - at);

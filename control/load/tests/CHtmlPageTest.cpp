@@ -188,6 +188,50 @@ TEST_F(Pages, WhatEachContentBecomes)
     }
 }
 
+// A page takes at most its bounds of a file's or a server's body: up to them it loads as ever,
+// past them the load ends failed with what was parsed, and nothing more is read.
+TEST_F(Pages, APageEndsFailedPastItsBoundsKeepingWhatWasParsed)
+{
+    const std::string line = std::string(1023, 'x') + "\n";
+    const auto text = [&line](std::uint64_t bytes) {
+        std::string body;
+        while (body.size() + line.size() <= bytes)
+            body += line;
+        return body + std::string(bytes - body.size(), 'y');
+    };
+    const auto breaks = [](int count) {
+        std::string body;
+        for (int i = 0; i < count; ++i)
+            body += "<BR>";
+        return body;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        int state;
+    };
+    const Case cases[] = {
+        { "text of the byte bound", "bound.txt", text(CHtmlPage::MaxBodyBytes), StateDone },
+        { "text a byte past it", "over.txt", text(CHtmlPage::MaxBodyBytes + 1), StateFailed },
+        { "markup within the element bound", "within.htm", breaks(1000), StateDone },
+        { "markup past it", "many.htm", breaks(CHtmlPage::MaxElements + 1000), StateFailed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PagePtr page = LoadUrl(FileUrl(c.file, c.bytes));
+        EXPECT_EQ(page->GetState(), c.state);
+        const CDocumentStore& document = page->GetDocument();
+        EXPECT_GT(document.GetCount(), 2);
+        EXPECT_LE(document.GetCount(), CHtmlPage::MaxElements + 2 * 2048);
+        EXPECT_LE(page->GetBytesLoaded(), CHtmlPage::MaxBodyBytes + 2048);
+    }
+    // Text the container hands over is taken whole.
+    test::PagePtr inlined = LoadInline(breaks(CHtmlPage::MaxElements + 1000));
+    EXPECT_EQ(inlined->GetState(), StateDone);
+    EXPECT_GT(inlined->GetDocument().GetCount(), CHtmlPage::MaxElements + 1000);
+}
+
 TEST_F(Pages, StatusPageAndClosingControlPostNothing)
 {
     // The status page itself, loaded or made from text.

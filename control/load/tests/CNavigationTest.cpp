@@ -666,19 +666,16 @@ TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
         const char* name;
         std::function<void()> ask;
         bool content;
+        bool asked; // the container hears of it: content never loads the control's pages unasked
     } rows[] = {
-        { "Navigate",
-            [&] {
-                nav->Navigate(command, 0, 0, "", "", "");
-            },
-            false },
+        { "Navigate", [&] { nav->Navigate(command, 0, 0, "", "", ""); }, false, true },
         { "a link the view posted",
             [&] {
                 CHtmlPage* page = ShowText("/link.htm", "<A HREF=\"" + command + "\">back</A>");
                 ClickLink(*page);
                 FollowViewRequests();
             },
-            true },
+            true, true },
         { "a form the view posted",
             [&] {
                 CHtmlPage* page = ShowText(
@@ -686,7 +683,7 @@ TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
                 Enter(*page, "q");
                 FollowViewRequests();
             },
-            true },
+            true, true },
         { "a META refresh",
             [&] {
                 CHtmlPage* page = ShowText("/refresh.htm",
@@ -694,7 +691,7 @@ TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
                 page->StartRefreshTimer();
                 page->CheckMetaRefresh();
             },
-            true },
+            true, false },
         { "a cached frameset's FRAME SRC",
             [&] {
                 const std::string url = At("web.test", "/cmdset.htm");
@@ -703,7 +700,7 @@ TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
                     "");
                 set->RequestFramesAndObjects();
             },
-            true },
+            true, false },
         { "a page whose BASE is internal",
             [&] {
                 CHtmlPage* page = ShowText("/based.htm",
@@ -711,18 +708,19 @@ TEST_F(NavigationContentTest, OnlyTheControlMayRunPrivilegedCommands)
                 ClickLink(*page);
                 FollowViewRequests();
             },
-            true },
+            true, true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         manager.SetCurrentDirectory(dir.string());
         owner.beforeNavigate.clear();
         row.ask();
-        // The command was asked for, whether or not it ran.
-        EXPECT_TRUE(std::any_of(owner.beforeNavigate.begin(), owner.beforeNavigate.end(),
-            [](const NavigateRequest& request) {
-                return request.url.find("Command/cd") != std::string::npos;
-            }));
+        // Whether the command was asked for, whether or not it ran.
+        EXPECT_EQ(std::any_of(owner.beforeNavigate.begin(), owner.beforeNavigate.end(),
+                      [](const NavigateRequest& request) {
+                          return request.url.find("Command/cd") != std::string::npos;
+                      }),
+            row.asked);
         EXPECT_EQ(manager.GetCurrentDirectory() != dir.string(), !row.content);
     }
 }

@@ -402,13 +402,16 @@ TEST_F(PageManagerTest, FramePageAtTopLevelIsCloned)
     std::filesystem::create_directories(dir);
     const std::string html = "<TITLE>F</TITLE><BASE HREF=\"http://base.test/\"><P>one<P>two";
     std::ofstream(dir / "frame.htm") << html;
+    // A local file's FRAME only in a frameset that is a local file itself.
     struct Row {
         const char* name;
         std::string frameUrl;
+        std::string setUrl;
     };
     const std::vector<Row> rows {
-        { "server", Serve("/frame.htm", html) },
-        { "file", platform::base::fileUrlFromPath((dir / "frame.htm").string()) },
+        { "server", Serve("/frame.htm", html), At("web.test", "/set.htm") },
+        { "file", platform::base::fileUrlFromPath((dir / "frame.htm").string()),
+            platform::base::fileUrlFromPath((dir / "set.htm").string()) },
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
@@ -416,7 +419,7 @@ TEST_F(PageManagerTest, FramePageAtTopLevelIsCloned)
         manager.RemoveAll();
         CHtmlPage* frameset = manager.LoadPage(
             Inline("<FRAMESET COLS=\"100%\"><FRAME SRC=\"" + row.frameUrl + "\"></FRAMESET>",
-                At("web.test", "/set.htm")),
+                row.setUrl),
             true);
         frameset->SetRect({ 0, 0, 600, 400 });
         frameset->SetDisplayRole(CHtmlPage::RoleShown);

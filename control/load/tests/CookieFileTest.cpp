@@ -86,6 +86,7 @@ protected:
 TEST_F(CookieFile, SavesPersistentCookiesByteForByteAndReadsThemBack)
 {
     const std::string value255 = std::string(253, 'v'); // "b=" and 253 bytes
+    const std::string value4000 = std::string(3998, 'w');
     const std::string value70000 = std::string(69998, 'w');
     jar.Load(Folder());
     CHttpCookie transient = Cookie("t", "2", "www.example.com", "/", At(2005, 1, 1));
@@ -94,7 +95,9 @@ TEST_F(CookieFile, SavesPersistentCookiesByteForByteAndReadsThemBack)
     ASSERT_TRUE(jar.Add(transient));
     ASSERT_TRUE(jar.Add(Cookie("b", value255, "example.com", "/dir", 1000000001, true)));
     ASSERT_TRUE(jar.Add(Cookie("e", "1", "www.example.com", "/", At(1999, 1, 1)))); // expired
-    ASSERT_TRUE(jar.Add(Cookie("c", value70000, "www.example.com", "/", 1000000002)));
+    ASSERT_TRUE(jar.Add(Cookie("c", value4000, "www.example.com", "/", 1000000002)));
+    // Past the size bound.
+    ASSERT_FALSE(jar.Add(Cookie("d", value70000, "www.example.com", "/", 1000000003)));
 
     ASSERT_EQ(jar.Save(), 0);
     EXPECT_TRUE(jar.IsDirty());
@@ -107,7 +110,7 @@ TEST_F(CookieFile, SavesPersistentCookiesByteForByteAndReadsThemBack)
         + Hex("01") + "b" + Hex("FF FF00") + "b=" + value255 + Hex("0B") + "example.com"
         + Hex("04") + "/dir" + Hex("01CA9A3B 01000000")
         + Hex("0180")
-        + Hex("01") + "c" + Hex("FF FFFF 70110100") + "c=" + value70000 + Hex("0F")
+        + Hex("01") + "c" + Hex("FF A00F") + "c=" + value4000 + Hex("0F")
         + "www.example.com" + Hex("01") + "/" + Hex("02CA9A3B 00000000");
     // clang-format on
     EXPECT_EQ(ReadBytes(FilePath()), expected);
@@ -119,7 +122,7 @@ TEST_F(CookieFile, SavesPersistentCookiesByteForByteAndReadsThemBack)
     EXPECT_EQ(reader.GetCookies(),
         (std::vector<CHttpCookie> { Cookie("a", "1", "www.example.com", "/", 1000000000),
             Cookie("b", value255, "example.com", "/dir", 1000000001, true),
-            Cookie("c", value70000, "www.example.com", "/", 1000000002) }));
+            Cookie("c", value4000, "www.example.com", "/", 1000000002) }));
     EXPECT_FALSE(reader.IsDirty());
 }
 
@@ -206,7 +209,7 @@ TEST(CookieFileDamage, DamageEndsTheReading)
         EXPECT_EQ(ReadExactCopy(c.bytes).size(), c.kept) << c.what;
 }
 
-TEST_F(CookieFile, LoadKeepsUnexpiredCookiesThatCannotBreakAHeader)
+TEST_F(CookieFile, LoadKeepsUnexpiredCookiesThatTheJarWouldTake)
 {
     writeFile("TSLW.CKI",
         WriteCookieFile({ Cookie("a", "1", "www.example.com", "/", At(2010, 1, 1)),
@@ -214,7 +217,9 @@ TEST_F(CookieFile, LoadKeepsUnexpiredCookiesThatCannotBreakAHeader)
             Cookie("now", "1", "www.example.com", "/", At(2000, 1, 1)),
             Cookie("x", "1\r\nX-Injected: 1", "www.example.com", "/", At(2010, 1, 1)),
             Cookie("p", "1", "www.example.com", "/\n", At(2010, 1, 1)),
-            Cookie("d", "1", "example.com", "/", At(2010, 1, 1)) }));
+            Cookie("d", "1", "example.com", "/", At(2010, 1, 1)),
+            Cookie("suffix", "1", ".co.uk", "/", At(2010, 1, 1)),
+            Cookie("big", std::string(5000, 'b'), "www.example.com", "/", At(2010, 1, 1)) }));
     jar.Load(Folder());
     EXPECT_EQ(jar.GetCookies(),
         (std::vector<CHttpCookie> { Cookie("a", "1", "www.example.com", "/", At(2010, 1, 1)),
@@ -228,6 +233,17 @@ TEST_F(CookieFile, LoadKeepsUnexpiredCookiesThatCannotBreakAHeader)
     CCookieJar cut([this] { return now; });
     cut.Load(Folder() + "cut/");
     EXPECT_EQ(cut.GetCookieHeader("www.example.com", "/"), "a=1");
+}
+
+TEST_F(CookieFile, LoadKeepsNoMoreCookiesOfADomainThanTheJarWould)
+{
+    std::vector<CHttpCookie> stored;
+    for (int i = 0; i < 60; ++i)
+        stored.push_back(
+            Cookie("c" + std::to_string(i), "1", "www.example.com", "/", At(2010, 1, 1)));
+    writeFile("TSLW.CKI", WriteCookieFile(stored));
+    jar.Load(Folder());
+    EXPECT_EQ(jar.GetCookies(), std::vector<CHttpCookie>(stored.begin() + 10, stored.end()));
 }
 
 TEST_F(CookieFile, SaveNeedsADirtyJarAndAFile)

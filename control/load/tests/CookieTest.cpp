@@ -2,12 +2,14 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieFile.h"
 #include "control/load/CookieParsing.h"
+#include "control/load/PublicSuffix.h"
 #include "control/load/tests/CookieTimes.h"
 #include "control/load/url/CUrl.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +117,27 @@ TEST(SetCookie, StoresOrRefusesTheCookie)
         { "id=1; domain=other.org", url, std::nullopt },
         { "id=1; domain=EXAMPLE.com", url, std::nullopt },
         { "id=1; domain=", url, std::nullopt },
+        // No public suffix, by the system's list, however many labels it has; a name the list
+        // does not know keeps its cookies.
+        { "id=1; domain=.co.uk", "http://shop.example.co.uk/", std::nullopt },
+        { "id=1; domain=co.uk", "http://shop.example.co.uk/", std::nullopt },
+        { "id=1; domain=.com", "http://shop.example.co.uk/", std::nullopt },
+        { "id=1; domain=example.co.uk", "http://shop.example.co.uk/",
+            "id: id=1 | example.co.uk | / | transient" },
+        { "id=1; domain=.example.co.uk", "http://shop.example.co.uk/",
+            "id: id=1 | .example.co.uk | / | transient" },
+        { "id=1; domain=.github.io", "http://nurse.github.io/", std::nullopt },
+        { "id=1; domain=nurse.github.io", "http://nurse.github.io/",
+            "id: id=1 | nurse.github.io | / | transient" },
+        { "id=1", "http://co.uk/", std::nullopt },
+        { "id=1", "http://localhost/", "id: id=1 | localhost | / | transient" },
+        { "id=1; domain=.corp.lan", "http://ward.corp.lan/",
+            "id: id=1 | .corp.lan | / | transient" },
+        // At most 4 KB: name and value, domain and path together.
+        { "id=" + std::string(4096 - 3 - 15 - 1, 'v') + "; path=/", url,
+            "id: id=" + std::string(4096 - 3 - 15 - 1, 'v')
+                + " | www.example.com | / | transient" },
+        { "id=" + std::string(4096 - 3 - 15, 'v') + "; path=/", url, std::nullopt },
         // A host given as an address takes only itself as a domain.
         { "id=1", "http://192.168.1.5/", "id: id=1 | 192.168.1.5 | / | transient" },
         { "id=1; domain=192.168.1.5", "http://192.168.1.5/",
@@ -129,7 +152,7 @@ TEST(SetCookie, StoresOrRefusesTheCookie)
         { "id=1\0x"s, url, std::nullopt },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(c.value.substr(0, 60));
         CCookieJar jar([] { return At(2000, 1, 1); });
         jar.AddFromHeader(c.value, CUrl(c.url));
         const std::vector<CHttpCookie> cookies = jar.GetCookies();
@@ -142,6 +165,75 @@ TEST(SetCookie, StoresOrRefusesTheCookie)
         EXPECT_EQ(Describe(cookies[0]), *c.stored);
         EXPECT_TRUE(cookies[0].fresh);
         EXPECT_TRUE(jar.IsDirty());
+    }
+}
+
+// A system without any suffix list still keeps no cookie for a whole top-level domain.
+TEST(PublicSuffix, WithoutAListASingleLabelIsASuffix)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "com", true },
+        { ".COM", true },
+        { "localhost", true },
+        { "example.com", false },
+        { ".example.com", false },
+    };
+    for (const auto& [domain, suffix] : cases)
+        EXPECT_EQ(IsPublicSuffixIn(nullptr, domain), suffix) << domain;
+}
+
+// Bounds on what the jar keeps: a new cookie past one pushes out the oldest of its registrable
+// domain, or of the jar.
+TEST(CookieJarBounds, KeepTheNewestCookiesOfADomainAndOfTheJar)
+{
+    struct Sent {
+        std::string host;
+        std::string domain; // the domain attribute; empty for none
+        int count;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Sent> sent; // in turn, cookies named "c", host and number
+        std::vector<std::pair<std::string, std::size_t>> kept; // cookies kept per domain
+        std::size_t total;
+        std::string oldest; // the first cookie kept
+    };
+    std::vector<Sent> sites;
+    for (int i = 0; i < 22; ++i)
+        sites.push_back({ "site" + std::to_string(i) + ".com", "", 50 });
+    const Case cases[] = {
+        { "60 for one host", { { "www.example.com", "", 60 } }, { { "www.example.com", 50 } }, 50,
+            "cwww.example.com10" },
+        { "the sites of a domain share its bound",
+            { { "www.example.co.uk", "", 30 }, { "shop.example.co.uk", ".example.co.uk", 30 } },
+            { { "www.example.co.uk", 20 }, { ".example.co.uk", 30 } }, 50, "cwww.example.co.uk10" },
+        { "another domain's cookies stay",
+            { { "other.example.org", "", 10 }, { "www.example.com", "", 60 } },
+            { { "other.example.org", 10 }, { "www.example.com", 50 } }, 60, "cother.example.org0" },
+        { "an address is a domain of its own", { { "127.0.0.1", "", 60 }, { "127.0.0.2", "", 5 } },
+            { { "127.0.0.1", 50 }, { "127.0.0.2", 5 } }, 55, "c127.0.0.110" },
+        { "a thousand in all", sites,
+            { { "site1.com", 0 }, { "site2.com", 50 }, { "site21.com", 50 } }, 1000,
+            "csite2.com0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCookieJar jar([] { return At(2000, 1, 1); });
+        for (const Sent& sent : c.sent) {
+            const CUrl page("http://" + sent.host + "/");
+            const std::string domain = sent.domain.empty() ? "" : "; domain=" + sent.domain;
+            for (int i = 0; i < sent.count; ++i)
+                jar.AddFromHeader("c" + sent.host + std::to_string(i) + "=1" + domain, page);
+        }
+        const std::vector<CHttpCookie> cookies = jar.GetCookies();
+        ASSERT_EQ(cookies.size(), c.total);
+        EXPECT_EQ(cookies.front().name, c.oldest);
+        for (const auto& [domain, count] : c.kept) {
+            EXPECT_EQ(std::count_if(cookies.begin(), cookies.end(),
+                          [&](const CHttpCookie& cookie) { return cookie.domain == domain; }),
+                count)
+                << domain;
+        }
     }
 }
 

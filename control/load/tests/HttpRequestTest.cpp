@@ -140,6 +140,16 @@ TEST_F(HttpRequestTest, RequestsCarryTheirSettingsByteForByte)
                 h.settings.ShowReferer = false;
             },
             "GET /next.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
+        // The control's own pages and local files are never named to a server.
+        { "Referer of an internal page", "http://web.test:{port}/next.htm", CUrl::MethodGet, "", 0,
+            [](test::HttpPageHost&, CUrl& url) { url.referer = "Quillon://Internal/315"; },
+            "GET /next.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
+        { "Referer of a command", "http://web.test:{port}/next.htm", CUrl::MethodGet, "", 0,
+            [](test::HttpPageHost&, CUrl& url) { url.referer = "Quillon://Command/load"; },
+            "GET /next.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
+        { "Referer of a local file", "http://web.test:{port}/next.htm", CUrl::MethodGet, "", 0,
+            [](test::HttpPageHost&, CUrl& url) { url.referer = "file:///home/nurse/notes.htm"; },
+            "GET /next.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
 
         // Authorization only after a 401 (the flag), only with a name or password, and only to
         // the site they were given for.

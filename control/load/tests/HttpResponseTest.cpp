@@ -68,10 +68,13 @@ struct HeadCase {
 TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
 {
     const std::string longValue(10000, 'a');
+    // Its cookies come before the bound.
     const std::string bigHeader = [] {
         std::string lines = "HTTP/1.0 200 OK\r\n";
-        while (lines.size() <= CHttpResponse::MaxHeaderBytes)
+        for (int n = 0; lines.size() <= CHttpResponse::MaxHeaderBytes; ++n) {
+            lines += "Set-Cookie: c" + std::to_string(n) + "=1; path=/\r\n";
             lines += "X-Filler: " + std::string(990, 'f') + "\r\n";
+        }
         return lines + "\r\nbody";
     }();
     const std::vector<HeadCase> cases = {
@@ -167,7 +170,7 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
             "HTTP/1.0 200 OK\r\n" + ("X-Long: " + longValue).substr(0, CHttpResponse::MaxLineBytes)
                 + "\r\nContent-Type: text/plain\r\n\r\n",
             "x" },
-        { "head over 64 KiB", bigHeader, false, "", "", "" },
+        { "head over 64 KiB, no cookie kept", bigHeader, false, "", "", "" },
 
         // The data ends before the head does: a head cut short, whatever it holds.
         { "the data ends with the blank line", "HTTP/1.0 204 No Content\r\n\r\n", true,
@@ -179,6 +182,9 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
             "" },
         { "the data ends in a field", "HTTP/1.0 200 OK\r\nContent-Ty", true, "status=200 cut",
             "HTTP/1.0 200 OK\r\nContent-Ty\r\n\r\n", "" },
+        { "the data ends after a cookie, which is not kept",
+            "HTTP/1.0 200 OK\r\nSet-Cookie: sid=42; path=/\r\n", true, "status=200 cut",
+            "HTTP/1.0 200 OK\r\nSet-Cookie: sid=42; path=/\r\n\r\n", "" },
     };
     for (const HeadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +192,7 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
         UrlSourcePtr source = Serve({ HttpStep::send(c.response) });
         CHttpResponse response;
         ASSERT_EQ(response.ReadHeader(*source), c.read);
+        EXPECT_EQ(host.jar->GetCookieHeader("web.test", "/"), c.cookies);
         if (!c.read)
             continue;
         EXPECT_EQ(Describe(response), c.fields);
@@ -193,7 +200,6 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
         EXPECT_EQ(test::ContentOf(*source), c.body.substr(0, test::ContentOf(*source).size()));
         EXPECT_EQ(test::ReadAll(*source, 7), c.body);
         EXPECT_EQ(test::ContentOf(*source), c.body);
-        EXPECT_EQ(host.jar->GetCookieHeader("web.test", "/"), c.cookies);
         EXPECT_FALSE(source->IsOk());
         EXPECT_FALSE(source->IsBroken());
     }

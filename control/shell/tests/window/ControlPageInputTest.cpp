@@ -52,26 +52,6 @@ constexpr const char* FormPage
     = "<HTML><BODY><FORM METHOD=GET ACTION=\"answer.htm\"><INPUT TYPE=TEXT NAME=q VALUE=x>"
       "<INPUT TYPE=TEXT NAME=r><INPUT TYPE=SUBMIT VALUE=Send></FORM></BODY></HTML>";
 
-// Where in the view the pointer is over the link to the file, found by moving the view's own
-// pointer over its page; ticks while the page is still to be laid out.
-std::optional<QPoint> FindLink(ControlContainer& container, CPageView& view, const std::string& url)
-{
-    std::optional<QPoint> found;
-    ControlContainer::pumpUntil([&] {
-        container.tick();
-        for (int y = 2; y < view.height() && !found; y += 4) {
-            for (int x = 2; x < view.width() && !found; x += 6) {
-                view.OnMouseMove(0, x, y);
-                if (view.GetSelection().GetLinkUrl().find(url) != std::string::npos)
-                    found = QPoint(x, y);
-            }
-        }
-        return found.has_value();
-    });
-    view.OnMouseMove(0, view.width() - 3, view.height() - 3);
-    return found;
-}
-
 // The pointer moved over the widget with no button held, as the window system reports it.
 void MoveOver(QWidget* widget, QPoint at)
 {

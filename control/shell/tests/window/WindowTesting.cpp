@@ -1,5 +1,7 @@
 #include "control/shell/tests/window/WindowTesting.h"
 
+#include "control/render/CPageView.h"
+#include "control/render/CSelection.h"
 #include "control/shell/CFindDialog.h"
 #include "control/shell/COpenLocationDialog.h"
 #include "control/shell/ControlDialogs.h"
@@ -79,6 +81,25 @@ platform::win::ScriptedCommonDialogs::DialogScript CloseDialog(std::string* text
 std::string FileUrl(const std::string& path)
 {
     return "file://" + path;
+}
+
+std::optional<QPoint> FindLink(
+    testsupport::ControlContainer& container, CPageView& view, const std::string& url)
+{
+    std::optional<QPoint> found;
+    testsupport::ControlContainer::pumpUntil([&] {
+        container.tick();
+        for (int y = 2; y < view.height() && !found; y += 4) {
+            for (int x = 2; x < view.width() && !found; x += 6) {
+                view.OnMouseMove(0, x, y);
+                if (view.GetSelection().GetLinkUrl().find(url) != std::string::npos)
+                    found = QPoint(x, y);
+            }
+        }
+        return found.has_value();
+    });
+    view.OnMouseMove(0, view.width() - 3, view.height() - 3);
+    return found;
 }
 
 } // namespace marvik::testing

@@ -5,9 +5,16 @@
 #include "platform/win/testing/ScriptedCommonDialogs.h"
 #include "testsupport/ControlContainer.h"
 
+#include <QPoint>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace marvik {
+class CPageView;
+}
 
 namespace marvik::testing {
 
@@ -42,5 +49,10 @@ platform::win::ScriptedCommonDialogs::DialogScript CloseDialog(std::string* text
 
 // "file:///" and the path.
 std::string FileUrl(const std::string& path);
+
+// Where in the view the pointer is over the link to the URL (a part of it), found by moving the
+// view's own pointer over its page; ticks while the page is still to be laid out.
+std::optional<QPoint> FindLink(
+    testsupport::ControlContainer& container, CPageView& view, const std::string& url);
 
 } // namespace marvik::testing

@@ -1,0 +1,21 @@
+#include "control/load/LocalTargets.h"
+
+#include "control/load/InternalUrl.h"
+#include "control/load/url/CUrl.h"
+
+namespace marvik {
+namespace {
+
+bool IsLocal(const CUrl& url)
+{
+    return (url.flags & CUrl::FlagFile) || IsInternalUrl(url);
+}
+
+} // namespace
+
+bool MayLoadUnasked(const CUrl& from, const CUrl& to)
+{
+    return !IsLocal(to) || IsLocal(from);
+}
+
+} // namespace marvik
