@@ -124,7 +124,7 @@ bool StretchCache::startOver(const Across& across)
     return true;
 }
 
-bool StretchCache::final(int line) const
+bool StretchCache::rowFinal(int line) const
 {
     const int stored = across_.height - 1 - line;
     return stored >= firstFinal_ && stored < firstFinal_ + finalCount_;
@@ -181,7 +181,7 @@ bool StretchCache::draw(QPainter& painter, QImage* canvas, const Dib& dib, const
         }
         if (showed == source)
             continue;
-        showed = final(source) ? source : kUnset;
+        showed = rowFinal(source) ? source : kUnset;
         stale_.push_back(i);
     }
     if (!stale_.empty()) {

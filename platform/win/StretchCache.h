@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-class QImage;
 class QPainter;
 
 namespace platform::win {
@@ -95,7 +94,7 @@ private:
 
     bool startOver(const Across& across);
     void release();
-    bool final(int line) const;
+    bool rowFinal(int line) const;
     QRgb* line(int at) const;
     void drawLines(QPainter& painter, const base::Rect& area) const;
 
