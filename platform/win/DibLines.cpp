@@ -1,7 +1,6 @@
 #include "platform/win/DibLines.h"
 
 #include "platform/win/Dib.h"
-
 #include "platform/win/Widening.h"
 
 #include <algorithm>
