@@ -153,6 +153,11 @@ public:
     // Stores the status as the last posted one and gives the one before, in one step: of two
     // threads posting the same status, one posts.
     int ExchangeLastStatus(int status) { return m_lastStatus.exchange(status); }
+    // Held while a status is taken, exchanged and posted: of the worker and the window thread, the
+    // later then takes the status after the earlier's change, and their messages arrive in the
+    // order of the changes (a status taken before a cancel is never posted after the cancel's).
+    // Taken before any other lock of the item.
+    std::unique_lock<std::mutex> LockStatusPost() { return std::unique_lock(m_statusLock); }
     // Seconds since 1970 of the last use; cache trimming and queue order go by it. Window thread.
     std::int64_t GetLastAccess() const { return m_lastAccess; }
     void Touch();
@@ -207,6 +212,7 @@ private:
     std::atomic<ObjectHandle> m_handle { 0 };
     std::int64_t m_lastAccess = 0;
     std::atomic<int> m_lastStatus { -1 };
+    std::mutex m_statusLock;
     std::atomic<int> m_refCount { 1 };
 };
 
