@@ -355,8 +355,11 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
         m_manager.GetHistory().RemoveUrl(FullText(loaded->GetUrl()));
         return page.Survivor();
     }
+    // A load whose worker has ended, but whose end the window thread has not taken in yet (the
+    // job is still with the page), still loads: its last status message, still to come, decides.
+    const bool loading = loaded->GetState() <= StateLoading || loaded->GetJob();
     if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && loaded->NeedsStatusPage()
-        && loaded->GetState() <= StateLoading) {
+        && loading) {
         if (makeCurrent) {
             SetPendingPage(loaded);
             m_shownUrl = FullText(loaded->GetUrl());
@@ -429,6 +432,8 @@ CHtmlPage* CNavigation::ShowPage(CHtmlPage* page)
     }
     if (changed && page) {
         page->SetDisplayRole(CHtmlPage::RoleShown);
+        // Noted as shown: the page switch check clears the status text on a later change only.
+        page->UpdateLoadStatus();
         std::string shownUrl = m_shownUrl;
         m_host.FirePageShowing(shownUrl, page->IsStatusPage());
     }
