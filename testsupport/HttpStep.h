@@ -16,6 +16,7 @@ struct HttpStep {
         Drip, // send the bytes in chunks of `chunk` bytes, the interval between two chunks
         SendForever, // send the bytes again and again until the client closes the connection
         Hold, // send nothing more and keep the connection until the client closes it
+        Await, // send nothing until the test lets the server go on (ScriptedHttpServer::goOn)
         Close, // close the connection in order: the client reads the end of the data
         Reset, // reset the connection: the client's receive ends in an error
     };
@@ -36,6 +37,7 @@ struct HttpStep {
         return { SendForever, std::move(bytes), 0, {} };
     }
     static HttpStep hold() { return { Hold, {}, 0, {} }; }
+    static HttpStep await() { return { Await, {}, 0, {} }; }
     static HttpStep close() { return { Close, {}, 0, {} }; }
     static HttpStep reset() { return { Reset, {}, 0, {} }; }
 };

@@ -21,13 +21,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One accepted connection (non-blocking), with the server's stop descriptor: every wait ends when
-// the server stops.
+// One accepted connection (non-blocking), with the server's stop and go-on descriptors: every wait
+// ends when the server stops.
 class Link {
 public:
-    Link(int fd, int stopFd)
+    Link(int fd, int stopFd, int goFd)
         : fd_(fd)
         , stopFd_(stopFd)
+        , goFd_(goFd)
     {
     }
 
@@ -74,6 +75,9 @@ public:
         }
     }
 
+    // Until the test lets the server go on; false when the server stopped first.
+    bool awaitGoOn() { return waitUntilReady(goFd_, POLLIN); }
+
     // Reads and drops whatever the client still sends, until it closes or the server stops.
     void drain()
     {
@@ -103,7 +107,14 @@ private:
             return true;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
-        pollfd entries[2] = { { fd_, events, 0 }, { stopFd_, POLLIN, 0 } };
+        return waitUntilReady(fd_, events);
+    }
+
+    // Waits until the descriptor is ready for the events. False on an error, or when the server
+    // stops.
+    bool waitUntilReady(int fd, short events)
+    {
+        pollfd entries[2] = { { fd, events, 0 }, { stopFd_, POLLIN, 0 } };
         while (poll(entries, 2, -1) < 0) {
             if (errno != EINTR)
                 return false;
@@ -113,6 +124,7 @@ private:
 
     int fd_;
     int stopFd_;
+    int goFd_;
 };
 
 std::string lowered(std::string_view text)
@@ -191,6 +203,10 @@ bool runScript(Link& link, const HttpScript& script)
         case HttpStep::SendForever:
             while (!step.bytes.empty() && link.writeAll(step.bytes)) { }
             return false;
+        case HttpStep::Await:
+            if (!link.awaitGoOn())
+                return false;
+            break;
         case HttpStep::Hold:
             link.drain();
             return false;
@@ -211,11 +227,12 @@ ScriptedHttpServer::ScriptedHttpServer()
 {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    goFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (listener_ == -1 || stopFd_ == -1
+    if (listener_ == -1 || stopFd_ == -1 || goFd_ == -1
         || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
         || listen(listener_, SOMAXCONN) != 0
         || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -223,6 +240,8 @@ ScriptedHttpServer::ScriptedHttpServer()
             ::close(listener_);
         if (stopFd_ != -1)
             ::close(stopFd_);
+        if (goFd_ != -1)
+            ::close(goFd_);
         throw std::runtime_error("the test server cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
@@ -234,6 +253,7 @@ ScriptedHttpServer::~ScriptedHttpServer()
     stop();
     ::close(listener_);
     ::close(stopFd_);
+    ::close(goFd_);
 }
 
 std::string ScriptedHttpServer::origin() const
@@ -294,6 +314,13 @@ bool ScriptedHttpServer::waitUntil(
     return changed_.wait_for(lock, limit, condition);
 }
 
+void ScriptedHttpServer::goOn()
+{
+    // Never read: the descriptor stays readable.
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(goFd_, &one, sizeof one);
+}
+
 void ScriptedHttpServer::stop()
 {
     {
@@ -342,7 +369,7 @@ void ScriptedHttpServer::acceptConnections()
 
 void ScriptedHttpServer::serve(int fd, Worker& worker)
 {
-    Link link(fd, stopFd_);
+    Link link(fd, stopFd_, goFd_);
     std::string received;
     std::size_t headEnd = std::string::npos;
     bool complete = true;

@@ -60,6 +60,8 @@ public:
     bool waitForOpenConnections(
         int count, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
+    // Lets every script go on past its Await steps, now and from then on.
+    void goOn();
     void stop();
 
 private:
@@ -75,6 +77,7 @@ private:
 
     int listener_ = -1;
     int stopFd_ = -1;
+    int goFd_ = -1;
     int port_ = 0;
 
     mutable std::mutex mutex_;

@@ -106,6 +106,21 @@ TEST_F(ScriptedHttpServerTest, HoldKeepsTheConnectionUntilTheClientCloses)
     EXPECT_TRUE(server.waitForOpenConnections(0));
 }
 
+TEST_F(ScriptedHttpServerTest, AwaitSendsNothingMoreUntilTheTestGoesOn)
+{
+    SetSocketTimeout(1);
+    server.setScript("/gated", { HttpStep::send("a"), HttpStep::await(), HttpStep::send("b") });
+    std::unique_ptr<CTcpSocket> socket = request(get("/gated"));
+    char buffer[16];
+    ASSERT_EQ(socket->Recv(buffer, sizeof buffer), 1);
+    // Nothing more comes before: the receive times out.
+    EXPECT_EQ(socket->Recv(buffer, sizeof buffer), 0);
+    EXPECT_TRUE(socket->ReceiveFailed());
+    // From then on no script waits.
+    server.goOn();
+    EXPECT_EQ(fetch(get("/gated")), "ab");
+}
+
 TEST_F(ScriptedHttpServerTest, StopEndsHeldConnectionsAtOnce)
 {
     server.setScript("/held", { HttpStep::hold() });

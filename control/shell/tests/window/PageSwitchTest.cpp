@@ -101,8 +101,7 @@ TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
 {
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
     server.setScript("/late.htm",
-        { HttpStep::send(head + "<HTML><P>first words"),
-            HttpStep::wait(std::chrono::milliseconds(400)),
+        { HttpStep::send(head + "<HTML><P>first words"), HttpStep::await(),
             HttpStep::send("<TITLE>Late title</TITLE><P>more"), HttpStep::close() });
     navigate("/late.htm");
     CHtmlPage* loading = control->navigation().pendingPage();
@@ -111,6 +110,7 @@ TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
     ASSERT_EQ(current(), loading);
     EXPECT_EQ(container.getText(u"PageTitle"), "");
 
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
     EXPECT_EQ(loading->GetTitle(), "Late title");
     container.tick();
@@ -251,9 +251,8 @@ TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: application/zip\r\nContent-Length: "
         + std::to_string(body.size()) + "\r\n\r\n";
     server.setScript("/archive.zip",
-        { HttpStep::send(head + body.substr(0, 100)),
-            HttpStep::wait(std::chrono::milliseconds(400)), HttpStep::send(body.substr(100)),
-            HttpStep::close() });
+        { HttpStep::send(head + body.substr(0, 100)), HttpStep::await(),
+            HttpStep::send(body.substr(100)), HttpStep::close() });
     navigate("/archive.zip");
     CHtmlPage* load = control->pageManager().GetTopPage();
     ASSERT_NE(load, nullptr);
@@ -263,6 +262,7 @@ TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
     const int statusThen = current()->GetLoadStatus();
     EXPECT_NE(statusThen, PageIsLoaded);
 
+    server.goOn();
     EXPECT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         return control->shown.size() >= 2;
