@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
+#include <cmath>
+
 // Looking at rendered forms: how many pixels of a region pass a test, and the tests that pixel
 // checks of text and colour use.
 namespace testsupport::pixels {
@@ -27,6 +30,22 @@ template <class Test> int widestRow(const QImage& image, const QRect& region, Te
         widest = row > widest ? row : widest;
     }
     return widest;
+}
+
+// The contrast ratio of two colours, 1 to 21, from their relative luminance in sRGB (text needs
+// at least 4.5 to be read with ease).
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF())
+            + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 inline bool isDark(const QColor& c)

@@ -10,6 +10,10 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/Screen.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace velmora {
 
 using platform::dao::Recordset;
@@ -37,11 +41,12 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-// The rows of one saved bookmark, read before anything of the state changes.
+// A question of a saved bookmark, in test order, read before anything of the state changes.
 struct SavedQuestion {
     QString key;
     QString answer;
     QString correct;
+    bool inBank = false;
 };
 
 void lookUp(const QString& sql, const char* field, TextArray& into)
@@ -60,6 +65,70 @@ void lookUp(const QString& sql, const char* field, TextArray& into)
     } catch (const platform::base::Error& error) {
         ShowFailure(error, AppTitle());
     }
+}
+
+// Removes the bookmark id, its question rows first, in one transaction; false (the failure shown)
+// when nothing could be deleted.
+bool deleteBookmarkById(const Value& id)
+{
+    auto& db = gdbTest();
+    const int outer = db.TransactionLevel();
+    try {
+        db.BeginTrans();
+        ExecuteOnTestDb(
+            QStringLiteral("DELETE FROM BookmarkQuestions WHERE BookTestID = ?"), { id });
+        ExecuteOnTestDb(
+            QStringLiteral("DELETE FROM BookmarkInfo WHERE BookmarkTestID = ?"), { id });
+        db.CommitTrans();
+        return true;
+    } catch (const platform::base::Error& error) {
+        RollbackTo(db, outer);
+        ShowFailure(error, AppTitle());
+        return false;
+    }
+}
+
+// The questions of bookmark id in test order, each with whether the bank still holds it.
+bool readSavedQuestions(long id, std::vector<SavedQuestion>& saved)
+{
+    Recordset rs;
+    if (!OpenTestRecordset(
+            QStringLiteral("SELECT BookmarkQuestions.BookmarkQuestion, "
+                           "BookmarkQuestions.BookmarkUserAnswer, v1questions.Key AS BankKey, "
+                           "v1questions.AnswerChar FROM BookmarkQuestions LEFT JOIN "
+                           "pravo5281.v1questions ON v1questions.Key = "
+                           "BookmarkQuestions.BookmarkQuestion WHERE BookmarkQuestions.BookTestID "
+                           "= ? ORDER BY BookmarkQuestions.BookmarkQuestionID"),
+            rs, { id }))
+        return false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        saved.push_back({ fieldText(rs, "BookmarkQuestion"), fieldText(rs, "BookmarkUserAnswer"),
+            fieldText(rs, "AnswerChar"), !rs.Fields("BankKey").isNull() });
+    }
+    rs.Close();
+    return true;
+}
+
+// Where the test resumes once the questions gone from the bank are dropped: at the saved question,
+// or, when that one is gone, at the next one left (the last one left when none follows).
+int resumePosition(const std::vector<SavedQuestion>& saved, int position, int kept)
+{
+    int before = 0;
+    for (int i = 1; i < position && i <= static_cast<int>(saved.size()); ++i) {
+        if (saved[static_cast<std::size_t>(i) - 1].inBank)
+            ++before;
+    }
+    return qBound(1, before + 1, kept);
+}
+
+QString droppedMessage(int dropped)
+{
+    if (dropped == 1)
+        return QStringLiteral("1 question of this bookmarked test is no longer in the question "
+                              "bank and has been dropped from the test.");
+    return QStringLiteral("%1 questions of this bookmarked test are no longer in the question "
+                          "bank and have been dropped from the test.")
+        .arg(dropped);
 }
 
 } // namespace
@@ -112,22 +181,13 @@ bool DeleteBookmark(const QString& password)
             QStringLiteral("SELECT BookmarkTestID FROM BookmarkInfo WHERE BookmarkPassword = ?"),
             rs, { text(password) }))
         return false;
-    auto& db = gdbTest();
-    const int outer = db.TransactionLevel();
     try {
         if (rs.Eof())
             return true;
         const Value id = rs.Fields("BookmarkTestID").toInteger();
         rs.Close();
-        db.BeginTrans();
-        ExecuteOnTestDb(
-            QStringLiteral("DELETE FROM BookmarkQuestions WHERE BookTestID = ?"), { id });
-        ExecuteOnTestDb(
-            QStringLiteral("DELETE FROM BookmarkInfo WHERE BookmarkTestID = ?"), { id });
-        db.CommitTrans();
-        return true;
+        return deleteBookmarkById(id);
     } catch (const platform::base::Error& error) {
-        RollbackTo(db, outer);
         ShowFailure(error, AppTitle());
         return false;
     }
@@ -174,37 +234,36 @@ bool LoadBookmark()
         rs.Close();
 
         ChDirToDatabase();
-        if (!OpenTestRecordset(
-                QStringLiteral(
-                    "SELECT DISTINCT BookmarkQuestions.BookmarkQuestion, v1questions.AnswerChar, "
-                    "BookmarkQuestions.BookmarkQuestionID, BookmarkQuestions.BookmarkUserAnswer "
-                    "FROM pravo5281.v1questions, BookmarkQuestions Where "
-                    "(((BookmarkQuestions.BookTestID) = ?) And ((v1questions.Key) = "
-                    "[BookmarkQuestions].[bookmarkquestion])) ORDER BY "
-                    "BookmarkQuestions.BookmarkQuestionID; "),
-                rs, { id }))
-            return false;
         std::vector<SavedQuestion> saved;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            saved.push_back({ fieldText(rs, "BookmarkQuestion"),
-                fieldText(rs, "BookmarkUserAnswer"), fieldText(rs, "AnswerChar") });
-        }
-        rs.Close();
-        // A test with holes would end the question form; refuse it and keep the bookmark.
-        if (numQuestions < 1 || static_cast<int>(saved.size()) != numQuestions) {
+        if (!readSavedQuestions(id, saved))
+            return false;
+        if (numQuestions < 1 || static_cast<int>(saved.size()) > numQuestions) {
             ShowNotice(QStringLiteral("This bookmarked test cannot be restored: its questions no "
                                       "longer match the question bank."));
             return false;
         }
+        std::vector<SavedQuestion> kept;
+        std::copy_if(saved.begin(), saved.end(), std::back_inserter(kept),
+            [](const SavedQuestion& q) { return q.inBank; });
+        const int count = static_cast<int>(kept.size());
+        // A bookmark that can never be resumed would hold its password for ever.
+        if (count == 0) {
+            if (!deleteBookmarkById(id))
+                return false;
+            s.gbSkipHighlight = true;
+            ShowNotice(QStringLiteral("None of the questions of this bookmarked test is in the "
+                                      "question bank any more. The bookmark has been deleted."));
+            return false;
+        }
 
-        s.giNumQuestions = numQuestions;
-        ReDim(s.gsQuestionKeys, numQuestions);
-        ReDim(s.gsUserAnswers, numQuestions);
-        ReDim(s.gsCorrectAnswers, numQuestions);
-        ReDim(s.gsQuestionProcess, numQuestions);
-        ReDim(s.gsQuestionNeeds, numQuestions);
-        for (int i = 1; i <= numQuestions; ++i) {
-            const SavedQuestion& q = saved[static_cast<std::size_t>(i) - 1];
+        s.giNumQuestions = count;
+        ReDim(s.gsQuestionKeys, count);
+        ReDim(s.gsUserAnswers, count);
+        ReDim(s.gsCorrectAnswers, count);
+        ReDim(s.gsQuestionProcess, count);
+        ReDim(s.gsQuestionNeeds, count);
+        for (int i = 1; i <= count; ++i) {
+            const SavedQuestion& q = kept[static_cast<std::size_t>(i) - 1];
             s.giCurQuestion = i;
             s.gsQuestionKeys[i] = q.key;
             s.gsUserAnswers[i] = q.answer;
@@ -212,7 +271,11 @@ bool LoadBookmark()
             LookupNeeds();
             s.gsCorrectAnswers[i] = q.correct;
         }
-        s.giCurQuestion = qBound(1, position, numQuestions);
+        s.giCurQuestion = resumePosition(saved, position, count);
+        if (count < numQuestions) {
+            s.gbSkipHighlight = true;
+            ShowNotice(droppedMessage(numQuestions - count));
+        }
         return true;
     } catch (const platform::base::Error& error) {
         ShowFailure(error, AppTitle());

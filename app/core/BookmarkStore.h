@@ -22,9 +22,12 @@ bool DeleteBookmark(const QString& password);
 // and the test state stay as they were; returns false.
 bool ReplaceBookmark(const QString& password);
 
-// Restores the bookmark glBookmarkTestID into the test state. Fails, with a message and the
-// state untouched, when the bookmark is missing, a question of it is no longer in the question
-// bank or it holds more questions than it says.
+// Restores the bookmark glBookmarkTestID into the test state. Questions that are no longer in the
+// question bank are dropped, with one message saying how many; the others keep their order and
+// answers, and the test resumes at the saved question (at the next one left when that one is
+// gone). The stored bookmark stays as it was. Fails, with a message and the state untouched, when
+// the bookmark is missing or holds more questions than it says; when none of its questions is left
+// it is deleted, with a message, and fails.
 bool LoadBookmark();
 
 // The name of the nursing-process step, and of the client-needs category, of the question at

@@ -1,6 +1,7 @@
 #include "app/core/frmMM.h"
 
 #include "app/core/BookmarkStore.h"
+#include "app/core/BusyForm.h"
 #include "app/core/FormHelpers.h"
 #include "app/core/Messages.h"
 #include "app/core/SelectionQuery.h"
@@ -113,6 +114,11 @@ void frmMM::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
     if (UnloadMode != vbFormControlMenu)
         return;
+    // While a pretest is built the close box is no command either.
+    if (!Enabled()) {
+        Cancel = 1;
+        return;
+    }
     ConfirmExit();
     if (!testState().gbExiting)
         Cancel = 1;
@@ -188,7 +194,13 @@ void frmMM::cmdNext_Click()
 bool frmMM::startPretest()
 {
     setMousePointer(vbHourglass);
-    const bool built = BuildTest(kAllQuestions, pretestLength(), false) != 0;
+    bool built = false;
+    {
+        // Window events run during the build; a command taken meanwhile (Exit) would leave the
+        // build's question form beside what it opens.
+        const BusyForm busy(*this);
+        built = BuildTest(kAllQuestions, pretestLength(), false) != 0;
+    }
     if (built)
         ShowForm<frmQuestions>();
     setMousePointer(vbDefault);
@@ -215,7 +227,7 @@ bool frmMM::resumeBookmark()
             + QStringLiteral("'."));
         return false;
     }
-    // A bookmark that cannot be restored stays, and so does the menu.
+    // A bookmark that cannot be restored leaves the menu open.
     if (!LoadBookmark()) {
         Screen.setMousePointer(vbDefault);
         return false;

@@ -1,5 +1,6 @@
 #include "app/core/frmNumQuest.h"
 
+#include "app/core/BusyForm.h"
 #include "app/core/ContentPicker.h"
 #include "app/core/FormHelpers.h"
 #include "app/core/Messages.h"
@@ -167,6 +168,11 @@ void frmNumQuest::Form_Deactivate()
 
 void frmNumQuest::Form_QueryUnload(int& Cancel, int UnloadMode)
 {
+    // While a test is built the close box is no command either.
+    if (UnloadMode == vbFormControlMenu && !Enabled()) {
+        Cancel = 1;
+        return;
+    }
     AskExitOnClose(Cancel, UnloadMode);
 }
 
@@ -243,8 +249,14 @@ void frmNumQuest::cmdNext_Click()
     if (optQuesNum(kOwnNumber).Value() && !checkOwnNumber())
         return;
     setMousePointer(vbHourglass);
-    DoEvents();
-    const bool built = BuildTest(s.giTestContentType, s.giNumQuestions, false) != 0;
+    bool built = false;
+    {
+        // Window events run during the build; a command taken meanwhile (Main Menu, Previous)
+        // would leave the form it opens beside the build's question form.
+        const BusyForm busy(*this);
+        DoEvents();
+        built = BuildTest(s.giTestContentType, s.giNumQuestions, false) != 0;
+    }
     setMousePointer(vbDefault);
     Screen.setMousePointer(vbDefault);
     if (!built)

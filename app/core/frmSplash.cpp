@@ -19,9 +19,12 @@ constexpr int kSplashMilliseconds = 2000;
 
 } // namespace
 
+// A splash window: the logo alone, with no title bar.
 frmSplash::frmSplash()
     : Form(QStringLiteral("frmSplash"))
 {
+    setBorderStyle(vbBSNone);
+    setCaption(QString());
 }
 
 void frmSplash::Form_Load()

@@ -31,11 +31,14 @@ frmGlossaryTerm::frmGlossaryTerm()
     : Form(QStringLiteral("frmGlossaryTerm"))
     , QuillonPro1(*this, QStringLiteral("QuillonPro1"), GlossaryTermControlValues())
 {
+    // A pop-up that is not resized: no maximise button, and Escape closes it as Close does.
+    setBorderStyle(vbFixedDialog);
     setWidth(7275);
     setHeight(1830);
     QuillonPro1.Move(30, 30, 7230, 1470);
     cmdClose.setCaption(QStringLiteral("&Close"));
     cmdClose.Move(6585, 1530, 645, 225);
+    cmdClose.setCancel(true);
     cmdClose.Click = [this] { Unload(); };
     cmdClose.MouseMove = [](int, int, float, float) { SetHandCursor(QStringLiteral("on")); };
     Timer1.Tick = [this] { Timer1_Timer(); };
@@ -87,8 +90,9 @@ void frmGlossaryTerm::showTerm()
         + QStringLiteral("</b></FONT><br><FONT FACE='arial' SIZE='2' COLOR='#003366'>")
         + field(rsTerm, "Definition") + QStringLiteral("</FONT></P></font></body></html>");
 
-    const std::filesystem::path path = platform::base::tempFolder() / "PTA.html";
+    std::filesystem::path path;
     try {
+        path = platform::base::privateTempFolder() / "PTA.html";
         WritePageFile(path, page);
     } catch (const platform::base::Error& error) {
         bPageFailed = true;

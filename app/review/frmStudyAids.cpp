@@ -31,7 +31,6 @@ const QString kAllSuggested = QStringLiteral("We suggest the following reference
 const QString kCustomSuggested
     = QStringLiteral("Based on your performance, we suggest the following references for review:");
 const QString kSentToPrinter = QStringLiteral("The document has been sent to the printer.");
-const QString kNotPrinted = QStringLiteral("The document could not be printed.");
 
 void handOn(int, int, float, float)
 {
@@ -156,7 +155,7 @@ void frmStudyAids::Form_MouseMove(int Button, int Shift, float X, float Y)
 // the viewer is touched, so the viewer keeps what it showed.
 void frmStudyAids::ShowStudyAidsPage()
 {
-    const std::filesystem::path path = platform::base::tempFolder() / "studyaids.htm";
+    const std::filesystem::path path = platform::base::privateTempFolder() / "studyaids.htm";
     WritePageFile(path, StudyAidsPage(rtfStudyAids.Text()));
     for (int pass = 0; pass < kPassesBeforeThePage && IsLoaded(); ++pass)
         DoEvents();
@@ -174,7 +173,8 @@ void frmStudyAids::recoverFrom(const platform::base::Error& error)
     ShowFailure(error, AppTitle());
 }
 
-// The printed pages have no header or footer line. The box says whether anything was printed.
+// The printed pages have no header or footer line. The box tells that pages went to the printer;
+// when none did, the viewer has told why in a box of its own, and a second box would repeat it.
 void frmStudyAids::cmdPrint_Click()
 {
     Screen.setMousePointer(vbHourglass);
@@ -182,8 +182,10 @@ void frmStudyAids::cmdPrint_Click()
         QuillonPro1.setPrintHeader({});
         QuillonPro1.setPrintFooter({});
         const int pages = QuillonPro1.DoPrint(0, 0, 0);
-        testState().gbSkipHighlight = true;
-        ShowNotice(pages >= 1 ? kSentToPrinter : kNotPrinted);
+        if (pages >= 1) {
+            testState().gbSkipHighlight = true;
+            ShowNotice(kSentToPrinter);
+        }
     } catch (const platform::base::Error& error) {
         testState().gbSkipHighlight = true;
         recoverFrom(error);

@@ -27,6 +27,7 @@ using platform::dao::Value;
 namespace {
 
 constexpr long kWhite = 0xFFFFFF;
+constexpr long kBlack = 0;
 constexpr long kPanelColour = 0xBDF7FF; // RGB 255, 247, 189
 constexpr long kLowerMenuColour = 0x808000;
 constexpr int kClassicBackDropHeight = 270;
@@ -382,6 +383,7 @@ void frmQuestions::ShowQuestion()
             txtRationale.setVisible(false);
             lblRationale1.setCaption(QString());
             lblRationale1.setBackColor(kWhite);
+            lblRationale1.setForeColor(kBlack);
         } else {
             ShowRationale();
         }
@@ -456,8 +458,13 @@ bool frmQuestions::LoadQuestion()
     if (!OpenQuestionRecordset(
             QStringLiteral(
                 "select StemText, CorrectText, AnswerChar from v1Questions where key = ?"),
-            rsQuestion, { text(key) }))
+            rsQuestion, { text(key) })) {
+        // The item shown before must not pass for this one (Next would store its answer here).
+        // The failure has been shown; the program ends as it does for a missing question.
+        s.gsAltAnswerChar.clear();
+        End();
         return false;
+    }
     if (rsQuestion.Eof()) {
         rsQuestion.Close();
         ShowNotice(
@@ -591,7 +598,8 @@ void frmQuestions::Form_KeyDown(int& KeyCode, int)
     if (KeyCode < vbKey0 + 1 || KeyCode > vbKey0 + 9)
         return;
     const int n = KeyCode - vbKey0;
-    if (s.gsAltAnswerChar.isEmpty() && n <= optAnswer.Count()) {
+    // Only an option shown can be chosen: an item with fewer options hides the others.
+    if (s.gsAltAnswerChar.isEmpty() && n <= optAnswer.Count() && optAnswer(n - 1).Visible()) {
         // Selected silently and then handled once.
         bSilentSelect = true;
         optAnswer(n - 1).setValue(true);

@@ -237,8 +237,8 @@ private:
     void wireEvents();
 
     void HideModeButtons();
-    // False when the question could not be loaded (the program may have been ended): the caller
-    // returns at once.
+    // False when the question could not be loaded: the program has then been ended, and the
+    // caller returns at once.
     bool LoadQuestion();
     void showTestQuestion();
     void loadClassicStem(const QString& stemText);

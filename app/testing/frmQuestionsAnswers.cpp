@@ -202,6 +202,7 @@ void frmQuestions::RestoreAnswer()
         txtRationale.setVisible(false);
         lblRationale1.setCaption(QString());
         lblRationale1.setBackColor(kWhite);
+        lblRationale1.setForeColor(kBlack);
     }
     bSilentSelect = false;
 }
@@ -255,6 +256,8 @@ void frmQuestions::ColorRationaleLabel(const QString& correct, const QString& gi
         && (QString::compare(given, correct, Qt::CaseInsensitive) == 0
             || IsAnswerCorrect(CurrentAnswer(), correct));
     lblRationale1.setBackColor(QBColor(right ? kPaletteGreen : kPaletteRed));
+    // Black would be unreadable on the dark red and poor on the green: white is clear on both.
+    lblRationale1.setForeColor(kWhite);
 }
 
 void frmQuestions::optAnswer_Click(int Index)

@@ -102,19 +102,14 @@ void frmQuestions::cmdNext_Click()
     caretIntoFillIn();
 }
 
-// An alternate item's page may have changed at any time in Pretest, Test and Bookmark mode (ticks
-// made with the mouse after digit keys, a resumed item answered again), so Next reads it each
-// time; a page that gives nothing keeps the stored answer. Review mode reads an item not answered
-// yet, its Check Answer having read the others; a finished test under review keeps its answers.
+// An alternate item's page may have changed at any time (ticks made with the mouse after digit
+// keys or after Check Answer, a resumed item answered again), so Next reads it each time, in every
+// mode, and the same page is judged the same way; a page that gives nothing keeps the stored
+// answer. A finished test under review keeps its answers.
 bool frmQuestions::readsItemAnswerOnNext() const
 {
     const TestState& s = testState();
-    if (s.gsAltAnswerChar.isEmpty() || s.gbReviewAnswers)
-        return false;
-    if (s.giTestMode != kReview)
-        return true;
-    const QString stored = CurrentAnswer();
-    return TrimBlanks(stored).isEmpty() || stored == QStringLiteral("N");
+    return !s.gsAltAnswerChar.isEmpty() && !s.gbReviewAnswers;
 }
 
 // The caret into the fill-in item's input.

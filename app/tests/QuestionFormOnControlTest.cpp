@@ -1,13 +1,19 @@
+#include "app/core/Databases.h"
 #include "app/core/TestState.h"
 #include "app/testing/frmQuestions.h"
 #include "app/tests/ControlFixture.h"
+#include "platform/com/LateBound.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Forms.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 using namespace velmora;
 
@@ -118,6 +124,41 @@ TEST_F(QuestionFormOnControlTest, AHotSpotItemSizesTheControlToItsTextAndEnterMo
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     waitFor([&] { return form.ActiveControl() == &form.cmdNext; }, 2000);
     EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
+}
+
+// The page of a hot-spot item is cut to its text, 40, 50 or 65 pixels by its length: every stem
+// of the bank shows whole in its box, without a scroll bar, one-line and two-line stems alike.
+TEST_F(QuestionFormOnControlTest, EveryHotSpotStemOfTheBankFitsItsBox)
+{
+    std::vector<QString> keys;
+    platform::dao::Recordset items = gdbQuestions().OpenRecordset(
+        "select key from v1questions where AnswerChar like 'N3:*' order by key");
+    for (; !items.Eof(); items.MoveNext())
+        keys.push_back(QString::fromStdString(items.Fields("key").text()));
+    ASSERT_FALSE(keys.empty());
+
+    frmQuestions& form = startTest(keys);
+    HtmlControl& control = form.QuillonQuestion;
+    QWidget* window = control.ControlWindow();
+    ASSERT_NE(window, nullptr);
+    std::set<int> boxes;
+    for (int question = 1; question <= static_cast<int>(keys.size()); ++question) {
+        const std::string key = keys[static_cast<std::size_t>(question - 1)].toStdString();
+        testState().giCurQuestion = question;
+        form.ShowQuestion();
+        ASSERT_TRUE(waitLoaded(control)) << key;
+        const int box = static_cast<int>(control.Height());
+        boxes.insert(box);
+        platform::com::Variant laidOut;
+        ASSERT_EQ(platform::com::invokeMethodByName(control.Object(), u"PageHeight", {}, &laidOut),
+            platform::com::S_OK);
+        EXPECT_LE(laidOut.lVal, box) << key << ": the text's height in a box of " << box;
+        for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+            EXPECT_FALSE(bar->isVisibleTo(window) && bar->orientation() == Qt::Vertical)
+                << key << ": a scroll bar in a box of " << box;
+        }
+    }
+    EXPECT_TRUE(boxes.contains(40) && boxes.contains(50)) << "one-line and two-line stems";
 }
 
 } // namespace

@@ -77,11 +77,13 @@ public:
     void SetPlaceholder(bool placeholder) { m_placeholder = placeholder; }
     bool IsPlaceholder() const { return m_placeholder; }
     // A placeholder as above; a GIF that ended its load short of 100 percent as far as it was
-    // decoded (whole on a printer); anything else with its current frame scaled to the box.
+    // decoded (whole on a printer); anything else with its current frame scaled to the box; the
+    // "failed" placeholder in place of a picture whose drawing would not fit its budget.
     void DrawImage(platform::win::Dc& dc, const platform::base::Rect& box,
         const std::string& altText) override;
     // The picture tiled over the rectangle.
     void Draw(platform::win::Dc& dc, const platform::base::Rect& rect) override;
+    bool IsOverBudget() const override;
     // The temporary file of a video or sound; empty for none. Once the load is over.
     const std::string& GetTempFile() const { return m_tempFile; }
 

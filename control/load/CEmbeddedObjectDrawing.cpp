@@ -1,6 +1,9 @@
 // How an embedded object paints itself into a display item, or tiles a page's background.
 #include "control/load/CEmbeddedObject.h"
 
+#include "control/load/CObjectManager.h"
+#include "control/load/CPageHost.h"
+
 #include "control/render/CHtmlImage.h"
 #include "platform/com/FontToQFont.h"
 #include "platform/win/Dc.h"
@@ -24,11 +27,19 @@ void CEmbeddedObject::DrawImage(Dc& dc, const Rect& box, const std::string& altT
         return;
     }
     // A GIF whose load ended early shows the rows it has on screen; a printer gets the whole frame.
-    if (m_kind.load() == KindGif && m_image->GetPercentDecoded() < 100 && !dc.isPrinting()) {
+    if (m_kind.load() == KindGif && m_image->GetPercentDecoded() < 100 && !dc.isPrinting())
         m_image->DrawProgressive(dc, box);
-        return;
-    }
-    m_image->DrawFrame(dc, box, nullptr, true);
+    else
+        m_image->DrawFrame(dc, box, nullptr, true);
+    // A picture too large to draw within its budget shows as one that failed to load.
+    CPageHost* host = GetOwner();
+    if (m_image->IsOverBudget() && host && host->GetObjectManager())
+        host->GetObjectManager()->GetFailedPlaceholder().DrawImage(dc, box, altText);
+}
+
+bool CEmbeddedObject::IsOverBudget() const
+{
+    return m_image && m_image->IsOverBudget();
 }
 
 void CEmbeddedObject::DrawPlaceholder(Dc& dc, const Rect& box, const std::string& altText)

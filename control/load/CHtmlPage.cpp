@@ -74,7 +74,7 @@ void CHtmlPage::Cancel()
     else
         MarkCancelled();
     for (const auto& [key, entry] : m_objects) {
-        if (CEmbeddedObject* object = CurrentObject(key, entry))
+        if (CEmbeddedObject* object = entry.GetObject())
             object->Cancel();
     }
     m_pendingObjects = 0;

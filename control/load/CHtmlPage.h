@@ -154,13 +154,15 @@ public:
     // A URL of the document, resolved against the resolution base and given in full, query and
     // fragment; with IgnoreBaseInFile a local page takes only the path of the text.
     std::string ResolveUrl(const std::string& text) const override;
-    // The entry for the resolved URL: made when missing, with what the object manager answers for
-    // it (starting its load), and replaced when that answer has changed while the page's objects
-    // need update; a new entry whose object still loads counts as pending. The object's last use
-    // becomes now. Null without an object manager. The caller holds the page.
+    // The entry for the resolved URL: made when missing, with the object the manager keeps for it
+    // (starting its load), and made anew while the page's objects need update when the manager no
+    // longer keeps that object (the objects were reloaded); a new entry whose object is neither
+    // done nor failed counts as pending. The object's last use becomes now. Null without an object
+    // manager. The caller holds the page.
     CObjectEntry* FindOrAddObject(const std::string& text);
-    // The object to draw for the text: the entry's; for an empty text the manager's "loading"
-    // picture. Null without an object manager.
+    // What to draw for the text: the entry's object once its load is over, the manager's "failed"
+    // picture when it failed, its "loading" picture while it loads and for an empty text. Null
+    // without an object manager.
     EmbeddedObjectPtr GetEmbeddedObject(const std::string& text);
     // The resolved URLs of the page's objects, in key order.
     std::vector<std::string> GetObjectUrls() const;
@@ -450,8 +452,6 @@ private:
     // has asked for it.
     int MediaObjectStatus() const;
     CObjectManager* GetObjectManager() const;
-    // The object the manager keeps under the key, else the entry's.
-    CEmbeddedObject* CurrentObject(const std::string& key, const CObjectEntry& entry) const;
     // What layout learns of an object: its picture's screen size, whether it is one of the
     // manager's placeholders, and the object itself to paint.
     LayoutObject DescribeObject(CEmbeddedObject* object) const;

@@ -239,7 +239,7 @@ void CHtmlPage::LoadFramesAndObjects()
     for (const std::string& url : objects) {
         const CObjectEntry* entry = FindOrAddObject(url);
         const CEmbeddedObject* object = entry ? entry->GetObject() : nullptr;
-        if (object && object->GetState() == StateDone && object->GetImage()
+        if (object && object->IsLoadOver() && object->GetState() == StateDone && object->GetImage()
             && object->GetImage()->GetFrameCount() > 1)
             m_hasAnimations = true;
     }

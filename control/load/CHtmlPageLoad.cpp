@@ -126,6 +126,10 @@ void CHtmlPage::LoadAndParse(CUrlSource& source)
     DetachSource(true);
     wrapper.reset();
     ApplyMetaHttpEquiv(host);
+    // Data lost after a response began; a connection that broke before any byte is no more than
+    // a failed connection.
+    if (broken && (!GetResponse().rawHeader.empty() || GetBytesLoaded() > 0))
+        SetFailure(LoadFailure::DataCut);
     SetState(broken ? StateFailed : StateDone);
 }
 

@@ -23,13 +23,6 @@ CObjectManager* CHtmlPage::GetObjectManager() const
     return owner ? owner->GetObjectManager() : nullptr;
 }
 
-CEmbeddedObject* CHtmlPage::CurrentObject(const std::string& key, const CObjectEntry& entry) const
-{
-    const CObjectManager* manager = GetObjectManager();
-    CEmbeddedObject* current = manager ? manager->FindObject(key) : nullptr;
-    return current ? current : entry.GetObject();
-}
-
 PageColours CHtmlPage::GetPageColours() const
 {
     return { GetColour(ColourBackground), GetColour(ColourText), GetColour(ColourLink),
@@ -58,20 +51,22 @@ CObjectEntry* CHtmlPage::FindOrAddObject(const std::string& text)
         return nullptr;
     const std::string key = ResolveUrl(text);
     auto it = m_objects.find(key);
-    const bool kept = it != m_objects.end() && (!m_objectsNeedUpdate || IsReleased());
+    // The entry's use keeps its object in the manager: only a reload of the objects takes it out.
+    const bool kept = it != m_objects.end()
+        && (!m_objectsNeedUpdate || IsReleased()
+            || manager->FindObject(key) == it->second.GetObject());
     if (!kept) {
-        // The container hears of a new object and may do anything meanwhile: the answer is held,
+        // The container hears of a new object and may do anything meanwhile: the object is held,
         // and the table looked at afresh.
-        const EmbeddedObjectPtr answer = manager->GetObject(key);
+        const EmbeddedObjectPtr object = manager->FindOrCreateObject(key);
         it = m_objects.find(key);
-        if (it == m_objects.end() || it->second.GetObject() != answer.get()) {
-            it = m_objects.insert_or_assign(key, CObjectEntry(answer)).first;
-            if (const CEmbeddedObject* object = CurrentObject(key, it->second);
-                object && !IsSettled(*object))
+        if (it == m_objects.end() || it->second.GetObject() != object.get()) {
+            it = m_objects.insert_or_assign(key, CObjectEntry(object)).first;
+            if (!IsSettled(*object))
                 ++m_pendingObjects;
         }
     }
-    if (CEmbeddedObject* object = manager->FindObject(key))
+    if (CEmbeddedObject* object = it->second.GetObject())
         object->Touch(manager->Now());
     return &it->second;
 }
@@ -84,7 +79,7 @@ EmbeddedObjectPtr CHtmlPage::GetEmbeddedObject(const std::string& text)
     if (text.empty())
         return manager->GetObject(text);
     if (const CObjectEntry* entry = FindOrAddObject(text); entry && entry->GetObject())
-        return EmbeddedObjectPtr(entry->GetObject());
+        return EmbeddedObjectPtr(&manager->GetShownObject(*entry->GetObject()));
     return manager->GetObject(ResolveUrl(text));
 }
 
@@ -101,7 +96,7 @@ std::string CHtmlPage::GetOldestWaitingObjectUrl() const
     const std::string* oldestKey = nullptr;
     const CEmbeddedObject* oldest = nullptr;
     for (const auto& [key, entry] : m_objects) {
-        const CEmbeddedObject* object = CurrentObject(key, entry);
+        const CEmbeddedObject* object = entry.GetObject();
         if (!object || !object->IsWaiting())
             continue;
         if (!oldest || object->GetLastAccess() < oldest->GetLastAccess()) {
@@ -116,8 +111,7 @@ int CHtmlPage::RecountPendingObjects()
 {
     int pending = 0;
     for (const auto& [key, entry] : m_objects) {
-        if (const CEmbeddedObject* object = CurrentObject(key, entry);
-            object && !IsSettled(*object))
+        if (const CEmbeddedObject* object = entry.GetObject(); object && !IsSettled(*object))
             ++pending;
     }
     m_pendingObjects = pending;
@@ -146,7 +140,7 @@ int CHtmlPage::MediaObjectStatus() const
     const auto it = m_objects.find(key);
     if (it == m_objects.end())
         return ConnectingToHost;
-    const CEmbeddedObject* object = CurrentObject(key, it->second);
+    const CEmbeddedObject* object = it->second.GetObject();
     return object ? object->GetLoadStatus() : ConnectingToHost;
 }
 
@@ -168,7 +162,10 @@ LayoutObject CHtmlPage::DescribeObject(CEmbeddedObject* object) const
 LayoutObject CHtmlPage::RegisterObject(const std::string& url)
 {
     const CObjectEntry* entry = FindOrAddObject(url);
-    const LayoutObject description = DescribeObject(entry ? entry->GetObject() : nullptr);
+    CObjectManager* manager = GetObjectManager();
+    CEmbeddedObject* object = entry ? entry->GetObject() : nullptr;
+    const LayoutObject description
+        = DescribeObject(object && manager ? &manager->GetShownObject(*object) : nullptr);
     // A placeholder held while the object loads or after it failed is no size of the object's
     // own: layout then asks what the page shows in its place.
     return description.placeholder ? LayoutObject {} : description;

@@ -4,6 +4,7 @@
 
 #include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
+#include "control/load/StatusPage.h"
 #include "control/load/url/StringHelpers.h"
 #include "platform/win/Clock.h"
 #include "platform/win/PrivateEvent.h"
@@ -24,6 +25,9 @@ std::string CHtmlPage::GetStatusText() const
     case LoadingImages:
         return "Loading images for " + url;
     case PageLoadFailed:
+        // A reason known is said as the status page says it.
+        if (std::string reason = FailureReasonText(*this); !reason.empty())
+            return reason;
         return (GetHttpStatus() == 401 ? "Login failed for " : "No connection to ") + url;
     case PageLoadCanceled:
         return "Load canceled for " + url;

@@ -56,6 +56,7 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     m_taken.clear();
     m_at = 0;
     m_tooLong = false;
+    m_ended = false;
     location.clear();
     contentType.clear();
     authenticate.clear();
@@ -64,6 +65,7 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
     refreshSeconds = -1;
     contentLength = 0;
     contentLengthGiven = false;
+    cut = false;
 
     char start[5];
     std::size_t got = 0;
@@ -78,6 +80,7 @@ bool CHttpResponse::ReadHeader(CUrlSource& source)
         status = platform::base::readCNumber(NextToken(line, " "));
         while (ReadLine(line))
             ParseHeaderLine(line);
+        cut = !m_ended;
     }
     m_source = nullptr;
     if (m_tooLong)
@@ -149,6 +152,7 @@ bool CHttpResponse::ReadLine(std::string& line)
                 // An HTML tag begins the body.
                 if (IsLetter(next)) {
                     Unread(2);
+                    m_ended = true;
                     break;
                 }
                 Append(line, '<');
@@ -171,10 +175,13 @@ bool CHttpResponse::ReadLine(std::string& line)
             continue;
         }
 
-        // A line end: the next byte decides.
+        // A line end: the next byte decides. A blank line is the head's end even when the data
+        // ends with it.
         std::uint8_t next;
-        if (!ReadByte(next))
+        if (!ReadByte(next)) {
+            m_ended = line.empty();
             break;
+        }
         if (next == ' ') {
             // A continuation, joined without its leading blanks.
             bool more;
@@ -202,10 +209,10 @@ bool CHttpResponse::ReadLine(std::string& line)
             break;
         // A blank line ends the header, unless the type read so far lets HTML follow and a header
         // name and ":" come next, as broken servers send.
-        if (!contentType.empty() && !EqualsNoCase(contentType, "text/html"))
+        if ((!contentType.empty() && !EqualsNoCase(contentType, "text/html")) || !HeaderGoesOn()) {
+            m_ended = true;
             break;
-        if (!HeaderGoesOn())
-            break;
+        }
     }
     rawHeader += line;
     rawHeader += "\r\n";

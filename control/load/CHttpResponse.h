@@ -54,6 +54,7 @@ public:
     int refreshSeconds = -1; // -1: no "Refresh" header
     std::int32_t contentLength = 0; // 0 when absent
     bool contentLengthGiven = false; // a "Content-Length" line was read
+    bool cut = false; // the data ended before the head did (its blank line, or a tag of the body)
 
 private:
     // The head is taken from the source in pieces of what it holds already, so that reading it byte
@@ -76,6 +77,7 @@ private:
     std::string m_taken; // bytes taken from the source for this head
     std::size_t m_at = 0; // how many of them the reader has used
     bool m_tooLong = false;
+    bool m_ended = false; // the head's end was read
 };
 
 } // namespace marvik

@@ -68,17 +68,18 @@ void CHttpSource::SetEarlyReturn(bool earlyReturn)
 
 void CHttpSource::ExpectBody(std::int64_t length)
 {
-    m_announcedBody = length;
+    // The length a head gives in answer to a HEAD is that of a body it does not send.
+    m_announcedBody = m_url.method == CUrl::MethodHead ? 0 : length;
     if (!m_connection.IsOk())
         CheckBodyComplete();
 }
 
 void CHttpSource::CheckBodyComplete()
 {
-    if (!m_connection.EndedInError())
+    if (m_connection.IsAborted())
         return;
     // A connection reset before the server said anything is no empty page.
-    if (!m_receivedAny) {
+    if (m_connection.EndedInError() && !m_receivedAny) {
         m_broken = true;
         m_ok = false;
         return;
@@ -127,9 +128,7 @@ std::string CHttpSource::WriteRequest(bool proxied)
     if (!url.referer.empty() && m_settings.ShowReferer)
         request += "Referer: " + url.referer + "\r\n";
     if (url.flags & CUrl::FlagAuthorization) {
-        const std::string credentials
-            = m_settings.AuthenticName + ":" + m_settings.AuthenticPassword;
-        if (credentials.size() > 1)
+        if (const std::string credentials = CredentialsFor(m_settings, url); !credentials.empty())
             request += "Authorization: Basic " + Base64Encode(credentials) + "\r\n";
     }
     if (proxied && !m_settings.ProxyCredentials.empty()

@@ -17,8 +17,8 @@ class CCookieJar;
 // closes. The response head is read by CHttpResponse from the source.
 //
 // The request settings and the cookie jar come from the owner when the source is made; the source
-// reads nothing else of the control. A body cut off by an error (a reset, the receive time-out)
-// before the length its header announced leaves the source broken.
+// reads nothing else of the control. Data that ends (in order, or by an error such as a reset or
+// the receive time-out) before the body length its header announced leaves the source broken.
 //
 // Threads: as every source; Abort from the window thread also aborts the connection, so that the
 // worker's send or receive in progress returns.
@@ -40,8 +40,8 @@ protected:
 private:
     // The request for the URL, head and body; marks proxy credentials sent when it carries them.
     std::string WriteRequest(bool proxied);
-    // Marks the source broken when the data ended in an error before the announced body was in,
-    // or before any byte of a response came.
+    // Marks the source broken when the data ended before the announced body was in, or in an
+    // error before any byte of a response came.
     void CheckBodyComplete();
 
     CRequestSettings m_settings;

@@ -52,4 +52,12 @@ bool CImageWatch::IsShowable()
     return showable;
 }
 
+bool CImageWatch::LoadEnded()
+{
+    if (m_loadOver || !m_object || !m_object->IsLoadOver())
+        return false;
+    m_loadOver = true;
+    return true;
+}
+
 } // namespace marvik

@@ -138,7 +138,8 @@ CHtmlPage* CInternalCommands::Authenticate(const std::string& url, const std::st
     const CUrl again = page ? page->GetUrl() : CUrl(url);
     if (page)
         m_manager.DismissPage(*page);
-    // The new load job sends the credentials in its retry after the 401.
+    // The new load job sends the credentials in its retry after the 401: to the page's site only.
+    m_control.SetAuthenticSite(SiteOf(again));
     return m_manager.LoadPage(again, true);
 }
 

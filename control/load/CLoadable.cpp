@@ -95,6 +95,7 @@ void CLoadable::ResetLoadable()
     }
     SetJob(nullptr);
     m_state = StateConnecting;
+    m_failure = LoadFailure::Unknown;
     m_cancelled = false;
     m_waiting = false;
     m_role = 1;
@@ -165,6 +166,7 @@ bool CLoadable::ReadResponseHeader(CUrlSource& source)
     std::lock_guard lock(m_lock);
     m_head.contentType = m_response.contentType;
     m_head.contentLength = m_response.contentLengthGiven ? m_response.contentLength : -1;
+    m_head.location = m_response.location;
     m_head.rawHeader = m_response.rawHeader;
     return read;
 }

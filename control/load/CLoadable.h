@@ -118,16 +118,21 @@ public:
     bool ReadResponseHeader(CUrlSource& source);
     CHttpResponse& GetResponse() { return m_response; }
     const CHttpResponse& GetResponse() const { return m_response; }
+    // Why the load failed, when known; set before the failed state, on the worker. Unknown after a
+    // reset.
+    LoadFailure GetFailure() const { return m_failure.load(); }
+    void SetFailure(LoadFailure failure) { m_failure = failure; }
     // The status of the last response head read; 200 before any.
     int GetHttpStatus() const { return m_httpStatus.load(); }
     // A page that reports for another (the status page) takes over that one's HTTP status.
     void SetHttpStatus(int status) { m_httpStatus = status; }
     // What the heads read so far said, published for the window thread while a worker may still
-    // read: the last head's Content-Type and Content-Length (-1 when it gave none) and the raw
-    // header text of every head. Before any head: no type, -1 and no text.
+    // read: the last head's Content-Type, Content-Length (-1 when it gave none) and Location, and
+    // the raw header text of every head. Before any head: no type, -1 and no texts.
     struct ResponseHead {
         std::string contentType;
         std::int64_t contentLength = -1;
+        std::string location;
         std::string rawHeader;
     };
     ResponseHead GetResponseHead() const;
@@ -207,6 +212,7 @@ private:
 
     CHttpResponse m_response;
     std::atomic<int> m_httpStatus { 200 };
+    std::atomic<LoadFailure> m_failure { LoadFailure::Unknown };
     std::atomic<CPageHost*> m_owner;
     const std::shared_ptr<platform::win::Mailbox> m_mailbox;
     std::atomic<ObjectHandle> m_handle { 0 };

@@ -104,7 +104,7 @@ int CNavigation::Navigate(const std::string& url, unsigned flags, ObjectHandle h
     else if (flags & NavCreateFromText)
         postText = textToPost;
     CHtmlPage* page = ParseAndNavigate(
-        url, flags | NavContainerAction, handle, targetName, postText, extraHeaders);
+        url, flags | NavContainerAction | NavNamesSite, handle, targetName, postText, extraHeaders);
     return page ? 0 : 1;
 }
 
@@ -208,8 +208,8 @@ CHtmlPage* CNavigation::NavigateToTarget(CUrl url, unsigned flags, ObjectHandle 
         request.postText = url.query.substr(1);
     request.targetName = targetName;
     request.extraHeaders = extraHeaders;
-    // The internal bit stays with the road: the container never sees it.
-    request.flags = flags & ~unsigned(NavTargetAsIs);
+    // The internal bits stay with the road: the container never sees them.
+    request.flags = flags & ~unsigned(NavTargetAsIs | NavNamesSite);
     request.handle = handle;
     const NavigateRequest asked = request;
     const bool allowed = NotifyBeforeNavigate(request);
@@ -231,6 +231,10 @@ CHtmlPage* CNavigation::NavigateToTarget(CUrl url, unsigned flags, ObjectHandle 
             url = std::move(rebuilt);
         }
         targetName = request.targetName;
+        // The credentials go to the last site the container or the user asked for, and nowhere
+        // else; a local page or a command leaves that site as it was.
+        if (const std::string site = SiteOf(url); (flags & NavNamesSite) && !site.empty())
+            m_host.SetAuthenticSite(site);
     }
     // The container may have navigated, dismissed or destroyed pages meanwhile.
     cached.Reset(m_manager.FindPage(url));

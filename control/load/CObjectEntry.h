@@ -4,10 +4,11 @@
 
 namespace marvik {
 
-// One embedded object of a page: what the object manager answered for it when the entry was made
-// (the object, or a placeholder picture while it loads or once it failed), watched with a use of
-// it, so that the page notices when its size, load state or decode progress change between two
-// looks.
+// One embedded object of a page: the object the manager keeps for the URL, shared with every page
+// that names it, watched with a use of it, so that the page notices when its load ends and when its
+// size, load state or decode progress change between two looks. The use keeps the object in the
+// manager's cache for as long as the page has the entry: a failed picture stays failed rather than
+// being dropped and fetched again.
 //
 // Window thread only.
 class CObjectEntry {

@@ -23,7 +23,7 @@ void CObjectLoadJob::Run()
             object.SetState(StateFailed);
             return;
         }
-        const bool again = Request(*source, url, false, false);
+        const bool again = Request(*source, url, false);
         object.SetRequestUrl(url);
         source.reset();
         if (!again || !AnotherPass(passes))

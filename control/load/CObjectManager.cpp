@@ -116,11 +116,16 @@ EmbeddedObjectPtr CObjectManager::GetObject(const std::string& text)
 {
     if (text.empty())
         return EmbeddedObjectPtr(&GetLoadingPlaceholder());
-    EmbeddedObjectPtr object = FindOrCreateObject(text);
-    if (!object->IsLoadOver())
-        return EmbeddedObjectPtr(&GetLoadingPlaceholder());
-    if (object->HasFailed())
-        return EmbeddedObjectPtr(&GetFailedPlaceholder());
+    const EmbeddedObjectPtr object = FindOrCreateObject(text);
+    return EmbeddedObjectPtr(&GetShownObject(*object));
+}
+
+CEmbeddedObject& CObjectManager::GetShownObject(CEmbeddedObject& object)
+{
+    if (!object.IsLoadOver())
+        return GetLoadingPlaceholder();
+    if (object.HasFailed())
+        return GetFailedPlaceholder();
     return object;
 }
 

@@ -39,6 +39,9 @@ public:
     // What to draw for the text: the object once its load is over, or the "failed" picture when
     // it failed; the "loading" picture while it loads, and for an empty text.
     EmbeddedObjectPtr GetObject(const std::string& text);
+    // What to draw for the object: itself once its load is over, the "failed" picture when it
+    // failed, the "loading" picture while it loads.
+    CEmbeddedObject& GetShownObject(CEmbeddedObject& object);
     // The object stored under the text, or a failed one stored there now.
     EmbeddedObjectPtr GetFailedObject(const std::string& text);
     // The object stored under the text, or null; nothing is made or started.

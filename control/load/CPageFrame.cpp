@@ -287,6 +287,11 @@ bool CPageFrame::IsControlBusy()
     return m_control.IsBusy();
 }
 
+bool CPageFrame::IsHyperlinkOnMouseDown()
+{
+    return m_control.IsHyperlinkOnMouseDown();
+}
+
 void CPageFrame::OnSelectionChanged(ObjectHandle page, int state, int start, int length)
 {
     m_control.OnSelectionChanged(page, state, start, length);

@@ -111,6 +111,8 @@ public:
     // The control's current page still loads, or its pictures or frames do.
     bool IsControlPageLoading() override;
     bool IsControlBusy() override;
+    // Both the layout host's and the page host's: the control's, for a frame page at any depth.
+    bool IsHyperlinkOnMouseDown() override;
     // Both the layout host's hook and the page host's: passed on to the control.
     void OnSelectionChanged(ObjectHandle page, int state, int start, int length) override;
 

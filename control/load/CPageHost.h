@@ -74,6 +74,9 @@ public:
     // then on carry them. This base keeps no credentials.
     virtual void SetAuthenticName(const std::string& /*name*/) { }
     virtual void SetAuthenticPassword(const std::string& /*password*/) { }
+    // The site (SiteOf) the credentials are for from now on: the one a navigation by the container
+    // or the user named, or the one the login form named. Only requests to it carry them.
+    virtual void SetAuthenticSite(const std::string& /*site*/) { }
     // A copy of the settings for a request made now; any thread may ask. A host whose settings
     // change on another thread hands out its copies under its own lock.
     virtual CRequestSettings GetRequestSettings() const { return {}; }
@@ -186,9 +189,9 @@ public:
     // Asks the container before an object is loaded (its DoGetImage event): false vetoes the load;
     // the container may replace the URL, which is then requested in its place.
     virtual bool NotifyDoGetImage(std::string& /*url*/) { return true; }
-    // What makes the player windows of videos and background sounds. This base has no players yet
-    // (NoMediaPlayers): the control supplies the media module's factory.
-    virtual IMediaPlayerFactory* GetMediaPlayerFactory();
+    // What makes the player windows of videos and background sounds: the control's factory over
+    // the media backend; null: videos and sounds get no players.
+    virtual IMediaPlayerFactory* GetMediaPlayerFactory() { return nullptr; }
     // The page the control shows or is about to show, whose waiting objects start first; null
     // when there is none.
     virtual CHtmlPage* GetCurrentPage() { return nullptr; }
@@ -219,6 +222,9 @@ public:
     // For the views' cursor: the control's CursorHandle (0: none), and whether the control is busy.
     virtual platform::com::OLE_HANDLE GetCursorHandle() const { return 0; }
     virtual bool IsBusy() const { return false; }
+    // The control's HyperlinkOnMouseDown: links are followed on the press. The layout host's
+    // signature, which a page's frame forwards to this.
+    virtual bool IsHyperlinkOnMouseDown() { return false; }
 
     // The control's list of the URLs it has shown, which links to them are coloured by; null: no
     // link counts as visited. Window thread.

@@ -101,7 +101,7 @@ bool CPageLayoutDriver::UpdateBackground()
     const CObjectEntry* entry = url.empty() ? nullptr : m_page.FindOrAddObject(url);
     if (!entry)
         return false;
-    CEmbeddedObject* object = m_page.CurrentObject(m_page.ResolveUrl(url), *entry);
+    CEmbeddedObject* object = entry->GetObject();
     if (!object || !IsDone(*object) || !object->GetImage()
         || object->GetImage()->GetPercentDecoded() <= BackgroundPercent)
         return false;
@@ -133,15 +133,19 @@ bool CPageLayoutDriver::UpdateItemObjects(bool& relayout)
         if (!entry)
             continue;
         CDisplayItem& item = *list->GetAt(i);
-        CEmbeddedObject* object = m_page.CurrentObject(m_page.ResolveUrl(element.url), *entry);
+        CEmbeddedObject* object = entry->GetObject();
         // Pictures are read only once their worker is done with them.
-        if (!object || !object->IsLoadOver() || object->IsPlaceholder())
+        if (!object || !object->IsLoadOver())
             continue;
         if (IsAnimatedObject(*object))
             m_page.SetAnimated(true);
+        // The page shows the object, or the "failed" picture, in place of the "loading" one from
+        // the first look after its load ended.
+        CImageWatch& watch = entry->GetWatch();
+        const bool ended = watch.LoadEnded();
         int oldWidth = 0;
         int oldHeight = 0;
-        if (entry->GetObject() == object && entry->GetWatch().SizeChanged(oldWidth, oldHeight)) {
+        if (watch.SizeChanged(oldWidth, oldHeight) || ended) {
             document.InvalidateTableLayout(item.element);
             const Rect shown = InView(item.rect);
             if (element.sized && !shown.isEmpty() && view) {
@@ -200,9 +204,7 @@ void CPageLayoutDriver::Settle()
             if (!element.needsPlayer || element.url.empty())
                 continue;
             const CObjectEntry* entry = m_page.FindOrAddObject(element.url);
-            CEmbeddedObject* object
-                = entry ? m_page.CurrentObject(m_page.ResolveUrl(element.url), *entry) : nullptr;
-            if (object)
+            if (CEmbeddedObject* object = entry ? entry->GetObject() : nullptr)
                 CreatePlayer(index, *object, relayout);
         }
         if (relayout)
@@ -224,11 +226,10 @@ CEmbeddedObject* CPageLayoutDriver::DoneObjectOf(int index) const
     const ObjectView element = ReadObject(m_page.GetDocument(), index);
     if (!element.picture || element.url.empty())
         return nullptr;
-    const std::string key = m_page.ResolveUrl(element.url);
-    const auto found = m_page.m_objects.find(key);
+    const auto found = m_page.m_objects.find(m_page.ResolveUrl(element.url));
     if (found == m_page.m_objects.end())
         return nullptr;
-    CEmbeddedObject* object = m_page.CurrentObject(key, found->second);
+    CEmbeddedObject* object = found->second.GetObject();
     return object && IsDone(*object) ? object : nullptr;
 }
 
@@ -292,13 +293,12 @@ void CPageLayoutDriver::StartAnimations()
         return;
     BuildAnimatedItems();
     for (auto& [key, entry] : m_page.m_objects) {
-        CEmbeddedObject* object = m_page.CurrentObject(key, entry);
+        CEmbeddedObject* object = entry.GetObject();
         if (!object || !IsAnimatedObject(*object))
             continue;
         int width = 0;
         int height = 0;
-        if (entry.GetObject() == object)
-            entry.GetWatch().SizeChanged(width, height);
+        entry.GetWatch().SizeChanged(width, height);
         object->GetImage()->StartAnimation();
     }
     InvalidateAnimatedItems([](const CEmbeddedObject&) { return true; });
@@ -318,7 +318,7 @@ void CPageLayoutDriver::StepAnimations()
         return;
     std::set<const CEmbeddedObject*> advanced;
     for (auto& [key, entry] : m_page.m_objects) {
-        CEmbeddedObject* object = m_page.CurrentObject(key, entry);
+        CEmbeddedObject* object = entry.GetObject();
         if (object && IsAnimatedObject(*object) && object->GetImage()->NextFrame())
             advanced.insert(object);
     }

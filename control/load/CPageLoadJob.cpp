@@ -2,9 +2,6 @@
 
 #include "control/load/CLoadable.h"
 #include "control/load/CreateUrlSource.h"
-#include "control/load/url/StringHelpers.h"
-
-#include <string>
 
 namespace marvik {
 
@@ -14,7 +11,6 @@ void CPageLoadJob::Run()
     CUrl url = GetUrl();
     page.SetUrl(url);
     page.SetRequestUrl(url);
-    const std::string startHost = url.host;
     for (int passes = 0;;) {
         UrlSourcePtr source;
         if (IsMediaUrl(url)) {
@@ -28,8 +24,7 @@ void CPageLoadJob::Run()
             page.SetState(StateFailed);
             return;
         }
-        const bool sameHost = EqualsNoCase(url.host, startHost);
-        const bool again = Request(*source, url, true, sameHost);
+        const bool again = Request(*source, url, true);
         source.reset();
         if (!again || !AnotherPass(passes))
             return;

@@ -1,6 +1,8 @@
 #include "control/load/CRequestSettings.h"
 
 #include "control/load/Base64Encode.h"
+#include "control/load/url/CUrl.h"
+#include "control/load/url/StringHelpers.h"
 
 namespace marvik {
 
@@ -15,6 +17,21 @@ bool UseProxyFor(const CRequestSettings& settings, std::string_view host)
             return false;
     }
     return true;
+}
+
+std::string SiteOf(const CUrl& url)
+{
+    if (!(url.flags & CUrl::FlagHttp))
+        return {};
+    return "http://" + LowerAscii(url.host) + ":" + std::to_string(url.port);
+}
+
+std::string CredentialsFor(const CRequestSettings& settings, const CUrl& url)
+{
+    if (settings.AuthenticSite.empty() || SiteOf(url) != settings.AuthenticSite)
+        return {};
+    std::string credentials = settings.AuthenticName + ":" + settings.AuthenticPassword;
+    return credentials.size() > 1 ? credentials : std::string();
 }
 
 std::string MakeProxyCredentials(std::string_view userName, std::string_view password)

@@ -8,6 +8,8 @@
 
 namespace marvik {
 
+class CUrl;
+
 // The control's properties that the HTTP request writer reads, as one value. The control keeps the
 // live value and hands out copies (CPageHost::GetRequestSettings); a request reads only its own
 // copy, so a property changed during a load applies from the next request and no load thread ever
@@ -22,6 +24,9 @@ public:
     bool ShowReferer = true;
     std::string AuthenticName;
     std::string AuthenticPassword;
+    // The site (SiteOf) the credentials were given for: the one the container or the user
+    // navigated to, or the one the status page's login form named; empty: none yet.
+    std::string AuthenticSite;
     std::string ProxyServer; // empty with a port set: the proxy on this machine
     int ProxyPort = 0;
     std::vector<std::string> ProxyExclusions; // hosts, and domains of hosts, that go direct
@@ -34,6 +39,14 @@ public:
 // exclusion entry is the host or a domain of it (the host ends with "." and the entry). Case-
 // sensitive.
 bool UseProxyFor(const CRequestSettings& settings, std::string_view host);
+
+// The scheme, host and port of an http URL as one text ("http://host:80", host in lower case);
+// empty for any other scheme.
+std::string SiteOf(const CUrl& url);
+
+// "AuthenticName:AuthenticPassword" for a request to the URL, when the URL is on the site the
+// credentials were given for and they are more than the ":"; empty otherwise.
+std::string CredentialsFor(const CRequestSettings& settings, const CUrl& url);
 
 // The proxy credential text: Base64 of the user name, ":" and the password; empty when the user
 // name is empty.

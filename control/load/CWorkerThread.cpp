@@ -213,7 +213,7 @@ void CWorkerThread::SetCurrentSource(CUrlSource* source)
         source->Abort();
 }
 
-bool CWorkerThread::Request(CUrlSource& source, CUrl& url, bool earlyReturn, bool mayAuthenticate)
+bool CWorkerThread::Request(CUrlSource& source, CUrl& url, bool earlyReturn)
 {
     CLoadable& loadable = GetLoadable();
     const SourceInUse inUse(*this, source);
@@ -222,16 +222,20 @@ bool CWorkerThread::Request(CUrlSource& source, CUrl& url, bool earlyReturn, boo
         return false;
     }
     loadable.SetState(StateWaiting);
-    // A head past its bound is no response to act on.
+    // A head past its bound, or cut off, is no response to act on.
     if (!loadable.ReadResponseHeader(source)) {
-        loadable.SetState(StateFailed);
+        Fail(loadable, LoadFailure::HeadTooLong);
         return false;
     }
-    switch (Decide(loadable.GetResponse(), url, mayAuthenticate)) {
+    if (loadable.GetResponse().cut) {
+        Fail(loadable, LoadFailure::HeadCut);
+        return false;
+    }
+    switch (Decide(loadable.GetResponse(), url)) {
     case Next::Again:
         return true;
     case Next::Fail:
-        loadable.SetState(StateFailed);
+        Fail(loadable, LoadFailure::RedirectRefused);
         return false;
     case Next::Load:
         break;
@@ -241,8 +245,7 @@ bool CWorkerThread::Request(CUrlSource& source, CUrl& url, bool earlyReturn, boo
     return false;
 }
 
-CWorkerThread::Next CWorkerThread::Decide(
-    const CHttpResponse& response, CUrl& url, bool mayAuthenticate) const
+CWorkerThread::Next CWorkerThread::Decide(const CHttpResponse& response, CUrl& url) const
 {
     const int status = response.status;
     const CRequestSettings& settings = m_host.Settings();
@@ -261,12 +264,17 @@ CWorkerThread::Next CWorkerThread::Decide(
         url.flags |= CUrl::FlagProxyAuthorization;
         return settings.ProxyCredentials.empty() ? Next::Load : Next::Again;
     }
-    if (status == 401 && mayAuthenticate && !(url.flags & CUrl::FlagAuthorization)) {
+    if (status == 401 && !(url.flags & CUrl::FlagAuthorization)) {
         url.flags |= CUrl::FlagAuthorization;
-        const bool none = settings.AuthenticName.empty() && settings.AuthenticPassword.empty();
-        return none ? Next::Load : Next::Again;
+        return CredentialsFor(settings, url).empty() ? Next::Load : Next::Again;
     }
     return Next::Load;
+}
+
+void CWorkerThread::Fail(CLoadable& loadable, LoadFailure failure)
+{
+    loadable.SetFailure(failure);
+    loadable.SetState(StateFailed);
 }
 
 bool CWorkerThread::AnotherPass(int& passes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/load/CJobHost.h"
+#include "control/load/LoadStates.h"
 #include "control/load/url/CUrl.h"
 
 #include <atomic>
@@ -82,8 +83,9 @@ protected:
     // One request with the source made for url: opens it (early return: hand out pieces as they
     // arrive), reads the response head and decides. True when another pass is to follow, with url
     // changed for it (a redirect's target, a credential flag); otherwise the body has gone to Load
-    // (state 2) or the load failed (state 4). Credentials answer a 401 only when mayAuthenticate.
-    bool Request(CUrlSource& source, CUrl& url, bool earlyReturn, bool mayAuthenticate);
+    // (state 2) or the load failed (state 4). Credentials answer a 401 only on the site they were
+    // given for (CredentialsFor).
+    bool Request(CUrlSource& source, CUrl& url, bool earlyReturn);
     // After a request that asks for another pass: false when the job was cancelled, or when the
     // passes are used up, which fails the load (state 4).
     bool AnotherPass(int& passes);
@@ -93,7 +95,9 @@ private:
     struct Completion;
     class SourceInUse;
 
-    Next Decide(const CHttpResponse& response, CUrl& url, bool mayAuthenticate) const;
+    Next Decide(const CHttpResponse& response, CUrl& url) const;
+    // The failed state, with what is known of why.
+    static void Fail(CLoadable& loadable, LoadFailure failure);
     void SetCurrentSource(CUrlSource* source);
     // What releasing the starter's reference does: joins a finished worker, or aborts, waits and
     // detaches.

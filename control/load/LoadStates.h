@@ -11,6 +11,16 @@ enum LoadState : int {
     StateFailed = 4,
 };
 
+// What is known of why a load failed, for the status page; Unknown: no more than that it did (no
+// connection, no file).
+enum class LoadFailure : int {
+    Unknown,
+    HeadTooLong, // the response head went past its bound
+    HeadCut, // the data ended before the response head did
+    DataCut, // the data ended before the body its head announced, or could not be kept
+    RedirectRefused, // a redirect to anything but http
+};
+
 // The load status the interface reports (its LoadStati), mapped from the load state, the cancelled
 // flag and the HTTP status by CLoadable::GetLoadStatus; pages refine it.
 enum LoadStatus : int {

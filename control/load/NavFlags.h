@@ -20,6 +20,9 @@ enum NavFlags : unsigned {
     NavMetaRefresh = 2048,
     NavUserHyperlink = 4096,
     NavCreateFromText = 8192,
+    // Internal: the container or the user named the URL, whose site the control's credentials
+    // are for from then on (CPageHost::SetAuthenticSite).
+    NavNamesSite = 0x20000000,
     // Internal: the target name is taken as it is, without the special names (a refresh).
     NavTargetAsIs = 0x40000000,
     NavFrameSetLoad = 0x80000000,

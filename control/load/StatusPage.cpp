@@ -3,6 +3,7 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageManager.h"
 #include "control/load/HtmlEscape.h"
+#include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
 #include "control/load/PageSaving.h"
 #include "control/load/url/StringHelpers.h"
@@ -41,12 +42,19 @@ std::uint64_t ByteCount(const CHtmlPage& page)
     return page.GetUrl().IsImageUrl() ? 0 : page.GetBytesLoaded();
 }
 
+std::string UnsupportedScheme(const CUrl& url)
+{
+    return "Failed - unsupported scheme \"" + url.scheme + "\"";
+}
+
 std::string FailureText(const CHtmlPage& page)
 {
+    if (std::string reason = FailureReasonText(page); !reason.empty())
+        return reason;
     const CUrl url = page.GetUrl();
     const bool http = url.scheme == "http";
     if (!http && url.scheme != "file")
-        return "Failed - unsupported scheme \"" + url.scheme + "\"";
+        return UnsupportedScheme(url);
     const int status = page.GetHttpStatus();
     if (status == 401)
         return "Basic Authentication (login) required";
@@ -96,6 +104,29 @@ std::string Buttons(const CHtmlPage& page, CPageHost& control, const std::string
 }
 
 } // namespace
+
+std::string FailureReasonText(const CHtmlPage& page)
+{
+    const CUrl url = page.GetUrl();
+    const std::string from = "\"" + (url.scheme == "http" ? url.host : url.path) + "\"";
+    switch (page.GetFailure()) {
+    case LoadFailure::HeadTooLong:
+        return "Failed - response header from " + from + " too long";
+    case LoadFailure::HeadCut:
+        return "Failed - response header from " + from + " cut off";
+    case LoadFailure::DataCut:
+        return "Failed - data from " + from + " cut off";
+    case LoadFailure::RedirectRefused: {
+        const CUrl target(page.GetResponseHead().location, &url);
+        if (target.scheme != "http" && target.scheme != "file" && !IsInternalUrl(target))
+            return UnsupportedScheme(target);
+        return "Failed - redirect to \"" + target.GetUrlString(false, true, true) + "\" refused";
+    }
+    case LoadFailure::Unknown:
+        break;
+    }
+    return {};
+}
 
 std::string StatusPageText(const CHtmlPage& page)
 {

@@ -204,20 +204,26 @@ PalettePtr CHtmlImage::GetPalette()
 int CHtmlImage::Draw(Dc& dc, const Rect& rect, const PalettePtr& palette)
 {
     COlsPicture* picture = GetPicture();
+    m_overBudget = false;
     if (!picture)
         return 0;
-    return picture->DrawAll(
+    const int drawn = picture->DrawAll(
         dc, rect.left, rect.top, rect.right, rect.bottom, palette ? palette : GetPalette());
+    m_overBudget = picture->IsOverBudget();
+    return drawn;
 }
 
 int CHtmlImage::DrawTransparentFrame(COlsPicture* frame, bool previous, Dc& dc, const Rect& rect,
     const PalettePtr& palette, bool useMask)
 {
+    m_overBudget = false;
     if (!frame)
         return 0;
     const Rect where = GetFrameRect(rect, previous);
-    return frame->DrawTransparentAll(dc, where.left, where.top, where.right, where.bottom,
-        palette ? palette : GetPalette(), useMask);
+    const int drawn = frame->DrawTransparentAll(dc, where.left, where.top, where.right,
+        where.bottom, palette ? palette : GetPalette(), useMask);
+    m_overBudget = frame->IsOverBudget();
+    return drawn;
 }
 
 int CHtmlImage::DrawFrame(Dc& dc, const Rect& rect, const PalettePtr& palette, bool useMask)
@@ -233,10 +239,13 @@ int CHtmlImage::DrawPreviousFrame(Dc& dc, const Rect& rect, const PalettePtr& pa
 int CHtmlImage::DrawProgressive(Dc& dc, const Rect& rect)
 {
     COlsPicture* picture = GetPicture();
+    m_overBudget = false;
     if (!picture)
         return 0;
     picture->SetDestRect(rect.left, rect.top, rect.right, rect.bottom);
-    return picture->DrawProgressive(dc);
+    const int drawn = picture->DrawProgressive(dc);
+    m_overBudget = picture->IsOverBudget();
+    return drawn;
 }
 
 Dc* CHtmlImage::GetImageDC(Dc& dc)

@@ -105,6 +105,9 @@ public:
         const std::shared_ptr<const platform::win::Palette>& palette, bool useMask);
     // The rows decoded so far, into the rectangle.
     int DrawProgressive(platform::win::Dc& dc, const platform::base::Rect& rect);
+    // Whether the last drawing above drew nothing because its bitmaps would not fit the image's
+    // budget (COlsPicture::IsOverBudget).
+    bool IsOverBudget() const { return m_overBudget; }
     // Those of GetPicture, with the shared palette; null without a picture.
     platform::win::Dc* GetImageDC(platform::win::Dc& dc);
     void ReleaseImageDC();
@@ -150,6 +153,8 @@ private:
     int m_fixedValue = 500;
     const platform::com::LONG* m_forceBackground = nullptr;
     std::shared_ptr<CPictureBudget> m_budget;
+    // Window thread.
+    bool m_overBudget = false;
     int m_stopped = 1;
     int m_lastDisposal = 0;
     std::uint64_t m_nextChange = 0;

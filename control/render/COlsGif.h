@@ -82,6 +82,8 @@ protected:
     // An interlaced frame covers, after its first pass, every row: before, the rows above the last
     // row of that pass and the seven its coarse copy fills.
     RowSpan GetDecodedRows() const override;
+    // Each pass of an interlaced frame writes over rows the passes before it filled.
+    bool KeepsDecodedRows() const override { return !m_interlaced; }
 
 private:
     static constexpr int MaxCodes = 4096;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace marvik {
 namespace {
@@ -32,6 +33,8 @@ using ColorTable = std::array<COLORREF, 256>;
 // Small tiles are repeated into one of at least this many pixels a side, so that covering a page
 // with a one-pixel background does not take a copy per pixel.
 constexpr long long MinTileSide = 64;
+// Up to this many copies of a picture are drawn straight from its DIB; more repeat a tile.
+constexpr std::size_t MaxDirectCopies = 16;
 
 bool KnownDepth(int bits)
 {
@@ -176,6 +179,22 @@ std::unique_ptr<MemoryDc> MakeTile(
     return tile;
 }
 
+// Draws the piece of one copy of the picture stretched to the tile.
+void DrawCopy(Dc& dc, const Dib& dib, const TilePiece& column, const TilePiece& row, int tileWidth,
+    int tileHeight, bool mirrorX, bool mirrorY)
+{
+    // The whole copy is stretched with only its piece let through, so that its pixels are those
+    // a bitmap of the copy would give there.
+    const int saved = dc.saveDc();
+    dc.intersectClipRect({ column.at, row.at, column.at + column.length, row.at + row.length });
+    const int x = column.at - column.offset;
+    const int y = row.at - row.offset;
+    dc.stretchDIBits(mirrorX ? x + tileWidth : x, mirrorY ? y + tileHeight : y,
+        mirrorX ? -tileWidth : tileWidth, mirrorY ? -tileHeight : tileHeight, 0, 0, dib.width(),
+        dib.height(), dib, nullptr);
+    dc.restoreDc(saved);
+}
+
 // How many copies of a tile side make one of at least MinTileSide.
 int Repeats(long long side)
 {
@@ -187,26 +206,76 @@ bool FitsInt(long long value)
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// Bytes of a 32-bit bitmap of that many pixels.
+std::size_t BitmapBytes(long long width, long long height)
+{
+    return static_cast<std::size_t>(std::max(width, 0LL))
+        * static_cast<std::size_t>(std::max(height, 0LL)) * 4;
+}
+
 } // namespace
 
-// What drawing keeps between calls, each with what it was made from. Window thread only.
+// Bytes a drawing's bitmap holds of its picture's budget, given back when the charge goes.
+class COlsPicture::BudgetCharge {
+public:
+    BudgetCharge() = default;
+    BudgetCharge(std::shared_ptr<CPictureBudget> budget, std::size_t bytes)
+    {
+        if (budget && budget->Charge(bytes)) {
+            m_budget = std::move(budget);
+            m_bytes = bytes;
+        }
+    }
+    BudgetCharge(BudgetCharge&& other) noexcept
+        : m_budget(std::move(other.m_budget))
+        , m_bytes(std::exchange(other.m_bytes, 0))
+    {
+    }
+    BudgetCharge& operator=(BudgetCharge&& other) noexcept
+    {
+        if (this != &other) {
+            Refund();
+            m_budget = std::move(other.m_budget);
+            m_bytes = std::exchange(other.m_bytes, 0);
+        }
+        return *this;
+    }
+    ~BudgetCharge() { Refund(); }
+
+    bool IsHeld() const { return m_budget != nullptr; }
+
+private:
+    void Refund()
+    {
+        if (m_budget)
+            m_budget->Refund(m_bytes);
+        m_budget.reset();
+        m_bytes = 0;
+    }
+
+    std::shared_ptr<CPictureBudget> m_budget;
+    std::size_t m_bytes = 0;
+};
+
+// What drawing keeps between calls, each with what it was made from and the bytes it holds of the
+// picture's budget. Window thread only.
 struct COlsPicture::Caches {
-    // Draw's tile.
+    // Draw's tile, where copies of a small tile repeat over what is drawn.
     std::unique_ptr<MemoryDc> tile;
+    BudgetCharge tileCharge;
     int tileWidth = 0;
     int tileHeight = 0;
     bool tileMirrorX = false;
     bool tileMirrorY = false;
     int tileRows = -1;
-    // The decoded rows, opaque.
-    QImage opaque;
-    int opaqueRows = -1;
-    // The decoded rows, transparent where the mask is set; by the mask DIB or by colour.
-    QImage masked;
-    int maskedRows = -1;
-    bool maskedByMaskDib = false;
+    // The mask by colour (bit 1 where a pixel shows the transparent colour) and BuildMask's.
+    std::vector<std::uint8_t> colorMask;
+    MaskState colorMaskState;
+    BudgetCharge colorMaskCharge;
+    BudgetCharge maskCharge;
     // GetImageDC's context and the palette it had before.
     std::unique_ptr<MemoryDc> imageDc;
+    BudgetCharge imageDcCharge;
     PalettePtr imageDcPalette;
 };
 
@@ -320,11 +389,30 @@ bool COlsPicture::ForceBackground() const
     return m_forceBackground && *m_forceBackground != 0;
 }
 
+std::size_t COlsPicture::DrawnBytes(Dc& dc, const Rect& destination, int partWidth, int partHeight)
+{
+    // A printer is handed the source part whole; on a screen at most what shows is worked out.
+    if (dc.isPrinting())
+        return BitmapBytes(partWidth, partHeight);
+    const Rect shown = dc.clipBox().intersected(destination);
+    if (shown.isEmpty())
+        return 0;
+    const Rect device = dc.lpToDp(shown);
+    return BitmapBytes(device.width(), device.height());
+}
+
+bool COlsPicture::RefuseOverBudget(bool fits)
+{
+    m_overBudget = !fits;
+    return m_overBudget;
+}
+
 int COlsPicture::Draw(Dc& dc, int left, int top, int right, int bottom, int tileLeft, int tileTop,
     int tileRight, int tileBottom, const PalettePtr& palette)
 {
     const long long tileWidth = std::llabs(static_cast<long long>(tileRight) - tileLeft);
     const long long tileHeight = std::llabs(static_cast<long long>(tileBottom) - tileTop);
+    m_overBudget = false;
     if (!m_dib || left == right || top == bottom || tileWidth == 0 || tileHeight == 0)
         return 0;
     if (tileWidth > platform::win::kDibMaxSide || tileHeight > platform::win::kDibMaxSide)
@@ -336,12 +424,42 @@ int COlsPicture::Draw(Dc& dc, int left, int top, int right, int bottom, int tile
 
     const bool mirrorX = right < left;
     const bool mirrorY = bottom < top;
+    // Only the copies the context can show.
+    const Rect visible = dc.clipBox();
+    const std::vector<TilePiece> columns
+        = TilePieces(left, right, tileWidth, visible.left, visible.right);
+    const std::vector<TilePiece> rows
+        = TilePieces(top, bottom, tileHeight, visible.top, visible.bottom);
+    // A few copies are drawn straight from the DIB; many copies of a small tile come from a
+    // bitmap of the tile, kept while it repeats. Printers and scaled contexts take the bitmap's
+    // pixels as they always have.
+    const bool direct = columns.size() * rows.size() <= MaxDirectCopies && !dc.isPrinting()
+        && dc.mapMode() == platform::win::MapMode::Text;
+    if (direct) {
+        const Rect destination = platform::win::rectSpanning({ left, top }, { right, bottom });
+        const BudgetCharge drawing(m_budget, DrawnBytes(dc, destination, m_width, m_height));
+        if (RefuseOverBudget(drawing.IsHeld()))
+            return 0;
+        for (const TilePiece& row : rows) {
+            for (const TilePiece& column : columns)
+                DrawCopy(dc, *dib, column, row, static_cast<int>(tileWidth),
+                    static_cast<int>(tileHeight), mirrorX, mirrorY);
+        }
+        return 1;
+    }
+
     const int across = Repeats(tileWidth);
     const int down = Repeats(tileHeight);
     Caches& caches = *m_caches;
     if (!caches.tile || caches.tileWidth != tileWidth || caches.tileHeight != tileHeight
         || caches.tileMirrorX != mirrorX || caches.tileMirrorY != mirrorY
         || caches.tileRows != m_rowsDecoded) {
+        caches.tile.reset();
+        caches.tileCharge = {};
+        caches.tileCharge
+            = BudgetCharge(m_budget, BitmapBytes(tileWidth * across, tileHeight * down));
+        if (RefuseOverBudget(caches.tileCharge.IsHeld()))
+            return 0;
         caches.tile = MakeTile(*dib, static_cast<int>(tileWidth), static_cast<int>(tileHeight),
             across, down, mirrorX, mirrorY);
         caches.tileWidth = static_cast<int>(tileWidth);
@@ -352,15 +470,10 @@ int COlsPicture::Draw(Dc& dc, int left, int top, int right, int bottom, int tile
     }
     if (!caches.tile)
         return 0;
-
-    // Only the copies the context can show.
-    const Rect visible = dc.clipBox();
-    const std::vector<TilePiece> columns
-        = TilePieces(left, right, tileWidth * across, visible.left, visible.right);
-    const std::vector<TilePiece> rows
-        = TilePieces(top, bottom, tileHeight * down, visible.top, visible.bottom);
-    for (const TilePiece& row : rows) {
-        for (const TilePiece& column : columns) {
+    for (const TilePiece& row :
+        TilePieces(top, bottom, tileHeight * down, visible.top, visible.bottom)) {
+        for (const TilePiece& column :
+            TilePieces(left, right, tileWidth * across, visible.left, visible.right)) {
             dc.bitBlt(column.at, row.at, column.length, row.length, caches.tile->dc(),
                 column.offset, row.offset);
         }
@@ -377,6 +490,7 @@ int COlsPicture::DrawAll(
 int COlsPicture::DrawTransparent(Dc& dc, int x, int y, int right, int bottom, int srcLeft,
     int srcTop, int srcRight, int srcBottom, const PalettePtr& palette, bool useMask)
 {
+    m_overBudget = false;
     if (!m_dib || m_width <= 0 || m_height <= 0 || x == right || y == bottom)
         return 0;
     if (srcLeft >= srcRight || srcTop >= srcBottom)
@@ -387,47 +501,45 @@ int COlsPicture::DrawTransparent(Dc& dc, int x, int y, int right, int bottom, in
     const long long height = static_cast<long long>(bottom) - y;
     if (!FitsInt(width) || !FitsInt(height))
         return 0;
-    // The bitmaps count their lines from the top.
-    const int lineTop = m_height - srcBottom;
     const int srcWidth = srcRight - srcLeft;
     const int srcHeight = srcBottom - srcTop;
 
     // A printer takes the picture as it is; palettes are for the screen.
     SelectedPalette selected(dc, dc.isPrinting() ? nullptr : palette, ForceBackground());
     Caches& caches = *m_caches;
+    if (caches.imageDc && !(m_hasTransparency && useMask)) {
+        // The bitmaps count their lines from the top.
+        return dc.stretchBlt(x, y, static_cast<int>(width), static_cast<int>(height),
+                   caches.imageDc->dc(), srcLeft, m_height - srcBottom, srcWidth, srcHeight)
+            ? 1
+            : 0;
+    }
+    const std::optional<Dib> decoded = DecodedDib();
+    if (!decoded)
+        return 0;
+    std::optional<Dib> mask;
     if (m_hasTransparency && useMask) {
         // A device that cannot show the transparent colour exactly might show other colours as
         // it: then only the pixels of the table entry count, when the table has one.
         const bool byMaskDib
             = dc.nearestColor(m_transparentColor) != m_transparentColor && BuildMask();
-        if (caches.masked.isNull() || caches.maskedRows != m_rowsDecoded
-            || caches.maskedByMaskDib != byMaskDib) {
-            const std::vector<std::uint8_t> colorMask
-                = byMaskDib ? std::vector<std::uint8_t>() : MakeMask(false);
-            const std::optional<Dib> mask = Dib::fromPacked(byMaskDib ? m_mask : colorMask);
-            const std::optional<Dib> decoded = DecodedDib();
-            caches.masked = decoded && mask ? platform::win::toQImage(*decoded, &*mask) : QImage();
-            caches.maskedRows = m_rowsDecoded;
-            caches.maskedByMaskDib = byMaskDib;
+        if (!byMaskDib) {
+            const bool made = UpdateMask(
+                caches.colorMask, caches.colorMaskState, false, caches.colorMaskCharge);
+            if (RefuseOverBudget(made))
+                return 0;
         }
-        return dc.stretchBitmap(x, y, static_cast<int>(width), static_cast<int>(height),
-                   caches.masked, srcLeft, lineTop, srcWidth, srcHeight)
-            ? 1
-            : 0;
+        mask = Dib::fromPacked(byMaskDib ? m_mask : caches.colorMask);
+        if (!mask)
+            return 0;
     }
-    if (caches.imageDc) {
-        return dc.stretchBlt(x, y, static_cast<int>(width), static_cast<int>(height),
-                   caches.imageDc->dc(), srcLeft, lineTop, srcWidth, srcHeight)
-            ? 1
-            : 0;
-    }
-    if (caches.opaque.isNull() || caches.opaqueRows != m_rowsDecoded) {
-        const std::optional<Dib> decoded = DecodedDib();
-        caches.opaque = decoded ? platform::win::toQImage(*decoded) : QImage();
-        caches.opaqueRows = m_rowsDecoded;
-    }
-    return dc.stretchBitmap(x, y, static_cast<int>(width), static_cast<int>(height), caches.opaque,
-               srcLeft, lineTop, srcWidth, srcHeight)
+    const Rect destination = platform::win::rectSpanning({ x, y }, { right, bottom });
+    const BudgetCharge drawing(m_budget, DrawnBytes(dc, destination, srcWidth, srcHeight));
+    if (RefuseOverBudget(drawing.IsHeld()))
+        return 0;
+    return dc.stretchDIBits(x, y, static_cast<int>(width), static_cast<int>(height), srcLeft,
+               srcTop, srcWidth, srcHeight, *decoded, mask ? &*mask : nullptr)
+            > 0
         ? 1
         : 0;
 }
@@ -438,35 +550,32 @@ int COlsPicture::DrawTransparentAll(
     return DrawTransparent(dc, x, y, right, bottom, 0, 0, m_width, m_height, palette, useMask);
 }
 
-std::vector<std::uint8_t> COlsPicture::MakeMask(bool byFirstEntry) const
+int COlsPicture::TransparentIndex(bool byFirstEntry) const
+{
+    if (!byFirstEntry || m_bits > 8)
+        return -1;
+    const std::optional<Dib> dib = GetDib();
+    if (!dib)
+        return NoIndex;
+    const ColorTable table = ColorsOf(*dib);
+    const auto* found = std::find(table.begin(), table.begin() + m_colorCount, m_transparentColor);
+    if (found == table.begin() + m_colorCount)
+        return NoIndex;
+    return static_cast<int>(found - table.begin());
+}
+
+void COlsPicture::MaskRows(std::vector<std::uint8_t>& block, int index, int first, int count) const
 {
     const std::optional<Dib> dib = GetDib();
     if (!dib)
-        return {};
+        return;
     const ColorTable table = ColorsOf(*dib);
-    int index = -1;
-    if (byFirstEntry && m_bits <= 8) {
-        const auto* found
-            = std::find(table.begin(), table.begin() + m_colorCount, m_transparentColor);
-        if (found == table.begin() + m_colorCount)
-            return {};
-        index = static_cast<int>(found - table.begin());
-    }
-
     constexpr std::size_t tableSize = 2 * 4;
     const auto stride = static_cast<std::size_t>(platform::win::dibStride(m_width, 1));
-    std::vector<std::uint8_t> block(
-        BitmapInfoHeader::kSize + tableSize + stride * static_cast<std::size_t>(m_height));
-    BitmapInfoHeader header;
-    header.biWidth = m_width;
-    header.biHeight = m_height;
-    header.biBitCount = 1;
-    header.biClrUsed = 2;
-    header.write(block);
-    // Black, then white.
-    std::fill_n(block.begin() + BitmapInfoHeader::kSize + 4, 3, std::uint8_t { 255 });
-    std::uint8_t* bits = block.data() + BitmapInfoHeader::kSize + tableSize;
-    for (int y = 0; y < m_height; ++y, bits += stride) {
+    std::uint8_t* bits = block.data() + BitmapInfoHeader::kSize + tableSize
+        + stride * static_cast<std::size_t>(first);
+    for (int y = first; y < first + count; ++y, bits += stride) {
+        std::fill_n(bits, stride, std::uint8_t { 0 });
         const std::uint8_t* row = dib->row(y);
         for (int x = 0; x < m_width; ++x) {
             const bool transparent = index >= 0
@@ -476,21 +585,56 @@ std::vector<std::uint8_t> COlsPicture::MakeMask(bool byFirstEntry) const
                 bits[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
     }
-    return block;
+}
+
+bool COlsPicture::UpdateMask(
+    std::vector<std::uint8_t>& mask, MaskState& state, bool byFirstEntry, BudgetCharge& charge)
+{
+    if (!m_dib)
+        return false;
+    if (!mask.empty() && state.rows == m_rowsDecoded)
+        return true;
+    const int index = TransparentIndex(byFirstEntry);
+    if (index == NoIndex)
+        return false;
+    const RowSpan now = GetDecodedRows();
+    if (!mask.empty() && KeepsDecodedRows() && now.first <= state.span.first
+        && now.first + now.count >= state.span.first + state.span.count) {
+        // Rows once decoded stay as they are: only the new ones, on either side, are masked.
+        MaskRows(mask, index, now.first, state.span.first - now.first);
+        const int end = state.span.first + state.span.count;
+        MaskRows(mask, index, end, now.first + now.count - end);
+    } else {
+        constexpr std::size_t tableSize = 2 * 4;
+        const auto stride = static_cast<std::size_t>(platform::win::dibStride(m_width, 1));
+        const std::size_t size
+            = BitmapInfoHeader::kSize + tableSize + stride * static_cast<std::size_t>(m_height);
+        if (mask.size() != size) {
+            mask = {};
+            charge = {};
+            charge = BudgetCharge(m_budget, size);
+            if (!charge.IsHeld())
+                return false;
+            mask.assign(size, 0);
+            BitmapInfoHeader header;
+            header.biWidth = m_width;
+            header.biHeight = m_height;
+            header.biBitCount = 1;
+            header.biClrUsed = 2;
+            header.write(mask);
+            // Black, then white.
+            std::fill_n(mask.begin() + BitmapInfoHeader::kSize + 4, 3, std::uint8_t { 255 });
+        }
+        MaskRows(mask, index, 0, m_height);
+    }
+    state.rows = m_rowsDecoded;
+    state.span = now;
+    return true;
 }
 
 int COlsPicture::BuildMask()
 {
-    if (!m_dib)
-        return 0;
-    if (!m_mask.empty() && m_maskRows == m_rowsDecoded)
-        return 1;
-    std::vector<std::uint8_t> mask = MakeMask(true);
-    if (mask.empty())
-        return 0;
-    m_mask = std::move(mask);
-    m_maskRows = m_rowsDecoded;
-    return 1;
+    return UpdateMask(m_mask, m_maskState, true, m_caches->maskCharge) ? 1 : 0;
 }
 
 void COlsPicture::FreeMask()
@@ -499,9 +643,11 @@ void COlsPicture::FreeMask()
         return;
     m_hasTransparency = false;
     m_mask = {};
-    m_maskRows = -1;
-    m_caches->masked = QImage();
-    m_caches->maskedRows = -1;
+    m_maskState = {};
+    m_caches->maskCharge = {};
+    m_caches->colorMask = {};
+    m_caches->colorMaskState = {};
+    m_caches->colorMaskCharge = {};
 }
 
 Dc* COlsPicture::GetImageDC(Dc&, const PalettePtr& palette)
@@ -509,6 +655,9 @@ Dc* COlsPicture::GetImageDC(Dc&, const PalettePtr& palette)
     Caches& caches = *m_caches;
     if (caches.imageDc)
         return &caches.imageDc->dc();
+    BudgetCharge charge(m_budget, BitmapBytes(m_width, m_height));
+    if (!charge.IsHeld())
+        return nullptr;
     std::unique_ptr<MemoryDc> imageDc = MemoryDc::create(m_width, m_height);
     if (!imageDc)
         return nullptr;
@@ -520,6 +669,7 @@ Dc* COlsPicture::GetImageDC(Dc&, const PalettePtr& palette)
     caches.imageDcPalette
         = dc.selectPalette(palette ? palette : GetSharedPalette(), ForceBackground());
     caches.imageDc = std::move(imageDc);
+    caches.imageDcCharge = std::move(charge);
     return &caches.imageDc->dc();
 }
 
@@ -530,6 +680,7 @@ void COlsPicture::ReleaseImageDC()
         return;
     caches.imageDc->dc().selectPalette(std::move(caches.imageDcPalette), ForceBackground());
     caches.imageDc.reset();
+    caches.imageDcCharge = {};
 }
 
 void COlsPicture::SetDestRect(int left, int top, int right, int bottom)
@@ -578,7 +729,7 @@ void COlsPicture::FreeMemory()
 {
     *m_caches = Caches();
     m_mask = {};
-    m_maskRows = -1;
+    m_maskState = {};
     if (m_dib) {
         std::free(m_dib);
         m_budget->Refund(m_dibSize);
@@ -717,11 +868,15 @@ int COlsPicture::DrawDecodedRows(Dc& dc)
     const std::optional<Dib> dib = GetDib();
     if (!dib)
         return 0;
+    m_overBudget = false;
     m_rowsAtProgressiveDraw = m_rowsDecoded;
     const Rect where = GetDecodedRowsRect();
     if (where.isEmpty())
         return 1;
     const RowSpan rows = GetDecodedRows();
+    const BudgetCharge drawing(m_budget, DrawnBytes(dc, where, m_width, rows.count));
+    if (RefuseOverBudget(drawing.IsHeld()))
+        return 0;
     SelectedPalette selected(dc, GetSharedPalette(), ForceBackground());
     dc.stretchDIBits(where.left, where.top, where.width(), where.height(), 0, rows.first, m_width,
         rows.count, *dib, nullptr);

@@ -145,6 +145,10 @@ public:
     int BuildMask();
     // Transparency off, its mask and masked image dropped.
     void FreeMask();
+    // Whether the last Draw, DrawTransparent or progressive drawing drew nothing because the
+    // bitmaps it needed would not fit the picture's budget; the caller then shows its "failed"
+    // placeholder, as for a picture whose decoding would not fit.
+    bool IsOverBudget() const { return m_overBudget; }
 
     // A memory context holding a bitmap of the picture's size, filled with the background colour
     // when there is one, with the palette (the shared one when null) selected; the same until
@@ -207,6 +211,9 @@ protected:
     // top, rows of its top at the bottom), scaled by progress size / picture size. The count of
     // rows finished since the last call is reset. 0 without a DIB; else 1.
     int DrawDecodedRows(platform::win::Dc& dc);
+    // Whether rows, once decoded, stay as they are (an interlaced picture's do not): the masks
+    // then only take in the rows decoded since they were made.
+    virtual bool KeepsDecodedRows() const { return true; }
     // Where DrawDecodedRows puts the decoded rows; empty when it draws nothing.
     platform::base::Rect GetDecodedRowsRect() const;
     // Rows finished since the last DrawDecodedRows.
@@ -216,13 +223,33 @@ protected:
 
 private:
     struct Caches;
+    class BudgetCharge;
+    // The rows a mask was last brought up to.
+    struct MaskState {
+        int rows = -1;
+        RowSpan span;
+    };
+    // No entry of the table has the transparent colour.
+    static constexpr int NoIndex = -2;
 
     bool AllocateBlock(std::size_t size);
     std::optional<platform::win::Dib> DecodedDib() const;
     bool ForceBackground() const;
-    // A 1-bit mask DIB: up to 8 bits, by the first entry of the transparent colour when asked
-    // (empty when the table has none); otherwise by each pixel's colour.
-    std::vector<std::uint8_t> MakeMask(bool byFirstEntry) const;
+    // The table entry a mask is made by: up to 8 bits, by the first entry of the transparent
+    // colour when asked (NoIndex when the table has none); otherwise -1, by each pixel's colour.
+    int TransparentIndex(bool byFirstEntry) const;
+    // The mask bits of rows first to first + count - 1 (from the bottom) of a 1-bit mask DIB.
+    void MaskRows(std::vector<std::uint8_t>& block, int index, int first, int count) const;
+    // Brings a mask up to the rows decoded, charging its block to the budget; false when the table
+    // lacks the colour or the block does not fit.
+    bool UpdateMask(
+        std::vector<std::uint8_t>& mask, MaskState& state, bool byFirstEntry, BudgetCharge& charge);
+    // What a drawing's bitmap may hold: the source part on a printer, else the device pixels of
+    // the destination that show.
+    static std::size_t DrawnBytes(platform::win::Dc& dc, const platform::base::Rect& destination,
+        int partWidth, int partHeight);
+    // Notes whether a drawing fits its budget; true when it does not.
+    bool RefuseOverBudget(bool fits);
 
     std::string m_name;
     std::string m_modeText;
@@ -232,7 +259,8 @@ private:
     std::size_t m_stride = 0;
     std::shared_ptr<CPictureBudget> m_budget;
     std::vector<std::uint8_t> m_mask;
-    int m_maskRows = -1;
+    MaskState m_maskState;
+    bool m_overBudget = false;
     std::unique_ptr<Caches> m_caches;
     const platform::com::LONG* m_forceBackground = nullptr;
     std::uint64_t m_streamLength = 0;

@@ -123,6 +123,9 @@ void CPageView::DrawBackgroundTile(Dc& dc, const Rect& rect, IPaintedObject* pic
     dc.intersectClipRect(rect);
     picture->Draw(dc, tiles);
     dc.restoreDc(saved);
+    // A picture too large to tile within its budget leaves the page its colour.
+    if (picture->IsOverBudget())
+        FillBackground(dc, rect, colour);
 }
 
 void CPageView::Paint(Dc& dc, const Rect& update)

@@ -142,19 +142,11 @@ int CPrintJob::Start(
     if (!DoPrintDialog())
         return 0;
 
-    std::string output;
-    if (m_printDialog.flags & win::PD_PRINTTOFILE) {
-        win::FileDialogData file;
-        file.save = true;
-        file.flags = win::OFN_HIDEREADONLY | win::OFN_OVERWRITEPROMPT;
-        file.title = LoadString(IdsFileTitle);
-        file.defaultExtension = LoadString(IdsFileExtension);
-        file.filter = LoadString(IdsFileFilter) + "|*." + file.defaultExtension + "||";
-        file.fileName = LoadString(IdsFileName);
-        if (!win::fileDialog(m_owner, file) || file.fileName.empty())
-            return 0;
-        output = file.fileName;
-    }
+    const bool toFile = (m_printDialog.flags & win::PD_PRINTTOFILE) != 0;
+    // The file is asked for once: a start without the dialog keeps the one chosen before.
+    if (toFile && m_printDialog.outputFile.empty() && !AskOutputFile())
+        return 0;
+    const std::string output = toFile ? m_printDialog.outputFile : std::string();
     const std::string portText = output.empty() ? Format(IdsOnPort, "%1", Device().printerName())
                                                 : Format(IdsToFile, "%1", FileTitle(output));
 
@@ -168,6 +160,21 @@ int CPrintJob::Start(
     m_docStarted = true;
     FixRange();
     return 1;
+}
+
+bool CPrintJob::AskOutputFile()
+{
+    win::FileDialogData file;
+    file.save = true;
+    file.flags = win::OFN_HIDEREADONLY | win::OFN_OVERWRITEPROMPT;
+    file.title = LoadString(IdsFileTitle);
+    file.defaultExtension = LoadString(IdsFileExtension);
+    file.filter = LoadString(IdsFileFilter) + "|*." + file.defaultExtension + "||";
+    file.fileName = LoadString(IdsFileName);
+    if (!win::fileDialog(m_owner, file) || file.fileName.empty())
+        return false;
+    m_printDialog.outputFile = file.fileName;
+    return true;
 }
 
 void CPrintJob::FixRange()
@@ -249,6 +256,7 @@ int CPrintJob::DoPrintDialog()
     }
     // Without a default printer the dialog is shown after all.
     m_printer.reset();
+    m_printDialog.outputFile.clear();
     if (!win::printDialog(m_owner, m_printDialog))
         return 0;
     ChosenPrinter() = m_printDialog.printerName;

@@ -49,7 +49,9 @@ public:
     CPrintJob& operator=(const CPrintJob&) = delete;
 
     // Asks for what is needed and starts the document; 1 when it started, 0 when a dialog was
-    // cancelled or the document could not start (the user was told).
+    // cancelled or the document could not start (the user was told). Printing to a file asks for
+    // the file only when the print dialog named none, and once: a later start of the job without
+    // the dialog writes the same file.
     int Start(
         std::string_view documentName, int maxPage, int fromPage, int toPage, bool showDialog);
     // Ends the previous page and starts the next; 1 while a page was started, 0 once the job is
@@ -78,6 +80,8 @@ public:
 
 private:
     platform::win::IPrintDevice& Device();
+    // The save dialog for printing to a file; the file chosen becomes the job's output file.
+    bool AskOutputFile();
     void FixRange();
     // Shows the status window with its names; the owners are disabled first.
     void OpenStatusWindow(std::string_view documentName, const std::string& portText);

@@ -78,8 +78,7 @@ public:
     virtual bool IsControlPageLoading() { return false; }
     virtual bool IsControlBusy() { return false; }
     // The control's HyperlinkOnMouseDown: links are followed on the press, so a press on a link
-    // leaves the selection alone. Not available yet: the property comes with the control shell;
-    // until then every frame answers its default, 0.
+    // leaves the selection alone. A host without a control answers the property's default, 0.
     virtual bool IsHyperlinkOnMouseDown() { return false; }
     // The control's selection-changed hook, told the page's handle, the selection's state, its
     // start offset and its length; a page's frame passes it on to the control.

@@ -28,6 +28,8 @@ public:
         = 0;
     // Tiles the picture over the rectangle (a page's background picture).
     virtual void Draw(platform::win::Dc& dc, const platform::base::Rect& rect) = 0;
+    // Whether the last drawing drew nothing because its bitmaps would not fit the picture's budget.
+    virtual bool IsOverBudget() const { return false; }
     // The load state: 0 connecting, 1 waiting for the response, 2 loading, 3 done, 4 failed.
     virtual int GetLoadState() const = 0;
     // The picture, or null.

@@ -3,6 +3,8 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/render/media/CMediaPlayerFactory.h"
+#include "control/render/media/CQtMediaBackend.h"
 #include "control/shell/CFontProperty.h"
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/CQuillonProWindow.h"
@@ -27,6 +29,7 @@ CQuillonPro::CQuillonPro()
           static_cast<IConnectionPointContainer*>(this), IPropertyNotifySink::iid, false))
     , m_events(std::make_unique<CQuillonEvents>(
           *identity(), *static_cast<IConnectionPointContainer*>(this)))
+    , m_mediaPlayers(std::make_unique<CMediaPlayerFactory>(std::make_shared<CQtMediaBackend>()))
     , m_pageManager(std::make_unique<CPageManager>(this))
     , m_navigation(std::make_unique<CNavigation>(*this, *m_pageManager))
 {

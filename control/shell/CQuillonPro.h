@@ -43,6 +43,7 @@ class CCookieJar;
 class CFontCache;
 class CFontProperty;
 class CLoadable;
+class CMediaPlayerFactory;
 class CNavigation;
 class CQuillonEvents;
 class CPageManager;
@@ -75,8 +76,8 @@ struct PropertyRow;
 // and the fourteen document fonts, each watched by a sink of the control (CFontProperty). It
 // reports to the container through the events of CQuillonEvents and tells the container's
 // property-notify connections of font changes. A sink may release the container's last reference
-// while it is called: every firing, and every call through IDispatch, holds a reference on the
-// control until it returns.
+// while it is called: every firing, every call through IDispatch and every member that can fire an
+// event, whichever way it is called (CallScope), holds a reference on the control until it returns.
 class CQuillonPro
     : public platform::com::DispatchObject<IQuillonPro, platform::com::IPersistStreamInit,
           platform::com::IOleObject, platform::com::IOleControl, platform::com::IProvideClassInfo2,
@@ -260,6 +261,9 @@ public:
     int GetScrollModeVertical() override { return m_props.ScrollbarStyleVertical; }
     int GetScrollModeHorizontal() override { return m_props.ScrollbarStyleHorizontal; }
     std::string GetDownloadDir() const override { return m_props.DownloadDir; }
+    void SetAuthenticName(const std::string& name) override;
+    void SetAuthenticPassword(const std::string& password) override;
+    void SetAuthenticSite(const std::string& site) override;
     CRequestSettings GetRequestSettings() const override;
     std::shared_ptr<CCookieJar> GetCookieJar() const override { return m_cookieJar; }
     ObjectHandle NewObjectHandle() override;
@@ -294,6 +298,10 @@ public:
     IFormFieldWindowFactory* GetFieldWindowFactory() override;
     platform::com::IFont* GetControlFont() const override { return FontObject(-1); }
     bool NotifyDoGetImage(std::string& url) override;
+    // Videos and background sounds play through the control's one player factory, over Qt
+    // Multimedia.
+    IMediaPlayerFactory* GetMediaPlayerFactory() override;
+    bool IsHyperlinkOnMouseDown() override { return m_props.HyperlinkOnMouseDown != 0; }
 
     // The container's events for navigation, each fired when enabled.
     void FireBeforeNavigate(NavigateRequest& request) override;
@@ -360,8 +368,8 @@ public:
     // QuillonProMembers.cpp's, the page and object queries QuillonProQueries.cpp's, the history
     // moves, reload and saving QuillonProHistory.cpp's, the handle members QuillonProHandles.cpp's,
     // the text, selection and find members QuillonProText.cpp's, the scroll positions, sizes and
-    // hit tests QuillonProView.cpp's, printing CQuillonProPrint.cpp's; the rest wait for
-    // the parts of the control they need (QuillonProPlaceholders.cpp).
+    // hit tests QuillonProView.cpp's, printing CQuillonProPrint.cpp's, the dialogs
+    // QuillonProDialogs.cpp's.
     HRESULT get_hWnd(LONG* pVal) noexcept override;
     HRESULT get_BackColor(OLE_COLOR* pVal) noexcept override;
     HRESULT put_BackColor(OLE_COLOR newVal) noexcept override;
@@ -669,6 +677,22 @@ protected:
 private:
     friend class CQuillonProWindow;
 
+    // Held by each member that can fire an event, for its whole call (CQuillonProEvents.cpp): the
+    // control lives to the call's end even when a sink lets the container's last reference go, and
+    // the selection changes the call makes are told only at its end, once nothing uses a selection
+    // any more (the page views and their selections go with the window the container destroys).
+    class CallScope {
+    public:
+        explicit CallScope(CQuillonPro& control);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        CQuillonPro& m_control;
+        bool m_outermost;
+    };
+
     // The control window's life (CQuillonProWindow.cpp).
     void OnCreate();
     void OnWindowDestroy();
@@ -730,6 +754,7 @@ private:
     void RunKeyCommand(int key, int shift);
     void CopySelection();
     void EscapeKey();
+    bool StatusPageShowsTopPage() const;
     // The commands that do more than one call (CQuillonProCommands.cpp).
     void ReloadOrStop();
     void ToggleHistoryPage();
@@ -789,6 +814,8 @@ private:
     // The proxy credentials and the flag shared with every copy of the settings.
     std::string m_proxyCredentials;
     std::shared_ptr<std::atomic<bool>> m_proxySent;
+    // The site the credentials are for (CRequestSettings::AuthenticSite), under m_lock.
+    std::string m_authenticSite;
     std::shared_ptr<CCookieJar> m_cookieJar;
     platform::com::ComPtr<CQuillonStringCollection> m_exclusions;
     std::int32_t m_extentX = DefaultExtent;
@@ -807,6 +834,9 @@ private:
     // Set once the window begins to close; shared with the pages and jobs of this window's life.
     // Declared before the page manager, which asks for it as it goes.
     std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
+    // Asked by the pages as they lay out, so it outlives them; its players keep the media backend
+    // until the last of them goes.
+    std::unique_ptr<CMediaPlayerFactory> m_mediaPlayers;
     // The navigation part holds pages of the manager: it goes first.
     std::unique_ptr<CPageManager> m_pageManager;
     std::unique_ptr<CNavigation> m_navigation;
@@ -839,6 +869,15 @@ private:
     CBusyAnimation m_busy;
     std::string m_lastFind;
     bool m_lastFindMatchCase = false;
+    // While a member's call runs: the selection changes it made, in order, to be told at its end.
+    struct SelectionChange {
+        ObjectHandle page;
+        int state;
+        int start;
+        int length;
+    };
+    bool m_holdSelectionChanges = false;
+    std::vector<SelectionChange> m_heldSelectionChanges;
     bool m_inTick = false;
     int m_ticksRun = 0;
     std::chrono::milliseconds m_closeWaitRound = DefaultCloseWaitRound;

@@ -66,7 +66,7 @@ void CQuillonPro::OnCommand(int command)
         break;
     case HomePageCommand:
         if (const std::string home = m_props.HomePage; !home.empty())
-            m_navigation->ParseAndNavigate(home, 0, 0, {}, {}, {}, NavOrigin::Control());
+            m_navigation->ParseAndNavigate(home, NavNamesSite, 0, {}, {}, {}, NavOrigin::Control());
         break;
     case SaveAsFileCommand:
         SaveAsFile();

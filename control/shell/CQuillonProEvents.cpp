@@ -5,6 +5,8 @@
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/QuillonEvents.h"
 
+#include <utility>
+
 namespace marvik {
 
 namespace {
@@ -19,6 +21,24 @@ std::int16_t SelectionStateOf(int state)
 }
 
 } // namespace
+
+CQuillonPro::CallScope::CallScope(CQuillonPro& control)
+    : m_control(control)
+    , m_outermost(!control.m_holdSelectionChanges)
+{
+    m_control.AddRef();
+    m_control.m_holdSelectionChanges = true;
+}
+
+CQuillonPro::CallScope::~CallScope()
+{
+    if (m_outermost) {
+        m_control.m_holdSelectionChanges = false;
+        for (const SelectionChange& change : std::exchange(m_control.m_heldSelectionChanges, {}))
+            m_control.OnSelectionChanged(change.page, change.state, change.start, change.length);
+    }
+    m_control.Release();
+}
 
 bool CQuillonPro::eventEnabled(std::uint32_t bit) const
 {
@@ -56,8 +76,12 @@ bool CQuillonPro::NotifyDoGetImage(std::string& url)
     return m_navigation->NotifyDoGetImage(url);
 }
 
-void CQuillonPro::OnSelectionChanged(ObjectHandle, int state, int start, int length)
+void CQuillonPro::OnSelectionChanged(ObjectHandle page, int state, int start, int length)
 {
+    if (m_holdSelectionChanges) {
+        m_heldSelectionChanges.push_back({ page, state, start, length });
+        return;
+    }
     if (eventEnabled(EnableTextSelectionChange))
         m_events->TextSelectionChange(SelectionStateOf(state), start, length);
 }

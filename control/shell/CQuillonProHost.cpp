@@ -6,8 +6,10 @@
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
 #include "control/load/url/CUrl.h"
+#include "control/render/media/CMediaPlayerFactory.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
+#include "platform/com/Bstr.h"
 
 #include <limits>
 
@@ -24,12 +26,30 @@ CRequestSettings CQuillonPro::GetRequestSettings() const
     settings.ShowReferer = m_props.ShowReferer != 0;
     settings.AuthenticName = m_props.AuthenticName;
     settings.AuthenticPassword = m_props.AuthenticPassword;
+    settings.AuthenticSite = m_authenticSite;
     settings.ProxyServer = m_props.ProxyServerHTTP;
     settings.ProxyPort = m_props.ProxyPortHTTP;
     settings.ProxyExclusions = m_exclusions->Items();
     settings.ProxyCredentials = m_proxyCredentials;
     settings.ProxyCredentialsSent = m_proxySent;
     return settings;
+}
+
+// As a put by the container: the property changes, and with it what the control saves.
+void CQuillonPro::SetAuthenticName(const std::string& name)
+{
+    put_AuthenticName(platform::com::Bstr::fromCp1252(name).get());
+}
+
+void CQuillonPro::SetAuthenticPassword(const std::string& password)
+{
+    put_AuthenticPassword(platform::com::Bstr::fromCp1252(password).get());
+}
+
+void CQuillonPro::SetAuthenticSite(const std::string& site)
+{
+    std::lock_guard hold(m_lock);
+    m_authenticSite = site;
 }
 
 ObjectHandle CQuillonPro::NewObjectHandle()
@@ -97,6 +117,11 @@ IFormFieldWindowFactory* CQuillonPro::GetFieldWindowFactory()
     // Without it the pages in the control would lay their fields out with no window to type in.
     static QtFormWindowFactory factory;
     return &factory;
+}
+
+IMediaPlayerFactory* CQuillonPro::GetMediaPlayerFactory()
+{
+    return m_mediaPlayers.get();
 }
 
 void CQuillonPro::UpdateBarTexts()

@@ -6,6 +6,7 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/load/NavFlags.h"
 #include "control/load/SocketGlobals.h"
 #include "control/load/WorkerEnds.h"
 #include "control/shell/CQuillonProWindow.h"
@@ -117,7 +118,7 @@ void CQuillonPro::OnCreate()
     m_hasWindow = true;
     m_toolTip = std::make_unique<CToolTipWnd>(*m_window);
     ApplyCookiesDir();
-    m_navigation->ParseAndNavigate(start, 0, 0, {}, {}, {});
+    m_navigation->ParseAndNavigate(start, NavNamesSite, 0, {}, {}, {});
     UpdateButtons();
 }
 

@@ -5,6 +5,8 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
+#include "control/load/CPageManager.h"
+#include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/shell/CQuillonEvents.h"
@@ -163,6 +165,15 @@ int CQuillonPro::CopyToClipboard(const std::string& text)
     return platform::win::setClipboardText(text);
 }
 
+// The status page is on display for the top page: not while a newer load is the top page.
+bool CQuillonPro::StatusPageShowsTopPage() const
+{
+    const CHtmlPage* shown = m_navigation->currentPage();
+    const CHtmlPage* top = m_pageManager->GetTopPage();
+    return shown && top && shown->IsStatusPage()
+        && shown->GetResolutionBase().GetKey() == top->GetUrl().GetKey();
+}
+
 void CQuillonPro::EscapeKey()
 {
     if (CPageView* view = FocusView();
@@ -170,7 +181,7 @@ void CQuillonPro::EscapeKey()
         view->GetSelection().Clear();
         return;
     }
-    if (CHtmlPage* top = m_navigation->currentPage(); top && top->IsStatusPage()) {
+    if (StatusPageShowsTopPage()) {
         OnCommand(PageInfoCommand);
         return;
     }

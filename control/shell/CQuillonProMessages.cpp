@@ -148,8 +148,7 @@ void CQuillonPro::OnPageActivate(PrivateEvent& event)
         return;
     }
     const bool formSubmission = (request->url.flags & CUrl::FlagFormSubmit) != 0;
-    const bool onPress = m_props.HyperlinkOnMouseDown != 0;
-    if (formSubmission || request->mouseDown == onPress)
+    if (formSubmission || request->mouseDown == IsHyperlinkOnMouseDown())
         m_navigation->FollowViewRequest(*request);
 }
 

@@ -156,8 +156,9 @@ int CQuillonPro::PrintFocusPage(bool prompt, int fromPage, int toPage)
         if (!job->Start(page->GetTitle(), m_printPageCount, fromPage, toPage, showDialog))
             break;
         if (showDialog) {
-            // The dialog chose the printer and the range: the pages are dealt out again for that
-            // printer, whose job keeps both, so no dialog shows the second time.
+            // The dialog chose the printer, the range and any file: the pages are dealt out again
+            // for that printer, whose job keeps all three, so no dialog shows the second time.
+            // The first round's document is dropped before any page; a file it was for stays.
             const platform::win::PrintDialogData& chosen = job->GetPrintDialogData();
             const bool range
                 = (chosen.flags & (platform::win::PD_PAGENUMS | platform::win::PD_SELECTION)) != 0;

@@ -131,6 +131,8 @@ bool CQuillonPro::NumberToStore(
 
 HRESULT CQuillonPro::PutProperty(const PropertyRow& row, const VARIANT& value)
 {
+    // A rule may navigate, and the container may let the control go inside BeforeNavigate.
+    const CallScope call(*this);
     if (m_putListener)
         m_putListener(row, value);
     if (row.rule == PutRule::ReadOnly)
@@ -175,7 +177,7 @@ void CQuillonPro::ApplyRule(const PropertyRow& row, std::int32_t oldNumber)
         // A copy: the navigation writes the shown URL back into PageURL as it goes.
         const std::string text = m_props.PageURL;
         if (hasView && !text.empty())
-            m_navigation->ParseAndNavigate(text, NavContainerAction, 0, {}, {}, {});
+            m_navigation->ParseAndNavigate(text, NavContainerAction | NavNamesSite, 0, {}, {}, {});
         break;
     }
     case PutRule::RelayoutRepaint:

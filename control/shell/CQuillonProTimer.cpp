@@ -83,14 +83,21 @@ void CQuillonPro::CheckPageSwitch()
         if (showsLoad)
             top->UpdateLoadStatus();
         // A waiting load of a type not shown goes to the status page even when its status matches
-        // the page on display's: otherwise it would wait for ever.
-        if (load == waiting || load->GetLoadStatus() != top->GetLoadStatus())
+        // the page on display's: otherwise it would wait for ever. So does a page on display whose
+        // load failed after it was shown (its data cut off), where failures show that page.
+        const bool failedOnDisplay
+            = load == top && load->GetState() == StateFailed && m_props.StatusDisplay == 1;
+        if (load == waiting || load->GetLoadStatus() != top->GetLoadStatus() || failedOnDisplay)
             m_navigation->ShowPage(load);
         return;
     }
     if (!top->IsStatusPage() || waiting || !SameUrl(*top, *load)) {
+        // A load that the status page is to stand for (nothing to show yet, or a 401 or 407 whose
+        // body still arrives) waits for its end: the status page says how it ended, and offers
+        // the login form only then.
         const bool stillWaiting = waiting && waiting->GetState() != StateDone
-            && waiting->GetState() != StateFailed && waiting->NeedsStatusPage();
+            && waiting->GetState() != StateFailed
+            && (waiting->NeedsStatusPage() || waiting->HasFailed());
         if (!waiting || stillWaiting) {
             if ((waiting ? waiting : top)->UpdateLoadStatus())
                 SetStatusText({});

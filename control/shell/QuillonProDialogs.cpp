@@ -5,6 +5,7 @@
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
+#include "control/load/NavFlags.h"
 #include "control/load/PageSaving.h"
 #include "control/load/SaveFileName.h"
 #include "control/load/TypedUrl.h"
@@ -111,7 +112,7 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 
 void CQuillonPro::NavigateFromDialog(const std::string& url)
 {
-    m_navigation->ParseAndNavigate(url, 0, 0, {}, {}, {});
+    m_navigation->ParseAndNavigate(url, NavNamesSite, 0, {}, {}, {});
 }
 
 LONG CQuillonPro::DoShowURLDialog(const std::string& defaultUrl)

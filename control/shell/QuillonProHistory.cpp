@@ -9,7 +9,6 @@
 #include "control/load/CPageManager.h"
 #include "control/load/NavFlags.h"
 #include "control/load/NavOrigin.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "platform/com/Bstr.h"
 
@@ -37,6 +36,7 @@ HRESULT CQuillonPro::PageBack(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     m_navigation->GetCommands().GoHistory(-1);
     *pResult = 0;
     return S_OK;
@@ -46,23 +46,21 @@ HRESULT CQuillonPro::PageForth(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     m_navigation->GetCommands().GoHistory(1);
     *pResult = 0;
     return S_OK;
 }
 
-// The top page is read anew past the cache, with its frame pages, and its objects too when
-// ReloadIncludesObjects is set: the road dismisses what the cache holds of it first.
+// The reload of the title bar's command: the page on display read anew past the cache (for the
+// status page, the page it stands for), with its frame pages and, when ReloadIncludesObjects is
+// set, its objects; nothing while that page still loads.
 HRESULT CQuillonPro::Reload(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
-    if (const CHtmlPage* top = m_pageManager->GetTopPage()) {
-        CUrl url = top->GetUrl();
-        const std::string headers = url.extra;
-        m_navigation->NavigateToTarget(
-            std::move(url), NavContainerAction | NavNoReadFromCache, 0, {}, headers);
-    }
+    const CallScope call(*this);
+    m_navigation->GetCommands().DoReload();
     *pResult = 0;
     return S_OK;
 }
@@ -71,6 +69,7 @@ HRESULT CQuillonPro::ShowDir(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     m_navigation->ParseAndNavigate(
         "Quillon://Command/dir ", NavContainerAction, 0, {}, {}, {}, NavOrigin::Control());
     FocusControlWindow();
@@ -94,6 +93,7 @@ HRESULT CQuillonPro::SaveToDisk(BSTR FileName, LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     std::string name = cp1252FromBstr(FileName);
     if (name.empty()) {
         SaveAsFile();

@@ -67,6 +67,7 @@ HRESULT CQuillonPro::Navigate(BSTR URL, LONG NavFlags, LONG nHandle, BSTR Target
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     *pResult = m_navigation->Navigate(cp1252FromBstr(URL), static_cast<unsigned>(NavFlags), nHandle,
         cp1252FromBstr(TargetName), cp1252FromBstr(TextToPost), cp1252FromBstr(ExtraHeaders));
     return S_OK;
@@ -77,6 +78,7 @@ HRESULT CQuillonPro::Navigate(BSTR URL, LONG NavFlags, LONG nHandle, BSTR Target
 // to see. Only a hidden load and a page in no other role become cached.
 HRESULT CQuillonPro::SetHiddenFlag(BSTR URL, LONG HiddenFlag) noexcept
 {
+    const CallScope call(*this);
     CHtmlPage* page = pageByUrl(*m_pageManager, URL);
     if (!page)
         return PageNotFound;
@@ -106,6 +108,7 @@ HRESULT CQuillonPro::DismissPage(BSTR URL, LONG* pResult) noexcept
     if (!pResult)
         return E_POINTER;
     *pResult = 1;
+    const CallScope call(*this);
     CHtmlPage* page = pageByUrl(*m_pageManager, URL);
     if (!page)
         return S_OK;
@@ -173,7 +176,9 @@ void CQuillonPro::LoadThroughPage(BSTR url, unsigned method, LONG hidden, BSTR t
 {
     if (!hasView(m_navigation->currentPage()) || m_props.PageURL.empty())
         return;
-    const unsigned flags = NavContainerAction | method | (hidden ? NavHiddenLoad : 0u);
+    const CallScope call(*this);
+    const unsigned flags
+        = NavContainerAction | NavNamesSite | method | (hidden ? NavHiddenLoad : 0u);
     m_navigation->ParseAndNavigate(cp1252FromBstr(url), flags, 0, {}, cp1252FromBstr(text), {});
 }
 
@@ -225,6 +230,7 @@ HRESULT CQuillonPro::get_PageObjectHandle(LONG* pVal) noexcept
 
 HRESULT CQuillonPro::put_PageObjectHandle(LONG newVal) noexcept
 {
+    const CallScope call(*this);
     auto* page = dynamic_cast<CHtmlPage*>(m_pageManager->GetPageByHandle(newVal, false));
     if (!page)
         return S_OK;
@@ -245,6 +251,7 @@ HRESULT CQuillonPro::get_FocusPageObjectHandle(LONG* pVal) noexcept
 
 HRESULT CQuillonPro::put_FocusPageObjectHandle(LONG newVal) noexcept
 {
+    const CallScope call(*this);
     auto* page = dynamic_cast<CHtmlPage*>(m_pageManager->GetPageByHandle(newVal, false));
     if (page && page->GetDisplayRole() == CHtmlPage::RoleShown)
         m_navigation->SetFocusPage(page);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace marvik {
@@ -119,6 +120,10 @@ HRESULT CQuillonPro::FindString(
     if (!pResult)
         return E_POINTER;
     *pResult = 0;
+    // Not around the find dialog, whose searches are told as they happen.
+    std::optional<CallScope> call;
+    if (!bShowFindDialog)
+        call.emplace(*this);
     CSelection* selection = selectionOf(FocusView());
     std::string text = cp1252FromBstr(StringToFind);
     if (text.empty()) {
@@ -174,6 +179,7 @@ HRESULT CQuillonPro::SelectText(LONG StartOffset, LONG Length, LONG* pResult) no
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     CSelection* selection = selectionOf(FocusView());
     *pResult = selection
         ? selectRange(*selection, StartOffset, std::int64_t { StartOffset } + Length - 1)
@@ -186,6 +192,7 @@ HRESULT CQuillonPro::SelectAllText(LONG* pResult) noexcept
     if (!pResult)
         return E_POINTER;
     *pResult = 0;
+    const CallScope call(*this);
     const CHtmlPage* page = m_navigation->focusOrCurrentPage();
     CSelection* selection = selectionOf(FocusView());
     if (!selection || page->GetDocument().GetTextLength() == 0)
@@ -210,6 +217,7 @@ HRESULT CQuillonPro::ClearTextSelection(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    const CallScope call(*this);
     if (CSelection* selection = selectionOf(FocusView()))
         selection->Clear();
     *pResult = 0;
@@ -220,6 +228,8 @@ HRESULT CQuillonPro::ScrollToSelectedText(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
+    // A selection the layout no longer holds is cleared on the way.
+    const CallScope call(*this);
     if (CSelection* selection = selectionOf(FocusView()))
         selection->ScrollIntoView();
     *pResult = 0;

@@ -1,5 +1,6 @@
 #include "platform/com/FontToQFont.h"
 
+#include "platform/com/FaceSubstitutes.h"
 #include "platform/com/IFont.h"
 
 #include <QFont>
@@ -10,6 +11,7 @@ namespace platform::com {
 
 QFont toQFont(IFont* font)
 {
+    installFaceSubstitutes();
     QFont q;
     if (!font)
         return q;

@@ -5,9 +5,11 @@
 namespace platform::forms {
 
 // A push button (cmdNext): Caption with an "&" access key, the Selected look (a 1-pixel dark frame
-// inside the button's edge) and ForeColor for the highlight that follows the focus, and a Default
-// flag that is only kept (Enter does not click it). Raises Click (mouse, Space, access key, or
-// setValue(true) by code), GotFocus and MouseMove.
+// inside the button's edge) and ForeColor for the highlight that follows the focus; a disabled
+// button shows its caption in the disabled colour whatever its ForeColor. Raises Click (mouse,
+// Space, Enter, access key, or setValue(true) by code), GotFocus and MouseMove. The form clicks its
+// enabled Default button on an Enter that the focused control does not take, and its Cancel button
+// on Escape.
 class CommandButton : public Control {
 public:
     CommandButton(Form& form, const QString& name, Control* container = nullptr);
@@ -18,6 +20,8 @@ public:
     void setSelected(bool selected);
     bool Default() const { return default_; }
     void setDefault(bool on) { default_ = on; }
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool on) { cancel_ = on; }
     // Setting Value to true clicks the button.
     void setValue(bool value);
 
@@ -28,6 +32,7 @@ protected:
 
 private:
     bool default_ = false;
+    bool cancel_ = false;
 };
 
 } // namespace platform::forms

@@ -43,6 +43,11 @@ inline constexpr int vbArrow = 1;
 inline constexpr int vbHourglass = 11;
 inline constexpr int vbCustom = 99;
 
+// Form BorderStyle
+inline constexpr int vbBSNone = 0;
+inline constexpr int vbSizable = 2;
+inline constexpr int vbFixedDialog = 3;
+
 // Scale modes
 inline constexpr int vbTwips = 1;
 inline constexpr int vbPixels = 3;

@@ -192,11 +192,13 @@ long Control::ForeColor() const
                            : fromQColor(widget_->palette().color(widget_->foregroundRole()));
 }
 
+// The disabled look stays the style's, so a disabled control looks disabled whatever its colour.
 void Control::setForeColor(long color)
 {
     foreColor_ = color;
     QPalette palette = widget_->palette();
-    palette.setColor(widget_->foregroundRole(), toQColor(color));
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, widget_->foregroundRole(), toQColor(color));
     widget_->setPalette(palette);
 }
 

@@ -100,6 +100,9 @@ protected:
     // Whether the arrow keys move the focus on from here (to the neighbours in tab order, tab
     // stops or not), as on buttons and check boxes.
     virtual bool arrowsMoveFocus() const { return false; }
+    // Whether Enter is the control's own (a multi-line text, a component's window) rather than the
+    // form's Default button's.
+    virtual bool takesEnter() const { return false; }
     // A left click or double click of the mouse inside the control, for controls whose widget has
     // no click of its own (labels, images, frames).
     virtual void mouseClicked() { }

@@ -2,6 +2,8 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/Error.h"
+#include "platform/com/FaceSubstitutes.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/FormsRuntime.h"
 #include "platform/forms/KeyTranslation.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -56,6 +59,12 @@ Form::Form(const QString& name)
 {
     setMouseTracking(true);
     setWindowTitle(name);
+    // Forms are laid out for the platform's user-interface face at 8 points, which the face table
+    // draws with an installed face of the same metrics.
+    com::installFaceSubstitutes();
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPointSize(8);
+    setFont(face);
     FormsRuntime::instance().ensureKeyTracker();
 }
 
@@ -223,6 +232,30 @@ QString Form::Caption() const
 void Form::setCaption(const QString& caption)
 {
     setWindowTitle(caption);
+}
+
+void Form::setBorderStyle(int style)
+{
+    Qt::WindowFlags flags;
+    switch (style) {
+    case vbBSNone:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case vbSizable:
+        flags = Qt::Window;
+        break;
+    case vbFixedDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    default:
+        throw base::Error(380, "Invalid property value");
+    }
+    borderStyle_ = style;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        show();
 }
 
 void Form::setIcon(const Picture& icon)
@@ -393,6 +426,32 @@ void Form::tabFrom(Control* from, bool backward)
     moveFocusFrom(from, backward, true);
 }
 
+// Whether the window's focus is on a control that can take it (or on a window inside one, such as
+// a component's).
+bool Form::focusIsAlive() const
+{
+    QWidget* focus = focusWidget();
+    if (!focus || focus == this || !focus->isVisible() || !focus->isEnabled())
+        return false;
+    return std::any_of(controls_.begin(), controls_.end(), [focus](const Control* control) {
+        return control->canTakeFocus()
+            && (control->widget() == focus || control->widget()->isAncestorOf(focus));
+    });
+}
+
+// The control that had the focus gets it back without a new GotFocus when it still can take it;
+// otherwise the next tab stop takes it.
+void Form::keepFocusAlive()
+{
+    if (focusIsAlive())
+        return;
+    if (focused_ && focused_->canTakeFocus()) {
+        focused_->widget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    tabFrom(focused_, false);
+}
+
 // Arrow keys on buttons and check boxes step through the same order, tab stops or not.
 void Form::moveFocusFrom(Control* from, bool backward, bool tabStopsOnly)
 {
@@ -544,6 +603,8 @@ bool Form::handleKeyPress(QKeyEvent* event, Control* control)
         if (keyCode == 0)
             return true;
     }
+    if (clickForKey(keyCode, shift, control))
+        return true;
     const bool arrow = keyCode >= vbKeyLeft && keyCode <= vbKeyDown;
     if (control && arrow && shift == 0 && control->arrowsMoveFocus()) {
         moveFocusFrom(control, keyCode == vbKeyLeft || keyCode == vbKeyUp, false);
@@ -574,6 +635,30 @@ bool Form::handleKeyPress(QKeyEvent* event, Control* control)
     return true;
 }
 
+// Enter clicks the focused button, or else the enabled Default button unless the focused control
+// takes Enter itself; Escape clicks the enabled Cancel button. The key goes no further then: the
+// button's own key handling never clicks a second time.
+bool Form::clickForKey(int keyCode, int shift, Control* control)
+{
+    if ((keyCode != vbKeyReturn && keyCode != vbKeyEscape) || (shift & (vbCtrlMask | vbAltMask)))
+        return false;
+    auto* button = keyCode == vbKeyReturn ? dynamic_cast<CommandButton*>(control) : nullptr;
+    if (!button && !(keyCode == vbKeyReturn && control && control->takesEnter())) {
+        for (Control* candidate : controls_) {
+            auto* flagged = dynamic_cast<CommandButton*>(candidate);
+            if (flagged && (keyCode == vbKeyReturn ? flagged->Default() : flagged->Cancel())
+                && flagged->Enabled() && flagged->widget()->isVisibleTo(this)) {
+                button = flagged;
+                break;
+            }
+        }
+    }
+    if (!button)
+        return false;
+    raiseEvent(button->Click);
+    return true;
+}
+
 bool Form::handleKeyRelease(QKeyEvent* event, Control* control)
 {
     if (!IsLoaded())
@@ -598,25 +683,30 @@ bool Form::handleKeyRelease(QKeyEvent* event, Control* control)
 
 // Keys of a component's own windows, which the component handles: the form sees them first when it
 // previews keys (KeyDown, then KeyPress for a typed character; KeyUp on release). A handler that
-// sets the code to 0 consumes the key.
+// sets the code to 0 consumes the key. Escape is the Cancel button's there too; Enter stays the
+// component's.
 bool Form::previewKey(QKeyEvent* event)
 {
-    if (!IsLoaded() || !keyPreview_)
+    if (!IsLoaded())
         return false;
     Busy busy(*this);
     const int shift = shiftState(event->modifiers());
     int keyCode = virtualKey(*event);
     if (event->type() == QEvent::KeyRelease) {
-        if (keyCode == 0)
+        if (!keyPreview_ || keyCode == 0)
             return false;
         raiseEvent([&] { Form_KeyUp(keyCode, shift); });
         return keyCode == 0;
     }
-    if (keyCode) {
+    if (keyCode && keyPreview_) {
         raiseEvent([&] { Form_KeyDown(keyCode, shift); });
         if (keyCode == 0)
             return true;
     }
+    if (keyCode == vbKeyEscape && clickForKey(keyCode, shift, nullptr))
+        return true;
+    if (!keyPreview_)
+        return false;
     // A changed character is not typed in its place: the component reads its own key events.
     int ascii = keyAscii(*event);
     if (ascii == 0)

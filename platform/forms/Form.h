@@ -64,6 +64,10 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
+    // vbSizable (the default), vbBSNone (no title bar or frame, as a splash window) or
+    // vbFixedDialog (a title bar with the close box alone); error 380 for another value.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
     void setIcon(const Picture& icon);
     bool Enabled() const { return isEnabled(); }
     bool Visible() const { return isVisible(); }
@@ -143,8 +147,11 @@ private:
     void controlTookFocus(Control* control, bool always);
     void giveFocus(Control* control, Qt::FocusReason reason);
     void tabFrom(Control* from, bool backward);
+    bool focusIsAlive() const;
+    void keepFocusAlive();
     void moveFocusFrom(Control* from, bool backward, bool tabStopsOnly);
     bool handleKeyPress(QKeyEvent* event, Control* control);
+    bool clickForKey(int keyCode, int shift, Control* control);
     bool handleKeyRelease(QKeyEvent* event, Control* control);
     bool previewKey(QKeyEvent* event);
     void handleMouse(QEvent* event, Control* control);
@@ -158,6 +165,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool keyPreview_ = false;
     int scaleMode_ = vbTwips;
+    int borderStyle_ = vbSizable;
     int mousePointer_ = vbDefault;
     std::vector<Control*> controls_;
     int nextTabIndex_ = 0;

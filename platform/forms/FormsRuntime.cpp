@@ -2,9 +2,11 @@
 
 #include "platform/base/Error.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/FocusKeeper.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -98,10 +100,16 @@ void FormsRuntime::endProgram()
     quit();
 }
 
+// A control that can no longer take the focus (its handler disabled or hid it) passes it on to the
+// next tab stop, so that the keyboard stays on the form.
 void FormsRuntime::restoreFocus(Form* form, Control* control)
 {
-    if (ended || !form || !control || !form->IsLoaded() || !control->canTakeFocus())
+    if (ended || !form || !control || !form->IsLoaded())
         return;
+    if (!control->canTakeFocus()) {
+        form->tabFrom(control, false);
+        return;
+    }
     control->widget()->setFocus(Qt::OtherFocusReason);
     form->controlTookFocus(control, true);
 }
@@ -119,6 +127,26 @@ void FormsRuntime::ensureKeyTracker()
         return;
     installed = true;
     installKeyTracker();
+    FocusKeeper::install();
+}
+
+void FormsRuntime::keepFocusAlive(bool windowGone)
+{
+    Form* form = active;
+    if (ended || !form || !form->IsLoaded() || !form->isVisible() || !form->isEnabled())
+        return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != form)
+        return;
+    const QWidget* keyboard = QApplication::activeWindow();
+    if (windowGone && (!keyboard || !keyboard->isVisible())) {
+        form->activateWindow();
+        keyboard = form;
+    }
+    // Another program has the keyboard now.
+    if (keyboard != form)
+        return;
+    form->keepFocusAlive();
 }
 
 } // namespace platform::forms

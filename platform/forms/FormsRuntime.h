@@ -48,8 +48,11 @@ public:
     void restoreFocus(Form* form, Control* control);
     // Shows an error that escaped a handler: "Error: n, description", information icon.
     void showError(long number, const QString& description);
-    // Installs the key tracker on the application once.
+    // Installs the key tracker and the focus keeper on the application once.
     void ensureKeyTracker();
+    // Puts the keyboard back on a control of the active form when none has it (FocusKeeper); after
+    // a window went away, first on the form's window when no window has the keyboard.
+    void keepFocusAlive(bool windowGone);
 };
 
 } // namespace platform::forms

@@ -4,9 +4,13 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormsRuntime.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <utility>
 #include <vector>
@@ -50,6 +54,28 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// The room a title bar needs besides its text: the window's icon and its buttons.
+constexpr int kTitleBarExtras = 96;
+
+// A dialog sized to its contents would cut a long title short ("PRAVO-RN 5...ual Version"): the
+// dialog is made at least as wide as its whole title.
+void fitTitle(QDialog& dialog, const QString& title)
+{
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int width = metrics.horizontalAdvance(title) + kTitleBarExtras;
+    // The layout sets the dialog's size: a strut in it. An input box makes its layout on demand.
+    dialog.minimumSizeHint();
+    auto* strut = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (dialog.layout())
+        dialog.layout()->addItem(strut);
+    else {
+        delete strut;
+        dialog.setMinimumWidth(width);
+    }
+}
+
 } // namespace
 
 int QtMessagePresenter::message(const QString& text, int style, const QString& title)
@@ -70,6 +96,7 @@ int QtMessagePresenter::message(const QString& text, int style, const QString& t
         box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons.size() == 1)
         box.setEscapeButton(QMessageBox::Ok);
+    fitTitle(box, title);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& [standard, result] : buttons) {
@@ -82,10 +109,12 @@ int QtMessagePresenter::message(const QString& text, int style, const QString& t
 QString QtMessagePresenter::input(
     const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(
-        FormsRuntime::instance().active, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(FormsRuntime::instance().active);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    fitTitle(dialog, title);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace platform::forms

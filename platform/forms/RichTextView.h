@@ -118,6 +118,7 @@ public:
 protected:
     void mouseClicked() override { raise(Click); }
     bool reportsMouseInTwips() const override { return true; }
+    bool takesEnter() const override { return true; }
 
 private:
     bool hideSelection_ = false;

@@ -11,6 +11,9 @@ class WidgetSite : public Control {
 public:
     WidgetSite(Form& form, const QString& name, QWidget* widget, Control* container = nullptr,
         bool focusable = true);
+
+protected:
+    bool takesEnter() const override { return true; }
 };
 
 } // namespace platform::forms

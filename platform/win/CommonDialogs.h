@@ -36,6 +36,9 @@ struct PrintDialogData {
     int maxPage = 0;
     // The chosen printer; empty for the default one.
     std::string printerName;
+    // Out, with PD_PRINTTOFILE: the file named in the print dialog itself; empty when it named
+    // none, and the caller asks for one.
+    std::string outputFile;
 };
 
 // An open or save dialog's request and, when confirmed, the chosen path.

@@ -1,6 +1,7 @@
 #include "platform/win/FontFaces.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/com/FaceSubstitutes.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -21,8 +22,8 @@ std::vector<std::string> installedFaces()
     std::vector<std::string> faces;
     for (const QString& family : QFontDatabase::families())
         faces.push_back(base::qstringToCp1252(family));
-    for (const char* alias : { "Arial", "Times New Roman", "Courier New" })
-        faces.emplace_back(alias);
+    for (const com::FaceSubstitute& row : com::faceSubstitutes())
+        faces.emplace_back(row.face);
     return faces;
 }
 

@@ -9,8 +9,8 @@ class QFont;
 
 namespace platform::win {
 
-// The faces a page may name and get: Qt's font families, plus "Arial", "Times New Roman" and
-// "Courier New", which fontconfig resolves to the metric-compatible faces installed with them.
+// The faces a page may name and get: Qt's font families, plus the faces of the substitute table
+// ("Arial", "MS Sans Serif"...), which draw with the installed faces of close metrics.
 // Windows-1252, as the system spells them. GUI thread.
 std::vector<std::string> installedFaces();
 

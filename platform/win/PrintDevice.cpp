@@ -4,13 +4,56 @@
 #include "platform/base/print/PrintToPdf.h"
 #include "platform/win/QtDc.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
 
 namespace platform::win {
+
+namespace {
+
+// A new, empty file beside the one a job is for, in which the job writes its PDF; empty when none
+// can be made there. Made as a new file is (the user's default permissions), and named for the
+// file it stands in for, so that one left behind tells what it was.
+QString newPartialFile(const QString& target)
+{
+    const QFileInfo info(target);
+    if (target.isEmpty() || info.isDir() || (info.exists() && !info.isWritable())
+        || !info.absoluteDir().exists())
+        return {};
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.pdf")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!QFileInfo::exists(name))
+            return {};
+    }
+    return {};
+}
+
+// Puts the finished file in the target's place in one step; the target keeps its permissions.
+bool replaceWith(const QString& partial, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        QFile::setPermissions(partial, QFile::permissions(target));
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData())
+        == 0)
+        return true;
+    QFile::remove(partial);
+    return false;
+}
+
+} // namespace
 
 // Each job has a printer of its own, aimed when the job starts.
 struct PrintDevice::Job {
@@ -18,8 +61,10 @@ struct PrintDevice::Job {
     QPainter painter;
     std::unique_ptr<QtDc> page;
     int pagesEnded = 0;
-    // The PDF file the job writes; empty on a printer.
+    // The PDF file the job is for and the file it writes until it ends, which then takes that
+    // one's place; both empty on a printer.
     QString file;
+    QString partial;
 };
 
 PrintDevice::PrintDevice(std::string_view printer)
@@ -53,11 +98,19 @@ int PrintDevice::startDoc(std::string_view documentName, std::string_view output
         job->printer.setOutputFormat(QPrinter::PdfFormat);
         job->printer.setOutputFileName(base::cp1252ToQString(outputFile));
     }
-    if (job->printer.outputFormat() == QPrinter::PdfFormat)
+    if (job->printer.outputFormat() == QPrinter::PdfFormat) {
         job->file = job->printer.outputFileName();
+        job->partial = newPartialFile(job->file);
+        if (job->partial.isEmpty())
+            return -1;
+        job->printer.setOutputFileName(job->partial);
+    }
     job->printer.setDocName(base::cp1252ToQString(documentName));
-    if (!job->painter.begin(&job->printer))
+    if (!job->painter.begin(&job->printer)) {
+        if (!job->partial.isEmpty())
+            QFile::remove(job->partial);
         return -1;
+    }
     job_ = std::move(job);
     return ++jobs_;
 }
@@ -87,7 +140,13 @@ int PrintDevice::endDoc()
     if (!job_)
         return -1;
     job_->page.reset();
-    const bool ended = job_->painter.end();
+    bool ended = job_->painter.end();
+    if (!job_->partial.isEmpty()) {
+        if (ended)
+            ended = replaceWith(job_->partial, job_->file);
+        else
+            QFile::remove(job_->partial);
+    }
     job_.reset();
     return ended ? 1 : -1;
 }
@@ -100,8 +159,8 @@ int PrintDevice::abortDoc()
     if (job_->file.isEmpty())
         job_->printer.abort();
     job_->painter.end();
-    if (!job_->file.isEmpty())
-        QFile::remove(job_->file);
+    if (!job_->partial.isEmpty())
+        QFile::remove(job_->partial);
     job_.reset();
     return 1;
 }

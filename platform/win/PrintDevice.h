@@ -15,7 +15,8 @@ class QtDc;
 
 // The printer that print jobs go to: the system's default printer or, when the PRINT_TO_PDF
 // switch names a file, that PDF file, which then counts as a default printer and which each job
-// replaces. Where a job goes is decided when it starts, reading the switch anew. A device may be
+// replaces. A PDF file is written beside its name and takes the place of what was there only when
+// its job ends: an aborted job leaves the file as it was. Where a job goes is decided when it starts, reading the switch anew. A device may be
 // made for a printer chosen by name instead of the default one; the switch's file wins over it.
 // Pages are the whole sheet: the printer's own margins are 0, so that the caller alone decides
 // where on the sheet it prints.
@@ -46,9 +47,10 @@ public:
     // ended without being started) or when the printer fails.
     int startPage() override;
     int endPage() override;
-    // Ends the page still open, then the job.
+    // Ends the page still open, then the job; a PDF file the job wrote takes its place now. -1
+    // when it cannot (its folder no longer takes it), the file as it was before.
     int endDoc() override;
-    // Ends the job, leaving nothing: the file it was writing is removed.
+    // Ends the job, leaving nothing: what it wrote is removed, a file it was for stays as it was.
     int abortDoc() override;
 
     bool jobRunning() const { return job_ != nullptr; }

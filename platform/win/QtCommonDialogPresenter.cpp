@@ -73,12 +73,14 @@ bool QtCommonDialogPresenter::print(QWidget* owner, PrintDialogData& data)
         data.fromPage = printer.fromPage();
         data.toPage = printer.toPage();
     }
-    // Qt's print to file is its PDF output; the caller asks for the file itself.
+    // Qt's print to file is its PDF output, to the file named in the dialog.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         data.flags |= PD_PRINTTOFILE;
         data.printerName.clear();
+        data.outputFile = base::qstringToCp1252(printer.outputFileName());
     } else {
         data.printerName = base::qstringToCp1252(printer.printerName());
+        data.outputFile.clear();
     }
     return true;
 }

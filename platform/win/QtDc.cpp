@@ -3,11 +3,13 @@
 #include "platform/win/DibImage.h"
 #include "platform/win/QtColor.h"
 #include "platform/win/RealizedFont.h"
+#include "platform/win/Stretch.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -376,15 +378,56 @@ void QtDc::paintPolygon(std::span<const Point> points)
     painter_->drawPolygon(polygon, Qt::OddEvenFill);
 }
 
+std::optional<base::Rect> QtDc::rasterArea(const ImageTarget& target) const
+{
+    if (painter_->paintEngine()->type() != QPaintEngine::Raster
+        || !painter_->worldTransform().isIdentity())
+        return std::nullopt;
+    const QPaintDevice& device = *painter_->device();
+    return target.device.intersected(deviceClip())
+        .intersected({ 0, 0, device.width(), device.height() });
+}
+
+QImage* QtDc::canvas() const
+{
+    if (painter_->device()->devType() != QInternal::Image
+        || painter_->compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter_->opacity() != 1.0 || !painter_->paintEngine()->systemClip().isEmpty())
+        return nullptr;
+    return static_cast<QImage*>(painter_->device());
+}
+
 void QtDc::paintDib(
     const ImageTarget& target, const Dib& dib, const base::Rect& part, const Dib* mask)
 {
-    paintImage(target, toQImage(dib, part, mask));
+    // Printers and other engines take the part whole and scale it themselves.
+    const std::optional<base::Rect> area = rasterArea(target);
+    if (!area) {
+        paintImage(target, toQImage(dib, part, mask));
+        return;
+    }
+    const StretchTarget stretch { target.device, target.mirrorX, target.mirrorY };
+    if (area->isEmpty())
+        return;
+    if (QImage* image = canvas();
+        image && drawStretchedDib(*image, dib, part, mask, stretch, *area))
+        return;
+    painter_->drawImage(
+        QPoint(area->left, area->top), stretchedDib(dib, part, mask, stretch, *area));
 }
 
 void QtDc::paintBitmap(const ImageTarget& target, const QImage& bitmap, const base::Rect& part)
 {
-    paintImage(target, imagePart(bitmap, part));
+    const std::optional<base::Rect> area = rasterArea(target);
+    if (!area) {
+        paintImage(target, imagePart(bitmap, part));
+        return;
+    }
+    if (area->isEmpty())
+        return;
+    const StretchTarget stretch { target.device, target.mirrorX, target.mirrorY };
+    painter_->drawImage(
+        QPoint(area->left, area->top), stretchedBitmap(bitmap, part, stretch, *area));
 }
 
 // Nearest-pixel stretching; transparent pixels leave what is there.

@@ -3,6 +3,7 @@
 #include "platform/win/DcBase.h"
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -60,6 +61,13 @@ private:
 
     void paintFigure(const base::Rect& rect, const Size* corner);
     void paintImage(const ImageTarget& target, const QImage& image);
+    // Where a picture stretched over the target shows on a raster device, which this context then
+    // works out pixel by pixel; none for other engines (printers), which scale pictures
+    // themselves.
+    std::optional<base::Rect> rasterArea(const ImageTarget& target) const;
+    // The image the painter draws on when pixels can be written onto it as drawing them would;
+    // null otherwise.
+    QImage* canvas() const;
     void plotLine(Point from, Point to);
     int penWidthAcross(bool horizontal) const;
 

@@ -1,6 +1,7 @@
 #include "platform/win/RealizedFont.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/com/FaceSubstitutes.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,6 +23,7 @@ constexpr int kLargestPixelSize = 4096;
 
 QFont makeFont(const LogFont& description, int pixelSize)
 {
+    platform::com::installFaceSubstitutes();
     QString generic = QStringLiteral("sans-serif");
     QFont::StyleHint hint = QFont::SansSerif;
     switch (description.lfPitchAndFamily & 0xF0) {

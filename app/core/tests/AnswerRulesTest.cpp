@@ -22,6 +22,12 @@ TEST(AnswerRules, IsAnswerCorrect)
         { "n2:abc", "N2:ABC", true },
         { "N1:1,3", "N1:1,3", true },
         { "3", "2", false },
+        // A check-box key may hold blanks between its box names; they mean nothing.
+        { "N1:1,3", "N1: 1, 3", true },
+        { "n1: 1 ,3", "N1:1,3", true },
+        { "N1:1,3", "N1: 1, 2", false },
+        { "N1:13", "N1: 1, 3", false },
+        { "N2:5 ml", "N2:5ml", false },
         // The hot-spot mark counts in a hot-spot answer only, in any letter case.
         { "N3: 5,5 [correct]", "N3:0,0;9,9", true },
         { "n3: 5,5 [Correct]", "N3:0,0;9,9", true },

@@ -113,26 +113,6 @@ CREATE TABLE BookmarkQuestions (BookmarkQuestionID INTEGER PRIMARY KEY AUTOINCRE
     EXPECT_EQ(testState().gsUserAnswers, before) << "the test in progress is kept as it was";
 }
 
-TEST_F(BookmarkStoreTest, BookmarkWithAQuestionGoneFailsAndStays)
-{
-    openBank(pretestBank(12));
-    makeTest(5, 3);
-    ASSERT_TRUE(SaveBookmark("pw"));
-    gdbQuestions().Execute("DELETE FROM v1questions WHERE key = '001003'");
-    CloseDatabases();
-    ASSERT_TRUE(OpenDatabases());
-
-    ResetSession();
-    testState().glBookmarkTestID = FindBookmark("pw");
-    presenter.answer(vbOK);
-    EXPECT_FALSE(LoadBookmark());
-    ASSERT_EQ(presenter.boxes().size(), 1u);
-    EXPECT_TRUE(presenter.boxes()[0].text.contains("cannot be restored"));
-    EXPECT_EQ(testState().giNumQuestions, 0);
-    EXPECT_EQ(UBound(testState().gsQuestionKeys), 0);
-    EXPECT_EQ(rows("BookmarkInfo"), 1) << "the bookmark stays";
-}
-
 TEST_F(BookmarkStoreTest, BookmarkWithExtraRowsFailsToLoad)
 {
     openBank(pretestBank(12));

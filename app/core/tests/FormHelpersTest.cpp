@@ -1,9 +1,9 @@
 #include "app/core/FormHelpers.h"
 #include "app/core/Databases.h"
-#include "app/core/NotAvailableForm.h"
 #include "app/core/TestState.h"
 #include "app/core/frmMM.h"
 #include "app/core/frmPleaseWait.h"
+#include "app/core/modLibrary.h"
 #include "app/core/tests/ProgramFixture.h"
 #include "app/core/tests/QtPrinters.h"
 #include "platform/forms/Forms.h"
@@ -20,13 +20,28 @@ namespace {
 
 class FormHelpersTest : public ProgramTest { };
 
-// A form with one command button and a label.
-class frmPlaceholder : public NotAvailableForm {
+// A form with a label and one command button, which asks before it goes back to the main menu
+// and lights up when it has the focus, as the program's buttons do.
+class frmOneButton : public Form {
 public:
-    frmPlaceholder()
-        : NotAvailableForm(QStringLiteral("frmPlaceholder"), QStringLiteral("This form"))
+    frmOneButton()
+        : Form(QStringLiteral("frmOneButton"))
     {
+        lblCaption.setCaption(QStringLiteral("One button"));
+        cmdMainMenu.setCaption(QStringLiteral("&Main Menu"));
+        cmdMainMenu.Move(600, 1200, 1600, 500);
+        cmdMainMenu.Click = [this] {
+            if (ConfirmMainMenu())
+                Unload();
+        };
+        cmdMainMenu.GotFocus = [this] { HighlightCommandButton(*this, &cmdMainMenu, false); };
     }
+
+    Label lblCaption { *this, "lblCaption" };
+    CommandButton cmdMainMenu { *this, "cmdMainMenu" };
+
+protected:
+    void Form_Load() override { FormSetup(*this); }
 };
 
 bool highlighted(const CommandButton& button)
@@ -65,8 +80,8 @@ TEST_F(FormHelpersTest, PlacementCentresOnlyOnScreensWiderThan12000Twips)
 
 TEST_F(FormHelpersTest, HighlightFollowsTheFocusAndSkipsOnceAfterABox)
 {
-    ShowForm<frmPlaceholder>();
-    auto& form = *LoadedForm<frmPlaceholder>();
+    ShowForm<frmOneButton>();
+    auto& form = *LoadedForm<frmOneButton>();
     form.cmdMainMenu.SetFocus();
     EXPECT_TRUE(highlighted(form.cmdMainMenu));
 
@@ -77,7 +92,7 @@ TEST_F(FormHelpersTest, HighlightFollowsTheFocusAndSkipsOnceAfterABox)
     EXPECT_TRUE(highlighted(form.cmdMainMenu));
     EXPECT_FALSE(testState().gbSkipHighlight);
 
-    HighlightCommandButton(form, &form.lblNotAvailable, false);
+    HighlightCommandButton(form, &form.lblCaption, false);
     EXPECT_TRUE(normal(form.cmdMainMenu)) << "a control that is no button clears every highlight";
     HighlightCommandButton(form, &form.cmdMainMenu, true);
     EXPECT_TRUE(normal(form.cmdMainMenu));

@@ -9,14 +9,19 @@
 #include "app/core/tests/SeededRandom.h"
 #include "app/review/frmGlossary.h"
 #include "app/testing/frmQuestions.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/Forms.h"
 #include "testsupport/FormDriver.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velmora;
 using namespace platform::forms;
+using platform::dao::Recordset;
 namespace driver = testsupport::driver;
 
 namespace {
@@ -69,6 +74,41 @@ TEST_F(MainMenuTest, PretestOpensTheQuestionForm)
     EXPECT_EQ(testState().giNumQuestions, 75);
     EXPECT_EQ(testState().giTestMode, kPretest);
     EXPECT_TRUE(presenter.boxes().empty());
+}
+
+// While the pretest is built the menu takes no other command: Exit, the close box or Next
+// delivered during the build ask nothing, and the question form of the build is what shows.
+TEST_F(MainMenuTest, NoOtherCommandWhileThePretestIsBuilt)
+{
+    const struct {
+        const char* name;
+        std::function<void(frmMM&)> command;
+    } cases[] = {
+        { "Exit", [](frmMM& menu) { driver::click(menu.cmdExit); } },
+        { "close box", [](frmMM& menu) { static_cast<QWidget&>(menu).close(); } },
+        { "Next again", [](frmMM& menu) { driver::click(menu.cmdNext); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmMM& menu = openMenu(15);
+        int formsDuringBuild = -1;
+        SetBuilderRandomSource(seededRandom(5, [&] {
+            c.command(menu);
+            formsDuringBuild = Forms.Count();
+        }));
+        next(kPretest);
+
+        EXPECT_EQ(formsDuringBuild, 1);
+        EXPECT_TRUE(presenter.boxes().empty());
+        EXPECT_FALSE(testState().gbExiting);
+        EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+        EXPECT_EQ(Forms.Count(), 1);
+        EXPECT_NE(LoadedForm<frmQuestions>(), nullptr);
+        EXPECT_EQ(testState().giNumQuestions, 75);
+        UnloadForm<frmQuestions>();
+        destroyUnloaded();
+        CloseDatabases();
+    }
 }
 
 TEST_F(MainMenuTest, PretestThatCannotBeBuiltKeepsTheMenu)
@@ -162,7 +202,7 @@ TEST_F(MainMenuTest, BookmarkPasswordPrompt)
         EXPECT_EQ(presenter.boxes()[0].title, "PRAVO-RN 5281 - Individual Version");
         if (c.message) {
             ASSERT_EQ(presenter.boxes().size(), 2u);
-            EXPECT_EQ(presenter.boxes()[1].text, c.message);
+            EXPECT_EQ(presenter.boxes()[1].text, QString::fromUtf8(c.message));
         } else {
             EXPECT_EQ(presenter.boxes().size(), 1u);
         }
@@ -177,6 +217,109 @@ TEST_F(MainMenuTest, BookmarkPasswordPrompt)
     EXPECT_EQ(s.gsQuestionKeys, (TextArray { "", "001001", "002003", "003002" }));
     EXPECT_EQ(s.gsUserAnswers, (TextArray { "", "4", "N", "N2:7" }));
     EXPECT_EQ(s.gsBookmarkPassword, "BLUE moon");
+}
+
+// A bookmark naming questions that left the bank resumes with the others, their answers and marks
+// kept, at the saved question or the next one left, after one message saying how many were
+// dropped; with none left it is deleted and its password is free again. The stored rows of a
+// resumed bookmark stay as they were.
+TEST_F(MainMenuTest, BookmarkResumesWithoutTheQuestionsGoneFromTheBank)
+{
+    // Eight questions of five categories; every fourth question of a category is an alternate
+    // item, answered "N1:1" in the bank, the others "2".
+    const TextArray keys
+        = { "", "001001", "001004", "002001", "002002", "003002", "004004", "005001", "005003" };
+    const TextArray answers = { "", "2", "N1:1", "3", "", "N", "N1:2", "2", "4" };
+    const TextArray stored = { "", "2", "N1:1", "3", "N", "N", "N1:2", "2", "4" };
+    const char* const needs[] = { "", "Man", "Man", "Saf", "Saf", "Gro", "Pre", "Cop", "Cop" };
+    const struct {
+        std::vector<int> gone; // positions whose question leaves the bank
+        int savedAt;
+        int resumedAt; // 0: not resumed
+        const char* message; // nullptr: no box
+    } cases[] = {
+        { {}, 5, 5, nullptr },
+        { { 3, 5 }, 5, 4,
+            "2 questions of this bookmarked test are no longer in the question bank and have been "
+            "dropped from the test." },
+        { { 8 }, 8, 7,
+            "1 question of this bookmarked test is no longer in the question bank and has been "
+            "dropped from the test." },
+        { { 1, 2, 3, 4, 5, 6, 7, 8 }, 2, 0,
+            "None of the questions of this bookmarked test is in the question bank any more. The "
+            "bookmark has been deleted." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gone.size() << " gone");
+        UnloadForm<frmQuestions>();
+        destroyUnloaded();
+        presenter.clear();
+        CloseDatabases();
+        writeBank(pretestBank(5));
+        ASSERT_TRUE(OpenDatabases());
+        TestState& s = testState();
+        s = TestState {};
+        s.giNumQuestions = 8;
+        s.giCurQuestion = c.savedAt;
+        s.gsQuestionKeys = keys;
+        s.gsUserAnswers = answers;
+        ASSERT_TRUE(SaveBookmark("Blue Moon"));
+        for (int position : c.gone)
+            gdbQuestions().Execute("DELETE FROM v1questions WHERE key = '"
+                + keys[static_cast<std::size_t>(position)].toStdString() + "'");
+        CloseDatabases();
+        ASSERT_TRUE(OpenDatabases());
+        ResetSession();
+
+        ShowForm<frmMM>();
+        presenter.answerInput("blue moon");
+        if (c.message)
+            presenter.answer(vbOK);
+        next(kBookmark);
+
+        ASSERT_EQ(presenter.boxes().size(), c.message ? 2u : 1u);
+        if (c.message) {
+            EXPECT_EQ(presenter.boxes()[1].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(presenter.boxes()[1].style, vbInformation | vbOKOnly);
+            EXPECT_EQ(presenter.boxes()[1].title, "PRAVO-RN 5281 - Individual Version");
+        }
+        if (c.resumedAt == 0) {
+            expectMenuStays(kBookmark);
+            EXPECT_FALSE(BookmarksExist());
+            EXPECT_EQ(FindBookmark("Blue Moon"), 0) << "the password is free";
+            continue;
+        }
+        ASSERT_NE(LoadedForm<frmQuestions>(), nullptr);
+        EXPECT_EQ(LoadedForm<frmMM>(), nullptr);
+        TextArray keptKeys { "" };
+        TextArray keptAnswers { "" };
+        TextArray keptMarks { "" };
+        TextArray keptNeeds { "" };
+        for (int i = 1; i <= 8; ++i) {
+            if (std::ranges::find(c.gone, i) != c.gone.end())
+                continue;
+            const auto at = static_cast<std::size_t>(i);
+            keptKeys.push_back(keys[at]);
+            keptAnswers.push_back(stored[at]);
+            keptMarks.push_back(keys[at].endsWith(u'4') ? "N1:1" : "2");
+            keptNeeds.push_back(QStringLiteral("Needs ") + needs[at]);
+        }
+        EXPECT_EQ(s.giNumQuestions, 8 - static_cast<int>(c.gone.size()));
+        EXPECT_EQ(s.gsQuestionKeys, keptKeys);
+        EXPECT_EQ(s.gsUserAnswers, keptAnswers);
+        EXPECT_EQ(s.gsCorrectAnswers, keptMarks);
+        EXPECT_EQ(s.gsQuestionNeeds, keptNeeds);
+        EXPECT_EQ(s.giCurQuestion, c.resumedAt);
+        EXPECT_EQ(s.giTestMode, kBookmark);
+        const long id = FindBookmark("Blue Moon");
+        ASSERT_NE(id, 0);
+        Recordset rs;
+        ASSERT_EQ(
+            OpenTestRecordset(
+                "SELECT BookmarkQuestion FROM BookmarkQuestions WHERE BookTestID = ?", rs, { id }),
+            1);
+        EXPECT_EQ(rs.RecordCount(), 8);
+    }
 }
 
 TEST_F(MainMenuTest, ReviewTestAndGlossaryOpenTheirForms)

@@ -17,6 +17,7 @@
 
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -385,6 +386,63 @@ TEST_F(NumQuestTest, BuildUsesTheStateAndRestoresThePointers)
             EXPECT_EQ(form.MousePointer(), vbDefault);
             UnloadForm<frmNumQuest>();
         }
+    }
+}
+
+// While the test is built the form takes no other command: a click on Main Menu or Previous, or
+// the close box, delivered during the build changes nothing, asks nothing, and the question form
+// of the build is what shows. A build that fails leaves the form usable as it was.
+TEST_F(NumQuestTest, NoOtherCommandWhileTheTestIsBuilt)
+{
+    const struct {
+        const char* name;
+        // Delivered at the first draw; none: more questions are asked for than match (265 of
+        // 200), and the builder refuses before it draws.
+        std::function<void(frmNumQuest&)> command;
+    } cases[] = {
+        { "Main Menu", [](frmNumQuest& form) { driver::click(form.cmdMainMenu); } },
+        { "Previous", [](frmNumQuest& form) { driver::click(form.cmdPrevious); } },
+        { "Next again", [](frmNumQuest& form) { driver::click(form.cmdNext); } },
+        { "close box", [](frmNumQuest& form) { static_cast<QWidget&>(form).close(); } },
+        { "refused", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter.clear();
+        const bool built = c.command != nullptr;
+        frmNumQuest& form = open(300);
+        if (!built)
+            driver::click(form.optQuesNum(2));
+        int formsDuringBuild = -1;
+        SetBuilderRandomSource(seededRandom(11, [&] {
+            if (c.command)
+                c.command(form);
+            formsDuringBuild = Forms.Count();
+        }));
+        if (!built)
+            presenter.answer(vbOK);
+        driver::click(form.cmdNext);
+
+        EXPECT_EQ(formsDuringBuild, built ? 1 : -1);
+        if (!built) {
+            ASSERT_EQ(presenter.boxes().size(), 1u);
+            EXPECT_EQ(Forms.Count(), 1);
+            EXPECT_EQ(LoadedForm<frmNumQuest>(), &form);
+            EXPECT_TRUE(form.Enabled());
+            EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
+            EXPECT_EQ(static_cast<QWidget&>(form).focusWidget(), form.cmdNext.widget())
+                << "the keys reach Next again";
+            UnloadForm<frmNumQuest>();
+            destroyUnloaded();
+            continue;
+        }
+        EXPECT_TRUE(presenter.boxes().empty());
+        EXPECT_EQ(LoadedForm<frmNumQuest>(), nullptr);
+        EXPECT_EQ(Forms.Count(), 1);
+        ASSERT_NE(LoadedForm<frmQuestions>(), nullptr);
+        EXPECT_EQ(testState().giNumQuestions, 75);
+        UnloadForm<frmQuestions>();
+        destroyUnloaded();
     }
 }
 

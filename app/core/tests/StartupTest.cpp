@@ -123,6 +123,10 @@ TEST_F(StartupTest, SplashAndMenuPaintTheLogo)
     auto& splash = LoadForm<frmSplash>();
     const QImage splashImage = renderedPng(splash);
     EXPECT_GT(pixelsOf(splashImage, kLogoColour), kLogoWidth * kLogoHeight * 9 / 10);
+    // A splash window: no title bar (nor the form's name in one), no buttons.
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(splash.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(splash.Caption(), "");
     UnloadForm<frmSplash>();
 
     ASSERT_TRUE(OpenDatabases());

@@ -21,7 +21,7 @@ void GlossaryFormTest::TearDown()
 {
     ProgramTest::TearDown();
     std::error_code ignored;
-    std::filesystem::remove_all(platform::base::tempFolder() / "PTA.html", ignored);
+    std::filesystem::remove_all(platform::base::privateTempFolder() / "PTA.html", ignored);
 }
 
 void GlossaryFormTest::openGlossary(const std::vector<Row>& rows)

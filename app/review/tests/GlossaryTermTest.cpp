@@ -66,7 +66,10 @@ protected:
         destroyUnloaded();
     }
 
-    static std::filesystem::path pagePath() { return platform::base::tempFolder() / "PTA.html"; }
+    static std::filesystem::path pagePath()
+    {
+        return platform::base::privateTempFolder() / "PTA.html";
+    }
     static std::string pageUrl() { return "file://" + pagePath().string(); }
     static std::string pageOf(const std::string& word, const std::string& definition)
     {
@@ -211,25 +214,34 @@ TEST_F(GlossaryTermTest, APageThatCannotBeWrittenIsReportedOnce)
     EXPECT_EQ(LoadedForm<frmGlossaryTerm>(), nullptr);
 }
 
-// Close and the close box end the modal show without a question.
+// Close, Escape wherever the focus is and the close box end the modal show without a question; the
+// pop-up's window has a close box and no maximise button.
 TEST_F(GlossaryTermTest, CloseAndTheCloseBoxUnloadWithoutAQuestion)
 {
     openGlossary({ { "edema", "Swelling." } });
     const std::function<void(frmGlossaryTerm&)> ways[] = {
         [](frmGlossaryTerm& popUp) { driver::click(popUp.cmdClose); },
+        [](frmGlossaryTerm& popUp) { driver::pressKey(popUp, &popUp.cmdClose, Qt::Key_Escape); },
+        [](frmGlossaryTerm& popUp) {
+            driver::keyDown(popUp.QuillonPro1.ControlWindow(), Qt::Key_Escape);
+        },
         [](frmGlossaryTerm& popUp) { popUp.close(); },
     };
     for (const auto& way : ways) {
         testState().gsFormParam = QStringLiteral("edema");
         bool modal = false;
+        Qt::WindowFlags flags;
         QTimer::singleShot(0, [&] {
             if (frmGlossaryTerm* popUp = LoadedForm<frmGlossaryTerm>()) {
                 modal = popUp->isModal();
+                flags = popUp->windowFlags();
                 way(*popUp);
             }
         });
         ShowForm<frmGlossaryTerm>(vbModal);
         EXPECT_TRUE(modal);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_EQ(LoadedForm<frmGlossaryTerm>(), nullptr);
         destroyUnloaded();
     }

@@ -157,7 +157,7 @@ platform::com::ComPtr<testsupport::fake::IFakeControlScript> StudyAidsFormTest::
 
 std::filesystem::path StudyAidsFormTest::pagePath()
 {
-    return platform::base::tempFolder() / "studyaids.htm";
+    return platform::base::privateTempFolder() / "studyaids.htm";
 }
 
 std::string StudyAidsFormTest::pageUrl()

@@ -180,8 +180,9 @@ TEST_F(StudyAidsTest, AllStudyAidsShowsTheCompleteListAfresh)
     EXPECT_TRUE(presenter.boxes().empty());
 }
 
-// Print empties the header and footer and prints every page without a dialog; the box says
-// whether anything was printed, and a failing control gives the failure box.
+// Print empties the header and footer and prints every page without a dialog; the box says that
+// pages went to the printer, nothing more is said when none did (the viewer tells why itself), and
+// a failing control gives the failure box.
 TEST_F(StudyAidsTest, PrintReportsWhatHappened)
 {
     openSampleBank();
@@ -193,23 +194,26 @@ TEST_F(StudyAidsTest, PrintReportsWhatHappened)
         const char* box;
     } cases[] = {
         { 3, com::S_OK, "The document has been sent to the printer." },
-        { 0, com::S_OK, "The document could not be printed." },
+        { 0, com::S_OK, nullptr },
         { 0, com::E_FAIL, "Error: -2147467259, Method 'DoPrint' of object 'IQuillonPro' failed" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.box ? c.box : "no box");
         script(form)->ScriptDoPrint(c.pages, c.result);
         takeLog(form);
         presenter.clear();
-        presenter.answer(vbOK);
+        if (c.box)
+            presenter.answer(vbOK);
         driver::click(form.cmdPrint);
 
         EXPECT_EQ(callsOf(takeLog(form), { "put PrintHeader", "put PrintFooter", "DoPrint" }),
             (Lines { "put PrintHeader ", "put PrintFooter ", "DoPrint 0 0 0" }));
-        ASSERT_EQ(presenter.boxes().size(), 1u);
-        EXPECT_EQ(presenter.boxes()[0].text, c.box);
-        EXPECT_EQ(presenter.boxes()[0].style, vbInformation | vbOKOnly);
-        EXPECT_EQ(presenter.boxes()[0].title, AppTitle());
+        ASSERT_EQ(presenter.boxes().size(), c.box ? 1u : 0u);
+        if (c.box) {
+            EXPECT_EQ(presenter.boxes()[0].text, c.box);
+            EXPECT_EQ(presenter.boxes()[0].style, vbInformation | vbOKOnly);
+            EXPECT_EQ(presenter.boxes()[0].title, AppTitle());
+        }
         EXPECT_EQ(Screen.MousePointer(), vbDefault);
         EXPECT_TRUE(form.Enabled());
         EXPECT_TRUE(highlighted(form.cmdPrint)) << "the button keeps its look";
@@ -268,7 +272,7 @@ TEST_F(StudyAidsTest, ResultsShowsTheResultsFormAgain)
 }
 
 // A page that cannot be written is reported once and the viewer is left alone; the form stays
-// usable. Without TEMP the page goes to TMPDIR.
+// usable. Without TEMP the page goes to a folder of the program's own inside TMPDIR.
 TEST_F(StudyAidsTest, FailuresLeaveTheFormUsable)
 {
     openSampleBank();
@@ -301,7 +305,8 @@ TEST_F(StudyAidsTest, FailuresLeaveTheFormUsable)
     std::filesystem::create_directories(tmpdir);
     setVariable("TMPDIR", tmpdir.c_str());
     setVariable("TEMP", nullptr);
-    const std::filesystem::path elsewhere = tmpdir / "studyaids.htm";
+    const std::filesystem::path elsewhere = pagePath();
+    EXPECT_EQ(elsewhere.parent_path().parent_path(), tmpdir);
     presenter.clear();
     frmStudyAids& form = show(true);
     EXPECT_TRUE(fileBytes(elsewhere).starts_with(kPageStart));

@@ -347,8 +347,9 @@ TEST_F(QuestionFormTest, TheRationaleShowsTheFeedbackLineForTheStoredAnswer)
     }
 }
 
-// Green for a right answer given, red for a wrong one and for none. A hot-spot answer marked
-// correct counts whatever was given; the mark typed into a fill-in answer does not.
+// Green for a right answer given, red for a wrong one and for none, each with text that reads
+// clearly on it. A hot-spot answer marked correct counts whatever was given; the mark typed into a
+// fill-in answer does not.
 TEST_F(QuestionFormTest, TheFeedbackLabelIsGreenExactlyForARightAnswer)
 {
     openBank({ { "001001", "Which action comes first?" } });
@@ -375,6 +376,9 @@ TEST_F(QuestionFormTest, TheFeedbackLabelIsGreenExactlyForARightAnswer)
         store(QString::fromLatin1(c.stored));
         form.ColorRationaleLabel(QString::fromLatin1(c.correct), QString::fromLatin1(c.given));
         EXPECT_EQ(form.lblRationale1.BackColor(), c.colour);
+        EXPECT_GE(testsupport::pixels::contrastRatio(toQColor(form.lblRationale1.ForeColor()),
+                      toQColor(form.lblRationale1.BackColor())),
+            4.5);
     }
 }
 
@@ -407,6 +411,7 @@ TEST_F(QuestionFormTest, RestoringAnAnswerSelectsItWithoutHandlingIt)
         form.txtRationale.setVisible(true);
         form.lblRationale1.setCaption(QStringLiteral("An earlier line"));
         form.lblRationale1.setBackColor(kDarkRed);
+        form.lblRationale1.setForeColor(0xFFFFFF);
         form.txtNoFocus.SetFocus();
 
         form.RestoreAnswer();
@@ -418,6 +423,10 @@ TEST_F(QuestionFormTest, RestoringAnAnswerSelectsItWithoutHandlingIt)
         EXPECT_EQ(form.txtRationale.Visible(), !c.cleared);
         EXPECT_EQ(form.lblRationale1.Caption(), c.cleared ? "" : "An earlier line");
         EXPECT_EQ(form.lblRationale1.BackColor(), c.cleared ? 0xFFFFFF : kDarkRed);
+        EXPECT_GE(testsupport::pixels::contrastRatio(toQColor(form.lblRationale1.ForeColor()),
+                      toQColor(form.lblRationale1.BackColor())),
+            4.5)
+            << "a line written there later stays readable";
     }
 }
 

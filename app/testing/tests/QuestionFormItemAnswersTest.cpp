@@ -4,10 +4,15 @@
 // fake control; the pages shown are the texts the control was given.
 #include "app/core/TestState.h"
 #include "app/core/tests/QtPrinters.h"
+#include "app/review/frmTestResults.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Forms.h"
 #include "testsupport/FormDriver.h"
+
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +350,93 @@ TEST_F(ItemAnswersTest, DigitKeysTickAndUntickTheBoxes)
         EXPECT_FALSE(App.Ended());
         EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
         close();
+    }
+}
+
+// What the page sends once the form has shown it again with its ticks, as the control sends it:
+// the ticked boxes of the last page shown, in page order.
+QString ticksOfLastPage(const std::vector<QString>& pages)
+{
+    if (pages.empty())
+        return {};
+    QStringList sent;
+    static const QRegularExpression ticked(QStringLiteral("name=\"(\\d)\" checked>"));
+    for (auto match = ticked.globalMatch(pages.back()); match.hasNext();)
+        sent.push_back(match.next().captured(1) + QStringLiteral("=On"));
+    return sent.join(u'&');
+}
+
+// The same boxes ticked are judged alike and stored alike in every mode, whether digit keys ticked
+// them before Next or the mouse did before Check Answer (Next where there is none), and whether
+// the key is written with blanks or without: the right boxes store the key itself and count, the
+// wrong ones store the boxes ticked and do not. Review tells the verdict at the end of the review,
+// a test in its score.
+TEST_F(ItemAnswersTest, TheSameTicksAreJudgedAlikeInEveryModeAndRoute)
+{
+    const QString scoredRight = QStringLiteral("You scored 1 out of 1 (100%)");
+    const QString scoredWrong = QStringLiteral("You scored 0 out of 1 (0%)");
+    const QString allCorrect
+        = QStringLiteral("All of the questions have been answered correctly.  Click YES to go to "
+                         "the Main Menu.  Click NO to return to the first question.  ");
+    const QString retryOffered = QStringLiteral(
+        "You have answered all the Review questions.  Click YES to go to the Main Menu.  Click NO "
+        "to retry the questions you answered incorrectly.  Click CANCEL to return to the Review.");
+    const struct {
+        std::vector<Qt::Key> digits;
+        QString clicked; // what the page sends after the mouse ticked its boxes
+        bool right;
+    } routes[] = {
+        { { Qt::Key_1, Qt::Key_3 }, {}, true },
+        { { Qt::Key_3, Qt::Key_2, Qt::Key_1 }, {}, false },
+        { {}, "1=On&3=On", true },
+        { {}, "1=On&2=On&3=On", false },
+    };
+    for (const QString& key : { QStringLiteral("N1:1,3"), QStringLiteral("N1: 1, 3") }) {
+        openBank({ { "001001", kItemCheckBoxes, key, kRationale } });
+        for (const int mode : { kReview, kTest, kPretest }) {
+            for (const auto& route : routes) {
+                SCOPED_TRACE(testing::Message()
+                    << key.toStdString() << " mode " << mode << " " << route.digits.size()
+                    << " digits '" << route.clicked.toStdString() << "'");
+                testState() = TestState {};
+                startTest(mode, { "001001" });
+                frmQuestions& form = show();
+                scriptForm(form, QString());
+                takeControlLog(form);
+                for (const Qt::Key digit : route.digits) {
+                    form.txtNoFocus.SetFocus();
+                    driver::pressKey(form, &form.txtNoFocus, digit);
+                    scriptForm(form, ticksOfLastPage(pagesShown(form)));
+                }
+                if (!route.clicked.isNull()) {
+                    scriptForm(form, route.clicked);
+                    if (mode == kReview) {
+                        ASSERT_TRUE(form.cmdCheckAnswer.Visible());
+                        driver::click(form.cmdCheckAnswer);
+                    }
+                }
+                presenter.answer(mode == kReview ? (route.right ? vbNo : vbCancel) : vbOK);
+                driver::click(form.cmdNext);
+
+                EXPECT_EQ(testState().gsUserAnswers[1], route.right ? key : "N1:1,2,3");
+                ASSERT_EQ(presenter.boxes().size(), 1u);
+                if (mode == kReview) {
+                    EXPECT_EQ(presenter.boxes()[0].text.toStdString(),
+                        (route.right ? allCorrect : retryOffered).toStdString());
+                    presenter.clear();
+                    close();
+                    continue;
+                }
+                presenter.clear();
+                destroyUnloaded();
+                const frmTestResults* results = LoadedForm<frmTestResults>();
+                ASSERT_NE(results, nullptr);
+                EXPECT_EQ(
+                    results->lblResultsOutOF.Caption(), route.right ? scoredRight : scoredWrong);
+                UnloadForm<frmTestResults>();
+                destroyUnloaded();
+            }
+        }
     }
 }
 

@@ -23,6 +23,8 @@ const QString kCheckBoxes = QStringLiteral(
 const std::vector<BankItem> kBank = {
     { "001001", "Which action comes first?" },
     { "001002", kCheckBoxes, "N1:2,5" },
+    { "001003", "Which finding is expected?", "2", "Because.",
+        { "A. Pallor", "B. Mild edema", "C. Fever" } },
 };
 
 // Keys go where the user's keys go: to the control that has the focus, the form seeing them first.
@@ -95,28 +97,34 @@ TEST_F(QuestionFormTest, DigitsOnACheckBoxItemMoveTheFocusToNext)
     }
 }
 
-// On a classic item the digits 1 to 4 select that option; others select nothing.
+// On a classic item a digit selects the option of its number and stores it, when that option is
+// shown: an item of three options hides the fourth, which no key can choose. Other digits select
+// nothing.
 TEST_F(QuestionFormTest, DigitsOnAClassicItemSelectThatOption)
 {
     openBank(kBank);
-    startTest(kTest, { "001001" });
     const struct {
-        Qt::Key key;
+        const char* key;
+        Qt::Key digit;
         Qt::KeyboardModifiers modifiers;
         int selected; // -1 for none
     } cases[] = {
-        { Qt::Key_3, Qt::NoModifier, 2 },
-        { Qt::Key_1, Qt::NoModifier, 0 },
-        { Qt::Key_4, Qt::NoModifier, 3 },
-        { Qt::Key_5, Qt::NoModifier, -1 },
-        { Qt::Key_3, Qt::KeypadModifier, -1 },
+        { "001001", Qt::Key_3, Qt::NoModifier, 2 },
+        { "001001", Qt::Key_1, Qt::NoModifier, 0 },
+        { "001001", Qt::Key_4, Qt::NoModifier, 3 },
+        { "001001", Qt::Key_5, Qt::NoModifier, -1 },
+        { "001001", Qt::Key_3, Qt::KeypadModifier, -1 },
+        { "001003", Qt::Key_3, Qt::NoModifier, 2 },
+        { "001003", Qt::Key_4, Qt::NoModifier, -1 },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.digit << " " << c.modifiers);
+        startTest(kTest, { QString::fromLatin1(c.key) });
         frmQuestions& form = show();
-        press(form, c.key, c.modifiers);
+        press(form, c.digit, c.modifiers);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(form.optAnswer(i).Value(), i == c.selected) << i;
+        EXPECT_EQ(storedAnswer(), c.selected < 0 ? QString() : QString::number(c.selected + 1));
         EXPECT_FALSE(form.bSilentSelect);
         close();
     }

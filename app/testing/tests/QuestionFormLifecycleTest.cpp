@@ -1,13 +1,16 @@
 // The question form: loading, the first activation, the buttons each mode offers, and showing one
 // question of each kind.
+#include "app/core/Databases.h"
 #include "app/core/Messages.h"
 #include "app/core/TestState.h"
 #include "app/core/tests/QtPrinters.h"
 #include "app/testing/frmQuestions.h"
 #include "app/testing/tests/QuestionFormTest.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Screen.h"
+#include "testsupport/FormDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 
 using namespace velmora;
 using namespace platform::forms;
+namespace driver = testsupport::driver;
 
 namespace {
 
@@ -328,6 +332,57 @@ TEST_F(QuestionFormTest, AMissingQuestionEndsTheProgram)
     EXPECT_EQ(Forms.Count(), 0);
     EXPECT_TRUE(App.Ended());
     EXPECT_EQ(quitRequests, 1);
+}
+
+// A question whose query fails ends the program after that failure's one message, as a missing
+// question does. The item shown before never passes for it: nothing is stored under it, also when
+// the user gets to press Next once more.
+TEST_F(QuestionFormTest, AFailingQuestionQueryEndsTheProgram)
+{
+    const struct {
+        const char* first;
+        const char* sent; // what the first item's page sends, or
+        Qt::Key digit; // the key that answers it
+        const char* firstAnswer;
+        const char* failing;
+    } cases[] = {
+        { "001001", "1=On&3=On", Qt::Key_unknown, "N1: 1, 3", "001003" },
+        { "001002", "ANSWER1=40", Qt::Key_unknown, "N2:40", "001001" },
+        { "001003", "", Qt::Key_3, "3", "001002" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        App.resetAfterEnd();
+        presenter.clear();
+        openBank({ { "001001", kItemCheckBoxes, "N1: 1, 3" }, { "001002", kItemFillIn, "N2:40" },
+            { "001003", "Which sign comes first?" } });
+        // The engine fails to produce the stem of the failing question alone.
+        gdbQuestions().Execute("ALTER TABLE v1questions RENAME TO bank");
+        gdbQuestions().Execute("CREATE VIEW v1questions AS SELECT key, CASE WHEN key = '"
+            + std::string(c.failing)
+            + "' THEN abs(-9223372036854775807 - 1) ELSE StemText END AS StemText, CorrectText, "
+              "AnswerChar, RationalText FROM bank");
+        startTest(kTest, { QString::fromLatin1(c.first), QString::fromLatin1(c.failing) });
+        frmQuestions& form = show();
+        scriptForm(form, QString::fromLatin1(c.sent));
+        if (c.digit != Qt::Key_unknown)
+            driver::pressKey(form, form.ActiveControl(), c.digit);
+        presenter.answer(vbOK);
+
+        driver::click(form.cmdNext);
+        if (frmQuestions* still = LoadedForm<frmQuestions>())
+            driver::click(still->cmdNext);
+
+        ASSERT_EQ(presenter.boxes().size(), 1u);
+        EXPECT_TRUE(presenter.boxes()[0].text.startsWith("Error: "))
+            << presenter.boxes()[0].text.toStdString();
+        EXPECT_EQ(presenter.boxes()[0].title, "Querying database");
+        EXPECT_TRUE(App.Ended());
+        EXPECT_EQ(Forms.Count(), 0);
+        EXPECT_EQ(testState().gsUserAnswers[1], c.firstAnswer);
+        EXPECT_EQ(testState().gsUserAnswers[2], "");
+        EXPECT_EQ(testState().gsAltAnswerChar, "");
+    }
 }
 
 // The key reaches the query as a parameter: a typed key holding a quote is only a missing key.

@@ -487,9 +487,8 @@ TEST_F(MovingTest, TheMainMenu)
     }
 }
 
-// Next reads an alternate item's answer from its page at every step of a test, keeping the stored
-// answer when the page gives none; Review mode reads only an item not answered yet, and a finished
-// test under review never.
+// Next reads an alternate item's answer from its page at every step of a test and of a Review,
+// keeping the stored answer when the page gives none; a finished test under review never.
 TEST_F(MovingTest, NextReadsTheAlternateItemsAnswer)
 {
     openBank({ { "001001", kItemCheckBoxes, "N1: 1, 3" }, { "001002", kItemFillIn, "N2:40" },
@@ -507,7 +506,8 @@ TEST_F(MovingTest, NextReadsTheAlternateItemsAnswer)
         { kBookmark, false, "001002", "N2:5", "ANSWER1=6", "N2:6" },
         { kTest, false, "001001", "N1:1", "", "N1:1" },
         { kTest, false, "001002", " ", "ANSWER1=", " " },
-        { kReview, false, "001001", "N1:1", "1=On&3=On", "N1:1" },
+        { kReview, false, "001001", "N1:1", "1=On&3=On", "N1: 1, 3" },
+        { kReview, false, "001001", "N1:1", "", "N1:1" },
         { kReview, false, "001001", "N", "1=On&2=On", "N1:1,2" },
         { kTest, true, "001001", "", "1=On&3=On", "" },
     };

@@ -62,9 +62,14 @@ CFormWindow* makeListBox(const FormWindowParams& params)
 
 CFormWindow* makeCheckButton(const FormWindowParams& params)
 {
+    QAbstractButton* button = nullptr;
     if ((params.style & win::BS_TYPEMASK) == win::BS_RADIOBUTTON)
-        return new CFormCheckButton(new ManualRadioButton(params.parent), params.font);
-    return new CFormCheckButton(new QCheckBox(params.parent), params.font);
+        button = new ManualRadioButton(params.parent);
+    else
+        button = new QCheckBox(params.parent);
+    // A look that fits the box and shows on any page background.
+    button->setStyle(FormFieldStyle::shared());
+    return new CFormCheckButton(button, params.font);
 }
 
 CFormWindow* makeWindow(const FormWindowParams& params)

@@ -275,7 +275,8 @@ TEST_F(EmbeddedObject, FailingAnswers)
         int status;
     };
     const Case cases[] = {
-        // Objects never send the control's credentials to whatever server a page names.
+        // Objects send the control's credentials only to the site they were given for (none
+        // here), not to whatever server a page names.
         { "a 401, its body a whole picture", "/locked.gif", PageLoadFailed },
         { "a picture cut before its length", "/cut.gif", PageLoadFailed },
         { "a sound cut before its length", "/clip.wav", PageLoadFailed },

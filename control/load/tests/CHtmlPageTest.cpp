@@ -97,7 +97,7 @@ const ContentCase contentCases[] = {
     { "a reset before the announced length fails, keeping the text", From::Http, "/cut",
         "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 1000\r\n\r\n<p>partial",
         true, "html 'partial'", "", false, PageLoadFailed, true, false, false,
-        "No connection to {url}", "1 2 3 5" },
+        "Failed - data from \"web.test\" cut off", "1 2 3 5" },
     { "a reset before any byte fails", From::Http, "/reset", "", true, "text", "/reset", true,
         PageLoadFailed, true, false, true, "No connection to {url}", "1 2 3 5" },
 

@@ -141,22 +141,42 @@ TEST_F(HttpRequestTest, RequestsCarryTheirSettingsByteForByte)
             },
             "GET /next.htm HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
 
-        // Authorization only after a 401 (the flag), and only with a name or password.
+        // Authorization only after a 401 (the flag), only with a name or password, and only to
+        // the site they were given for.
         { "Authorization", "http://web.test:{port}/", CUrl::MethodGet, "", CUrl::FlagAuthorization,
-            [](test::HttpPageHost& h, CUrl&) {
+            [](test::HttpPageHost& h, CUrl& url) {
                 h.settings.AuthenticName = "Aladdin";
                 h.settings.AuthenticPassword = "open sesame";
+                h.settings.AuthenticSite = SiteOf(url);
             },
             "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n"
             "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n\r\n" },
         { "Authorization, password only", "http://web.test:{port}/", CUrl::MethodGet, "",
             CUrl::FlagAuthorization,
-            [](test::HttpPageHost& h, CUrl&) { h.settings.AuthenticPassword = "x"; },
+            [](test::HttpPageHost& h, CUrl& url) {
+                h.settings.AuthenticPassword = "x";
+                h.settings.AuthenticSite = SiteOf(url);
+            },
             "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\nAuthorization: Basic Ong=\r\n\r\n" },
         { "Authorization, no credentials", "http://web.test:{port}/", CUrl::MethodGet, "",
-            CUrl::FlagAuthorization, nullptr,
+            CUrl::FlagAuthorization,
+            [](test::HttpPageHost& h, CUrl& url) { h.settings.AuthenticSite = SiteOf(url); },
             "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
         { "credentials without the flag", "http://web.test:{port}/", CUrl::MethodGet, "", 0,
+            [](test::HttpPageHost& h, CUrl& url) {
+                h.settings.AuthenticName = "Aladdin";
+                h.settings.AuthenticSite = SiteOf(url);
+            },
+            "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
+        { "credentials for another site", "http://web.test:{port}/", CUrl::MethodGet, "",
+            CUrl::FlagAuthorization,
+            [](test::HttpPageHost& h, CUrl&) {
+                h.settings.AuthenticName = "Aladdin";
+                h.settings.AuthenticSite = "http://web.test:1";
+            },
+            "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
+        { "credentials given for no site", "http://web.test:{port}/", CUrl::MethodGet, "",
+            CUrl::FlagAuthorization,
             [](test::HttpPageHost& h, CUrl&) { h.settings.AuthenticName = "Aladdin"; },
             "GET / HTTP/1.0\r\n{A}{U}Host: web.test:{port}\r\n\r\n" },
 

@@ -31,17 +31,20 @@ std::string Describe(const CHttpResponse& response)
         if (!value.empty())
             text += std::string(" ") + name + "=" + value;
     }
-    return text;
+    return response.cut ? text + " cut" : text;
 }
 
 class HttpResponseTest : public test::HttpTest {
 protected:
     // Serves the script at a target of its own and opens a source for it.
-    UrlSourcePtr Serve(const HttpScript& script, bool earlyReturn = false)
+    UrlSourcePtr Serve(
+        const HttpScript& script, bool earlyReturn = false, int method = CUrl::MethodGet)
     {
         const std::string target = "/r" + std::to_string(++m_served);
         server.setScript(target, script);
-        UrlSourcePtr source = Source(CUrl(At("web.test", target)));
+        CUrl url(At("web.test", target));
+        url.method = method;
+        UrlSourcePtr source = Source(url);
         EXPECT_TRUE(source->Open(earlyReturn));
         return source;
     }
@@ -165,6 +168,17 @@ TEST_F(HttpResponseTest, HeadsAreReadAsServersSendThem)
                 + "\r\nContent-Type: text/plain\r\n\r\n",
             "x" },
         { "head over 64 KiB", bigHeader, false, "", "", "" },
+
+        // The data ends before the head does: a head cut short, whatever it holds.
+        { "the data ends with the blank line", "HTTP/1.0 204 No Content\r\n\r\n", true,
+            "status=204", "HTTP/1.0 204 No Content\r\n\r\n", "" },
+        { "the data ends in the status line", "HTTP/1.0 200 O", true, "status=200 cut",
+            "HTTP/1.0 200 O\r\n\r\n", "" },
+        { "the data ends after a field", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n", true,
+            "status=200 type=text/html cut", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n",
+            "" },
+        { "the data ends in a field", "HTTP/1.0 200 OK\r\nContent-Ty", true, "status=200 cut",
+            "HTTP/1.0 200 OK\r\nContent-Ty\r\n\r\n", "" },
     };
     for (const HeadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +276,7 @@ TEST_F(HttpResponseTest, DeclaredTypesAreSortedIntoPicturesMediaAndUnsupported)
     }
 }
 
-TEST_F(HttpResponseTest, ABodyCutOffByAnErrorBeforeItsLengthBreaksTheSource)
+TEST_F(HttpResponseTest, ABodyCutOffBeforeItsLengthBreaksTheSource)
 {
     const std::string page = test::Pattern(300000);
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n";
@@ -273,6 +287,7 @@ TEST_F(HttpResponseTest, ABodyCutOffByAnErrorBeforeItsLengthBreaksTheSource)
         HttpScript script;
         std::string body;
         bool broken;
+        int method = CUrl::MethodGet;
     };
     const std::vector<Case> cases = {
         { "whole, then closed", { HttpStep::send(head + length(page.size()) + "\r\n" + page) },
@@ -294,7 +309,9 @@ TEST_F(HttpResponseTest, ABodyCutOffByAnErrorBeforeItsLengthBreaksTheSource)
             page.substr(0, 40), false },
         { "closed in order before the length",
             { HttpStep::send(head + length(100) + "\r\n" + page.substr(0, 40)) },
-            page.substr(0, 40), false },
+            page.substr(0, 40), true },
+        { "the length of the body a HEAD does not get",
+            { HttpStep::send(head + length(100) + "\r\n") }, "", false, CUrl::MethodHead },
         { "reset right after the head", { HttpStep::send(head + length(50)), HttpStep::reset() },
             "", true },
         { "reset before any byte", { HttpStep::reset() }, "", true },
@@ -302,7 +319,7 @@ TEST_F(HttpResponseTest, ABodyCutOffByAnErrorBeforeItsLengthBreaksTheSource)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UrlSourcePtr source = Serve(c.script);
+        UrlSourcePtr source = Serve(c.script, false, c.method);
         CHttpResponse response;
         ASSERT_TRUE(response.ReadHeader(*source));
         EXPECT_EQ(test::ReadAll(*source, 65536), c.body);

@@ -26,6 +26,7 @@ public:
     {
         settings.AuthenticPassword = password;
     }
+    void SetAuthenticSite(const std::string& site) override { settings.AuthenticSite = site; }
 };
 
 // Tests of the HTTP client against the scripted server on 127.0.0.1, every host name resolving to

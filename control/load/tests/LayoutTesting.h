@@ -30,7 +30,7 @@ public:
     std::shared_ptr<testing::CRecordingMediaBackend> backend
         = std::make_shared<testing::CRecordingMediaBackend>();
     CMediaPlayerFactory factory { backend };
-    // Null: the page host's own factory, which has no players yet.
+    // Null: the page host's own answer, no factory, as a host without a control gives.
     IMediaPlayerFactory* players = &factory;
 
     std::unique_ptr<CPageLayout> CreatePageLayout(CHtmlPage& page) override

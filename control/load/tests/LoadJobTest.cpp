@@ -25,7 +25,8 @@ enum class Kind { Page, Object };
 // What the control's settings hold for a case.
 enum class Settings {
     Plain,
-    Credentials, // AuthenticName "user", AuthenticPassword "pw"
+    Credentials, // AuthenticName "user", AuthenticPassword "pw", given for http://web.test:<port>
+    CredentialsElsewhere, // the same, given for the same host on another port
     Proxy, // through the scripted server as proxy, no proxy credentials
     ProxyCredentials, // through it with the credentials "proxy" and "secret"
 };
@@ -138,7 +139,7 @@ const PassCase passCases[] = {
                 + "\r\nbody" } } },
         { "GET /huge HTTP/1.0" }, "0 1 4", PageLoadFailed, std::nullopt },
 
-    // Server credentials: one retry after a 401, only from the host the page job started with.
+    // Server credentials: one retry after a 401, only on the site they were given for.
     { "a 401 without credentials is loaded and failed", Kind::Page, "{web}/s", Settings::Plain,
         { { "/s", { Denied + "denied" } } }, { "GET /s HTTP/1.0" }, "0 1 2 3", PageLoadFailed,
         "denied" },
@@ -157,7 +158,20 @@ const PassCase passCases[] = {
             { "/b", { Denied + "denied", Ok + "mine" } } },
         { "GET /a HTTP/1.0", "GET /b HTTP/1.0", "GET /b HTTP/1.0" + UserPw }, "0 1 0 1 0 1 2 3",
         PageIsLoaded, "mine" },
-    { "an object never sends credentials", Kind::Object, "{web}/s.gif", Settings::Credentials,
+    { "no credentials for another port", Kind::Page, "{web}/s", Settings::CredentialsElsewhere,
+        { { "/s", { Denied + "denied", Ok + "secret page" } } }, { "GET /s HTTP/1.0" }, "0 1 2 3",
+        PageLoadFailed, "denied" },
+    { "credentials after a redirect back to their site", Kind::Page, "{other}/a",
+        Settings::Credentials,
+        { { "/a", { Found + "Location: {web}/b\r\n\r\n" } },
+            { "/b", { Denied + "denied", Ok + "mine" } } },
+        { "GET /a HTTP/1.0", "GET /b HTTP/1.0", "GET /b HTTP/1.0" + UserPw }, "0 1 0 1 0 1 2 3",
+        PageIsLoaded, "mine" },
+    { "an object answers a 401 on the site too", Kind::Object, "{web}/s.gif", Settings::Credentials,
+        { { "/s.gif", { Denied + "denied", Ok + "GIF89a" } } },
+        { "GET /s.gif HTTP/1.0", "GET /s.gif HTTP/1.0" + UserPw }, "0 1 0 1 2 3", PageIsLoaded,
+        "GIF89a" },
+    { "an object on another site sends none", Kind::Object, "{other}/s.gif", Settings::Credentials,
         { { "/s.gif", { Denied + "denied", Ok + "GIF89a" } } }, { "GET /s.gif HTTP/1.0" },
         "0 1 2 3", PageLoadFailed, "denied" },
 
@@ -233,9 +247,12 @@ protected:
     void Configure(Settings settings)
     {
         owner.settings = CRequestSettings();
-        if (settings == Settings::Credentials) {
+        if (settings == Settings::Credentials || settings == Settings::CredentialsElsewhere) {
             owner.settings.AuthenticName = "user";
             owner.settings.AuthenticPassword = "pw";
+            const int port = server.port() + (settings == Settings::Credentials ? 0 : 1);
+            owner.settings.AuthenticSite
+                = SiteOf(CUrl("http://web.test:" + std::to_string(port) + "/"));
         }
         if (settings == Settings::Proxy || settings == Settings::ProxyCredentials) {
             owner.settings.ProxyServer = "127.0.0.1";

@@ -8,11 +8,13 @@
 #include "platform/base/print/PrintToPdf.h"
 #include "platform/com/StdFont.h"
 #include "platform/win/PrintDevice.h"
+#include "platform/win/testing/FakeDc.h"
 #include "platform/win/tests/PixelCheck.h"
 #include "testsupport/PdfTools.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -285,5 +287,41 @@ TEST_F(ObjectDrawing, AGifCutOffHalfWayDrawsOnScreenAndOnPaper)
             EXPECT_LE(distance, 24)
                 << "pixel " << x << "," << y << ": " << seen.name().toStdString();
         }
+    }
+}
+
+// A picture whose drawing would need more than its budget holds (here a box of 10500 x 10500 on
+// a device that large: 441 MB of pixels against 400 MiB) shows the "failed" placeholder in its
+// place, as a picture too large to decode does; into a small box it draws itself.
+TEST_F(ObjectDrawing, APictureTooLargeToDrawShowsTheFailedPlaceholder)
+{
+    CEmbeddedObject* picture
+        = Loaded(Serve("/red.gif", "image/gif", test::AnimatedGif(4, 4, { { 0, 0, 4, 4 } }, 0)));
+    ASSERT_EQ(picture->GetState(), StateDone);
+    struct Case {
+        const char* name;
+        Rect box;
+        bool placeholder;
+    };
+    const Case cases[] = {
+        { "small", { 10, 10, 60, 40 }, false },
+        { "huge", { 0, 0, 10500, 10500 }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::win::FakeDc shown(11000, 11000);
+        picture->DrawImage(shown, c.box, "Ward map");
+        platform::win::FakeDc placeholder(11000, 11000);
+        objects().GetFailedPlaceholder().DrawImage(placeholder, c.box, "Ward map");
+        const std::vector<std::string>& lines = shown.log();
+        const std::vector<std::string>& wanted = placeholder.log();
+        const bool endsWithPlaceholder = lines.size() >= wanted.size()
+            && std::equal(wanted.begin(), wanted.end(),
+                lines.end() - static_cast<std::ptrdiff_t>(wanted.size()));
+        EXPECT_EQ(endsWithPlaceholder, c.placeholder);
+        // The picture's own pixels are stretched only where they fit.
+        const bool picturePainted = std::any_of(lines.begin(), lines.end(),
+            [](const std::string& line) { return line.find("-bit 4x4 ") != std::string::npos; });
+        EXPECT_EQ(picturePainted, !c.placeholder);
     }
 }

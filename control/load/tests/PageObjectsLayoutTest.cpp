@@ -185,7 +185,8 @@ TEST_F(PageObjectsLayout, ADoneSoundGetsOnePlayerWithTheNextControlNumberAndPlay
         const char* name;
         bool players;
     };
-    const Case cases[] = { { "the media module's factory", true }, { "no players yet", false } };
+    const Case cases[]
+        = { { "the media module's factory", true }, { "a host without a factory", false } };
     int n = 0;
     for (const Case& c : cases) {
         owner.players = c.players ? &owner.factory : nullptr;

@@ -1,5 +1,5 @@
-// A page's table of its embedded objects: URLs resolved against the page, entries that follow their
-// objects while the page's objects need update, the count of pending pictures behind the page's
+// A page's table of its embedded objects: URLs resolved against the page, entries that hold their
+// objects, failed ones too, the count of pending pictures behind the page's
 // load status, a picture page's status, cancelling, and one object for two pages.
 #include "control/load/tests/ObjectTesting.h"
 
@@ -52,10 +52,11 @@ TEST_F(PageObjects, ResolvingUrls)
     }
 }
 
-// An entry made while its picture loads holds the "loading" placeholder; once the picture is
-// loaded, the entry is made afresh with the picture while the page's objects need update, and
-// is kept as it is after.
-TEST_F(PageObjects, EntriesFollowTheirObjectsWhileTheObjectsNeedUpdate)
+// An entry holds the object the manager keeps for its URL from the start: the page draws the
+// "loading" picture for it while it loads and the picture once it is in, and the entry's watch
+// notices the load's end once. The entry keeps its object while the manager does, and is made
+// afresh, while the page's objects need update, once the manager lets go of it (a reload).
+TEST_F(PageObjects, EntriesHoldTheManagersObjects)
 {
     const std::string gif = test::StripedGif(6, 5);
     Serve("/a.gif", "image/gif", gif);
@@ -65,13 +66,19 @@ TEST_F(PageObjects, EntriesFollowTheirObjectsWhileTheObjectsNeedUpdate)
     CEmbeddedObject& loading = objects().GetLoadingPlaceholder();
 
     const std::string a = page->ResolveUrl("a.gif");
-    EXPECT_EQ(page->FindOrAddObject("a.gif")->GetObject(), &loading);
-    CEmbeddedObject* picture = objects().FindObject(a);
-    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
     CObjectEntry* entry = page->FindOrAddObject("a.gif");
+    CEmbeddedObject* picture = objects().FindObject(a);
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(entry->GetObject(), picture);
+    EXPECT_EQ(page->GetEmbeddedObject("a.gif").get(), &loading);
     CImageWatch& watch = entry->GetWatch();
-    // The fresh entry sees the picture's size for the first time.
+    EXPECT_FALSE(watch.LoadEnded());
+    ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
+    EXPECT_EQ(page->FindOrAddObject("a.gif"), entry);
+    EXPECT_EQ(page->GetEmbeddedObject("a.gif").get(), picture);
+    EXPECT_TRUE(watch.LoadEnded());
+    EXPECT_FALSE(watch.LoadEnded());
+    // The entry sees the picture's size for the first time.
     int width = -1, height = -1;
     EXPECT_TRUE(watch.SizeChanged(width, height));
     EXPECT_EQ(width, 0);
@@ -83,12 +90,44 @@ TEST_F(PageObjects, EntriesFollowTheirObjectsWhileTheObjectsNeedUpdate)
     EXPECT_TRUE(watch.IsShowable());
 
     const std::string b = page->ResolveUrl("b.gif");
-    EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), &loading);
+    CEmbeddedObject* first = page->FindOrAddObject("b.gif")->GetObject();
+    ASSERT_TRUE(PollUntil([&] { return first->IsLoadOver() && !first->GetJob(); }));
+    objects().RemoveObject(b, true);
     page->SetObjectsNeedUpdate(false);
-    ASSERT_TRUE(PollUntil([&] { return objects().FindObject(b)->IsLoadOver(); }));
-    EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), &loading);
+    EXPECT_EQ(page->FindOrAddObject("b.gif")->GetObject(), first);
+    EXPECT_EQ(page->GetEmbeddedObject("b.gif").get(), first);
+    page->SetObjectsNeedUpdate(true);
+    CEmbeddedObject* again = page->FindOrAddObject("b.gif")->GetObject();
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again, objects().FindObject(b));
     EXPECT_EQ(page->GetEmbeddedObject("b.gif").get(), &loading);
     EXPECT_EQ(page->GetObjectUrls(), (std::vector<std::string> { a, b }));
+}
+
+// A picture that failed stays with the page that names it: the manager's polls, which drop failed
+// objects that nothing else holds, keep it, and the page asks for it again without a new request
+// however often its objects are updated; it is dropped once the page lets go of it.
+TEST_F(PageObjects, AFailedPictureStaysFailedWhileAPageHoldsIt)
+{
+    server.setScript("/gone.gif", { HttpStep::send("HTTP/1.0 404 Not Found\r\n\r\nNo.") });
+    test::PagePtr page = DonePage("<img src=gone.gif>");
+    const std::string url = page->ResolveUrl("gone.gif");
+    CEmbeddedObject* object = page->FindOrAddObject("gone.gif")->GetObject();
+    EXPECT_EQ(page->GetPendingObjects(), 1);
+    ASSERT_TRUE(PollUntil([&] { return object->IsLoadOver() && !object->GetJob(); }));
+    for (int round = 0; round < 5; ++round) {
+        objects().PollJobs();
+        EXPECT_EQ(page->FindOrAddObject("gone.gif")->GetObject(), object);
+        EXPECT_EQ(objects().FindObject(url), object);
+        EXPECT_EQ(page->RecountPendingObjects(), 0);
+    }
+    EXPECT_EQ(page->GetEmbeddedObject("gone.gif").get(), &objects().GetFailedPlaceholder());
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    page->ReleaseContent();
+    seam.Take();
+    objects().PollJobs();
+    EXPECT_EQ(objects().FindObject(url), nullptr);
 }
 
 // Pictures still loading keep a loaded page at LoadingImages: three of them, the third held back

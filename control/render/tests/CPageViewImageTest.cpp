@@ -150,7 +150,7 @@ TEST(PaintImage, AnAnimationIsDrawnFromTheElementsOwnPictureAfterItsFirstDrawing
     const Lines drawn = PaintImages(page);
     EXPECT_EQ(object.drawnAt.size(), 2u);
     ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(drawn.back().rfind("StretchBitmap 10,10 100x40 from 0,0 4x4", 0), 0u) << drawn.back();
+    EXPECT_EQ(drawn.back().rfind("StretchDIBits 10,10 100x40 from 0,0 4x4", 0), 0u) << drawn.back();
 }
 
 } // namespace

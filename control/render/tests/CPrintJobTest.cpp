@@ -380,6 +380,45 @@ TEST_F(PrintJobTest, PrintingToAFileNamesTheFile)
     EXPECT_EQ(Log(), "StartDoc Doc to " + file + "; StartPage Page 1; EndPage; EndDoc");
 }
 
+// The file is asked for once per job: the print dialog's own name needs no save dialog, and a start
+// of the same job without the dialog (the control's second round) writes the file chosen before.
+TEST_F(PrintJobTest, APrintToFileJobAsksForItsFileOnce)
+{
+    const std::string named = (dir() / "named.pdf").string();
+    const std::string saved = (dir() / "saved.pdf").string();
+    struct Case {
+        const char* what;
+        std::string inPrintDialog; // the name typed in the print dialog
+        std::string inSaveDialog; // the file the save dialog answers, when it shows
+        std::size_t saveDialogs;
+        std::string written;
+    };
+    const Case cases[] = {
+        { "named in the print dialog", named, "", 0, named },
+        { "named in the save dialog", "", saved, 1, saved },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        const std::size_t before = dialogs.fileRequests().size();
+        dialogs.confirmPrint([&](win::PrintDialogData& data) {
+            data.flags |= win::PD_PRINTTOFILE;
+            data.outputFile = c.inPrintDialog;
+        });
+        if (!c.inSaveDialog.empty())
+            dialogs.confirmFile(c.inSaveDialog);
+        auto printing = MakeJob();
+        ASSERT_EQ(printing->Start("Doc", 2, 0, 0, true), 1);
+        printing->End(true);
+        ASSERT_EQ(printing->Start("Doc", 2, 0, 0, false), 1);
+        EXPECT_EQ(RunPages(*printing), 2);
+        EXPECT_EQ(dialogs.fileRequests().size() - before, c.saveDialogs);
+        EXPECT_EQ(Log(),
+            "StartDoc Doc to " + c.written + "; AbortDoc; StartDoc Doc to " + c.written
+                + "; StartPage Page 1; EndPage; StartPage Page 2; EndPage; EndDoc");
+    }
+}
+
 // Cancel in the status window while page 2 prints: the next page is not started, the document is
 // aborted and the owners work again.
 TEST_F(PrintJobTest, CancelDuringAPageAbortsTheJob)

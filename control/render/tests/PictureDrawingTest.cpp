@@ -1,10 +1,15 @@
 #include "control/render/COlsPicture.h"
+#include "control/render/CPictureBudget.h"
 #include "control/render/tests/TestPicture.h"
 #include "platform/base/print/PrintToPdf.h"
+#include "platform/win/DibImage.h"
 #include "platform/win/PrintDevice.h"
+#include "platform/win/testing/FakeDc.h"
 #include "platform/win/tests/PixelCheck.h"
 #include "testsupport/PdfTools.h"
 #include "testsupport/TempDir.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -514,6 +519,125 @@ TEST_F(PicturePrintingTest, TransparentPixelsKeepTheBackgroundOnAPrinter)
                     << seen.name().toStdString() << " for " << wanted.name().toStdString();
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every bitmap a drawing holds counts against the picture's budget. A picture takes nearly all of
+// its budget; what a screen shows of it fits beside it, and is drawn as Qt draws the whole
+// picture; a bitmap of the whole picture (a printer's copy, a large tile, the image context) or
+// of a huge destination does not, and the drawing is refused: nothing is drawn and the picture
+// says why.
+TEST(PictureDrawingTest, TheBudgetCountsEveryBitmapADrawingHolds)
+{
+    DibPicture made { 1000, 800, 8, {}, {} };
+    for (int i = 0; i < 256; ++i)
+        made.table.push_back(platform::win::RgbQuad { static_cast<std::uint8_t>(i),
+            static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3), 0 });
+    for (int y = 0; y < made.height; ++y) {
+        made.rows.emplace_back();
+        for (int x = 0; x < made.width; ++x)
+            made.rows.back().push_back({ static_cast<std::uint32_t>((x / 7 + y / 5) % 256), {} });
+    }
+    constexpr std::size_t Room = 200 * 1024;
+    struct Case {
+        const char* name;
+        bool transparent;
+        std::function<int(TestPicture&, Dc&)> draw;
+        // Qt's drawing of the whole picture it must equal on a 120 x 100 canvas; none: refused
+        // on a screen of 3000 x 3000 (or a printer).
+        std::function<void(QPainter&, const QImage&)> qt;
+        bool printing = false;
+    };
+    const Case cases[] = {
+        { "scaled into a box", false,
+            [](TestPicture& p, Dc& dc) {
+                return p.DrawTransparentAll(dc, 7, 5, 107, 85, nullptr, true);
+            },
+            [](QPainter& painter, const QImage& whole) {
+                painter.drawImage(QRect(7, 5, 100, 80), whole);
+            } },
+        { "scaled through its mask", true,
+            [](TestPicture& p, Dc& dc) {
+                return p.DrawTransparentAll(dc, 7, 5, 107, 85, nullptr, true);
+            },
+            [](QPainter& painter, const QImage& whole) {
+                painter.drawImage(QRect(7, 5, 100, 80), whole);
+            } },
+        { "at its own size, cut by the canvas", false,
+            [](TestPicture& p, Dc& dc) { return p.DrawAll(dc, -300, -200, 700, 600, nullptr); },
+            [](QPainter& painter, const QImage& whole) {
+                painter.drawImage(QPoint(-300, -200), whole);
+            } },
+        { "tiles of 5 x 5", false,
+            [](TestPicture& p, Dc& dc) { return p.Draw(dc, 0, 0, 120, 100, 0, 0, 5, 5, nullptr); },
+            [](QPainter& painter, const QImage& whole) {
+                for (int y = 0; y < 100; y += 5) {
+                    for (int x = 0; x < 120; x += 5)
+                        painter.drawImage(QRect(x, y, 5, 5), whole);
+                }
+            } },
+        { "a tile of 600 x 500 repeated", false,
+            [](TestPicture& p, Dc& dc) {
+                return p.Draw(dc, 0, 0, 3000, 3000, 0, 0, 600, 500, nullptr);
+            },
+            nullptr },
+        { "into a box of 3000 x 3000", false,
+            [](TestPicture& p, Dc& dc) {
+                return p.DrawTransparentAll(dc, 0, 0, 3000, 3000, nullptr, false);
+            },
+            nullptr },
+        { "printed whole", false,
+            [](TestPicture& p, Dc& dc) {
+                return p.DrawTransparentAll(dc, 0, 0, 100, 80, nullptr, false);
+            },
+            nullptr, true },
+        { "into its image context", false,
+            [](TestPicture& p, Dc& dc) { return p.GetImageDC(dc, nullptr) ? 1 : 0; }, nullptr },
+    };
+    const std::size_t dibBytes = 40 + 4 * 256 + 1000 * 800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto budget = std::make_shared<CPictureBudget>(dibBytes + Room);
+        TestPicture picture;
+        picture.SetBudget(budget);
+        ASSERT_TRUE(picture.Make(made));
+        ASSERT_EQ(picture.GetDibSize(), dibBytes);
+        if (c.transparent)
+            picture.SetTransparent(QColor(0, 255, 0));
+        if (c.qt) {
+            QImage whole = platform::win::toQImage(*picture.GetDib())
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; c.transparent && y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    if (whole.pixelColor(x, y) == QColor(0, 255, 0))
+                        whole.setPixel(x, y, 0);
+                }
+            }
+            QImage expected = blank(120, 100);
+            {
+                QPainter painter(&expected);
+                c.qt(painter, whole);
+            }
+            int result = 0;
+            const QImage actual = drawn(120, 100, [&](Dc& dc) { result = c.draw(picture, dc); });
+            EXPECT_EQ(result, 1);
+            EXPECT_FALSE(picture.IsOverBudget());
+            EXPECT_TRUE(samePixels(actual, expected, std::string("budget ") + c.name));
+        } else {
+            platform::win::FakeDc dc(3000, 3000);
+            dc.setPrinting(c.printing);
+            EXPECT_EQ(c.draw(picture, dc), 0);
+            EXPECT_TRUE(c.name == std::string("into its image context") || picture.IsOverBudget());
+            for (const std::string& line : dc.log())
+                EXPECT_EQ(line.find("Stretch"), std::string::npos) << line;
+        }
+        // What the drawing held goes back to the budget with the picture's caches.
+        picture.FreeMemory();
+        EXPECT_EQ(budget->GetLeft(), dibBytes + Room);
     }
 }
 

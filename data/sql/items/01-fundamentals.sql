@@ -303,7 +303,7 @@ INSERT INTO ClassicItem VALUES ('003010', 'Ass', 'Pha',
 
 INSERT INTO AlternateItem VALUES ('003011', 'Imp', 'Pha',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse is giving an intramuscular injection in the ventrogluteal site. Click the injection site.</p>
+The nurse is giving an intramuscular injection in the ventrogluteal site. Click the injection site.
 <IMG SRC="hipsite.gif">
 </font></body></html>',
   'N3:150,95;196,141',

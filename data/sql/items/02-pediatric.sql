@@ -94,7 +94,7 @@ INSERT INTO ClassicItem VALUES ('006010', 'Eva', 'Gro',
 
 INSERT INTO AlternateItem VALUES ('006011', 'Ass', 'Gro',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse assesses the head of a 2-month-old infant. Click the anterior fontanel.</p>
+The nurse assesses the head of a 2-month-old infant. Click the anterior fontanel.
 <IMG SRC="fontanel.gif">
 </font></body></html>',
   'N3:128,52;192,112',
@@ -402,7 +402,7 @@ INSERT INTO ClassicItem VALUES ('009010', 'Ass', 'Red',
 
 INSERT INTO AlternateItem VALUES ('009011', 'Ass', 'Pre',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse is assessing the heart of a 10-year-old. Click the site where the nurse should listen for the apical pulse.</p>
+The nurse is assessing the heart of a 10-year-old. Click the site where the nurse should listen for the apical pulse.
 <IMG SRC="chest.gif">
 </font></body></html>',
   'N3:182,144;218,168',

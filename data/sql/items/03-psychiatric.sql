@@ -195,7 +195,7 @@ INSERT INTO ClassicItem VALUES ('012010', 'Eva', 'Cop',
 
 INSERT INTO AlternateItem VALUES ('012011', 'Imp', 'Psy',
   '<html><head></head><body><font face="Arial" size="3">
-<p>A client on the unit is having a panic attack. Click the area of the unit where the nurse should take the client.</p>
+A client on the unit is having a panic attack. Click the area of the unit where the nurse should take the client.
 <IMG SRC="unitplan.gif">
 </font></body></html>',
   'N3:214,130;310,230',
@@ -502,7 +502,7 @@ INSERT INTO ClassicItem VALUES ('015010', 'Eva', 'Pha',
 
 INSERT INTO AlternateItem VALUES ('015011', 'Ass', 'Phy',
   '<html><head></head><body><font face="Arial" size="3">
-<p>A client with alcoholic cirrhosis is being examined. Click the quadrant the nurse palpates to assess the liver.</p>
+A client with alcoholic cirrhosis is being examined. Click the quadrant the nurse palpates to assess the liver.
 <IMG SRC="abdomen.gif">
 </font></body></html>',
   'N3:86,72;158,138',

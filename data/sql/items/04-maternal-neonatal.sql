@@ -301,7 +301,7 @@ INSERT INTO ClassicItem VALUES ('018010', 'Ana', 'Red',
 
 INSERT INTO AlternateItem VALUES ('018011', 'Ass', 'Gro',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse assesses a client 24 hours after a vaginal birth. Click the expected location of the fundus.</p>
+The nurse assesses a client 24 hours after a vaginal birth. Click the expected location of the fundus.
 <IMG SRC="fundus.gif">
 </font></body></html>',
   'N3:120,102;200,134',

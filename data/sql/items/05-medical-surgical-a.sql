@@ -198,7 +198,7 @@ INSERT INTO ClassicItem VALUES ('021010', 'Imp', 'Man',
 
 INSERT INTO AlternateItem VALUES ('021011', 'Ass', 'Pre',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The picture shows the left breast of a client facing the nurse. Click the quadrant in which breast cancer occurs most often.</p>
+The picture shows the left breast of a client facing the nurse. Click the quadrant in which breast cancer occurs most often.
 <IMG SRC="breast.gif">
 </font></body></html>',
   'N3:160,40;236,116',
@@ -505,7 +505,7 @@ INSERT INTO ClassicItem VALUES ('024010', 'Ass', 'Phy',
 
 INSERT INTO AlternateItem VALUES ('024011', 'Imp', 'Red',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse is assisting with a bone marrow aspiration. The picture shows the pelvis from behind. Click the site on the client''s right side that is most often used in adults.</p>
+The nurse is assisting with a bone marrow aspiration. The picture shows the pelvis from behind. Click the site on the client''s right side that is most often used in adults.
 <IMG SRC="pelvis.gif">
 </font></body></html>',
   'N3:196,52;244,100',

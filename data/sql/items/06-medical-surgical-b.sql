@@ -303,7 +303,7 @@ INSERT INTO ClassicItem VALUES ('027010', 'Imp', 'Man',
 
 INSERT INTO AlternateItem VALUES ('027011', 'Ass', 'Phy',
   '<html><head></head><body><font face="Arial" size="3">
-<p>The nurse checks the pupils of a client with a head injury. Click the finding that the nurse must report immediately.</p>
+The nurse checks the pupils of a client with a head injury. Click the finding that the nurse must report immediately.
 <IMG SRC="pupils.gif">
 </font></body></html>',
   'N3:170,110;310,170',

@@ -278,17 +278,6 @@ TEST_F(ControlsTest, MouseEventsReachTheControlUnderThePointerOnly)
         });
 }
 
-TEST_F(ControlsTest, TheDefaultFlagIsKeptWithoutMakingEnterClick)
-{
-    frmControls& form = showForm();
-    form.cmdNext.setDefault(true);
-    EXPECT_TRUE(form.cmdNext.Default());
-    form.txtNumber.SetFocus();
-    form.log.clear();
-    driver::pressKey(form, &form.txtNumber, Qt::Key_Return);
-    EXPECT_EQ(form.log, (Log { "txtNumber_KeyPress 13" }));
-}
-
 TEST_F(ControlsTest, AListBoxRaisesClickWhenItsSelectionChanges)
 {
     frmControls& form = showForm();

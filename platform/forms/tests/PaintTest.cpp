@@ -127,6 +127,50 @@ TEST_F(PaintTest, AButtonGivenABackColorHasAPlainFaceOfIt)
     EXPECT_GT(countPixels(image, help, isDark), 10) << "the caption";
 }
 
+// A disabled button shows its caption in the disabled colour whatever ForeColor the highlight gave
+// it, on the usual face and on a plain one.
+TEST_F(PaintTest, ADisabledButtonsCaptionIsInTheDisabledColour)
+{
+    ShowForm<frmControls>();
+    frmControls& form = *LoadedForm<frmControls>();
+    form.cmdHelp.setCaption("&Help HHHH");
+    const struct {
+        const char* what;
+        long foreColor;
+        long backColor; // -1: the usual face
+    } cases[] = {
+        { "black on the usual face", 0, -1 },
+        { "red on the usual face", 255, -1 },
+        { "red on a plain face", 255, 0xFFFFFF },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.backColor >= 0)
+            form.cmdHelp.setBackColor(c.backColor);
+        form.cmdHelp.setForeColor(c.foreColor);
+        form.cmdHelp.setEnabled(false);
+        const QColor disabled
+            = form.cmdHelp.widget()->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        ASSERT_FALSE(isDark(disabled) || isRed(disabled));
+        const QRect caption = form.cmdHelp.widget()->geometry().adjusted(6, 6, -6, -6);
+        const QImage image = testsupport::driver::render(form);
+        // The glyphs, smoothed, lie between the disabled colour and the face: none darker.
+        const auto glyph
+            = [&](const QColor& p) { return qGray(p.rgb()) < qGray(disabled.rgb()) + 24; };
+        const auto darker
+            = [&](const QColor& p) { return qGray(p.rgb()) < qGray(disabled.rgb()) - 24; };
+        EXPECT_GT(countPixels(image, caption, glyph), 10) << "the caption's glyphs";
+        EXPECT_EQ(countPixels(image, caption, darker), 0);
+        EXPECT_EQ(countPixels(image, caption, isRed), 0);
+
+        form.cmdHelp.setEnabled(true);
+        EXPECT_GT(
+            countPixels(testsupport::driver::render(form), caption, c.foreColor ? isRed : isDark),
+            10)
+            << "enabled, the caption has its colour again";
+    }
+}
+
 // A form paints system colours as the component layer translates them for the controls sited on
 // it: the classic scheme, not the desktop's palette.
 TEST_F(PaintTest, SystemColoursAreTheComponentLayersOnes)

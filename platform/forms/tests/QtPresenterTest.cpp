@@ -5,6 +5,8 @@
 #include "platform/forms/tests/TestForms.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +73,32 @@ TEST_F(QtPresenterTest, MessageBoxStylesShowTheirButtonsIconAndDefault)
         EXPECT_EQ(shownIcon, c.icon) << c.style;
         EXPECT_EQ(shownTitle, "Title");
         EXPECT_EQ(shownDefault, c.defaultButton) << c.style;
+    }
+}
+
+// A box with a short text is still as wide as its whole title, so that the title bar need not cut
+// the program's title short.
+TEST_F(QtPresenterTest, BoxesAreWideEnoughForTheirWholeTitle)
+{
+    const QString title = QStringLiteral("PRAVO-RN 5281 - Individual Version");
+    const int titleWidth = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
+                               .horizontalAdvance(title);
+    for (const bool input : { false, true }) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                message->button(QMessageBox::Ok)->click();
+            else
+                qobject_cast<QDialog*>(box)->reject();
+        });
+        if (input)
+            InputBox("N?", title);
+        else
+            MsgBox("OK.", vbOKOnly, title);
+        EXPECT_GT(width, titleWidth) << (input ? "input box" : "message box");
     }
 }
 

@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -128,6 +131,31 @@ TEST_F(CommonDialogsTest, TheDirectoryAndColourChoosersGiveTheChoiceOnOkOnly)
     WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(colorDialog(&owner, color));
     EXPECT_EQ(color.color, 0x00030201u);
+}
+
+// Printing to a file in the print dialog gives the file named there, in place of any printer.
+TEST_F(CommonDialogsTest, ThePrintDialogGivesTheFileItNamesForPrintingToAFile)
+{
+    QWidget owner;
+    owner.show();
+    const QString named = QString::fromStdString((dir() / "named.pdf").string());
+    PrintDialogData data;
+    data.minPage = 1;
+    data.maxPage = 3;
+    data.printerName = "Earlier Printer";
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(printers && file);
+        // Qt lists its PDF output after the printers.
+        printers->setCurrentIndex(printers->count() - 1);
+        file->setText(named);
+        dialog.accept();
+    });
+    ASSERT_TRUE(printDialog(&owner, data));
+    EXPECT_TRUE(data.flags & PD_PRINTTOFILE);
+    EXPECT_EQ(data.outputFile, named.toStdString());
+    EXPECT_EQ(data.printerName, "");
 }
 
 TEST_F(CommonDialogsTest, TheViewersOwnDialogRunsModallyToItsResult)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ protected:
     std::string path(const char* name) const { return (dir() / name).string(); }
     static QString qpath(const std::string& path) { return QString::fromStdString(path); }
     bool nothingWritten() const { return std::filesystem::is_empty(dir()); }
+    std::string readFile(const char* name) const
+    {
+        std::ifstream in(dir() / name, std::ios::binary);
+        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    }
 
     // A job of one page per text, each drawn a quarter of an inch high; false at the first
     // call that fails.
@@ -207,6 +214,71 @@ TEST_F(PrintDeviceTest, CallsOutOfTurnFailAndAnAbortedJobLeavesNothing)
     EXPECT_FALSE(QFileInfo::exists(qpath(file)));
     EXPECT_GT(device.startDoc("After"), first) << "job numbers count up";
     device.abortDoc();
+}
+
+// A PDF file is written beside its name and takes its place only when its job ends: an aborted job
+// leaves the file that was there byte for byte, an ended one replaces it (its permissions kept),
+// and neither leaves anything else in the folder. The same for the switch's file and a chosen one.
+TEST_F(PrintDeviceTest, APdfFileIsReplacedOnlyWhenItsJobEnds)
+{
+    answerPrinterQuestion(true);
+    struct Case {
+        const char* name;
+        bool there; // a file of that name was there before
+        bool bySwitch; // the switch names it, else the job's output file does
+        bool ends; // the job ends, else it is aborted
+    };
+    const Case cases[] = {
+        { "kept-chosen.pdf", true, false, false },
+        { "kept-switch.pdf", true, true, false },
+        { "replaced-chosen.pdf", true, false, true },
+        { "replaced-switch.pdf", true, true, true },
+        { "new-chosen.pdf", false, false, true },
+        { "never-chosen.pdf", false, false, false },
+    };
+    const std::string before = "%PDF-1.4 what the user had before\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(c.name);
+        if (c.there) {
+            writeFile(c.name, before);
+            std::filesystem::permissions(file,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                    | std::filesystem::perms::group_read);
+        }
+        if (c.bySwitch)
+            setVariable(file);
+        else
+            unsetenv(base::PrintToPdfVariable);
+        PrintDevice device;
+        ASSERT_GT(device.startDoc("Replacing", c.bySwitch ? "" : file), 0);
+        ASSERT_GT(device.startPage(), 0);
+        device.dc().fillRect({ 0, 0, 10, 10 }, Brush::solid(0));
+        ASSERT_GT(device.endPage(), 0);
+        if (c.ends) {
+            ASSERT_GT(device.endDoc(), 0);
+            EXPECT_EQ(pdf::pageCount(qpath(file)), 1);
+        } else {
+            ASSERT_GT(device.abortDoc(), 0);
+            if (c.there)
+                EXPECT_EQ(readFile(c.name), before);
+            else
+                EXPECT_FALSE(std::filesystem::exists(file));
+        }
+        if (c.there) {
+            EXPECT_EQ(std::filesystem::status(file).permissions(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                    | std::filesystem::perms::group_read);
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir()))
+            names.push_back(entry.path().filename().string());
+        std::erase_if(names, [&](const std::string& name) {
+            return std::any_of(std::begin(cases), std::end(cases),
+                [&](const Case& other) { return name == other.name; });
+        });
+        EXPECT_EQ(names, std::vector<std::string> {}) << "nothing but the files of the cases";
+    }
 }
 
 // A device made for a printer by name goes to that printer, one that does not exist starts no job,

@@ -2,8 +2,10 @@
 // the keyboard commands acted on as the sinks left the key, the clipboard copy and dropped files.
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
+#include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavigateRequest.h"
+#include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/tests/PageViewTesting.h"
 #include "control/shell/CToolTipWnd.h"
@@ -13,6 +15,7 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/testing/ScriptedMessageBox.h"
 #include "testsupport/ControlEventLog.h"
+#include "testsupport/ScriptedHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,9 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace marvik::testing {
 namespace {
@@ -106,37 +112,91 @@ TEST_F(ControlInputTest, KeysFireKeyDownAndKeyUpWithTheShiftCode)
     EXPECT_EQ(log.texts(), (std::vector<std::string> { "KeyDown 17 2", "KeyDown 66 2" }));
 }
 
-TEST_F(ControlInputTest, EscapeClearsTheSelectionElseLeavesTheStatusPageElseStopsTheAnimation)
+// Escape clears the focus page's selection, else leaves the status page when it is the top page,
+// else stops the animation.
+struct EscapeRow {
+    const char* name;
+    // Brings the control into the row's state; the navigations Escape is to ask for.
+    std::function<std::vector<std::string>(class EscapeKeyTest&)> prepare;
+    bool clearsSelection;
+    short animation;
+};
+
+class EscapeKeyTest : public ControlInputTest, public ::testing::WithParamInterface<EscapeRow> {
+public:
+    using ShownPageTest::container;
+    using ShownPageTest::control;
+    using ShownPageTest::Current;
+
+    // The status page for a file that is not there; its URL.
+    std::string ShowStatusPage()
+    {
+        EXPECT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
+        const std::string missing = FileUrl((dir() / "missing.htm").string());
+        control->navigation().Navigate(missing, 0, 0, {}, {}, {});
+        EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return Current() && Current()->IsStatusPage();
+        }));
+        return missing;
+    }
+
+    ScriptedSelection* selection = nullptr;
+    // Declared after the container: the container is gone by TearDown.
+    testsupport::ScriptedHttpServer server;
+};
+
+TEST_P(EscapeKeyTest, EscapeDoesTheFirstThingThatApplies)
 {
+    const EscapeRow& row = GetParam();
     auto owned = std::make_unique<ScriptedSelection>();
-    ScriptedSelection* selection = owned.get();
-    selection->state = ISelection::Selected;
+    selection = owned.get();
     View()->SetSelection(std::move(owned));
     ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
-
-    QTest::keyClick(Window(), Qt::Key_Escape);
-    EXPECT_EQ(selection->state, ISelection::None);
-    EXPECT_EQ(Animation(), 1) << "the selection goes first";
-
-    QTest::keyClick(Window(), Qt::Key_Escape);
-    EXPECT_EQ(Animation(), 2);
-
-    // On the status page Escape goes back to the page it reports on.
-    ASSERT_EQ(container.put(u"StatusDisplay", Variant::i2(1)), S_OK);
-    ASSERT_EQ(container.put(u"AnimationControl", Variant::i2(1)), S_OK);
-    control->navigation().Navigate(FileUrl((dir() / "missing.htm").string()), 0, 0, {}, {}, {});
-    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
-        container.tick();
-        return Current() && Current()->IsStatusPage();
-    }));
+    const std::vector<std::string> expected = row.prepare(*this);
     Window()->setFocus();
     std::vector<std::string> requested;
     control->onBeforeNavigate
         = [&](const NavigateRequest& request) { requested.push_back(request.url); };
+
     QTest::keyClick(Window(), Qt::Key_Escape);
-    EXPECT_EQ(requested, std::vector<std::string> { FileUrl((dir() / "missing.htm").string()) });
-    EXPECT_EQ(Animation(), 1);
+    control->onBeforeNavigate = nullptr;
+    EXPECT_EQ(requested, expected);
+    EXPECT_EQ(Animation(), row.animation);
+    if (row.clearsSelection)
+        EXPECT_EQ(selection->state, ISelection::None);
 }
+
+const EscapeRow EscapeRows[] = {
+    { "ASelection",
+        [](EscapeKeyTest& t) {
+            t.selection->state = ISelection::Selected;
+            return std::vector<std::string> {};
+        },
+        true, 1 },
+    { "NothingElse", [](EscapeKeyTest&) { return std::vector<std::string> {}; }, false, 2 },
+    // Back to the page the status page reports on.
+    { "TheStatusPageOnTop",
+        [](EscapeKeyTest& t) { return std::vector<std::string> { t.ShowStatusPage() }; }, false,
+        1 },
+    // The status page still shows while a newer load is the top page.
+    { "TheStatusPageWhileANewerLoadRuns",
+        [](EscapeKeyTest& t) {
+            const std::string failed = t.ShowStatusPage();
+            t.server.setScript("/held.htm", { testsupport::HttpStep::hold() });
+            t.control->navigation().Navigate(t.server.origin() + "/held.htm", 0, 0, {}, {}, {});
+            EXPECT_TRUE(t.server.waitForRequests(1));
+            const CHtmlPage* top = t.control->pageManager().GetTopPage();
+            EXPECT_TRUE(top && top->GetState() <= StateLoading);
+            EXPECT_TRUE(t.Current()->IsStatusPage());
+            EXPECT_EQ(t.Current()->GetResolutionBase().GetKey(), CUrl(failed).GetKey());
+            return std::vector<std::string> {};
+        },
+        false, 2 },
+};
+
+INSTANTIATE_TEST_SUITE_P(States, EscapeKeyTest, ::testing::ValuesIn(EscapeRows),
+    [](const ::testing::TestParamInfo<EscapeRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlInputTest, ASinkThatZeroesTheKeyCodeStopsTheCommand)
 {

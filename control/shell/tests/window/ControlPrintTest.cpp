@@ -13,7 +13,9 @@
 #include "control/render/CPrintStatusWindow.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/base/print/PrintToPdf.h"
+#include "platform/win/ControlIds.h"
 #include "platform/win/IPrintDevice.h"
+#include "platform/win/PrintDevice.h"
 #include "platform/win/QtDc.h"
 #include "platform/win/testing/FakeDc.h"
 #include "platform/win/testing/ScriptedCommonDialogs.h"
@@ -24,11 +26,14 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +108,14 @@ private:
     win::FakeDc m_dc { 2400, 3300 };
 };
 
+// DoPrint's number of pages printed.
+LONG PrintedBy(WindowControl& control, LONG prompt, LONG from, LONG to)
+{
+    LONG printed = -99;
+    EXPECT_EQ(control.DoPrint(prompt, from, to, &printed), platform::com::S_OK);
+    return printed;
+}
+
 class ControlPrintTest : public ShownPageTest {
 protected:
     void SetUp() override
@@ -127,12 +140,7 @@ protected:
             container.put(name, platform::com::Variant::textCp1252(text)), platform::com::S_OK);
     }
 
-    LONG DoPrint(LONG prompt, LONG from, LONG to)
-    {
-        LONG printed = -99;
-        EXPECT_EQ(control->DoPrint(prompt, from, to, &printed), platform::com::S_OK);
-        return printed;
-    }
+    LONG DoPrint(LONG prompt, LONG from, LONG to) { return PrintedBy(*control, prompt, from, to); }
 
     // The words of every page of the PDF, a page's words joined by blanks.
     std::vector<std::string> PdfPages() const
@@ -451,6 +459,145 @@ TEST_F(ControlPrintTest, ThePrintDialogsRangeIsPrintedInASecondRound)
     dialogs.cancelPrint();
     EXPECT_EQ(DoPrint(1, 0, 0), 0);
     EXPECT_EQ(log, std::vector<std::string> {});
+}
+
+// The real printer, whose job the user cancels in the status window while page 1 prints: the click
+// waits in the queue until the job looks at its window before the next page.
+class CancelledPrinter final : public win::IPrintDevice {
+public:
+    CancelledPrinter(std::string_view printer, QWidget* control)
+        : m_real(printer)
+        , m_control(control)
+    {
+    }
+
+    int startDoc(std::string_view name, std::string_view file) override
+    {
+        return m_real.startDoc(name, file);
+    }
+    int startPage() override
+    {
+        const int started = m_real.startPage();
+        auto* status = m_control->window()->findChild<CPrintStatusWindow*>();
+        QWidget* cancel
+            = status ? win::childById(status, CPrintStatusWindow::CancelButton) : nullptr;
+        EXPECT_NE(cancel, nullptr);
+        if (cancel) {
+            const QPointF at = QRectF(cancel->rect()).center();
+            const QPointF global = cancel->mapToGlobal(at);
+            QApplication::postEvent(cancel,
+                new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier));
+            QApplication::postEvent(cancel,
+                new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier));
+        }
+        return started;
+    }
+    int endPage() override { return m_real.endPage(); }
+    int endDoc() override { return m_real.endDoc(); }
+    int abortDoc() override { return m_real.abortDoc(); }
+    win::Dc& dc() override { return m_real.dc(); }
+    std::string printerName() const override { return m_real.printerName(); }
+
+private:
+    win::PrintDevice m_real;
+    QWidget* m_control;
+};
+
+// Printing to a PDF file the print dialog chose, with the print switch off: the file is asked for
+// once (not at all when the print dialog named it), the print dialog's range is printed once, and
+// a file that was there is replaced only by a job that ends. The file is read back with poppler.
+class PrintToFileTest : public ShownPageTest {
+protected:
+    void SetUp() override
+    {
+        platform::base::setPrinterQuestion([] { return true; });
+        ShownPageTest::SetUp();
+        ASSERT_NE(Show("three.htm", ThreePages), nullptr);
+        ASSERT_EQ(container.put(u"PrintHeader", platform::com::Variant::textCp1252("")),
+            platform::com::S_OK);
+        ASSERT_EQ(container.put(u"PrintFooter", platform::com::Variant::textCp1252("")),
+            platform::com::S_OK);
+    }
+    void TearDown() override
+    {
+        ShownPageTest::TearDown();
+        platform::base::setPrinterQuestion(nullptr);
+    }
+
+    // The PDF files in the folder, hidden ones too.
+    QStringList PdfFiles() const
+    {
+        return QDir(QString::fromStdString(dir().string()))
+            .entryList({ QStringLiteral("*.pdf") }, QDir::Files | QDir::Hidden);
+    }
+};
+
+TEST_F(PrintToFileTest, TheFileIsAskedForOnceAndReplacedOnlyByAJobThatEnds)
+{
+    const std::vector<std::string> all { "Alpha page text", "Bravo page text",
+        "Charlie page text" };
+    const std::string before = "%PDF-1.4 the user's own file\n";
+    struct Case {
+        const char* name; // of the file
+        bool namedInPrintDialog; // else the save dialog names it
+        bool range; // pages 2 to 3 chosen in the print dialog
+        bool there; // the file was there before
+        bool cancel; // Cancel in the status window while page 1 prints
+        LONG printed;
+        std::vector<std::string> pages; // none: the file as it was before, or none
+    };
+    const Case cases[] = {
+        { "named.pdf", true, false, false, false, 3, all },
+        { "saved.pdf", false, false, false, false, 3, all },
+        { "range.pdf", true, true, false, false, 2, { "Bravo page text", "Charlie page text" } },
+        { "replaced.pdf", true, false, true, false, 3, all },
+        { "kept-named.pdf", true, false, true, true, 1, {} },
+        { "kept-saved.pdf", false, false, true, true, 1, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (dir() / c.name).string();
+        if (c.there)
+            writeFile(c.name, before);
+        if (c.cancel)
+            control->printDevice = [this](std::string_view printer) {
+                return std::make_unique<CancelledPrinter>(printer, Window());
+            };
+        else
+            control->printDevice = nullptr;
+        win::ScriptedCommonDialogs dialogs;
+        dialogs.confirmPrint([&](win::PrintDialogData& data) {
+            data.flags |= win::PD_PRINTTOFILE;
+            if (c.namedInPrintDialog)
+                data.outputFile = file;
+            if (c.range) {
+                data.flags |= win::PD_PAGENUMS;
+                data.fromPage = 2;
+                data.toPage = 3;
+            }
+        });
+        if (!c.namedInPrintDialog)
+            dialogs.confirmFile(file);
+
+        EXPECT_EQ(PrintedBy(*control, 1, 0, 0), c.printed);
+        EXPECT_EQ(dialogs.printRequests().size(), 1u);
+        EXPECT_EQ(dialogs.fileRequests().size(), c.namedInPrintDialog ? 0u : 1u);
+        const QString path = QString::fromStdString(file);
+        if (c.pages.empty()) {
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+        } else {
+            std::vector<std::string> pages;
+            for (int page = 1; page <= pdf::pageCount(path); ++page)
+                pages.push_back(pdf::text(path, page).toStdString());
+            EXPECT_EQ(pages, c.pages);
+        }
+        EXPECT_EQ(PdfFiles(), QStringList { QString::fromLatin1(c.name) })
+            << "one file, nothing beside it";
+        QFile::remove(path);
+    }
 }
 
 } // namespace
