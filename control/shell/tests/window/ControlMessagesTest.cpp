@@ -27,9 +27,12 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace marvik::testing {
 namespace {
@@ -96,10 +99,15 @@ protected:
         log.clear();
         // The end of the connection ends the page.
         server.stop();
-        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
-            return !log.events().empty() && log.events().back().name == "PageStatusChange"
-                && log.events().back().args[1] == std::to_string(PageIsLoaded);
-        }));
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] { return Heard(url, PageIsLoaded); }));
+    }
+    // Whether the container heard of the status of the page at the URL since the log was cleared.
+    bool Heard(const std::string& url, int status) const
+    {
+        const std::vector<std::string> heard = log.texts("PageStatusChange");
+        return std::find(heard.begin(), heard.end(),
+                   "PageStatusChange " + url + " " + std::to_string(status))
+            != heard.end();
     }
     // Loads the URL in advance and waits, pumping nothing, until its worker has ended: the end's
     // message stays queued and the job with the page.
@@ -370,9 +378,7 @@ TEST_F(ControlMessagesTest, APendingPageThatFailsLeavesItsStatusTextAndIsDismiss
         ASSERT_NE(failing, nullptr);
         failing->AddRef();
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
-            const bool failed = !log.events().empty()
-                && log.events().back().name == "PageStatusChange"
-                && log.events().back().args[1] == std::to_string(PageLoadFailed);
+            const bool failed = Heard(missing, PageLoadFailed);
             if (!failed)
                 container.tick();
             return failed;
