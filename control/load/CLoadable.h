@@ -155,8 +155,7 @@ public:
     // The last load status posted to the control window; -1 after a reset.
     int GetLastStatus() const { return m_lastStatus.load(); }
     void SetLastStatus(int status) { m_lastStatus = status; }
-    // Stores the status as the last posted one and gives the one before, in one step: of two
-    // threads posting the same status, one posts.
+    // Stores the status as the last posted one and gives the one before. Under LockStatusPost.
     int ExchangeLastStatus(int status) { return m_lastStatus.exchange(status); }
     // Seconds since 1970 of the last use; cache trimming and queue order go by it. Window thread.
     std::int64_t GetLastAccess() const { return m_lastAccess; }
