@@ -136,12 +136,11 @@ TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
 {
     owner.maxSockets = 2;
     const std::string gif = test::StripedGif(3, 3);
-    // The first two answer only after a while, so that they still load when the entries are
-    // counted, however slowly this thread gets there.
+    // The first two answer only once the test lets them, so that they still load when the
+    // entries are counted, however slowly this thread gets there.
     for (const char* path : { "/a.gif", "/b.gif" })
-        server.setScript(path,
-            { HttpStep::wait(std::chrono::seconds(3)),
-                HttpStep::send(test::Answer("image/gif", gif)) });
+        server.setScript(
+            path, { HttpStep::await(), HttpStep::send(test::Answer("image/gif", gif)) });
     Serve("/c.gif", "image/gif", gif);
     test::PagePtr page = DonePage("<img src=a.gif><img src=b.gif><img src=c.gif>");
     EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
@@ -150,6 +149,7 @@ TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
     EXPECT_EQ(page->GetPendingObjects(), 3);
     EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
 
+    server.goOn();
     CEmbeddedObject* third = objects().FindObject(page->ResolveUrl("c.gif"));
     ASSERT_TRUE(PollUntil([&] {
         return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
