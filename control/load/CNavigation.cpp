@@ -362,7 +362,12 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
     // A load whose worker has ended, but whose end the window thread has not taken in yet (the
     // job is still with the page), still loads: its last status message, still to come, decides.
     const bool loading = loaded->GetState() <= StateLoading || loaded->GetJob();
-    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && loaded->NeedsStatusPage()
+    // As the page switch check has it: a load the status page is to stand for (nothing to show
+    // yet, or a 401 or 407 whose body may still arrive) waits for its end, however much of it
+    // came before this look.
+    const int http = loaded->GetHttpStatus();
+    const bool standsForStatus = loaded->NeedsStatusPage() || http == 401 || http == 407;
+    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && standsForStatus
         && loading) {
         if (makeCurrent) {
             SetPendingPage(loaded);
