@@ -21,14 +21,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One accepted connection (non-blocking), with the server's stop and go-on descriptors: every wait
-// ends when the server stops.
+// One accepted connection (non-blocking), with the server's stop descriptor: every wait ends when
+// the server stops.
 class Link {
 public:
-    Link(int fd, int stopFd, int goFd)
+    Link(int fd, int stopFd)
         : fd_(fd)
         , stopFd_(stopFd)
-        , goFd_(goFd)
     {
     }
 
@@ -75,9 +74,6 @@ public:
         }
     }
 
-    // Until the test lets the server go on; false when the server stopped first.
-    bool awaitGoOn() { return waitUntilReady(goFd_, POLLIN); }
-
     // Reads and drops whatever the client still sends, until it closes or the server stops.
     void drain()
     {
@@ -107,14 +103,7 @@ private:
             return true;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
-        return waitUntilReady(fd_, events);
-    }
-
-    // Waits until the descriptor is ready for the events. False on an error, or when the server
-    // stops.
-    bool waitUntilReady(int fd, short events)
-    {
-        pollfd entries[2] = { { fd, events, 0 }, { stopFd_, POLLIN, 0 } };
+        pollfd entries[2] = { { fd_, events, 0 }, { stopFd_, POLLIN, 0 } };
         while (poll(entries, 2, -1) < 0) {
             if (errno != EINTR)
                 return false;
@@ -124,7 +113,6 @@ private:
 
     int fd_;
     int stopFd_;
-    int goFd_;
 };
 
 std::string lowered(std::string_view text)
@@ -177,8 +165,9 @@ HttpScript notFound()
         + std::to_string(body.size()) + "\r\n\r\n" + body) };
 }
 
-// Runs the script; false when the connection has ended already (closed, reset or gone).
-bool runScript(Link& link, const HttpScript& script)
+// Runs the script, its Await steps through the given wait; false when the connection has ended
+// already (closed, reset or gone).
+bool runScript(Link& link, const HttpScript& script, const std::function<bool(int)>& awaitGoOns)
 {
     for (const HttpStep& step : script) {
         switch (step.kind) {
@@ -204,7 +193,7 @@ bool runScript(Link& link, const HttpScript& script)
             while (!step.bytes.empty() && link.writeAll(step.bytes)) { }
             return false;
         case HttpStep::Await:
-            if (!link.awaitGoOn())
+            if (!awaitGoOns(step.goOns))
                 return false;
             break;
         case HttpStep::Hold:
@@ -227,12 +216,11 @@ ScriptedHttpServer::ScriptedHttpServer()
 {
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     stopFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    goFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (listener_ == -1 || stopFd_ == -1 || goFd_ == -1
+    if (listener_ == -1 || stopFd_ == -1
         || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
         || listen(listener_, SOMAXCONN) != 0
         || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -240,8 +228,6 @@ ScriptedHttpServer::ScriptedHttpServer()
             ::close(listener_);
         if (stopFd_ != -1)
             ::close(stopFd_);
-        if (goFd_ != -1)
-            ::close(goFd_);
         throw std::runtime_error("the test server cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
@@ -253,7 +239,6 @@ ScriptedHttpServer::~ScriptedHttpServer()
     stop();
     ::close(listener_);
     ::close(stopFd_);
-    ::close(goFd_);
 }
 
 std::string ScriptedHttpServer::origin() const
@@ -316,9 +301,16 @@ bool ScriptedHttpServer::waitUntil(
 
 void ScriptedHttpServer::goOn()
 {
-    // Never read: the descriptor stays readable.
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(goFd_, &one, sizeof one);
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++goOns_;
+    changed_.notify_all();
+}
+
+bool ScriptedHttpServer::awaitGoOns(int count)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return goOns_ >= count || stopped_; });
+    return !stopped_;
 }
 
 void ScriptedHttpServer::stop()
@@ -328,6 +320,7 @@ void ScriptedHttpServer::stop()
         if (stopped_)
             return;
         stopped_ = true;
+        changed_.notify_all();
     }
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(stopFd_, &one, sizeof one);
@@ -369,7 +362,7 @@ void ScriptedHttpServer::acceptConnections()
 
 void ScriptedHttpServer::serve(int fd, Worker& worker)
 {
-    Link link(fd, stopFd_, goFd_);
+    Link link(fd, stopFd_);
     std::string received;
     std::size_t headEnd = std::string::npos;
     bool complete = true;
@@ -383,7 +376,7 @@ void ScriptedHttpServer::serve(int fd, Worker& worker)
     }
     if (complete) {
         const HttpScript script = recordRequest({ requestTarget(received), received });
-        if (runScript(link, script))
+        if (runScript(link, script, [this](int count) { return awaitGoOns(count); }))
             link.endInOrder();
     }
     ::close(fd);

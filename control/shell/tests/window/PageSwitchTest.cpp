@@ -102,11 +102,12 @@ TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
 {
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
     server.setScript("/late.htm",
-        { HttpStep::send(head + "<HTML><P>first words"), HttpStep::await(),
+        { HttpStep::await(), HttpStep::send(head + "<HTML><P>first words"), HttpStep::await(2),
             HttpStep::send("<TITLE>Late title</TITLE><P>more"), HttpStep::close() });
     navigate("/late.htm");
     CHtmlPage* loading = control->navigation().pendingPage();
     ASSERT_NE(loading, nullptr);
+    server.goOn();
     ASSERT_TRUE(tickUntilShown());
     ASSERT_EQ(current(), loading);
     EXPECT_EQ(container.getText(u"PageTitle"), "");
@@ -123,16 +124,20 @@ protected:
     void SetUp() override
     {
         PageSwitchTest::SetUp();
+        // Each page comes once the test saw it pending.
         server.setScript("/refresh.htm",
-            { HttpStep::send(Response("text/html",
-                  "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
-                      + "\"><TITLE>Refreshing</TITLE><P>text")),
+            { HttpStep::await(),
+                HttpStep::send(Response("text/html",
+                    "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
+                        + "\"><TITLE>Refreshing</TITLE><P>text")),
                 HttpStep::close() });
-        server.setScript("/next.htm", { HttpStep::send(HtmlPage("Next")), HttpStep::close() });
+        server.setScript("/next.htm",
+            { HttpStep::await(2), HttpStep::send(HtmlPage("Next")), HttpStep::close() });
         navigate("/refresh.htm");
         // Parsed whole; the tick that follows has its title, however it was shown.
         CHtmlPage* loading = control->navigation().pendingPage();
         ASSERT_NE(loading, nullptr);
+        server.goOn();
         ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
         ASSERT_TRUE(tickUntilShown());
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
@@ -165,6 +170,7 @@ TEST_F(MetaRefreshTest, ItFiresFromTheFirstTickOnceDue)
     CHtmlPage* pending = control->navigation().pendingPage();
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->GetUrl().GetUrlString(false, true, true), url("/next.htm"));
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return nextAsked(); }));
     // Once only.
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
