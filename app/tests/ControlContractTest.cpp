@@ -204,7 +204,7 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
                 line->setFocus();
                 cancel = true;
                 QTest::keyClick(line, Qt::Key_Return);
-                waitFor([&] { return !flags.empty(); }, 3000);
+                waitFor([&] { return !flags.empty(); });
                 cancel = false;
                 return flagsSeen();
             },
