@@ -16,6 +16,8 @@ struct HttpStep {
         Drip, // send the bytes in chunks of `chunk` bytes, the interval between two chunks
         SendForever, // send the bytes again and again until the client closes the connection
         Hold, // send nothing more and keep the connection until the client closes it
+        Await, // send nothing until the test has let the server go on (ScriptedHttpServer::goOn)
+               // `goOns` times in all
         Close, // close the connection in order: the client reads the end of the data
         Reset, // reset the connection: the client's receive ends in an error
     };
@@ -24,6 +26,7 @@ struct HttpStep {
     std::string bytes;
     std::size_t chunk = 0;
     std::chrono::milliseconds interval { 0 };
+    int goOns = 0;
 
     static HttpStep send(std::string bytes) { return { Send, std::move(bytes), 0, {} }; }
     static HttpStep wait(std::chrono::milliseconds interval) { return { Wait, {}, 0, interval }; }
@@ -36,6 +39,7 @@ struct HttpStep {
         return { SendForever, std::move(bytes), 0, {} };
     }
     static HttpStep hold() { return { Hold, {}, 0, {} }; }
+    static HttpStep await(int goOns = 1) { return { Await, {}, 0, {}, goOns }; }
     static HttpStep close() { return { Close, {}, 0, {} }; }
     static HttpStep reset() { return { Reset, {}, 0, {} }; }
 };

@@ -165,8 +165,9 @@ HttpScript notFound()
         + std::to_string(body.size()) + "\r\n\r\n" + body) };
 }
 
-// Runs the script; false when the connection has ended already (closed, reset or gone).
-bool runScript(Link& link, const HttpScript& script)
+// Runs the script, its Await steps through the given wait; false when the connection has ended
+// already (closed, reset or gone).
+bool runScript(Link& link, const HttpScript& script, const std::function<bool(int)>& awaitGoOns)
 {
     for (const HttpStep& step : script) {
         switch (step.kind) {
@@ -191,6 +192,10 @@ bool runScript(Link& link, const HttpScript& script)
         case HttpStep::SendForever:
             while (!step.bytes.empty() && link.writeAll(step.bytes)) { }
             return false;
+        case HttpStep::Await:
+            if (!awaitGoOns(step.goOns))
+                return false;
+            break;
         case HttpStep::Hold:
             link.drain();
             return false;
@@ -294,6 +299,20 @@ bool ScriptedHttpServer::waitUntil(
     return changed_.wait_for(lock, limit, condition);
 }
 
+void ScriptedHttpServer::goOn()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++goOns_;
+    changed_.notify_all();
+}
+
+bool ScriptedHttpServer::awaitGoOns(int count)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return goOns_ >= count || stopped_; });
+    return !stopped_;
+}
+
 void ScriptedHttpServer::stop()
 {
     {
@@ -301,6 +320,7 @@ void ScriptedHttpServer::stop()
         if (stopped_)
             return;
         stopped_ = true;
+        changed_.notify_all();
     }
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(stopFd_, &one, sizeof one);
@@ -356,7 +376,7 @@ void ScriptedHttpServer::serve(int fd, Worker& worker)
     }
     if (complete) {
         const HttpScript script = recordRequest({ requestTarget(received), received });
-        if (runScript(link, script))
+        if (runScript(link, script, [this](int count) { return awaitGoOns(count); }))
             link.endInOrder();
     }
     ::close(fd);

@@ -60,6 +60,9 @@ public:
     bool waitForOpenConnections(
         int count, std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
+    // One call more: the Await steps that wait for as many calls in all go on, now and from then
+    // on.
+    void goOn();
     void stop();
 
 private:
@@ -72,6 +75,8 @@ private:
     void serve(int fd, Worker& worker);
     HttpScript recordRequest(Request request);
     bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) const;
+    // Until goOn has been called so often; false when the server stopped first.
+    bool awaitGoOns(int count);
 
     int listener_ = -1;
     int stopFd_ = -1;
@@ -85,6 +90,7 @@ private:
     int accepted_ = 0;
     int open_ = 0;
     int peak_ = 0;
+    int goOns_ = 0;
     bool stopped_ = false;
     std::list<Worker> workers_;
     std::thread acceptor_;

@@ -11,7 +11,6 @@
 #include "testsupport/PdfTools.h"
 #include "testsupport/ScriptedHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -66,9 +65,7 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
         + std::to_string(picture.size()) + "\r\n\r\n" + picture;
     using testsupport::HttpStep;
     server.setScript("/one.gif", { HttpStep::send(answer), HttpStep::close() });
-    server.setScript("/two.gif",
-        { HttpStep::wait(std::chrono::milliseconds(1500)), HttpStep::send(answer),
-            HttpStep::close() });
+    server.setScript("/two.gif", { HttpStep::await(), HttpStep::send(answer), HttpStep::close() });
     const QString origin = QString::fromStdString(server.origin());
 
     struct Case {
@@ -94,18 +91,18 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
             "second" },
         { "the page is loaded once its last picture has arrived", true,
             [&] {
-                QElapsedTimer timer;
-                timer.start();
                 create(pageUrl("pictures.html"),
                     QStringLiteral("<p>x<img src=\"%1/one.gif\"><img src=\"%1/two.gif\"></p>")
                         .arg(origin));
                 if (!server.waitForRequests(2))
                     return std::string("pictures never asked for");
+                // The first picture has the time to come; the second waits for the test.
                 waitFor([] { return false; }, 700);
                 const int loading = control.LoadStatus();
+                server.goOn();
                 const bool loaded = waitLoaded(control);
                 return std::string(loading != 0 ? "loading" : "loaded too early")
-                    + (loaded && timer.elapsed() >= 1500 ? ", then 0" : ", never 0 in time");
+                    + (loaded ? ", then 0" : ", never 0 in time");
             },
             "loading, then 0" },
         { "ticked check boxes without values", true,
@@ -207,7 +204,7 @@ TEST_P(BothViewersTest, TheControlKeepsItsContractThroughTheFacade)
                 line->setFocus();
                 cancel = true;
                 QTest::keyClick(line, Qt::Key_Return);
-                waitFor([&] { return !flags.empty(); }, 3000);
+                waitFor([&] { return !flags.empty(); });
                 cancel = false;
                 return flagsSeen();
             },

@@ -74,7 +74,7 @@ TEST_F(GlossaryOnControlTest, TheViewerTakesTheGlossaryKeysAndShowsTheHandOverLi
     }
     ASSERT_GE(link.x(), 0) << "no link showed the hand";
     QTest::mouseMove(view, { view->width() - 30, view->height() - 8 });
-    waitFor([&] { return !sameCursor(view->cursor(), *hand); }, 1000);
+    waitFor([&] { return !sameCursor(view->cursor(), *hand); });
     EXPECT_FALSE(sameCursor(view->cursor(), *hand));
 
     // A link leads to the definitions, a page long enough to page through.

@@ -128,10 +128,10 @@ TEST_F(KeyboardOnControlTest, KeysReachTheFormAfterEachStep)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Form& form = row.step();
-        waitFor([&] { return onAControl(form); }, 2000);
+        waitFor([&] { return onAControl(form); });
         EXPECT_TRUE(onAControl(form));
         pressKey(row.key);
-        EXPECT_TRUE(waitFor([&] { return row.reached(); }, 2000));
+        EXPECT_TRUE(waitFor([&] { return row.reached(); }));
         while (platform::forms::Forms.Count() > 0)
             platform::forms::Forms[0]->Unload();
         destroyUnloaded();

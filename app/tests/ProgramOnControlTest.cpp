@@ -150,7 +150,7 @@ TEST_F(ProgramRunTest, APretestFromTheMainMenuToThePrintedResults)
         const QString value = key.section(u':', 1);
         if (key.startsWith(u'N')) {
             EXPECT_EQ(control.LoadStatus(), 0);
-            EXPECT_TRUE(waitFor([&] { return painted(window); }, 2000));
+            EXPECT_TRUE(waitFor([&] { return painted(window); }));
         }
         if (key.startsWith(QStringLiteral("N1"))) {
             std::vector<QCheckBox*> boxes;

@@ -92,7 +92,7 @@ TEST_F(QuestionFormOnControlTest, EnterInTheFillInSubmitsAndTheQueuedNextStoresT
     EXPECT_TRUE(input->hasFocus()) << "the focus is in the page's input";
     QTest::keyClicks(input, QStringLiteral("a b&c"));
     QTest::keyClick(input, Qt::Key_Return);
-    ASSERT_TRUE(waitFor([] { return testState().giCurQuestion == 2; }, 5000));
+    ASSERT_TRUE(waitFor([] { return testState().giCurQuestion == 2; }));
     // Only the user's submission (4160) queues Next; the submission itself was cancelled.
     EXPECT_EQ(answer(1).toStdString(), "N2:a b&c");
     for (const QString& url : control.CachedPages())
@@ -122,7 +122,7 @@ TEST_F(QuestionFormOnControlTest, AHotSpotItemSizesTheControlToItsTextAndEnterMo
 
     control.SetFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    waitFor([&] { return form.ActiveControl() == &form.cmdNext; }, 2000);
+    waitFor([&] { return form.ActiveControl() == &form.cmdNext; });
     EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
 }
 
@@ -176,7 +176,7 @@ TEST_F(QuestionFormOnControlTest, KeysInThePagesFieldsPassTheFormFirst)
     box->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(box, Qt::Key_3);
-    waitFor([&] { return form.ActiveControl() == &form.cmdNext; }, 2000);
+    waitFor([&] { return form.ActiveControl() == &form.cmdNext; });
     EXPECT_EQ(answer(1).toStdString(), "N1:3") << "the digit toggled box 3 through the form";
     EXPECT_EQ(form.ActiveControl(), &form.cmdNext);
 

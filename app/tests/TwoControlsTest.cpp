@@ -100,7 +100,7 @@ TEST_F(TwoControlsTest, ThePopUpsControlComesAndGoesBesideTheQuestionFormsOwn)
     QMouseEvent move(
         QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
-    waitFor([&] { return reported.x() >= 0; }, 2000);
+    waitFor([&] { return reported.x() >= 0; });
     EXPECT_EQ(reported, view->mapTo(window, at));
 
     presenter.answer(platform::forms::vbYes);

@@ -166,10 +166,10 @@ bool CEmbeddedObject::HasFailed() const
 void CEmbeddedObject::SetState(int state)
 {
     CLoadable::SetState(state);
-    const int status = GetLoadStatus();
     if (GetUrl().text.empty())
         return;
-    // One exchange, so that the worker and the window thread never both post one change.
+    const std::unique_lock guard = LockStatusPost();
+    const int status = GetLoadStatus();
     if (ExchangeLastStatus(status) == status || IsClosing())
         return;
     AddRef();

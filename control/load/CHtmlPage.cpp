@@ -36,7 +36,7 @@ void CHtmlPage::SetState(int state)
 {
     CLoadable::SetState(state);
     if (!m_mediaPage) {
-        PostStatusChange(GetLoadStatus());
+        PostStatusChange();
         return;
     }
     // A media page is handed back once loaded, so that it requests its picture.
@@ -284,7 +284,7 @@ void CHtmlPage::NoteObjectStatus()
 {
     RecountPendingObjects();
     if (GetState() == StateDone)
-        PostStatusChange(GetLoadStatus());
+        PostStatusChange();
 }
 
 } // namespace marvik

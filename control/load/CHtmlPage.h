@@ -53,9 +53,10 @@ class IFontCache;
 // length, refresh seconds and URL) and the page's font cache, which the parse takes on the worker
 // when the page has none yet and a change of fonts replaces on the window thread. Base URL, page
 // URL, current source and stored content sit under the loadable's own lock (CLoadable). Flags and
-// counts are atomics. Lock order: the page lock, the store's, the font cache's, then the loadable's
-// and the leaf locks (source, jar, socket). The store's lock is never held while the parse calls
-// the page (CHtmlParser calls its loader outside it), nor while the page takes its own lock.
+// counts are atomics. Lock order: the status post's (CLoadable), the page lock, the store's, the
+// font cache's, then the loadable's and the leaf locks (source, jar, socket). The store's lock is
+// never held while the parse calls the page (CHtmlParser calls its loader outside it), nor while
+// the page takes its own lock.
 //   Its layout passes (ILayoutPage) run on the window thread, which alone touches the display
 // list; the document they read may still grow on the worker.
 //   Lifetime. The last reference may go on a worker (a page released while its load still runs):
@@ -268,8 +269,8 @@ public:
     bool IsAnimated() const { return m_hasAnimations.load(); }
     void SetAnimated(bool on) { m_hasAnimations = on; }
 
-    // Posts the status to the control window unless it was the last one posted.
-    void PostStatusChange(int status);
+    // Posts the load status to the control window unless it was the last one posted.
+    void PostStatusChange();
     bool IsStatusPage() const;
     // The status page reports the status of the page it stands in for (from then on GetLoadStatus
     // gives it), and shows that page's content after its own text: preformatted, in 512-byte

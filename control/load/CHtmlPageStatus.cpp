@@ -38,11 +38,12 @@ std::string CHtmlPage::GetStatusText() const
     }
 }
 
-void CHtmlPage::PostStatusChange(int status)
+void CHtmlPage::PostStatusChange()
 {
     if (IsStatusPage() || IsClone())
         return;
-    // One exchange, so that the worker and the window thread never both post one change.
+    const std::unique_lock guard = LockStatusPost();
+    const int status = GetLoadStatus();
     if (ExchangeLastStatus(status) == status || IsClosing())
         return;
     AddRef();

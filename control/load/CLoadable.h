@@ -155,8 +155,7 @@ public:
     // The last load status posted to the control window; -1 after a reset.
     int GetLastStatus() const { return m_lastStatus.load(); }
     void SetLastStatus(int status) { m_lastStatus = status; }
-    // Stores the status as the last posted one and gives the one before, in one step: of two
-    // threads posting the same status, one posts.
+    // Stores the status as the last posted one and gives the one before. Under LockStatusPost.
     int ExchangeLastStatus(int status) { return m_lastStatus.exchange(status); }
     // Seconds since 1970 of the last use; cache trimming and queue order go by it. Window thread.
     std::int64_t GetLastAccess() const { return m_lastAccess; }
@@ -184,6 +183,11 @@ protected:
     // Posts to the control window; false, the event and what it carries let go of at once, when
     // there is no window or it is closing.
     bool PostToControl(std::unique_ptr<platform::win::PrivateEvent> event) const;
+    // Held while a status is taken, exchanged and posted: of the worker and the window thread, the
+    // later then takes the status after the earlier's change, and their messages arrive in the
+    // order of the changes (a status taken before a cancel is never posted after the cancel's).
+    // Taken before any other lock of the item.
+    std::unique_lock<std::mutex> LockStatusPost() { return std::unique_lock(m_statusLock); }
     // Sets the cancelled flag alone, for an item whose load is over but whose parts still load.
     void MarkCancelled() { m_cancelled = true; }
     // The owner is going: the item asks it nothing more. Window thread.
@@ -213,6 +217,7 @@ private:
     std::atomic<ObjectHandle> m_handle { 0 };
     std::int64_t m_lastAccess = 0;
     std::atomic<int> m_lastStatus { -1 };
+    std::mutex m_statusLock;
     std::atomic<int> m_refCount { 1 };
 };
 

@@ -364,8 +364,16 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
         m_manager.GetHistory().RemoveUrl(FullText(loaded->GetUrl()));
         return page.Survivor();
     }
-    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && loaded->NeedsStatusPage()
-        && loaded->GetState() <= StateLoading) {
+    // A load whose worker has ended, but whose end the window thread has not taken in yet (the
+    // job is still with the page), still loads: its last status message, still to come, decides.
+    const bool loading = loaded->GetState() <= StateLoading || loaded->GetJob();
+    // As the page switch check has it: a load the status page is to stand for (nothing to show
+    // yet, or a 401 or 407 whose body may still arrive) waits for its end, however much of it
+    // came before this look.
+    const int http = loaded->GetHttpStatus();
+    const bool standsForStatus = loaded->NeedsStatusPage() || http == 401 || http == 407;
+    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && standsForStatus
+        && loading) {
         if (makeCurrent) {
             SetPendingPage(loaded);
             m_shownUrl = FullText(loaded->GetUrl());
@@ -438,6 +446,8 @@ CHtmlPage* CNavigation::ShowPage(CHtmlPage* page)
     }
     if (changed && page) {
         page->SetDisplayRole(CHtmlPage::RoleShown);
+        // Noted as shown: the page switch check clears the status text on a later change only.
+        page->UpdateLoadStatus();
         std::string shownUrl = m_shownUrl;
         m_host.FirePageShowing(shownUrl, page->IsStatusPage());
     }

@@ -78,6 +78,10 @@ void CQuillonPro::CheckPageSwitch()
     const bool showsLoad = !top->IsStatusPage() && !top->IsReleased() && SameUrl(*top, *load)
         && !top->NeedsStatusPage();
     if (unshownType || showsLoad) {
+        // The page on display is watched here: its status is noted, so that once another load
+        // takes over, only a change that came after counts (a failed load's status text stays).
+        if (showsLoad)
+            top->UpdateLoadStatus();
         // A waiting load of a type not shown goes to the status page even when its status matches
         // the page on display's: otherwise it would wait for ever. So does a page on display whose
         // load failed after it was shown (its data cut off), where failures show that page.

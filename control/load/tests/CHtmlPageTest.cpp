@@ -255,11 +255,13 @@ TEST_F(Pages, StatusPageAndClosingControlPostNothing)
 TEST_F(Pages, RepeatedStatusIsPostedOnce)
 {
     test::PagePtr page = LoadInline("x");
-    page->PostStatusChange(PageIsLoaded);
+    page->PostStatusChange();
     page->SetState(StateDone);
-    page->PostStatusChange(LoadingImages);
-    page->PostStatusChange(LoadingImages);
-    page->PostStatusChange(PageIsLoaded);
+    page->SetPendingObjects(2);
+    page->PostStatusChange();
+    page->PostStatusChange();
+    page->SetPendingObjects(0);
+    page->PostStatusChange();
     EXPECT_EQ(Posted(), "0 4 0");
     EXPECT_EQ(page->GetRefCount(), 1) << "each post's reference went with its event";
 }

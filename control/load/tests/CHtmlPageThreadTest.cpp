@@ -5,6 +5,13 @@
 #include "control/load/tests/PageTesting.h"
 
 #include "control/document/testing/DocumentDump.h"
+#include "control/load/CEmbeddedObject.h"
+#include "control/load/HostCache.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,7 +67,61 @@ private:
     std::thread::id& m_deletedOn;
 };
 
-class PageThreads : public test::PageTest { };
+// A load job that notes its worker's thread id.
+template <class Job> class NotedJob final : public Job {
+public:
+    using Job::Job;
+    std::atomic<pid_t> worker { 0 };
+
+protected:
+    std::thread Launch(std::function<void()> entry) override
+    {
+        return Job::Launch([this, entry = std::move(entry)] {
+            worker = gettid();
+            entry();
+        });
+    }
+};
+
+class PageThreads : public test::PageTest {
+protected:
+    // Loads the item from a server that never answers, its worker's post of "waiting" held up by
+    // the item's lock, which this thread holds as a reader of the content does, while this thread
+    // cancels the item. The statuses of the message posted, in order, once the worker has ended.
+    template <class Job> std::string CancelWhileAPostWaits(CLoadable& item, unsigned message)
+    {
+        // Looked up anew, so that the worker waits at the lookup.
+        ClearHostCache();
+        test::HeldLookup lookup;
+        answer = [&lookup](const std::string& name) {
+            return lookup.Answer(name, htonl(INADDR_LOOPBACK));
+        };
+        server.setScript("/silent", { HttpStep::hold() });
+        const std::size_t requests = server.requests().size();
+        auto* job = new NotedJob<Job>(CUrl(At("held.test", "/silent")), item, &owner);
+        item.SetJob(job);
+        job->Start();
+        // The worker has posted "connecting" and looks the name up.
+        EXPECT_TRUE(lookup.WaitUntilAsked());
+        {
+            const CLoadable::ContentLock reading = item.LockContent();
+            lookup.Release();
+            // Sent: the worker's next wait is for the lock, at its post of "waiting".
+            EXPECT_TRUE(server.waitForRequests(requests + 1));
+            EXPECT_TRUE(
+                test::eventually([job] { return test::blockedIn(job->worker, SYS_futex); }));
+            item.Cancel();
+        }
+        EXPECT_TRUE(
+            test::eventually([job] { return job->GetExitCode() != CWorkerThread::StillActive; }));
+        std::string statuses;
+        for (const auto& event : seam.Take()) {
+            if (event->message() == message)
+                statuses += (statuses.empty() ? "" : " ") + std::to_string(event->wParam());
+        }
+        return statuses;
+    }
+};
 
 } // namespace
 
@@ -223,4 +284,17 @@ TEST_F(PageThreads, LinksReadWhileTheWorkerParsesArePrefixesOfTheFinalList)
     }
     EXPECT_GT(answers.size(), 1u);
     EXPECT_EQ(owner.offThread, 0);
+}
+
+// A status the worker took before the window thread cancelled is never posted after the cancel's:
+// the container hears "connecting", then "canceled", and nothing after it, of a page and of an
+// object.
+TEST_F(PageThreads, AStatusTakenBeforeACancelIsNeverPostedAfterIt)
+{
+    const test::PagePtr page = NewPage();
+    EXPECT_EQ(CancelWhileAPostWaits<CPageLoadJob>(*page, WM_PAGE_STATUS), "1 6");
+
+    const std::unique_ptr<CEmbeddedObject, test::LoadableRelease> object(
+        new CEmbeddedObject(&owner));
+    EXPECT_EQ(CancelWhileAPostWaits<CObjectLoadJob>(*object, WM_OBJECT_STATUS), "1 6");
 }

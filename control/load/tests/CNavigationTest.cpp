@@ -817,7 +817,7 @@ TEST_F(NavigationContentTest, PendingPageShownOnceItHasContent)
 {
     ASSERT_NE(ShowText("/shown.htm", "<P>s"), nullptr);
     server.setScript("/late.htm",
-        { HttpStep::wait(std::chrono::milliseconds(300)),
+        { HttpStep::await(),
             HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<P>late"),
             HttpStep::hold() });
     const std::string late = At("web.test", "/late.htm");
@@ -825,6 +825,7 @@ TEST_F(NavigationContentTest, PendingPageShownOnceItHasContent)
     CHtmlPage* pending = nav->pendingPage();
     ASSERT_NE(pending, nullptr);
     owner.events.clear();
+    server.goOn();
     ASSERT_TRUE(eventually([&] {
         manager.PollLoads();
         return pending->GetBytesLoaded() > 0;

@@ -280,12 +280,15 @@ TEST_F(PageObjectsLayout, AnimatedPicturesStepOnlyWhenAnimationControlIs1)
 TEST_F(PageObjectsLayout, WithLayoutControl0APageRequestsItsObjectsAndFinishesWithoutAPass)
 {
     owner.settings.LayoutControl = 0;
-    Serve("/a.gif", "image/gif", StripedGif(10, 10));
+    // The picture comes once the page was seen waiting for it.
+    server.setScript(
+        "/a.gif", { HttpStep::await(), HttpStep::send(Answer("image/gif", StripedGif(10, 10))) });
     CHtmlPage* page = Show("<p>text<img src=a.gif>");
     EXPECT_EQ(Passes(*page), 0);
     ASSERT_NE(owner.objects.FindObject(At("web.test", "/a.gif")), nullptr);
     EXPECT_TRUE(page->IsLaidOutCompletely());
     EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
+    server.goOn();
     ASSERT_TRUE(Arrived("/a.gif"));
     Posted();
 

@@ -59,8 +59,11 @@ TEST_F(PageObjects, ResolvingUrls)
 TEST_F(PageObjects, EntriesHoldTheManagersObjects)
 {
     const std::string gif = test::StripedGif(6, 5);
-    Serve("/a.gif", "image/gif", gif);
-    Serve("/b.gif", "image/gif", gif);
+    // The picture comes once the test saw it loading; the picture's second request never ends.
+    server.setScript(
+        "/a.gif", { HttpStep::await(), HttpStep::send(test::Answer("image/gif", gif)) });
+    server.setScripts(
+        "/b.gif", { { HttpStep::send(test::Answer("image/gif", gif)) }, { HttpStep::hold() } });
     test::PagePtr page = DonePage();
     ASSERT_TRUE(page->DoObjectsNeedUpdate());
     CEmbeddedObject& loading = objects().GetLoadingPlaceholder();
@@ -73,6 +76,7 @@ TEST_F(PageObjects, EntriesHoldTheManagersObjects)
     EXPECT_EQ(page->GetEmbeddedObject("a.gif").get(), &loading);
     CImageWatch& watch = entry->GetWatch();
     EXPECT_FALSE(watch.LoadEnded());
+    server.goOn();
     ASSERT_TRUE(PollUntil([&] { return picture->IsLoadOver(); }));
     EXPECT_EQ(page->FindOrAddObject("a.gif"), entry);
     EXPECT_EQ(page->GetEmbeddedObject("a.gif").get(), picture);
@@ -109,11 +113,13 @@ TEST_F(PageObjects, EntriesHoldTheManagersObjects)
 // however often its objects are updated; it is dropped once the page lets go of it.
 TEST_F(PageObjects, AFailedPictureStaysFailedWhileAPageHoldsIt)
 {
-    server.setScript("/gone.gif", { HttpStep::send("HTTP/1.0 404 Not Found\r\n\r\nNo.") });
+    server.setScript(
+        "/gone.gif", { HttpStep::await(), HttpStep::send("HTTP/1.0 404 Not Found\r\n\r\nNo.") });
     test::PagePtr page = DonePage("<img src=gone.gif>");
     const std::string url = page->ResolveUrl("gone.gif");
     CEmbeddedObject* object = page->FindOrAddObject("gone.gif")->GetObject();
     EXPECT_EQ(page->GetPendingObjects(), 1);
+    server.goOn();
     ASSERT_TRUE(PollUntil([&] { return object->IsLoadOver() && !object->GetJob(); }));
     for (int round = 0; round < 5; ++round) {
         objects().PollJobs();
@@ -136,12 +142,11 @@ TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
 {
     owner.maxSockets = 2;
     const std::string gif = test::StripedGif(3, 3);
-    // The first two answer only after a while, so that they still load when the entries are
-    // counted, however slowly this thread gets there.
+    // The first two answer only once the test lets them, so that they still load when the
+    // entries are counted, however slowly this thread gets there.
     for (const char* path : { "/a.gif", "/b.gif" })
-        server.setScript(path,
-            { HttpStep::wait(std::chrono::seconds(3)),
-                HttpStep::send(test::Answer("image/gif", gif)) });
+        server.setScript(
+            path, { HttpStep::await(), HttpStep::send(test::Answer("image/gif", gif)) });
     Serve("/c.gif", "image/gif", gif);
     test::PagePtr page = DonePage("<img src=a.gif><img src=b.gif><img src=c.gif>");
     EXPECT_EQ(page->GetLoadStatus(), PageIsLoaded);
@@ -150,6 +155,7 @@ TEST_F(PageObjects, PendingPicturesKeepThePageLoadingImages)
     EXPECT_EQ(page->GetPendingObjects(), 3);
     EXPECT_EQ(page->GetLoadStatus(), LoadingImages);
 
+    server.goOn();
     CEmbeddedObject* third = objects().FindObject(page->ResolveUrl("c.gif"));
     ASSERT_TRUE(PollUntil([&] {
         return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
@@ -252,9 +258,12 @@ TEST_F(PageObjects, OneObjectForTwoPages)
 // failed, and the placeholder the page shows in its place; the picture's screen size once loaded.
 TEST_F(PageObjects, LayoutSeesPicturesAndPlaceholdersThroughTheTable)
 {
-    Serve("/a.gif", "image/gif", test::StripedGif(6, 5));
+    // Both come once the test saw them loading.
+    server.setScript("/a.gif",
+        { HttpStep::await(), HttpStep::send(test::Answer("image/gif", test::StripedGif(6, 5))) });
     server.setScript("/gone.gif",
-        { HttpStep::send("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\ngone") });
+        { HttpStep::await(),
+            HttpStep::send("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\ngone") });
     test::PagePtr page = DonePage();
     const auto sizeOf = [](const CEmbeddedObject& object) {
         return platform::win::Size { object.GetImage()->GetScreenWidth(),
@@ -275,6 +284,7 @@ TEST_F(PageObjects, LayoutSeesPicturesAndPlaceholdersThroughTheTable)
         EXPECT_EQ(shown.object, static_cast<IPaintedObject*>(&objects().GetLoadingPlaceholder()))
             << text;
     }
+    server.goOn();
     ASSERT_TRUE(PollUntil([&] {
         return objects().FindObject(page->ResolveUrl("a.gif"))->IsLoadOver()
             && objects().FindObject(page->ResolveUrl("gone.gif"))->IsLoadOver();

@@ -106,6 +106,32 @@ TEST_F(ScriptedHttpServerTest, HoldKeepsTheConnectionUntilTheClientCloses)
     EXPECT_TRUE(server.waitForOpenConnections(0));
 }
 
+// Each Await step holds the answer until the test has let the server go on as often as it says.
+TEST_F(ScriptedHttpServerTest, AwaitSendsNothingMoreUntilTheTestGoesOnAsOftenAsItSays)
+{
+    SetSocketTimeout(1);
+    server.setScript("/gated",
+        { HttpStep::send("a"), HttpStep::await(), HttpStep::send("b"), HttpStep::await(2),
+            HttpStep::send("c") });
+    // What comes before the receive times out: nothing more comes until the test goes on.
+    const auto received = [](CTcpSocket& socket) {
+        std::string bytes;
+        char buffer[16];
+        for (;;) {
+            const int got = socket.Recv(buffer, sizeof buffer);
+            if (got <= 0)
+                return socket.ReceiveFailed() ? bytes : bytes + " (closed)";
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    };
+    EXPECT_EQ(received(*request(get("/gated"))), "a");
+    server.goOn();
+    EXPECT_EQ(received(*request(get("/gated"))), "ab");
+    // From then on no script waits.
+    server.goOn();
+    EXPECT_EQ(fetch(get("/gated")), "abc");
+}
+
 TEST_F(ScriptedHttpServerTest, StopEndsHeldConnectionsAtOnce)
 {
     server.setScript("/held", { HttpStep::hold() });

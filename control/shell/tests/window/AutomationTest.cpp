@@ -285,7 +285,7 @@ TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
     testsupport::ScriptedHttpServer server;
     const std::string body = pageText("Slow");
     server.setScript("/slow.htm",
-        { testsupport::HttpStep::wait(std::chrono::milliseconds(300)),
+        { testsupport::HttpStep::await(),
             testsupport::HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
                                         "Content-Length: "
                 + std::to_string(body.size()) + "\r\n\r\n" + body),
@@ -296,8 +296,11 @@ TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         const long status = container.getNumber(u"LoadStatus");
-        if (status != PageIsLoaded)
+        if (status != PageIsLoaded) {
             before.insert(status);
+            // The page comes once it was seen loading.
+            server.goOn();
+        }
         return status == PageIsLoaded;
     }));
     ASSERT_FALSE(before.empty());
@@ -307,22 +310,18 @@ TEST_F(AutomationTest, LoadStatusFollowsTheTopPageUntilItIsLoaded)
         EXPECT_EQ(container.getNumber(u"LoadStatus"), PageIsLoaded);
 }
 
-// A page built from text at once, whose two pictures come slowly: it is loading its pictures
-// until the second has arrived, then loaded.
+// A page built from text at once, whose second picture comes only once the first has arrived:
+// it is loading its pictures until the second has arrived, then loaded.
 TEST_F(AutomationTest, LoadStatusWaitsForEveryPictureOfAPage)
 {
     testsupport::ScriptedHttpServer server;
     const std::string gif = test::AnimatedGif(4, 4, { test::GifFrame { 0, 0, 4, 4 } });
-    auto slowPicture = [&](const char* path, int ms) {
-        server.setScript(path,
-            { testsupport::HttpStep::wait(std::chrono::milliseconds(ms)),
-                testsupport::HttpStep::send(
-                    "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: "
-                    + std::to_string(gif.size()) + "\r\n\r\n" + gif),
-                testsupport::HttpStep::close() });
-    };
-    slowPicture("/a.gif", 200);
-    slowPicture("/b.gif", 700);
+    const testsupport::HttpStep answer = testsupport::HttpStep::send(
+        "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: "
+        + std::to_string(gif.size()) + "\r\n\r\n" + gif);
+    server.setScript("/a.gif", { answer, testsupport::HttpStep::close() });
+    server.setScript(
+        "/b.gif", { testsupport::HttpStep::await(), answer, testsupport::HttpStep::close() });
     create();
     const std::string first = server.origin() + "/a.gif";
     const std::string second = server.origin() + "/b.gif";
@@ -344,7 +343,10 @@ TEST_F(AutomationTest, LoadStatusWaitsForEveryPictureOfAPage)
         const bool secondArrived = arrived(second);
         if (!secondArrived) {
             whileWaiting.insert(status);
-            sawOneOfTwo = sawOneOfTwo || arrived(first);
+            if (arrived(first)) {
+                sawOneOfTwo = true;
+                server.goOn();
+            }
         }
         container.tick();
         return secondArrived;

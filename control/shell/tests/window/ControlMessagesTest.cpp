@@ -5,8 +5,11 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
+#include "control/load/CWorkerThread.h"
 #include "control/load/LoadStates.h"
+#include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
+#include "control/load/WorkerEnds.h"
 #include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/ViewMessages.h"
@@ -24,7 +27,12 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace marvik::testing {
 namespace {
@@ -70,7 +78,57 @@ std::unique_ptr<MouseInfo> Mouse(int x, int y, int shift)
     return info;
 }
 
-class ControlMessagesTest : public ShownPageTest { };
+class ControlMessagesTest : public ShownPageTest {
+protected:
+    // Shows a page of a server of its own as soon as it has content, while it still loads, and
+    // then ends it, on display.
+    void ShowWhileItLoads()
+    {
+        testsupport::ScriptedHttpServer server;
+        server.setScript("/loading.htm",
+            { testsupport::HttpStep::send(
+                  "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<p>Shown while it loads"),
+                testsupport::HttpStep::hold() });
+        const std::string url = server.origin() + "/loading.htm";
+        control->navigation().Navigate(url, 0, 0, {}, {}, {});
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return Current() && CHtmlPage::UrlText(Current()->GetUrl()) == url;
+        }));
+        ASSERT_LE(Current()->GetState(), StateLoading);
+        log.clear();
+        // The end of the connection ends the page.
+        server.stop();
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] { return Heard(url, PageIsLoaded); }));
+    }
+    // Whether the container heard of the status of the page at the URL since the log was cleared.
+    bool Heard(const std::string& url, int status) const
+    {
+        const std::vector<std::string> heard = log.texts("PageStatusChange");
+        return std::find(heard.begin(), heard.end(),
+                   "PageStatusChange " + url + " " + std::to_string(status))
+            != heard.end();
+    }
+    // Loads the URL in advance and waits, pumping nothing, until its worker has ended: the end's
+    // message stays queued and the job with the page.
+    void LoadInAdvance(const std::string& url)
+    {
+        std::uint64_t ended = WorkerEnds::Count();
+        control->navigation().Navigate(url, NavDontMakeCurrent, 0, {}, {}, {});
+        CHtmlPage* made = nullptr;
+        for (const auto& [key, cached] : control->pageManager().GetEntries()) {
+            if (CHtmlPage::UrlText(cached->GetUrl()) == url)
+                made = cached;
+        }
+        ASSERT_NE(made, nullptr);
+        CWorkerThread* job = made->GetJob();
+        ASSERT_NE(job, nullptr);
+        while (!job->HasFinished()) {
+            ASSERT_TRUE(WorkerEnds::WaitPast(ended, std::chrono::seconds(30)));
+            ended = WorkerEnds::Count();
+        }
+    }
+};
 
 TEST_F(ControlMessagesTest, EachMessageMakesItsEventsAndStatusTextAndLeavesThePageUsesAsTheyWere)
 {
@@ -282,30 +340,60 @@ TEST_F(ControlMessagesTest, AViewRequestIsFollowedAsHyperlinkOnMouseDownSays)
     }
 }
 
-// With StatusDisplay 0 a page that fails while it waits to be shown leaves its status text and
-// the cache, and the page on display stays.
+// With StatusDisplay 0 a page that fails while it waits to be shown leaves its status text, which
+// the ticks after keep, and the cache, and the page on display stays: whether the failure comes
+// after the navigation, or the load's worker had failed already when the navigation looked at it
+// (a load made in advance, its end not yet taken in by the window thread); and whether the page
+// on display was shown some time before, at once right before, or while it loaded, done since.
 TEST_F(ControlMessagesTest, APendingPageThatFailsLeavesItsStatusTextAndIsDismissed)
 {
     ASSERT_EQ(container.put(u"StatusDisplay", platform::com::Variant::i2(0)), platform::com::S_OK);
-    const std::string missing = FileUrl((dir() / "missing.htm").string());
-    control->navigation().Navigate(missing, 0, 0, {}, {}, {});
-    CHtmlPage* failing = control->navigation().pendingPage();
-    ASSERT_NE(failing, nullptr);
-    failing->AddRef();
-    const std::string expected = failing->GetStatusText();
-    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
-        const bool failed = !log.events().empty() && log.events().back().name == "PageStatusChange"
-            && log.events().back().args[1] == std::to_string(PageLoadFailed);
-        if (!failed)
-            container.tick();
-        return failed;
-    }));
-    EXPECT_EQ(control->navigation().pendingPage(), nullptr);
-    EXPECT_EQ(Current(), page);
-    EXPECT_EQ(control->pageManager().FindPage(failing->GetUrl()), nullptr);
-    EXPECT_FALSE(control->GetStatusText().empty());
-    EXPECT_EQ(control->GetStatusText(), failing->GetStatusText());
-    failing->Release();
+    enum class Shown { Before, AtOnce, WhileLoading };
+    const struct {
+        const char* what;
+        bool failedBefore;
+        Shown shown;
+    } cases[] = {
+        { "fails after", false, Shown::Before },
+        { "failed before", true, Shown::Before },
+        { "after a page shown at once", false, Shown::AtOnce },
+        { "after a page shown while it loaded", false, Shown::WhileLoading },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string missing = FileUrl((dir() / ("missing" + std::to_string(++n))).string());
+        if (c.shown == Shown::AtOnce) {
+            control->navigation().Navigate(FileUrl((dir() / "inline.htm").string()),
+                NavCreateFromText, 0, {}, "<p>Shown at once", {});
+        } else if (c.shown == Shown::WhileLoading) {
+            ASSERT_NO_FATAL_FAILURE(ShowWhileItLoads());
+        }
+        CHtmlPage* shown = Current();
+        if (c.failedBefore)
+            ASSERT_NO_FATAL_FAILURE(LoadInAdvance(missing));
+        log.clear();
+        control->navigation().Navigate(missing, 0, 0, {}, {}, {});
+        CHtmlPage* failing = control->navigation().pendingPage();
+        ASSERT_NE(failing, nullptr);
+        failing->AddRef();
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            const bool failed = Heard(missing, PageLoadFailed);
+            if (!failed)
+                container.tick();
+            return failed;
+        }));
+        EXPECT_EQ(control->navigation().pendingPage(), nullptr);
+        EXPECT_EQ(Current(), shown);
+        EXPECT_EQ(control->pageManager().FindPage(failing->GetUrl()), nullptr);
+        EXPECT_EQ(control->GetStatusText(), failing->GetStatusText());
+        EXPECT_EQ(control->GetStatusText(), "No connection to " + missing);
+        container.tick();
+        container.tick();
+        EXPECT_EQ(control->GetStatusText(), "No connection to " + missing);
+        EXPECT_EQ(Current(), shown);
+        failing->Release();
+    }
 }
 
 // An object's status reaches the container with the object's key, and goes no further while

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <chrono>
 #include <optional>
 
 namespace marvik::testing {
@@ -312,8 +311,7 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
             HttpStep::close() });
     server.setScript("/a.gif", { HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
     server.setScript("/late.gif",
-        { HttpStep::wait(std::chrono::milliseconds(1500)),
-            HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
+        { HttpStep::await(), HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
     const std::string url = server.origin() + "/pictures.htm";
     control->navigation().Navigate(url, 0, 0, {}, {}, {});
 
@@ -335,6 +333,7 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
     EXPECT_EQ(container.getNumber(u"LoadStatus"), LoadingImages);
     EXPECT_FALSE(pictureStatus("late.gif", PageIsLoaded));
 
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         return container.getNumber(u"LoadStatus") == PageIsLoaded;

@@ -305,7 +305,7 @@ TEST_F(BarTextTest, TheStatusBarShowsTheLoadingUrlOnlyWhileItLoads)
 
     testsupport::ScriptedHttpServer server;
     server.setScript("/slow.htm",
-        { testsupport::HttpStep::wait(std::chrono::milliseconds(300)),
+        { testsupport::HttpStep::await(),
             testsupport::HttpStep::send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"
                                         "<TITLE>Slow</TITLE><P>text"),
             testsupport::HttpStep::close() });
@@ -317,6 +317,7 @@ TEST_F(BarTextTest, TheStatusBarShowsTheLoadingUrlOnlyWhileItLoads)
     EXPECT_EQ(control->GetStatusText(), "");
     EXPECT_GT(DarkPixels(Shown(container), frame.urlBar), 0);
 
+    server.goOn();
     // Shown by a tick or by the message reporting its content; a tick once it is parsed whole
     // puts its title in the bar.
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));

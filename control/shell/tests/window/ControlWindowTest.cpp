@@ -318,9 +318,8 @@ protected:
 
 TEST_F(TickTest, APendingPageIsShownByTheTickOnceItHasContent)
 {
-    server.setScript("/slow.htm",
-        { HttpStep::wait(std::chrono::milliseconds(300)), HttpStep::send(Page("Slow")),
-            HttpStep::close() });
+    server.setScript(
+        "/slow.htm", { HttpStep::await(), HttpStep::send(Page("Slow")), HttpStep::close() });
     WindowControl* control = nullptr;
     ControlContainer container;
     ASSERT_EQ(container.create(SetupWith(control)), S_OK);
@@ -332,6 +331,7 @@ TEST_F(TickTest, APendingPageIsShownByTheTickOnceItHasContent)
     EXPECT_EQ(
         control->navigation().currentPage()->GetUrl().GetUrlString(false, true, true), BlankUrl);
 
+    server.goOn();
     EXPECT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         return !control->shown.empty();

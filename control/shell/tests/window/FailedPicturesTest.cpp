@@ -10,6 +10,7 @@
 #include "control/load/CPageManager.h"
 #include "control/load/CWorkerThread.h"
 #include "control/load/LoadStates.h"
+#include "control/load/NavFlags.h"
 #include "control/load/SocketGlobals.h"
 #include "control/render/CPageView.h"
 #include "control/shell/tests/window/WindowTesting.h"
@@ -259,7 +260,9 @@ TEST_F(FailedPicturesTest, APageWithAFailedPictureStaysSettled)
 {
     platform::win::ManualClock clock;
     server.setScript("/missing.gif", Slowly("HTTP/1.0 404 Not Found\r\n\r\n"));
-    server.setScript("/next.htm", Sent(Response("text/html", "<TITLE>Next</TITLE>")));
+    // Held back: the refresh's page is still pending when the test looks.
+    server.setScript("/next.htm",
+        { HttpStep::await(), HttpStep::send(Response("text/html", "<TITLE>Next</TITLE>")) });
     server.setScript("/kept.htm",
         Sent(Response("text/html",
             PageWith({ Url("/missing.gif") },
@@ -347,6 +350,37 @@ TEST_F(FailedPicturesTest, TheLoginFormOfTheStatusPageLogsThePageIn)
     EXPECT_EQ(container.getText(u"PageURL"), Url("/staff/page.htm"));
     EXPECT_EQ(RequestsWith("/staff/page.htm", Credentials),
         (std::vector<std::string> { "without", "without", "with" }));
+}
+
+// A 401 whose first part had come when the navigation looked at it (it was loaded in advance)
+// waits for the rest as one that arrives later does: the status page comes once the body is in,
+// with the login form.
+TEST_F(FailedPicturesTest, A401PartlyInWhenTheNavigationLooksWaitsForItsEnd)
+{
+    const std::size_t part = Unauthorized.size() - 3;
+    server.setScript("/staff/early.htm",
+        { HttpStep::send(Unauthorized.substr(0, part)), HttpStep::await(),
+            HttpStep::send(Unauthorized.substr(part)), HttpStep::close() });
+    const std::string url = Url("/staff/early.htm");
+    control->navigation().Navigate(url, NavDontMakeCurrent, 0, {}, {}, {});
+    CHtmlPage* early = control->pageManager().FindPage(CUrl(url));
+    ASSERT_NE(early, nullptr);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return early->GetBytesLoaded() > 0; }));
+
+    control->navigation().Navigate(url, 0, 0, {}, {}, {});
+    EXPECT_EQ(control->navigation().pendingPage(), early);
+    container.tick();
+    EXPECT_FALSE(Current()->IsStatusPage());
+    server.goOn();
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        CHtmlPage* shown = Current();
+        CPageView* view = shown && shown->IsStatusPage() && shown->GetFrame()
+            ? shown->GetFrame()->GetView()
+            : nullptr;
+        return view && view->findChildren<QLineEdit*>().size() == 2;
+    }));
+    EXPECT_EQ(LoadStatus(), PageLoadFailed);
 }
 
 // A server that takes the picture's request and never answers: the receive time-out ends the

@@ -114,10 +114,11 @@ void PageQueryTest::navigate(const std::string& url)
 void PageQueryTest::show(const std::string& url)
 {
     navigate(url);
+    // Laid out too: a tick may lay out what had arrived just before the load ended.
     ASSERT_TRUE(tickUntil([&] {
         const CHtmlPage* page = current();
         return page && page->GetUrl().GetKey() == CUrl(url).GetKey()
-            && container.getNumber(u"LoadStatus") == PageIsLoaded;
+            && container.getNumber(u"LoadStatus") == PageIsLoaded && page->IsLaidOutCompletely();
     })) << url;
 }
 

@@ -43,7 +43,8 @@ protected:
     // A page with the title and the body's HTML.
     static std::string PageText(const std::string& title, const std::string& body = {});
 
-    // Navigates to the URL and ticks until the control shows it with everything loaded.
+    // Navigates to the URL and ticks until the control shows it with everything loaded and laid
+    // out.
     void show(const std::string& url);
     void navigate(const std::string& url);
     // Ticks until the predicate holds (at most ten seconds); whether it did.

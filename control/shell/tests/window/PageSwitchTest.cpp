@@ -30,11 +30,11 @@ std::string HtmlPage(const std::string& title)
     return Response("text/html", "<TITLE>" + title + "</TITLE><P>text");
 }
 
-// The answer after a pause, so the page is still pending when the navigation returns.
-testsupport::HttpScript Slowly(std::string bytes)
+// The answer once the test lets the server go on, so the page is still pending when the
+// navigation returns.
+testsupport::HttpScript OnceLetGo(std::string bytes)
 {
-    return { HttpStep::wait(std::chrono::milliseconds(200)), HttpStep::send(std::move(bytes)),
-        HttpStep::close() };
+    return { HttpStep::await(), HttpStep::send(std::move(bytes)), HttpStep::close() };
 }
 
 class PageSwitchTest : public ::testing::Test {
@@ -74,7 +74,7 @@ protected:
 // that reports the content, whichever comes first; once only.
 TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnce)
 {
-    server.setScript("/slow.htm", Slowly(HtmlPage("Slow page")));
+    server.setScript("/slow.htm", OnceLetGo(HtmlPage("Slow page")));
     navigate("/slow.htm");
     CHtmlPage* pending = control->navigation().pendingPage();
     ASSERT_NE(pending, nullptr);
@@ -82,6 +82,7 @@ TEST_F(PageSwitchTest, APendingPageWithContentIsShownOnce)
     EXPECT_TRUE(control->shown.empty());
     EXPECT_EQ(container.getText(u"PageURL"), url("/slow.htm"));
 
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return pending->GetState() == StateDone; }));
     container.tick();
     EXPECT_EQ(current(), pending);
@@ -101,16 +102,17 @@ TEST_F(PageSwitchTest, APageShownBeforeItsTitleTakesTheTitleLater)
 {
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
     server.setScript("/late.htm",
-        { HttpStep::send(head + "<HTML><P>first words"),
-            HttpStep::wait(std::chrono::milliseconds(400)),
+        { HttpStep::await(), HttpStep::send(head + "<HTML><P>first words"), HttpStep::await(2),
             HttpStep::send("<TITLE>Late title</TITLE><P>more"), HttpStep::close() });
     navigate("/late.htm");
     CHtmlPage* loading = control->navigation().pendingPage();
     ASSERT_NE(loading, nullptr);
+    server.goOn();
     ASSERT_TRUE(tickUntilShown());
     ASSERT_EQ(current(), loading);
     EXPECT_EQ(container.getText(u"PageTitle"), "");
 
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
     EXPECT_EQ(loading->GetTitle(), "Late title");
     container.tick();
@@ -122,16 +124,20 @@ protected:
     void SetUp() override
     {
         PageSwitchTest::SetUp();
+        // Each page comes once the test saw it pending.
         server.setScript("/refresh.htm",
-            { HttpStep::send(Response("text/html",
-                  "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
-                      + "\"><TITLE>Refreshing</TITLE><P>text")),
+            { HttpStep::await(),
+                HttpStep::send(Response("text/html",
+                    "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
+                        + "\"><TITLE>Refreshing</TITLE><P>text")),
                 HttpStep::close() });
-        server.setScript("/next.htm", { HttpStep::send(HtmlPage("Next")), HttpStep::close() });
+        server.setScript("/next.htm",
+            { HttpStep::await(2), HttpStep::send(HtmlPage("Next")), HttpStep::close() });
         navigate("/refresh.htm");
         // Parsed whole; the tick that follows has its title, however it was shown.
         CHtmlPage* loading = control->navigation().pendingPage();
         ASSERT_NE(loading, nullptr);
+        server.goOn();
         ASSERT_TRUE(ControlContainer::pumpUntil([&] { return loading->GetState() == StateDone; }));
         ASSERT_TRUE(tickUntilShown());
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
@@ -164,6 +170,7 @@ TEST_F(MetaRefreshTest, ItFiresFromTheFirstTickOnceDue)
     CHtmlPage* pending = control->navigation().pendingPage();
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->GetUrl().GetUrlString(false, true, true), url("/next.htm"));
+    server.goOn();
     ASSERT_TRUE(ControlContainer::pumpUntil([&] { return nextAsked(); }));
     // Once only.
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
@@ -230,6 +237,7 @@ TEST_P(StatusPageSwitchTest, TheStatusPageIsShown)
     navigate("/page");
     ASSERT_NE(control->navigation().pendingPage(), nullptr);
 
+    server.goOn();
     ASSERT_TRUE(tickUntilShown());
     EXPECT_EQ(control->shown.front(), "status " + url("/page"));
     ASSERT_NE(current(), nullptr);
@@ -238,9 +246,9 @@ TEST_P(StatusPageSwitchTest, TheStatusPageIsShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatusPageSwitchTest,
-    ::testing::Values(StatusCase { "FailedLoad",
-                          { HttpStep::wait(std::chrono::milliseconds(200)), HttpStep::reset() } },
-        StatusCase { "UnshownType", Slowly(Response("application/zip", "PK\x03\x04 not shown")) }),
+    ::testing::Values(StatusCase { "FailedLoad", { HttpStep::await(), HttpStep::reset() } },
+        StatusCase {
+            "UnshownType", OnceLetGo(Response("application/zip", "PK\x03\x04 not shown")) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The status page in place of a load reports the load's status: when that changes, the next tick
@@ -251,9 +259,8 @@ TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
     const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: application/zip\r\nContent-Length: "
         + std::to_string(body.size()) + "\r\n\r\n";
     server.setScript("/archive.zip",
-        { HttpStep::send(head + body.substr(0, 100)),
-            HttpStep::wait(std::chrono::milliseconds(400)), HttpStep::send(body.substr(100)),
-            HttpStep::close() });
+        { HttpStep::send(head + body.substr(0, 100)), HttpStep::await(),
+            HttpStep::send(body.substr(100)), HttpStep::close() });
     navigate("/archive.zip");
     CHtmlPage* load = control->pageManager().GetTopPage();
     ASSERT_NE(load, nullptr);
@@ -263,6 +270,7 @@ TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
     const int statusThen = current()->GetLoadStatus();
     EXPECT_NE(statusThen, PageIsLoaded);
 
+    server.goOn();
     EXPECT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
         return control->shown.size() >= 2;
@@ -278,10 +286,11 @@ TEST_F(PageSwitchTest, TheStatusPageIsBuiltAgainWhenTheLoadsStatusChanges)
 
 TEST_F(PageSwitchTest, AHiddenLoadIsLeftAlone)
 {
-    server.setScript("/hidden.htm", Slowly(HtmlPage("Hidden")));
+    server.setScript("/hidden.htm", OnceLetGo(HtmlPage("Hidden")));
     CHtmlPage* before = current();
     navigate("/hidden.htm", NavHiddenLoad);
 
+    server.goOn();
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_TRUE(ControlContainer::pumpUntil([&] {
         container.tick();
@@ -301,12 +310,13 @@ TEST_F(PageSwitchTest, APendingPostIsOpenedAgainWithItsTextCut)
 {
     const int kept = CUrl::GetMaxPostTextInKey();
     CUrl::SetMaxPostTextInKey(8);
-    server.setScript("/post.htm", Slowly(HtmlPage("Posted")));
+    server.setScript("/post.htm", OnceLetGo(HtmlPage("Posted")));
     const std::string text = "answer=0123456789abcdef";
     navigate("/post.htm", NavPost, text);
     CHtmlPage* pending = control->navigation().pendingPage();
     ASSERT_NE(pending, nullptr);
 
+    server.goOn();
     const bool shown = tickUntilShown();
     CUrl::SetMaxPostTextInKey(kept);
     ASSERT_TRUE(shown);
@@ -323,11 +333,12 @@ TEST_F(PageSwitchTest, APendingPostIsOpenedAgainWithItsTextCut)
 TEST_F(PageSwitchTest, APendingHeadIsOpenedAgainAsGet)
 {
     server.setScripts("/head.htm",
-        { Slowly(Response("text/html", "")),
+        { OnceLetGo(Response("text/html", "")),
             { HttpStep::send(HtmlPage("Got")), HttpStep::close() } });
     navigate("/head.htm", NavHead);
     ASSERT_NE(control->navigation().pendingPage(), nullptr);
 
+    server.goOn();
     ASSERT_TRUE(tickUntilShown());
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2U);
