@@ -46,4 +46,18 @@ struct HttpStep {
 
 using HttpScript = std::vector<HttpStep>;
 
+// A 200 answer of the type, with the body's length and any further head lines ("Name: value\r\n").
+inline std::string okResponse(
+    const std::string& type, const std::string& body, const std::string& headLines = {})
+{
+    return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\n" + headLines
+        + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The bytes sent at once, then the connection closed in order.
+inline HttpScript sentAndClosed(std::string bytes)
+{
+    return { HttpStep::send(std::move(bytes)), HttpStep::close() };
+}
+
 } // namespace testsupport

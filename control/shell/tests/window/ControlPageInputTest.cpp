@@ -31,17 +31,12 @@ using platform::com::S_OK;
 using platform::com::Variant;
 using testsupport::ControlContainer;
 using testsupport::HttpStep;
+using testsupport::okResponse;
 
 // A picture of one pixel.
 const std::string Gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01"
                       "\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
     43);
-
-std::string Response(const std::string& type, const std::string& body)
-{
-    return "HTTP/1.0 200 OK\r\nContent-Type: " + type
-        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 constexpr const char* LinksPage
     = "<HTML><BODY><FONT SIZE=7><A HREF=\"titled.htm\" TITLE=\"Chapter one\">WWWWWW</A><BR>"
@@ -306,12 +301,12 @@ TEST_F(ControlPageInputTest, WithoutLayoutAPageIsLoadedOnceItsLastPictureHasArri
     ASSERT_EQ(container.put(u"LayoutControl", Variant::i4(0)), S_OK);
     testsupport::ScriptedHttpServer server;
     server.setScript("/pictures.htm",
-        { HttpStep::send(Response("text/html",
+        { HttpStep::send(okResponse("text/html",
               "<HTML><BODY><IMG SRC=\"/a.gif\"><IMG SRC=\"/late.gif\"></BODY></HTML>")),
             HttpStep::close() });
-    server.setScript("/a.gif", { HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
+    server.setScript("/a.gif", { HttpStep::send(okResponse("image/gif", Gif)), HttpStep::close() });
     server.setScript("/late.gif",
-        { HttpStep::await(), HttpStep::send(Response("image/gif", Gif)), HttpStep::close() });
+        { HttpStep::await(), HttpStep::send(okResponse("image/gif", Gif)), HttpStep::close() });
     const std::string url = server.origin() + "/pictures.htm";
     control->navigation().Navigate(url, 0, 0, {}, {}, {});
 

@@ -20,23 +20,13 @@ namespace {
 using platform::com::S_OK;
 using platform::com::Variant;
 using testsupport::ControlContainer;
-using testsupport::HttpScript;
 using testsupport::HttpStep;
+using testsupport::okResponse;
+using testsupport::sentAndClosed;
 
 const std::string Unauthorized = "HTTP/1.0 401 Unauthorized\r\nWWW-Authenticate: Basic "
                                  "realm=\"staff\"\r\nContent-Type: text/html\r\n\r\n<P>login";
 const std::string Credentials = "Authorization: Basic YW5uOnNlY3JldA=="; // ann:secret
-
-std::string Response(const std::string& body)
-{
-    return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
-        + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-HttpScript Sent(const std::string& bytes)
-{
-    return { HttpStep::send(bytes), HttpStep::close() };
-}
 
 struct ScopeCase {
     const char* name;
@@ -111,10 +101,11 @@ TEST_P(CredentialScopeTest, OnlyTheSiteTheCredentialsWereGivenForGetsThem)
     const ScopeCase& c = GetParam();
     testsupport::ScriptedHttpServer& asking = c.sameSite ? server : other;
     const std::string target = asking.origin() + "/locked.htm";
-    asking.setScripts("/locked.htm", { Sent(Unauthorized), Sent(Response("<P>inside")) });
+    asking.setScripts("/locked.htm",
+        { sentAndClosed(Unauthorized), sentAndClosed(okResponse("text/html", "<P>inside")) });
     std::string page = c.page;
     page.replace(page.find("{target}"), 8, target);
-    server.setScript("/start.htm", Sent(Response(page)));
+    server.setScript("/start.htm", sentAndClosed(okResponse("text/html", page)));
 
     control->navigation().Navigate(server.origin() + "/start.htm", 0, 0, {}, {}, {});
     ASSERT_TRUE(LoadOver(target));

@@ -36,6 +36,8 @@ using platform::com::Variant;
 using testsupport::ControlContainer;
 using testsupport::HttpScript;
 using testsupport::HttpStep;
+using testsupport::okResponse;
+using testsupport::sentAndClosed;
 
 // A picture of one pixel.
 const std::string Gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01"
@@ -50,17 +52,6 @@ const std::string Png(
 const std::string Unauthorized = "HTTP/1.0 401 Unauthorized\r\nWWW-Authenticate: Basic "
                                  "realm=\"staff\"\r\nContent-Type: text/html\r\n\r\n<P>login";
 const std::string Credentials = "Authorization: Basic YW5uOnNlY3JldA=="; // ann:secret
-
-std::string Response(const std::string& type, const std::string& body)
-{
-    return "HTTP/1.0 200 OK\r\nContent-Type: " + type
-        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-HttpScript Sent(const std::string& bytes)
-{
-    return { HttpStep::send(bytes), HttpStep::close() };
-}
 
 // The answer of a server that takes a moment: a picture asked for again would still be on its way
 // when the page is next laid out.
@@ -185,7 +176,7 @@ struct FailureCase {
 const FailureCase failureCases[] = {
     { "a 404 with a body", "/missing.gif",
         Slowly("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<P>No such file.") },
-    { "a picture no decoder reads", "/logo.png", Slowly(Response("image/png", Png)) },
+    { "a picture no decoder reads", "/logo.png", Slowly(okResponse("image/png", Png)) },
     { "a refused port", "", {} },
     { "a 401 without credentials", "/locked.gif", Slowly(Unauthorized) },
     { "a body cut before its length", "/cut.gif",
@@ -202,7 +193,7 @@ TEST_F(FailedPicturesTest, AFailedPictureEndsThePagesLoadAndIsAskedForOnce)
         if (!c.path.empty())
             server.setScript(c.path, c.script);
         const std::string page = "/page" + std::to_string(n++) + ".htm";
-        server.setScript(page, Sent(Response("text/html", PageWith({ picture }))));
+        server.setScript(page, sentAndClosed(okResponse("text/html", PageWith({ picture }))));
         ASSERT_NE(Open(Url(page)), nullptr);
         ASSERT_TRUE(LoadEnded(picture));
         EXPECT_NE(TicksUntilLoaded(3), -1) << "LoadStatus " << LoadStatus();
@@ -231,10 +222,10 @@ TEST_F(FailedPicturesTest, FailedPicturesBesideGoodOnesAreEachAskedForOnce)
     }
     const std::vector<std::string> good { "/a.gif", "/b.gif", "/c.gif", "/d.gif" };
     for (const std::string& path : good) {
-        server.setScript(path, Sent(Response("image/gif", Gif)));
+        server.setScript(path, sentAndClosed(okResponse("image/gif", Gif)));
         pictures.push_back(Url(path));
     }
-    server.setScript("/eight.htm", Sent(Response("text/html", PageWith(pictures))));
+    server.setScript("/eight.htm", sentAndClosed(okResponse("text/html", PageWith(pictures))));
     ASSERT_NE(Open(Url("/eight.htm")), nullptr);
     for (const std::string& picture : pictures)
         ASSERT_TRUE(LoadEnded(picture)) << picture;
@@ -262,9 +253,9 @@ TEST_F(FailedPicturesTest, APageWithAFailedPictureStaysSettled)
     server.setScript("/missing.gif", Slowly("HTTP/1.0 404 Not Found\r\n\r\n"));
     // Held back: the refresh's page is still pending when the test looks.
     server.setScript("/next.htm",
-        { HttpStep::await(), HttpStep::send(Response("text/html", "<TITLE>Next</TITLE>")) });
+        { HttpStep::await(), HttpStep::send(okResponse("text/html", "<TITLE>Next</TITLE>")) });
     server.setScript("/kept.htm",
-        Sent(Response("text/html",
+        sentAndClosed(okResponse("text/html",
             PageWith({ Url("/missing.gif") },
                 "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"30; URL=" + Url("/next.htm") + "\">"))));
     ASSERT_NE(Open(Url("/kept.htm")), nullptr);
@@ -298,8 +289,10 @@ TEST_F(FailedPicturesTest, APictureLogsInOnThePagesSite)
     ASSERT_EQ(container.put(u"AuthenticName", Variant::textCp1252("ann")), S_OK);
     ASSERT_EQ(container.put(u"AuthenticPassword", Variant::textCp1252("secret")), S_OK);
     server.setScripts("/staff/page.htm",
-        { Sent(Unauthorized), Sent(Response("text/html", PageWith({ "pic.gif" }))) });
-    server.setScripts("/staff/pic.gif", { Sent(Unauthorized), Sent(Response("image/gif", Gif)) });
+        { sentAndClosed(Unauthorized),
+            sentAndClosed(okResponse("text/html", PageWith({ "pic.gif" }))) });
+    server.setScripts("/staff/pic.gif",
+        { sentAndClosed(Unauthorized), sentAndClosed(okResponse("image/gif", Gif)) });
     ASSERT_NE(Open(Url("/staff/page.htm")), nullptr);
     ASSERT_TRUE(LoadEnded(Url("/staff/pic.gif")));
     EXPECT_NE(TicksUntilLoaded(3), -1);
@@ -319,7 +312,8 @@ TEST_F(FailedPicturesTest, TheLoginFormOfTheStatusPageLogsThePageIn)
         HttpStep::wait(std::chrono::milliseconds(300)), HttpStep::send(Unauthorized.substr(part)),
         HttpStep::close() };
     server.setScripts("/staff/page.htm",
-        { slowly, Sent(Unauthorized), Sent(Response("text/html", "<TITLE>Inside</TITLE><P>in")) });
+        { slowly, sentAndClosed(Unauthorized),
+            sentAndClosed(okResponse("text/html", "<TITLE>Inside</TITLE><P>in")) });
     control->navigation().Navigate(Url("/staff/page.htm"), 0, 0, {}, {}, {});
     CPageView* view = nullptr;
     ASSERT_TRUE(ControlContainer::pumpUntil([&] {
@@ -394,7 +388,8 @@ TEST_F(FailedPicturesTest, APictureWhoseServerNeverAnswersEndsAtTheTimeOut)
     } restore;
     ASSERT_EQ(container.put(u"SocketTimeout", Variant::i4(2)), S_OK);
     server.setScript("/silent.gif", { HttpStep::hold() });
-    server.setScript("/slow.htm", Sent(Response("text/html", PageWith({ Url("/silent.gif") }))));
+    server.setScript(
+        "/slow.htm", sentAndClosed(okResponse("text/html", PageWith({ Url("/silent.gif") }))));
     ASSERT_NE(Open(Url("/slow.htm")), nullptr);
     EXPECT_TRUE(ControlContainer::pumpUntil(
         [&] {

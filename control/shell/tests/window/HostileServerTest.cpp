@@ -29,12 +29,7 @@ namespace {
 using namespace platform::com;
 using testsupport::ControlContainer;
 using testsupport::HttpStep;
-
-std::string Response(const std::string& type, const std::string& headLines, const std::string& body)
-{
-    return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\n" + headLines
-        + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
+using testsupport::okResponse;
 
 // The cookies a Cookie header value names, in short: their count, the first and the last.
 std::string Summary(const std::optional<std::string>& header)
@@ -174,7 +169,7 @@ TEST_F(HostileServerTest, NetworkContentOpensNoLocalFileOrInternalPageUnasked)
             writeFile("secret" + n + ".htm", "<TITLE>Secret</TITLE>A local file").string());
         const std::string network = server.origin() + "/next" + n + ".htm";
         server.setScript(
-            "/next" + n + ".htm", { HttpStep::send(Response("text/html", "", "<P>Next")) });
+            "/next" + n + ".htm", { HttpStep::send(okResponse("text/html", "<P>Next")) });
         const std::string target = c.to == ToNetwork ? network
             : c.to == ToCommand                      ? "Quillon://Command/load?" + file
                                                      : file;
@@ -190,7 +185,7 @@ TEST_F(HostileServerTest, NetworkContentOpensNoLocalFileOrInternalPageUnasked)
         if (c.from == FromNetwork) {
             start = server.origin() + "/page" + n + ".htm";
             server.setScript(
-                "/page" + n + ".htm", { HttpStep::send(Response("text/html", head, body)) });
+                "/page" + n + ".htm", { HttpStep::send(okResponse("text/html", body, head)) });
         } else {
             start = FileUrl(writeFile("page" + n + ".htm", body).string());
         }
@@ -219,8 +214,8 @@ TEST_F(HostileServerTest, ALinkTheUserClicksOpensALocalFile)
     const std::string file = FileUrl(writeFile("notes.htm", "<TITLE>Notes</TITLE>Notes").string());
     const std::string page = server.origin() + "/links.htm";
     server.setScript("/links.htm",
-        { HttpStep::send(Response(
-            "text/html", "", "<FONT SIZE=7><A HREF=\"" + file + "\">WWWWWWWW</A></FONT>")) });
+        { HttpStep::send(okResponse(
+            "text/html", "<FONT SIZE=7><A HREF=\"" + file + "\">WWWWWWWW</A></FONT>")) });
     Navigate(page);
     CHtmlPage* shown = Shown(page);
     ASSERT_NE(shown, nullptr);
@@ -264,7 +259,7 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
         { "a reset after 20 Set-Cookie lines", "www.example.com", lines(20, "; path=/"),
             "www.example.com", "none", true },
     };
-    server.setScript("/next.htm", { HttpStep::send(Response("text/html", "", "<P>Next")) });
+    server.setScript("/next.htm", { HttpStep::send(okResponse("text/html", "<P>Next")) });
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +270,7 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
         if (c.reset)
             script = { HttpStep::send("HTTP/1.0 200 OK\r\n" + c.cookies), HttpStep::reset() };
         else
-            script = { HttpStep::send(Response("text/html", c.cookies, "<P>Set")) };
+            script = { HttpStep::send(okResponse("text/html", "<P>Set", c.cookies)) };
         server.setScript(target, script);
         RequestFor("http://" + c.host + target);
         ASSERT_TRUE(Ended("http://" + c.host + target));
@@ -289,8 +284,8 @@ TEST_F(HostileServerTest, TheJarKeepsNoCookieAHostileHeadSetsAndBoundsTheRest)
 TEST_F(HostileServerTest, OnlyAPageOfTheNetworkIsNamedAsReferer)
 {
     Create();
-    server.setScript("/first.htm", { HttpStep::send(Response("text/html", "", "<P>First")) });
-    server.setScript("/second.htm", { HttpStep::send(Response("text/html", "", "<P>Second")) });
+    server.setScript("/first.htm", { HttpStep::send(okResponse("text/html", "<P>First")) });
+    server.setScript("/second.htm", { HttpStep::send(okResponse("text/html", "<P>Second")) });
     const std::string first = server.origin() + "/first.htm";
     EXPECT_EQ(HeaderOf(RequestFor(first), "Referer"), std::nullopt);
     ASSERT_NE(Shown(first), nullptr);

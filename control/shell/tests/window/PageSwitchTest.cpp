@@ -18,16 +18,11 @@ namespace {
 using namespace platform::com;
 using testsupport::ControlContainer;
 using testsupport::HttpStep;
-
-std::string Response(const std::string& type, const std::string& body)
-{
-    return "HTTP/1.0 200 OK\r\nContent-Type: " + type
-        + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
+using testsupport::okResponse;
 
 std::string HtmlPage(const std::string& title)
 {
-    return Response("text/html", "<TITLE>" + title + "</TITLE><P>text");
+    return okResponse("text/html", "<TITLE>" + title + "</TITLE><P>text");
 }
 
 // The answer once the test lets the server go on, so the page is still pending when the
@@ -127,7 +122,7 @@ protected:
         // Each page comes once the test saw it pending.
         server.setScript("/refresh.htm",
             { HttpStep::await(),
-                HttpStep::send(Response("text/html",
+                HttpStep::send(okResponse("text/html",
                     "<META HTTP-EQUIV=\"Refresh\" CONTENT=\"2; URL=" + url("/next.htm")
                         + "\"><TITLE>Refreshing</TITLE><P>text")),
                 HttpStep::close() });
@@ -248,7 +243,7 @@ TEST_P(StatusPageSwitchTest, TheStatusPageIsShown)
 INSTANTIATE_TEST_SUITE_P(Cases, StatusPageSwitchTest,
     ::testing::Values(StatusCase { "FailedLoad", { HttpStep::await(), HttpStep::reset() } },
         StatusCase {
-            "UnshownType", OnceLetGo(Response("application/zip", "PK\x03\x04 not shown")) }),
+            "UnshownType", OnceLetGo(okResponse("application/zip", "PK\x03\x04 not shown")) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The status page in place of a load reports the load's status: when that changes, the next tick
@@ -333,7 +328,7 @@ TEST_F(PageSwitchTest, APendingPostIsOpenedAgainWithItsTextCut)
 TEST_F(PageSwitchTest, APendingHeadIsOpenedAgainAsGet)
 {
     server.setScripts("/head.htm",
-        { OnceLetGo(Response("text/html", "")),
+        { OnceLetGo(okResponse("text/html", "")),
             { HttpStep::send(HtmlPage("Got")), HttpStep::close() } });
     navigate("/head.htm", NavHead);
     ASSERT_NE(control->navigation().pendingPage(), nullptr);
