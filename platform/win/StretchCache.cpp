@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kNothing = -1;
 constexpr int kUnset = -2;
 
-// Memory caches let go of, kept for the next caches the thread makes: pages the process has not
+// Memory caches let go of, kept for the next caches made: pages the process has not
 // touched yet can cost more to come by than a small picture costs to draw, and a page loading
 // pictures makes caches and drops them with their pictures one after another. A picture keeps two
 // (see COlsPicture); each of up to this many pixels.
@@ -30,10 +31,18 @@ struct Spare {
     std::size_t capacity = 0;
 };
 
-std::array<Spare, kSpares>& spares()
+struct Spares {
+    std::mutex lock;
+    std::array<Spare, kSpares> kept;
+};
+
+// One store for the process under a lock, not one per thread: a thread-local with a destructor in
+// a library loaded at run time trips the leak checker's walk over the threads. Never destroyed, so
+// that a cache let go of during the process's end still finds it.
+Spares& spares()
 {
-    thread_local std::array<Spare, kSpares> kept;
-    return kept;
+    static Spares& store = *new Spares;
+    return store;
 }
 
 } // namespace
@@ -64,7 +73,9 @@ bool StretchCache::Pixels::hold(std::size_t count)
     if (count <= capacity_)
         return true;
     release();
-    for (Spare& spare : spares()) {
+    Spares& store = spares();
+    const std::lock_guard guard(store.lock);
+    for (Spare& spare : store.kept) {
         if (count <= spare.capacity) {
             data_ = std::move(spare.data);
             capacity_ = std::exchange(spare.capacity, 0);
@@ -79,7 +90,9 @@ bool StretchCache::Pixels::hold(std::size_t count)
 void StretchCache::Pixels::release()
 {
     // In place of the smallest spare, when larger.
-    std::array<Spare, kSpares>& kept = spares();
+    Spares& store = spares();
+    const std::lock_guard guard(store.lock);
+    std::array<Spare, kSpares>& kept = store.kept;
     Spare& smallest = *std::min_element(kept.begin(), kept.end(),
         [](const Spare& a, const Spare& b) { return a.capacity < b.capacity; });
     if (capacity_ > smallest.capacity && capacity_ <= kSparePixels) {

@@ -72,7 +72,7 @@ private:
         int areaBottom = 0;
         bool operator==(const Down&) const = default;
     };
-    // Memory for the lines, handed on when let go to the next cache the thread makes (see the
+    // Memory for the lines, handed on when let go to the next cache made (see the
     // source).
     class Pixels {
     public:
