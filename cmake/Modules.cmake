@@ -164,7 +164,11 @@ endfunction()
 # module_fuzzer(name SOURCES files... DEPS targets...)
 #   A libFuzzer target, built only with PROJECT_FUZZERS on (the "fuzz" preset, clang), with
 #   AddressSanitizer and UndefinedBehaviorSanitizer, linked against the libraries' fuzz copies.
-#   Not registered with CTest.
+#   Not registered with CTest. The target "fuzz" builds every fuzzer and what they link, and
+#   nothing else: the "fuzz" build preset builds it.
+if(PROJECT_FUZZERS)
+  add_custom_target(fuzz)
+endif()
 function(module_fuzzer name)
   if(NOT PROJECT_FUZZERS)
     return()
@@ -179,6 +183,7 @@ function(module_fuzzer name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   _module_link_sanitized(${name} fuzz ${ARG_DEPS})
   _module_names_deps(${name} ${ARG_DEPS})
+  add_dependencies(fuzz ${name})
 endfunction()
 
 # module_benchmark(name SOURCES files... DEPS targets...)
@@ -263,7 +268,7 @@ function(_module_sanitized_copy library sanitizer)
     get_target_property(source_dir ${library} SOURCE_DIR)
     get_target_property(binary_dir ${library} BINARY_DIR)
     set(absolute)
-    set(generated FALSE)
+    set(generated)
     foreach(source ${sources})
       if(NOT IS_ABSOLUTE "${source}" AND NOT source MATCHES "^\\$<")
         if(EXISTS ${source_dir}/${source})
@@ -274,7 +279,7 @@ function(_module_sanitized_copy library sanitizer)
       endif()
       get_source_file_property(is_generated ${source} TARGET_DIRECTORY ${library} GENERATED)
       if(is_generated)
-        set(generated TRUE)
+        list(APPEND generated ${source})
       endif()
       list(APPEND absolute ${source})
     endforeach()
@@ -283,10 +288,14 @@ function(_module_sanitized_copy library sanitizer)
     if(unity)
       _module_unity(${copy})
     endif()
-    # The rules that generate sources belong to the library's folder; building the library first
-    # makes sure the generated headers exist before the copy and its users compile.
+    # The rules that generate sources belong to the library's folder; a target that waits for
+    # their files alone makes sure the generated headers exist before the copy and its users
+    # compile, without building the library itself.
     if(generated)
-      add_dependencies(${copy} ${library})
+      if(NOT TARGET ${library}_generated)
+        add_custom_target(${library}_generated DEPENDS ${generated})
+      endif()
+      add_dependencies(${copy} ${library}_generated)
     endif()
     set_target_properties(${copy} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sanitized)
     list(APPEND properties INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES

@@ -4,8 +4,7 @@
 #include "control/load/CCookieJar.h"
 #include "control/load/CookieFile.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
-
-#include <unistd.h>
+#include "control/load/fuzz/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,30 +21,25 @@ using fuzz::withinBounds;
 
 namespace {
 
-std::string folder;
+const fuzz::TempFolder folder("cookiefuzz");
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("TZ", "UTC", 1);
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/cookiefuzz.XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern + "/";
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = folder + std::string(CookieFileName);
+    const std::string path = (folder.path() / CookieFileName).string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     check(file && std::fwrite(data, 1, size, file) == size && std::fclose(file) == 0);
 
     constexpr std::int64_t now = 946684800; // 1 January 2000
     CCookieJar jar([] { return now; });
-    check(jar.Load(folder) == 0);
+    check(jar.Load(folder.path().string() + "/") == 0);
     const std::vector<CHttpCookie> cookies = jar.GetCookies();
     for (const CHttpCookie& cookie : cookies) {
         check(cookie.expiry > now && !cookie.transient && !cookie.fresh);

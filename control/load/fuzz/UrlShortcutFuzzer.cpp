@@ -3,10 +3,9 @@
 // read back as written, trimmed.
 #include "control/load/UrlShortcut.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
+#include "control/load/fuzz/TempFolder.h"
 #include "control/load/url/StringHelpers.h"
 #include "platform/base/FileUrl.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +20,7 @@ using fuzz::check;
 
 namespace {
 
-std::string folder;
+const fuzz::TempFolder folder("shortcutfuzz");
 
 // What a URL line can carry whole: no line ending, no NUL, within the line's limit after "URL=",
 // and no white space at its end that reading removes with the line's.
@@ -35,26 +34,16 @@ bool FitsOneLine(std::string_view url)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/shortcutfuzz.XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern + "/";
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string read = folder + "read.url";
+    const std::string read = (folder.path() / "read.url").string();
     std::FILE* file = std::fopen(read.c_str(), "wb");
     check(file && std::fwrite(bytes.data(), 1, size, file) == size && std::fclose(file) == 0);
     const std::string found = ReadUrlShortcut(platform::base::fileUrlFromPath(read));
     check(!breaksHeader(found) && found.size() <= 16380);
 
-    const std::string written = folder + "written.url";
+    const std::string written = (folder.path() / "written.url").string();
     const bool fits = FitsOneLine(bytes);
     check(WriteUrlShortcut(bytes, written));
     const std::string back = ReadUrlShortcut(platform::base::fileUrlFromPath(written));

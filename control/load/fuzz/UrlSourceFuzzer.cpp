@@ -2,12 +2,13 @@
 // resolved against a file page three folders deep, the bytes after it the content of a file in the
 // top folder and an inline page. Whatever a source delivers is what it keeps, a found file delivers
 // its bytes, looking ahead loses nothing, and a wrapper page names its URL in one attribute.
+// The last step of a file search, the bare name in the working folder, may open a file of the
+// folder the fuzzer was started in: sources only read, and what they read is capped.
 #include "control/load/CFileSource.h"
 #include "control/load/CreateUrlSource.h"
 #include "control/load/InternalPages.h"
+#include "control/load/fuzz/TempFolder.h"
 #include "control/load/tests/SourceTesting.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 // Files elsewhere on the machine may be large: a source is read this far at most.
 constexpr std::size_t ReadCap = 1 << 20;
 
-fs::path folder;
+const fuzz::TempFolder temp("sourcefuzz");
+const fs::path& folder = temp.path();
 
 void check(bool condition)
 {
@@ -94,15 +96,7 @@ void CheckInlineText(const std::string& text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/sourcefuzz.XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern;
     fs::create_directories(folder / "sub/deeper");
-    fs::create_directories(folder / "cwd");
-    // The last step of a file search looks in the current directory.
-    fs::current_path(folder / "cwd");
     registerInternalPages();
     return 0;
 }
