@@ -105,8 +105,16 @@ function(_module_test_target target kind sources deps prefix)
   if(NOT prefix)
     target_compile_options(${target} PRIVATE ${MODULE_TEST_FLAGS})
   endif()
+  set(properties LABELS "${target}")
+  if(prefix STREQUAL "asan:")
+    # The leak checker follows the thread-local blocks of libraries loaded at run time by guessing
+    # the C library's layout of them, and on some address layouts (they shift with the environment
+    # and the build folder) its guess reads a wild address and the check dies at exit after every
+    # test has passed. Those blocks are not followed: what they hold the threads' ends free first.
+    list(APPEND properties ENVIRONMENT "ASAN_OPTIONS=intercept_tls_get_addr=0")
+  endif()
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}" DISCOVERY_TIMEOUT 120
-                       PROPERTIES LABELS "${target}")
+                       PROPERTIES ${properties})
 endfunction()
 
 # Links a sanitized binary against deps. Imported targets, paths and flags are linked now; plain
