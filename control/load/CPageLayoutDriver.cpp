@@ -63,6 +63,8 @@ Rect CPageLayoutDriver::InView(const Rect& rect) const
 void CPageLayoutDriver::ClearLayoutState()
 {
     m_previousCount = 0;
+    // The document read again has new elements, each without its player yet.
+    m_triedPlayers.clear();
     m_page.ResetVisibleItems();
     m_page.SetScrollPosition({ 0, m_page.GetScrollPosition().y });
 }

@@ -7,6 +7,7 @@
 #include "control/load/LoadStates.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
+#include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/win/Cursors.h"
 #include "platform/win/MessageBox.h"
@@ -192,6 +193,77 @@ TEST_F(ControlPageInputTest, AFormIsSubmittedByEnterInAFieldAndByItsButtonAsTheU
     }
 }
 
+// A press and a release on an image submit button, as a user clicks it: one submission, one
+// request on the server, by either method.
+TEST_F(ControlPageInputTest, OneClickOnAnImageSubmitButtonSubmitsOnce)
+{
+    testsupport::ScriptedHttpServer server;
+    // An input takes its picture's size.
+    server.setScript("/go.gif",
+        testsupport::sentAndClosed(
+            okResponse("image/gif", test::AnimatedGif(40, 40, { test::GifFrame { 0, 0, 40, 40 } }))));
+    // Shown on a page before, the picture is in when the form is laid out, and sizes its input.
+    server.setScript("/picture.htm",
+        testsupport::sentAndClosed(okResponse("text/html", "<IMG SRC=\"/go.gif\">")));
+    control->navigation().Navigate(server.origin() + "/picture.htm", 0, 0, {}, {}, {});
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return Current() && Current()->GetUrl().path == "/picture.htm"
+            && container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    for (const std::string method : { "GET", "POST" }) {
+        SCOPED_TRACE(method);
+        const std::string answer = "/answer-" + method + ".htm";
+        server.setScript("/form-" + method + ".htm",
+            testsupport::sentAndClosed(okResponse("text/html",
+                "<HTML><BODY><FORM METHOD=" + method + " ACTION=\"" + answer
+                    + "\"><INPUT TYPE=HIDDEN NAME=q VALUE=1><INPUT TYPE=IMAGE NAME=go "
+                      "SRC=\"/go.gif\"></FORM></BODY></HTML>")));
+        const std::string url = server.origin() + "/form-" + method + ".htm";
+        control->navigation().Navigate(url, 0, 0, {}, {}, {});
+        // Where the view's own hit test finds the image input, once its layout is final.
+        std::optional<QPoint> at;
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            if (!Current() || CHtmlPage::UrlText(Current()->GetUrl()) != url
+                || container.getNumber(u"LoadStatus") != PageIsLoaded)
+                return false;
+            for (int y = 2; y < View()->height() && !at; y += 4) {
+                for (int x = 2; x < View()->width() && !at; x += 4) {
+                    View()->OnMouseMove(0, x, y);
+                    if ((Selection().GetHitFlags() & CSelection::HitImageInput)
+                        == CSelection::HitImageInput)
+                        at = QPoint(x, y);
+                }
+            }
+            return at.has_value();
+        }));
+        const platform::win::Point click = Selection().GetClickPoint();
+        const std::string query
+            = "q=1&go.x=" + std::to_string(click.x) + "&go.y=" + std::to_string(click.y);
+        const std::string target = method == "GET" ? answer + "?" + query : answer;
+        server.setScript(
+            target, testsupport::sentAndClosed(okResponse("text/html", "<TITLE>" + target + "</TITLE>")));
+        RunPosted();
+        log.clear();
+        const std::size_t before = server.requests().size();
+        QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, *at);
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, *at);
+        RunPosted();
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return container.getText(u"PageTitle") == target
+                && container.getNumber(u"LoadStatus") == PageIsLoaded;
+        }));
+        std::vector<std::string> submitted;
+        const auto requests = server.requests();
+        for (std::size_t n = before; n < requests.size(); ++n)
+            submitted.push_back(requests[n].bytes.substr(0, requests[n].bytes.find(" HTTP/")));
+        EXPECT_EQ(submitted, std::vector<std::string> { method + " " + target });
+        EXPECT_EQ(log.texts("BeforeNavigate").size(), 1u);
+    }
+}
+
 TEST_F(ControlPageInputTest, ALinkInAFrameIsFollowedInTheFramesContext)
 {
     writeFile("left.htm", LinksPage);
@@ -263,6 +335,42 @@ TEST_F(ControlPageInputTest, TabPutsTheFocusIntoTheFirstFieldAndEnterThereSubmit
     QTest::keyClick(first, Qt::Key_Return);
     RunPosted();
     EXPECT_EQ(NavigationFlags(), std::vector<std::string> { "4160" });
+}
+
+// Tab in the last field wraps to the first and Shift+Tab in the first to the last, also when the
+// field is the page's very last element.
+TEST_F(ControlPageInputTest, TabAndShiftTabWrapBetweenTheLastAndTheFirstField)
+{
+    struct Case {
+        const char* what;
+        const char* html;
+        int from;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    };
+    const char* endsInField = "<FORM ACTION=\"answer.htm\"><INPUT NAME=a><INPUT NAME=b>";
+    const char* endsInText
+        = "<FORM ACTION=\"answer.htm\"><INPUT NAME=a><INPUT NAME=b></FORM><P>Text after.";
+    const Case cases[] = {
+        { "Tab in the last element", endsInField, 1, Qt::NoModifier, 0 },
+        { "Shift+Tab to the last element", endsInField, 0, Qt::ShiftModifier, 1 },
+        { "Tab in the last field", endsInText, 1, Qt::NoModifier, 0 },
+        { "Shift+Tab to the last field", endsInText, 0, Qt::ShiftModifier, 1 },
+        { "Tab to the next field", endsInField, 0, Qt::NoModifier, 1 },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowPage("fields" + std::to_string(n++) + ".htm", c.html, 2);
+        const auto fields = View()->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        fields[c.from]->setFocus();
+        ASSERT_TRUE(fields[c.from]->hasFocus());
+        const Qt::Key key = c.modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
+        QTest::keyClick(fields[c.from], key, c.modifiers);
+        RunPosted();
+        EXPECT_TRUE(fields[c.to]->hasFocus());
+    }
 }
 
 TEST_F(ControlPageInputTest, F3FindsTheNextAndShiftF3ThePreviousMatchAndAMissIsShown)
