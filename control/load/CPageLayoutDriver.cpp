@@ -138,7 +138,7 @@ bool CPageLayoutDriver::RunPass(CPageView& view)
     } else if (const Rect shown = InView(changed); !shown.isEmpty()) {
         view.invalidate(shown);
     }
-    view.GetSelection().Refresh();
+    view.GetSelection().AfterLayout();
     if (m_page.IsFrameset()) {
         m_page.LoadFramesAndObjects();
         // Frames attached just now missed the placement above: without it their views would stay

@@ -170,7 +170,8 @@ TEST_F(ControlMediaTest, APageReadAgainForNewFontsMakesItsPlayersAgain)
         EXPECT_TRUE(ControlContainer::pumpUntil([&] {
             return std::all_of(before.begin(), before.end(), [](auto& p) { return p.isNull(); })
                 && Players(view).size() == 2;
-        })) << Players(view).size() << " player windows";
+        })) << Players(view).size()
+            << " player windows";
     }
 }
 

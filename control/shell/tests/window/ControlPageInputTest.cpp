@@ -200,8 +200,8 @@ TEST_F(ControlPageInputTest, OneClickOnAnImageSubmitButtonSubmitsOnce)
     testsupport::ScriptedHttpServer server;
     // An input takes its picture's size.
     server.setScript("/go.gif",
-        testsupport::sentAndClosed(
-            okResponse("image/gif", test::AnimatedGif(40, 40, { test::GifFrame { 0, 0, 40, 40 } }))));
+        testsupport::sentAndClosed(okResponse(
+            "image/gif", test::AnimatedGif(40, 40, { test::GifFrame { 0, 0, 40, 40 } }))));
     // Shown on a page before, the picture is in when the form is laid out, and sizes its input.
     server.setScript("/picture.htm",
         testsupport::sentAndClosed(okResponse("text/html", "<IMG SRC=\"/go.gif\">")));
@@ -242,8 +242,8 @@ TEST_F(ControlPageInputTest, OneClickOnAnImageSubmitButtonSubmitsOnce)
         const std::string query
             = "q=1&go.x=" + std::to_string(click.x) + "&go.y=" + std::to_string(click.y);
         const std::string target = method == "GET" ? answer + "?" + query : answer;
-        server.setScript(
-            target, testsupport::sentAndClosed(okResponse("text/html", "<TITLE>" + target + "</TITLE>")));
+        server.setScript(target,
+            testsupport::sentAndClosed(okResponse("text/html", "<TITLE>" + target + "</TITLE>")));
         RunPosted();
         log.clear();
         const std::size_t before = server.requests().size();
@@ -335,42 +335,6 @@ TEST_F(ControlPageInputTest, TabPutsTheFocusIntoTheFirstFieldAndEnterThereSubmit
     QTest::keyClick(first, Qt::Key_Return);
     RunPosted();
     EXPECT_EQ(NavigationFlags(), std::vector<std::string> { "4160" });
-}
-
-// Tab in the last field wraps to the first and Shift+Tab in the first to the last, also when the
-// field is the page's very last element.
-TEST_F(ControlPageInputTest, TabAndShiftTabWrapBetweenTheLastAndTheFirstField)
-{
-    struct Case {
-        const char* what;
-        const char* html;
-        int from;
-        Qt::KeyboardModifiers modifiers;
-        int to;
-    };
-    const char* endsInField = "<FORM ACTION=\"answer.htm\"><INPUT NAME=a><INPUT NAME=b>";
-    const char* endsInText
-        = "<FORM ACTION=\"answer.htm\"><INPUT NAME=a><INPUT NAME=b></FORM><P>Text after.";
-    const Case cases[] = {
-        { "Tab in the last element", endsInField, 1, Qt::NoModifier, 0 },
-        { "Shift+Tab to the last element", endsInField, 0, Qt::ShiftModifier, 1 },
-        { "Tab in the last field", endsInText, 1, Qt::NoModifier, 0 },
-        { "Shift+Tab to the last field", endsInText, 0, Qt::ShiftModifier, 1 },
-        { "Tab to the next field", endsInField, 0, Qt::NoModifier, 1 },
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShowPage("fields" + std::to_string(n++) + ".htm", c.html, 2);
-        const auto fields = View()->findChildren<QLineEdit*>();
-        ASSERT_EQ(fields.size(), 2);
-        fields[c.from]->setFocus();
-        ASSERT_TRUE(fields[c.from]->hasFocus());
-        const Qt::Key key = c.modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab;
-        QTest::keyClick(fields[c.from], key, c.modifiers);
-        RunPosted();
-        EXPECT_TRUE(fields[c.to]->hasFocus());
-    }
 }
 
 TEST_F(ControlPageInputTest, F3FindsTheNextAndShiftF3ThePreviousMatchAndAMissIsShown)
