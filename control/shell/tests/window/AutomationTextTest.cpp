@@ -531,14 +531,14 @@ TEST_F(AutomationTextTest, TheSelectionStaysOnItsWordsWhenThePageIsLaidOutAgain)
         std::function<void()> relayout;
     };
     const Cause causes[] = {
-        { "the control made narrower", "/now.gif", [&] { container.resize(300, 300); } },
-        { "the control made wider", "/now.gif", [&] { container.resize(500, 300); } },
+        { "the control made narrower", "/now.gif", [&] { container.resize(300, 600); } },
+        { "the control made wider", "/now.gif", [&] { container.resize(500, 600); } },
         { "the picture arriving", "/late.gif", [&] { server.goOn(); } },
     };
     int n = 0;
     for (const Cause& c : causes) {
         SCOPED_TRACE(c.what);
-        container.resize(400, 300);
+        container.resize(400, 600);
         const std::string url = FileUrl(writeFile("relaid" + std::to_string(n++) + ".htm",
             Body("<P><IMG SRC=\"" + server.origin() + c.picture + "\"> " + Joined(Words(5, 60))
                 + "<P>Select these words here"))
@@ -553,26 +553,32 @@ TEST_F(AutomationTextTest, TheSelectionStaysOnItsWordsWhenThePageIsLaidOutAgain)
                 return false;
             const std::string all = string(GetTextId, { text(""), i4(0), i4(100000) });
             start = static_cast<LONG>(all.find("these words"));
-            return number(GetVerticalPosId, { i4(0), i4(start) }) >= 0;
+            // The picture that is not held back is in before the selection is made.
+            const bool settled = c.picture == std::string("/late.gif") || get(u"LoadStatus") == 0;
+            return settled && number(GetVerticalPosId, { i4(0), i4(start) }) >= 0;
         }));
         container.tick();
         ASSERT_EQ(number(SelectTextId, { i4(start), i4(11) }), 11);
-        const QPoint before(number(GetHorizontalPosId, { i4(0), i4(start) }),
-            number(GetVerticalPosId, { i4(0), i4(start) }));
-        ASSERT_EQ(highlighted().topLeft(), before);
-
+        // Where the words' first character is in the view.
         const auto where = [&] {
             return QPoint(number(GetHorizontalPosId, { i4(0), i4(start) }),
-                number(GetVerticalPosId, { i4(0), i4(start) }));
+                       number(GetVerticalPosId, { i4(0), i4(start) }))
+                - QPoint(get(u"ScrollPosHorizontal"), get(u"ScrollPosVertical"));
         };
+        const QPoint before = where();
+        ASSERT_EQ(highlighted().topLeft(), before);
         c.relayout();
         // Laid out again: the words have moved.
         ASSERT_TRUE(ControlContainer::pumpUntil([&] {
             container.tick();
             return where() != before && get(u"LoadStatus") == 0;
         }));
-        const QPoint after = where();
-        EXPECT_EQ(highlighted().topLeft(), after);
+        // The control's timer may lay the page out once more before it settles.
+        EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return highlighted().topLeft() == where();
+        })) << "highlight at " << highlighted().x() << "," << highlighted().y() << ", words at "
+            << where().x() << "," << where().y();
         EXPECT_EQ(get(u"SelectionStartOffset"), start);
         EXPECT_EQ(string(GetTextId,
                       { text(""), i4(get(u"SelectionStartOffset")), i4(get(u"SelectionLength")) }),
