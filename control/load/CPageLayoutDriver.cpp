@@ -63,6 +63,8 @@ Rect CPageLayoutDriver::InView(const Rect& rect) const
 void CPageLayoutDriver::ClearLayoutState()
 {
     m_previousCount = 0;
+    // The document read again has new elements, each without its player yet.
+    m_triedPlayers.clear();
     m_page.ResetVisibleItems();
     m_page.SetScrollPosition({ 0, m_page.GetScrollPosition().y });
 }
@@ -136,7 +138,7 @@ bool CPageLayoutDriver::RunPass(CPageView& view)
     } else if (const Rect shown = InView(changed); !shown.isEmpty()) {
         view.invalidate(shown);
     }
-    view.GetSelection().Refresh();
+    view.GetSelection().AfterLayout();
     if (m_page.IsFrameset()) {
         m_page.LoadFramesAndObjects();
         // Frames attached just now missed the placement above: without it their views would stay

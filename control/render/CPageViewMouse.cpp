@@ -211,12 +211,9 @@ void CPageView::OnLButtonUp(unsigned flags, int x, int y)
     }
     OnMouseMove(NoFlags, x, y);
     NotifyMouse(WM_VIEW_MOUSEUP, flags | MK_LBUTTON, x, y);
-    if (borderDragged)
+    // An image input ran its command when the button went down: one click submits once.
+    if (borderDragged || selection.GetCommandId() != 0)
         return;
-    if (const int command = selection.GetCommandId(); command != 0) {
-        OnCommand(static_cast<platform::win::WPARAM>(command), 0);
-        return;
-    }
     if (!selection.GetLinkUrl().empty())
         PostViewRequest(0, false, selection.GetUrl(), selection.GetTarget());
 }

@@ -161,6 +161,19 @@ void CSelection::Refresh()
         NotifyChange();
 }
 
+void CSelection::AfterLayout()
+{
+    Refresh();
+    if (!HasRange())
+        return;
+    Validate();
+    if (!HasRange())
+        return;
+    UpdatePaintState();
+    InvalidateRange(m_start, m_end);
+    SavePrevious();
+}
+
 // Text and items -------------------------------------------------------------------------------
 
 const CDisplayList* CSelection::List() const

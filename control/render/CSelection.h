@@ -64,6 +64,7 @@ public:
 
     // ISelection.
     void Refresh() override;
+    void AfterLayout() override;
     void DragTo(int x, int y) override;
     void ButtonDown() override;
     void ButtonUp() override;

@@ -44,6 +44,9 @@ public:
 
     // Takes the frame's view and page again; a change of page drops the selection.
     virtual void Refresh() = 0;
+    // After a layout pass: the items are numbered afresh, so the range is found again by its text
+    // offsets and painted where its text lies now.
+    virtual void AfterLayout() = 0;
     // Hit-tests the document point and, while the button is down, extends the selection (or moves
     // the dragged border) to it.
     virtual void DragTo(int x, int y) = 0;

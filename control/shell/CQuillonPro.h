@@ -752,7 +752,8 @@ private:
     void HideToolTip();
     // The keyboard commands (CQuillonProInput.cpp).
     void RunKeyCommand(int key, int shift);
-    void CopySelection();
+    // The focus view's selection on the clipboard, formed as TextCopyMode says; its length.
+    int CopySelection();
     void EscapeKey();
     bool StatusPageShowsTopPage() const;
     // The commands that do more than one call (CQuillonProCommands.cpp).

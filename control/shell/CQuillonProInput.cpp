@@ -152,12 +152,12 @@ CPageView* CQuillonPro::FocusView() const
     return frame ? frame->GetView() : nullptr;
 }
 
-void CQuillonPro::CopySelection()
+int CQuillonPro::CopySelection()
 {
     CPageView* view = FocusView();
     auto* selection = view ? dynamic_cast<CSelection*>(&view->GetSelection()) : nullptr;
-    if (selection)
-        CopyToClipboard(selection->GetSelectedText(CSelection::TextForCopy));
+    // The modes of TextCopyMode are the selection's text modes, in the same order.
+    return selection ? CopyToClipboard(selection->GetSelectedText(m_props.TextCopyMode)) : 0;
 }
 
 int CQuillonPro::CopyToClipboard(const std::string& text)

@@ -207,9 +207,7 @@ HRESULT CQuillonPro::CopySelectedText(LONG* pResult) noexcept
 {
     if (!pResult)
         return E_POINTER;
-    CSelection* selection = selectionOf(FocusView());
-    // The modes of TextCopyMode are the selection's text modes, in the same order.
-    *pResult = selection ? CopyToClipboard(selection->GetSelectedText(m_props.TextCopyMode)) : 0;
+    *pResult = CopySelection();
     return S_OK;
 }
 

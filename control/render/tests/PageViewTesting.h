@@ -23,6 +23,7 @@ namespace marvik::testing {
 class ScriptedSelection final : public ISelection {
 public:
     void Refresh() override { calls.push_back("Refresh"); }
+    void AfterLayout() override { calls.push_back("AfterLayout"); }
     void DragTo(int x, int y) override
     {
         calls.push_back("DragTo " + std::to_string(x) + "," + std::to_string(y));

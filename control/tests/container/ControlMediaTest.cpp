@@ -150,6 +150,31 @@ TEST_F(ControlMediaTest, EachMediaObjectGetsOnePlayerWindowThatGoesWithItsPage)
     }
 }
 
+// The fonts changed under a shown page read it again: its sound and its video get players anew,
+// in place of those that went with the elements read before.
+TEST_F(ControlMediaTest, APageReadAgainForNewFontsMakesItsPlayersAgain)
+{
+    writeFile("fonts.htm",
+        "<HTML><BODY><BGSOUND SRC=\"tone.wav\"><P>Listen and watch.<IMG DYNSRC=\"clip.avi\" "
+        "WIDTH=64 HEIGHT=48></BODY></HTML>");
+    ASSERT_TRUE(Show("fonts.htm"));
+    QWidget* view = TopView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] { return Players(view).size() == 2; }));
+    for (const long zoom : { 150, 100 }) {
+        SCOPED_TRACE(zoom);
+        std::vector<QPointer<QWidget>> before;
+        for (QWidget* player : Players(view))
+            before.emplace_back(player);
+        ASSERT_EQ(container.put(u"ImageZoomFactor", Variant::i4(zoom)), platform::com::S_OK);
+        EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+            return std::all_of(before.begin(), before.end(), [](auto& p) { return p.isNull(); })
+                && Players(view).size() == 2;
+        })) << Players(view).size()
+            << " player windows";
+    }
+}
+
 TEST_F(ControlMediaTest, DestroyingTheControlWhileAVideoPlaysTearsItsPlayersDown)
 {
     writeFile("playing.htm",

@@ -15,6 +15,7 @@
 #include "control/shell/tests/window/WindowTesting.h"
 #include "platform/com/LateBound.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/SystemMetrics.h"
 #include "testsupport/ControlEventLog.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TempDir.h"
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <random>
 
 namespace marvik::testing {
@@ -494,6 +496,94 @@ TEST_F(AutomationTextTest, CopySelectedTextCopiesTheSelectionInTheFormTextCopyMo
     platform::win::setClipboardText("before");
     EXPECT_EQ(number(CopySelectedTextId), 0);
     EXPECT_EQ(platform::win::clipboardText(), "before");
+}
+
+// A selection stays on its words when the page is laid out again under it: the highlight covers
+// them where they are now, and the selection's text is the same.
+TEST_F(AutomationTextTest, TheSelectionStaysOnItsWordsWhenThePageIsLaidOutAgain)
+{
+    testsupport::ScriptedHttpServer server;
+    // A wide picture at the head of a long paragraph: its lines break elsewhere once it is in.
+    const std::string picture = "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\n\r\n"
+        + test::AnimatedGif(350, 30, { test::GifFrame { 0, 0, 350, 30 } });
+    server.setScript("/now.gif", { HttpStep::send(picture), HttpStep::close() });
+    server.setScript(
+        "/late.gif", { HttpStep::await(), HttpStep::send(picture), HttpStep::close() });
+    create();
+    const COLORREF highlight = platform::win::sysColor(platform::win::COLOR_HIGHLIGHT);
+    const QColor shade(static_cast<int>(highlight & 0xFF), static_cast<int>(highlight >> 8 & 0xFF),
+        static_cast<int>(highlight >> 16 & 0xFF));
+    // The highlighted pixels of the view: their bounding box.
+    const auto highlighted = [&] {
+        const QImage image = view()->grab().toImage();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == shade)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    };
+    struct Cause {
+        const char* what;
+        const char* picture;
+        std::function<void()> relayout;
+    };
+    const Cause causes[] = {
+        { "the control made narrower", "/now.gif", [&] { container.resize(300, 600); } },
+        { "the control made wider", "/now.gif", [&] { container.resize(500, 600); } },
+        { "the picture arriving", "/late.gif", [&] { server.goOn(); } },
+    };
+    int n = 0;
+    for (const Cause& c : causes) {
+        SCOPED_TRACE(c.what);
+        container.resize(400, 600);
+        const std::string url = FileUrl(writeFile("relaid" + std::to_string(n++) + ".htm",
+            Body("<P><IMG SRC=\"" + server.origin() + c.picture + "\"> " + Joined(Words(5, 60))
+                + "<P>Select these words here"))
+                                            .string());
+        ASSERT_EQ(control->navigation().Navigate(url, 0, 0, {}, {}, {}), 0);
+        LONG start = -1;
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            const CHtmlPage* page = current();
+            if (!page || page->GetUrl().GetKey() != CUrl(url).GetKey()
+                || page->GetState() != StateDone)
+                return false;
+            const std::string all = string(GetTextId, { text(""), i4(0), i4(100000) });
+            start = static_cast<LONG>(all.find("these words"));
+            // The picture that is not held back is in before the selection is made.
+            const bool settled = c.picture == std::string("/late.gif") || get(u"LoadStatus") == 0;
+            return settled && number(GetVerticalPosId, { i4(0), i4(start) }) >= 0;
+        }));
+        container.tick();
+        ASSERT_EQ(number(SelectTextId, { i4(start), i4(11) }), 11);
+        // Where the words' first character is in the view.
+        const auto where = [&] {
+            return QPoint(number(GetHorizontalPosId, { i4(0), i4(start) }),
+                       number(GetVerticalPosId, { i4(0), i4(start) }))
+                - QPoint(get(u"ScrollPosHorizontal"), get(u"ScrollPosVertical"));
+        };
+        const QPoint before = where();
+        ASSERT_EQ(highlighted().topLeft(), before);
+        c.relayout();
+        // Laid out again: the words have moved.
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return where() != before && get(u"LoadStatus") == 0;
+        }));
+        // The control's timer may lay the page out once more before it settles.
+        EXPECT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return highlighted().topLeft() == where();
+        })) << "highlight at " << highlighted().x() << "," << highlighted().y() << ", words at "
+            << where().x() << "," << where().y();
+        EXPECT_EQ(get(u"SelectionStartOffset"), start);
+        EXPECT_EQ(string(GetTextId,
+                      { text(""), i4(get(u"SelectionStartOffset")), i4(get(u"SelectionLength")) }),
+            "these words");
+    }
 }
 
 TEST_F(AutomationTextTest, FindStringSearchesForTheSelectionOrElseTheLastFindText)

@@ -7,6 +7,8 @@
 #include "control/load/LoadStates.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
+#include "control/shell/CTitleButton.h"
+#include "control/shell/TitleButtonTable.h"
 #include "control/shell/tests/window/ScriptedMenuChooser.h"
 #include "control/shell/tests/window/TitleBarFixture.h"
 #include "testsupport/ControlEventLog.h"
@@ -234,6 +236,56 @@ TEST_F(ControlMenuTest, TheCopyCommandsPutTheLinkTheSelectionAndThePageUrlOnTheC
     EXPECT_EQ(Clipboard(), server.origin() + "/menu.htm");
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_TRUE(ControlHasFocus());
+}
+
+// Every way to copy the selection forms its text as TextCopyMode says, as CopySelectedText does:
+// Ctrl+C, the Copy button and the menu's "Copy Selection", under each mode.
+TEST_F(ControlMenuTest, EveryCopyPathFormsTheTextAsTextCopyModeSays)
+{
+    show(serve("/lines.htm", "text/html", "<HTML><BODY>one two <BR>three <P>four</BODY></HTML>"));
+    CPageView& view = *ViewOf(current());
+    const auto nothing = Nothing(view);
+    ASSERT_TRUE(nothing);
+    const std::string length = ask(u"GetTextSize", { Text("") });
+
+    struct CopyPath {
+        const char* name;
+        std::function<void()> copy;
+    };
+    const CopyPath paths[] = {
+        { "Ctrl+C",
+            [&] {
+                container.controlWindow()->setFocus();
+                QTest::keyClick(container.controlWindow(), Qt::Key_C, Qt::ControlModifier);
+            } },
+        { "the Copy button",
+            [&] {
+                container.tick();
+                CTitleButton* button = Button(CopySelectionCommand);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            } },
+        { "the menu", [&] { Choose(view, *nothing, MenuCopySelection); } },
+    };
+    std::vector<std::string> byMode;
+    for (const int mode : { 0, 1, 2 }) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(container.put(u"TextCopyMode", Number(mode)), S_OK);
+        ASSERT_EQ(ask(u"SelectAllText", {}), length);
+        QApplication::clipboard()->setText("before");
+        ASSERT_NE(ask(u"CopySelectedText", {}), "0");
+        byMode.push_back(Clipboard());
+        for (const CopyPath& path : paths) {
+            QApplication::clipboard()->setText("before");
+            path.copy();
+            RunPosted();
+            EXPECT_EQ(Clipboard(), byMode.back()) << path.name;
+        }
+    }
+    // The page's text differs by mode, so each row above shows its mode.
+    EXPECT_NE(byMode[0], byMode[1]);
+    EXPECT_NE(byMode[1], byMode[2]);
+    EXPECT_NE(byMode[0], byMode[2]);
 }
 
 // Two frames: one came through a redirect, the other still waits for its server.

@@ -7,6 +7,7 @@
 #include "control/load/LoadStates.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
+#include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/WindowTestFixture.h"
 #include "platform/win/Cursors.h"
 #include "platform/win/MessageBox.h"
@@ -189,6 +190,77 @@ TEST_F(ControlPageInputTest, AFormIsSubmittedByEnterInAFieldAndByItsButtonAsTheU
         if (event.name == "BeforeNavigate") {
             EXPECT_EQ(event.args[0].rfind(Url("answer.htm") + "?q=x&r=", 0), 0u) << event.args[0];
         }
+    }
+}
+
+// A press and a release on an image submit button, as a user clicks it: one submission, one
+// request on the server, by either method.
+TEST_F(ControlPageInputTest, OneClickOnAnImageSubmitButtonSubmitsOnce)
+{
+    testsupport::ScriptedHttpServer server;
+    // An input takes its picture's size.
+    server.setScript("/go.gif",
+        testsupport::sentAndClosed(okResponse(
+            "image/gif", test::AnimatedGif(40, 40, { test::GifFrame { 0, 0, 40, 40 } }))));
+    // Shown on a page before, the picture is in when the form is laid out, and sizes its input.
+    server.setScript("/picture.htm",
+        testsupport::sentAndClosed(okResponse("text/html", "<IMG SRC=\"/go.gif\">")));
+    control->navigation().Navigate(server.origin() + "/picture.htm", 0, 0, {}, {}, {});
+    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+        container.tick();
+        return Current() && Current()->GetUrl().path == "/picture.htm"
+            && container.getNumber(u"LoadStatus") == PageIsLoaded;
+    }));
+    for (const std::string method : { "GET", "POST" }) {
+        SCOPED_TRACE(method);
+        const std::string answer = "/answer-" + method + ".htm";
+        server.setScript("/form-" + method + ".htm",
+            testsupport::sentAndClosed(okResponse("text/html",
+                "<HTML><BODY><FORM METHOD=" + method + " ACTION=\"" + answer
+                    + "\"><INPUT TYPE=HIDDEN NAME=q VALUE=1><INPUT TYPE=IMAGE NAME=go "
+                      "SRC=\"/go.gif\"></FORM></BODY></HTML>")));
+        const std::string url = server.origin() + "/form-" + method + ".htm";
+        control->navigation().Navigate(url, 0, 0, {}, {}, {});
+        // Where the view's own hit test finds the image input, once its layout is final.
+        std::optional<QPoint> at;
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            if (!Current() || CHtmlPage::UrlText(Current()->GetUrl()) != url
+                || container.getNumber(u"LoadStatus") != PageIsLoaded)
+                return false;
+            for (int y = 2; y < View()->height() && !at; y += 4) {
+                for (int x = 2; x < View()->width() && !at; x += 4) {
+                    View()->OnMouseMove(0, x, y);
+                    if ((Selection().GetHitFlags() & CSelection::HitImageInput)
+                        == CSelection::HitImageInput)
+                        at = QPoint(x, y);
+                }
+            }
+            return at.has_value();
+        }));
+        const platform::win::Point click = Selection().GetClickPoint();
+        const std::string query
+            = "q=1&go.x=" + std::to_string(click.x) + "&go.y=" + std::to_string(click.y);
+        const std::string target = method == "GET" ? answer + "?" + query : answer;
+        server.setScript(target,
+            testsupport::sentAndClosed(okResponse("text/html", "<TITLE>" + target + "</TITLE>")));
+        RunPosted();
+        log.clear();
+        const std::size_t before = server.requests().size();
+        QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, *at);
+        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, *at);
+        RunPosted();
+        ASSERT_TRUE(ControlContainer::pumpUntil([&] {
+            container.tick();
+            return container.getText(u"PageTitle") == target
+                && container.getNumber(u"LoadStatus") == PageIsLoaded;
+        }));
+        std::vector<std::string> submitted;
+        const auto requests = server.requests();
+        for (std::size_t n = before; n < requests.size(); ++n)
+            submitted.push_back(requests[n].bytes.substr(0, requests[n].bytes.find(" HTTP/")));
+        EXPECT_EQ(submitted, std::vector<std::string> { method + " " + target });
+        EXPECT_EQ(log.texts("BeforeNavigate").size(), 1u);
     }
 }
 
