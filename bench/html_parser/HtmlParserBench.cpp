@@ -103,6 +103,8 @@ void lexOnly(benchmark::State& state)
     }
     benchmark::DoNotOptimize(tokens);
     state.SetBytesProcessed(state.iterations() * corpusBytes());
+    state.counters["tokens"] = benchmark::Counter(
+        static_cast<double>(tokens) / static_cast<double>(state.iterations()));
 }
 
 void lexAndParse(benchmark::State& state)
@@ -118,6 +120,8 @@ void lexAndParse(benchmark::State& state)
     }
     benchmark::DoNotOptimize(reductions);
     state.SetBytesProcessed(state.iterations() * corpusBytes());
+    state.counters["reductions"] = benchmark::Counter(
+        static_cast<double>(reductions) / static_cast<double>(state.iterations()));
 }
 
 // The best seconds per pass over the corpus, by benchmark.
