@@ -1,9 +1,15 @@
 // Lexing alone, lexing plus parsing (reductions counted, no document built), HTML to document
 // (lexing, parsing, the grammar actions and the document builder, the document finished as a load
-// finishes it) and gumbo parsing the same generated pages into its tree, side by side; each
-// reports bytes per second, and the comparison closes with the MB/s of our document and of gumbo's
-// tree and their ratio. Our pages are read the way a load reads them: through the HTML lexer input
-// from a byte reader.
+// finishes it) and gumbo parsing the same pages into its tree, side by side; each reports bytes
+// per second, and the comparison closes with the MB/s of our document and of gumbo's tree and
+// their ratio, from the best pass of each in processor time of the benchmark's thread (on a
+// shared machine, wall time also counts the other programs). Our pages are read the way a load
+// reads them: through the HTML lexer input from a byte reader.
+//
+// The pages are generated, or, with --files, read from a list of HTML files (one path a line) on
+// standard input:
+//
+//   find /usr/share/doc/<package>/html -name '*.html' | html_parser_bench --files
 #include "control/parser/SSYacc.h"
 #include "control/parser/SSYaccStackEntry.h"
 #include "control/parser/tests/HtmlDocumentDriver.h"
@@ -14,8 +20,13 @@
 #include <gumbo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,15 +35,35 @@ using namespace marvik;
 
 namespace {
 
-const std::vector<std::string>& pages()
+std::vector<std::string> generatedPages()
 {
-    static const std::vector<std::string> corpus = [] {
-        testing::HtmlPageGenerator generator(42);
-        std::vector<std::string> result;
-        for (int i = 0; i < 64; ++i)
-            result.push_back(generator.page(4096 + 1024 * (i % 32)));
-        return result;
-    }();
+    testing::HtmlPageGenerator generator(42);
+    std::vector<std::string> result;
+    for (int i = 0; i < 64; ++i)
+        result.push_back(generator.page(4096 + 1024 * (i % 32)));
+    return result;
+}
+
+std::vector<std::string> listedPages(std::istream& list)
+{
+    std::vector<std::string> result;
+    std::string path;
+    while (std::getline(list, path)) {
+        if (path.empty())
+            continue;
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            std::cerr << "html_parser_bench: cannot read " << path << "\n";
+            std::exit(2);
+        }
+        result.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return result;
+}
+
+std::vector<std::string>& pages()
+{
+    static std::vector<std::string> corpus;
     return corpus;
 }
 
@@ -72,6 +103,8 @@ void lexOnly(benchmark::State& state)
     }
     benchmark::DoNotOptimize(tokens);
     state.SetBytesProcessed(state.iterations() * corpusBytes());
+    state.counters["tokens"] = benchmark::Counter(
+        static_cast<double>(tokens) / static_cast<double>(state.iterations()));
 }
 
 void lexAndParse(benchmark::State& state)
@@ -87,6 +120,8 @@ void lexAndParse(benchmark::State& state)
     }
     benchmark::DoNotOptimize(reductions);
     state.SetBytesProcessed(state.iterations() * corpusBytes());
+    state.counters["reductions"] = benchmark::Counter(
+        static_cast<double>(reductions) / static_cast<double>(state.iterations()));
 }
 
 // The best seconds per pass over the corpus, by benchmark.
@@ -96,16 +131,23 @@ std::map<std::string, double>& bestTimes()
     return times;
 }
 
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Runs passes over the corpus and keeps the best time of one pass under name.
 template <typename Pass> void timed(benchmark::State& state, const char* name, Pass pass)
 {
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         pass();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const auto [kept, first] = bestTimes().emplace(name, spent.count());
+        const double spent = threadSeconds() - start;
+        const auto [kept, first] = bestTimes().emplace(name, spent);
         if (!first)
-            kept->second = std::min(kept->second, spent.count());
+            kept->second = std::min(kept->second, spent);
     }
     state.SetBytesProcessed(state.iterations() * corpusBytes());
 }
@@ -142,10 +184,10 @@ void comparison(benchmark::State& state)
     const double megabytes = static_cast<double>(corpusBytes()) / 1e6;
     const double ours = megabytes / bestTimes()["document"];
     const double gumbo = megabytes / bestTimes()["gumbo"];
-    char text[160];
+    char text[200];
     std::snprintf(text, sizeof text,
-        "HTML to document %.1f MB/s, gumbo's tree %.1f MB/s, ratio %.2f", ours, gumbo,
-        ours / gumbo);
+        "%zu pages, %.1f MB: HTML to document %.1f MB/s, gumbo's tree %.1f MB/s, ratio %.2f",
+        pages().size(), megabytes, ours, gumbo, ours / gumbo);
     state.SetLabel(text);
 }
 
@@ -157,3 +199,24 @@ BENCHMARK(htmlToDocument)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(gumboParse)->Repetitions(3)->Unit(benchmark::kMillisecond);
 // After both: the best pass of each.
 BENCHMARK(comparison)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    const bool listed = argc > 1 && std::strcmp(argv[1], "--files") == 0;
+    if (listed) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    pages() = listed ? listedPages(std::cin) : generatedPages();
+    if (pages().empty()) {
+        std::cerr << "html_parser_bench: no pages\n";
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -132,7 +132,8 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
     if (skipped(reduced) || framesHidden(reduced))
         return SSYaccStackEntry::create();
     document->SetTemplate(document->BlockTop());
-    if (!callsLoader(reduced)) {
+    // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.
+    if (!callsLoader(reduced) && reduced > ProdTagItem) {
         std::lock_guard<std::recursive_mutex> guard(document->GetLock());
         act(reduced);
     }

@@ -10,23 +10,15 @@ SSBlockPool::~SSBlockPool()
         ssFree(block);
 }
 
-void* SSBlockPool::take()
-{
-    if (blocks_.empty())
-        return ssAllocate(blockSize_);
-    void* block = blocks_.back();
-    blocks_.pop_back();
-    return block;
-}
-
-void SSBlockPool::give(void* block)
+// The vector is reserved at the bound when the first block is kept, so a full vector is a full
+// pool.
+void SSBlockPool::keepOrFree(void* block)
 {
     if (blocks_.size() >= keep) {
         ssFree(block);
         return;
     }
-    if (blocks_.capacity() == 0)
-        blocks_.reserve(keep);
+    blocks_.reserve(keep);
     blocks_.push_back(block);
 }
 

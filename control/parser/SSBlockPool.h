@@ -22,9 +22,23 @@ public:
     ~SSBlockPool();
 
     // A block of blockSize() bytes; throws SSExceptionOutOfStorage like ssAllocate.
-    void* take();
+    void* take()
+    {
+        if (blocks_.empty())
+            return ssAllocate(blockSize_);
+        void* block = blocks_.back();
+        blocks_.pop_back();
+        return block;
+    }
     // A block of blockSize() bytes from any pool or ssAllocate, on any thread.
-    void give(void* block);
+    void give(void* block)
+    {
+        if (blocks_.size() < blocks_.capacity()) {
+            blocks_.push_back(block);
+            return;
+        }
+        keepOrFree(block);
+    }
 
     // The same through the calling thread's pool for blocks of Size bytes. Objects released while
     // the thread ends, after its pool is gone, use the heap directly.
@@ -43,6 +57,8 @@ public:
     }
 
 private:
+    void keepOrFree(void* block);
+
     // Reused blocks would hide a use after free from the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t keep = 0;

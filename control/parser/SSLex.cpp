@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,6 @@ struct SSLex::Scan {
     std::int64_t dropEnd = 0;
     int dropNewlines = 0;
     int dropColumn = 0;
-    std::int64_t stop = 0;
 };
 
 namespace {
@@ -110,30 +110,117 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
     scan.dropEnd = in.position();
     scan.dropNewlines = in.newlines();
     scan.dropColumn = in.column();
-    // The loop keeps the last accepting state and where it ended in locals; the record is read
-    // once after.
+    if (in.is8Bit() && list.dense().cells)
+        scanBytes(list, scan);
+    else
+        scanUnits(list, scan);
+    return true;
+}
+
+// The automaton over 8-bit text, read straight from the input's buffer. A column is kept as the
+// position it counts from: the column at position p is p - lineBase.
+void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
+{
+    SSLexInput& in = *input_;
+    // The first character is read (it may be the start-of-input pseudo-character).
+    const std::int64_t origin = in.position();
+    const std::uint32_t first = in.current();
+    const int originPrevious = in.previousColumn();
+    const std::size_t limit = maxScanLength_ ? maxScanLength_ : SIZE_MAX;
+    const SSLexRuleSet::Dense dense = list.dense();
+
+    std::int64_t pos = origin;
+    int newlines = in.newlines();
+    std::int64_t lineBase = origin - in.column();
+    std::int64_t previousBase = lineBase; // before the last newline
+    std::uint32_t last = first;
+    struct {
+        std::int32_t cell = -1;
+        std::int64_t end = 0;
+        int newlines = 0;
+        std::int64_t lineBase = 0;
+        std::int64_t previousBase = 0;
+        std::uint32_t last = 0;
+    } accepted;
+    std::int64_t dropEnd = origin;
+
+    std::span<const std::uint8_t> run = in.bytes(pos, INT64_MAX);
+    const std::uint8_t* at = run.data();
+    const std::uint8_t* runEnd = at + run.size();
+    std::int32_t cell
+        = first < 256 ? dense.next(0, std::uint8_t(first)) : list.cell(list.next(0, first));
+    for (std::size_t read = 1; cell >= 0; ++read) {
+        dropEnd = pos;
+        if (cell & 1)
+            accepted = { cell, pos, newlines, lineBase, previousBase, last };
+        if (read >= limit)
+            break;
+        std::uint8_t character = 0;
+        if (at != runEnd) {
+            character = *at++;
+            ++pos;
+        } else {
+            // The buffer is used up: the input refills it (which may move it) and reads on.
+            in.rewind(pos, 0, 0);
+            if (!in.readChar())
+                break;
+            character = std::uint8_t(in.current());
+            pos = in.position();
+            run = in.bytes(pos, INT64_MAX);
+            at = run.data();
+            runEnd = at + run.size();
+        }
+        if (character == '\n') {
+            ++newlines;
+            previousBase = lineBase;
+            lineBase = pos - 1;
+        }
+        last = character;
+        cell = dense.next(cell, character);
+    }
+
+    in.rewind(pos, newlines, int(pos - lineBase));
+    // The end of the dropped text is the read position, or the character before it when that one
+    // took no transition.
+    const bool beforeLast = dropEnd != pos;
+    const bool droppedNewline = beforeLast && last == '\n';
+    scan.dropEnd = dropEnd;
+    scan.dropNewlines = newlines - (droppedNewline ? 1 : 0);
+    scan.dropColumn = int(dropEnd - (droppedNewline ? previousBase : lineBase));
+    if (accepted.cell < 0)
+        return;
+    scan.accept = list.accept(dense.state(accepted.cell));
+    scan.end = accepted.end;
+    scan.newlines = accepted.newlines;
+    scan.column = int(accepted.end - accepted.lineBase);
+    scan.lastCharacter = accepted.last;
+    if (accepted.end == origin)
+        scan.previousColumn = originPrevious;
+    else
+        scan.previousColumn = int(
+            accepted.end - 1 - (accepted.last == '\n' ? accepted.previousBase : accepted.lineBase));
+}
+
+// The automaton over two-byte units, a character at a time through the input.
+void SSLex::scanUnits(const SSLexRuleSet& list, Scan& scan)
+{
+    SSLexInput& in = *input_;
     std::size_t limit = maxScanLength_ ? maxScanLength_ : SIZE_MAX;
     std::uint32_t state = 0;
     std::int64_t accepted = -1;
-    std::int64_t dropEnd = scan.dropEnd;
-    int dropNewlines = scan.dropNewlines;
-    int dropColumn = scan.dropColumn;
-    const SSLexRuleSet::Dense dense = list.dense();
     for (std::size_t read = 1;; ++read) {
-        std::uint32_t character = in.current();
-        std::int32_t next = character < 256 ? dense.next(state, std::uint8_t(character))
-                                            : list.next(state, character);
+        std::int32_t next = list.next(state, in.current());
         if (next < 0)
             break;
         state = std::uint32_t(next);
-        dropEnd = in.position();
-        dropNewlines = in.newlines();
-        dropColumn = in.column();
-        if (dense.accepts[state].flags & SSLexAccept::Accepting) {
+        scan.dropEnd = in.position();
+        scan.dropNewlines = in.newlines();
+        scan.dropColumn = in.column();
+        if (list.isAccepting(state)) {
             accepted = state;
-            scan.end = dropEnd;
-            scan.newlines = dropNewlines;
-            scan.column = dropColumn;
+            scan.end = scan.dropEnd;
+            scan.newlines = scan.dropNewlines;
+            scan.column = scan.dropColumn;
             scan.previousColumn = in.previousColumn();
             scan.lastCharacter = in.current();
         }
@@ -142,13 +229,8 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
         if (!in.readChar())
             break;
     }
-    scan.dropEnd = dropEnd;
-    scan.dropNewlines = dropNewlines;
-    scan.dropColumn = dropColumn;
     if (accepted >= 0)
         scan.accept = list.accept(std::uint32_t(accepted));
-    scan.stop = in.position();
-    return true;
 }
 
 void SSLex::applyListChange(const SSLexAccept& accept)

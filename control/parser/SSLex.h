@@ -62,6 +62,8 @@ protected:
 private:
     struct Scan;
     bool longestMatch(const SSLexRuleSet& list, Scan& scan);
+    void scanBytes(const SSLexRuleSet& list, Scan& scan);
+    void scanUnits(const SSLexRuleSet& list, Scan& scan);
     void applyListChange(const SSLexAccept& accept);
     bool idleChangeAllowed();
     void dropInvalid(const Scan& scan);

@@ -123,6 +123,15 @@ void SSLexRuleSet::buildLookups()
         for (std::uint32_t k = 0; k < classCount_; ++k)
             transitions_[std::size_t(s) * classCount_ + k] = out[first[k]];
     }
+    if (std::uint64_t(states_) * classCount_ * 2 > std::uint64_t(INT32_MAX))
+        return;
+    cells_.resize(transitions_.size());
+    for (std::uint32_t s = 0; s < states_; ++s) {
+        for (std::uint32_t k = 0; k < classCount_; ++k) {
+            const std::size_t at = std::size_t(s) * classCount_ + k;
+            cells_[at] = cell(transitions_[at]);
+        }
+    }
 }
 
 } // namespace marvik

@@ -47,23 +47,33 @@ public:
     // The table's size in bytes; the next table of a set starts this far on.
     std::uint32_t size() const { return std::uint32_t(bytes_.size()); }
     std::uint32_t stateCount() const { return states_; }
-    // The dense tables as plain pointers, for a loop that keeps them in registers.
+    // The dense table for a scanner's loop over bytes, as plain pointers that stay in registers.
+    // A state is named by its cell: its row's offset times two, plus one when it accepts, so that
+    // one load per byte gives both the next row and whether a match may end there.
     struct Dense {
-        const std::int32_t* transitions;
+        const std::int32_t* cells;
         const std::uint8_t* classOf;
-        const SSLexAccept* accepts;
         std::uint32_t classCount;
-        std::uint32_t states;
 
-        // Characters below 256 from a state below states only.
-        std::int32_t next(std::uint32_t state, std::uint8_t character) const
+        // The next state's cell, negative when there is no transition.
+        std::int32_t next(std::int32_t cell, std::uint8_t character) const
         {
-            return transitions[std::size_t(state) * classCount + classOf[character]];
+            return cells[(cell >> 1) + classOf[character]];
+        }
+        std::uint32_t state(std::int32_t cell) const
+        {
+            return std::uint32_t(cell >> 1) / classCount;
         }
     };
-    Dense dense() const
+    // Empty (no cells) for an automaton too large for cells of 32 bits.
+    Dense dense() const { return { cells_.data(), classOf_.data(), classCount_ }; }
+    // The cell of a state below stateCount(), or of none (-1).
+    std::int32_t cell(std::int32_t state) const
     {
-        return { transitions_.data(), classOf_.data(), accepts_.data(), classCount_, states_ };
+        if (state < 0 || cells_.empty())
+            return -1;
+        return std::int32_t(std::uint32_t(state) * classCount_ * 2)
+            | (isAccepting(std::uint32_t(state)) ? 1 : 0);
     }
 
     // The next state on a character (compared as unsigned), or -1 when there is no transition.
@@ -105,6 +115,7 @@ private:
     std::array<std::uint8_t, 256> classOf_ {};
     std::uint32_t classCount_ = 0;
     std::vector<std::int32_t> transitions_; // states_ rows of classCount_ next states
+    std::vector<std::int32_t> cells_; // the same rows as next cells (see Dense)
 };
 
 } // namespace marvik

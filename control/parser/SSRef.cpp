@@ -15,14 +15,10 @@ void SSRef::operator delete(void* block)
     ssFree(block);
 }
 
-void SSRef::release(bool deleteWhenZero)
+void SSRef::releasedTooOften()
 {
-    if (count_ <= 0) {
-        SSErrorSlot slot;
-        slot.raise(ssmsg::refBelowZero);
-    }
-    if (--count_ == 0 && deleteWhenZero)
-        deleteThis();
+    SSErrorSlot slot;
+    slot.raise(ssmsg::refBelowZero);
 }
 
 } // namespace marvik

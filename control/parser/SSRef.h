@@ -15,12 +15,20 @@ public:
     SSRef(const SSRef&) = delete;
     SSRef& operator=(const SSRef&) = delete;
 
-    virtual void addRef() { ++count_; }
+    // Inline and not virtual: every lexeme and parse-stack entry is counted up and down several
+    // times.
+    void addRef() { ++count_; }
     // Frees the object and whatever it holds.
     virtual void deleteThis() = 0;
     // Raises "SSRef0001e" and changes nothing when the count is already 0; deletes the object when
     // the count drops from 1 to 0 and deleteWhenZero is set.
-    virtual void release(bool deleteWhenZero);
+    void release(bool deleteWhenZero)
+    {
+        if (count_ <= 0)
+            releasedTooOften();
+        if (--count_ == 0 && deleteWhenZero)
+            deleteThis();
+    }
 
     std::int32_t refCount() const { return count_; }
 
@@ -34,6 +42,8 @@ protected:
     virtual ~SSRef() = default;
 
 private:
+    [[noreturn]] static void releasedTooOften();
+
     std::int32_t count_ = 1;
 };
 

@@ -188,9 +188,33 @@ void SSYaccParseTable::buildActionLookup()
         auto [it, added] = distinct.try_emplace(column, std::uint32_t(distinct.size()));
         columnOf[symbol] = it->second;
     }
+    // Rows list the frequent symbols first: numbering the columns in the order the rows name them
+    // keeps the cells a parse mostly reads near the start of each row, in few cache lines.
+    std::uint32_t columns = std::uint32_t(distinct.size());
+    std::vector<std::uint32_t> rank(columns, UINT32_MAX);
+    std::uint32_t ranked = 0;
+    for (std::uint32_t i = 0; ranked < columns; ++i) {
+        bool more = false;
+        for (const Row& row : rows_) {
+            if (i >= row.actions)
+                continue;
+            more = true;
+            std::uint32_t& r = rank[columnOf[std::uint64_t(entry(row, i).symbol - lowest)]];
+            if (r == UINT32_MAX)
+                r = ranked++;
+        }
+        if (!more)
+            break;
+    }
+    for (std::uint32_t& r : rank) {
+        if (r == UINT32_MAX)
+            r = ranked++;
+    }
+    for (std::uint32_t& column : columnOf)
+        column = rank[column];
+
     std::map<std::uint32_t, std::uint16_t> wordIndex { { 0, 0 } };
     std::vector<Action> actions { decode(0) };
-    std::uint32_t columns = std::uint32_t(distinct.size());
     std::vector<std::uint16_t> compact(columns * rows_.size());
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
         for (std::size_t s = 0; s < rows_.size(); ++s) {

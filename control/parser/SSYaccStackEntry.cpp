@@ -3,22 +3,22 @@
 #include "control/parser/SSBlockPool.h"
 
 #include <new>
-#include <typeinfo>
 
 namespace marvik {
 
 SSYaccStackEntry* SSYaccStackEntry::create()
 {
     auto* entry = new (SSBlockPool::takeLocal<sizeof(SSYaccStackEntry)>()) SSYaccStackEntry;
+    entry->pooled_ = true;
     entry->release(false);
     return entry;
 }
 
-// Only entries of this exact class came from create(); a subclass's block goes back the way its
+// Only entries that create() made take a pooled block; a subclass's block goes back the way its
 // own allocation came.
 void SSYaccStackEntry::deleteThis()
 {
-    if (typeid(*this) != typeid(SSYaccStackEntry)) {
+    if (!pooled_) {
         delete this;
         return;
     }

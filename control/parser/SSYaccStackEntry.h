@@ -28,6 +28,7 @@ protected:
 private:
     SSRefPtr<SSLexMatch> lexeme_;
     std::uint32_t state_ = 0;
+    bool pooled_ = false; // made by create(), its block from the thread's pool
 };
 
 } // namespace marvik
