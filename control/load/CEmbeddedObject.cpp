@@ -65,7 +65,8 @@ template <std::size_t N> int KindOf(std::string_view text, const KindName (&tabl
     return CEmbeddedObject::KindUnknown;
 }
 
-bool IsInternalUrl(const CUrl& url)
+// Only the control's own pages ("Quillon://Internal/..."), not its commands.
+bool IsInternalPageUrl(const CUrl& url)
 {
     return url.scheme == "Quillon" && url.host == "Internal";
 }
@@ -184,7 +185,7 @@ void CEmbeddedObject::Load(CUrlSource& source)
     AttachSource(source);
     const CUrl url = source.GetUrl();
     int kind = KindOf(GetResponse().contentType, TypeKinds);
-    if (kind == KindUnknown && !IsInternalUrl(url))
+    if (kind == KindUnknown && !IsInternalPageUrl(url))
         kind = KindOf(Extension(url.path), ExtensionKinds);
     if (kind == KindUnknown)
         kind = KindGif;

@@ -1,10 +1,10 @@
 // A page's status as the control shows and hears of it, and its META refresh.
 #include "control/load/CHtmlPage.h"
+#include "control/load/FailureReasonText.h"
 #include "control/load/InternalUrl.h"
 
 #include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
-#include "control/load/StatusPage.h"
 #include "control/load/url/StringHelpers.h"
 #include "platform/win/Clock.h"
 #include "platform/win/PrivateEvent.h"

@@ -42,11 +42,6 @@ std::string DecodeIndexQuery(std::string text)
     return text;
 }
 
-std::string FullText(const CUrl& url)
-{
-    return url.GetUrlString(false, true, true);
-}
-
 // What one FRAME of a frameset shows now and what the history recorded for it.
 struct FrameChange {
     int index;
@@ -176,7 +171,8 @@ void CInternalCommands::RestoreFrames(CHtmlPage& frameset, int entry, unsigned f
                 continue;
             const std::string recorded = history.GetFrameUrl(entry, i);
             const std::string& current = frame->loadedUrl.empty() ? frame->src : frame->loadedUrl;
-            if (recorded.empty() || FullText(CUrl(current, &base)) == recorded)
+            if (recorded.empty()
+                || CUrl(current, &base).GetUrlString(false, true, true) == recorded)
                 continue;
             if (shown)
                 changes.push_back({ i, recorded });

@@ -4,6 +4,7 @@
 #include "control/document/CAnchorElement.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageFrame.h"
+#include "control/load/CPageHost.h"
 #include "control/load/PageMessages.h"
 #include "control/load/url/StringHelpers.h"
 #include "control/render/CDisplayList.h"
@@ -19,6 +20,13 @@
 #include <string_view>
 
 namespace marvik {
+
+// The host's default layout lives beside the driver, so that the host's interface, which the
+// sources and load jobs include, does not reach up into the page's layout code.
+std::unique_ptr<CPageLayout> CPageHost::CreatePageLayout(CHtmlPage& page)
+{
+    return std::make_unique<CPageLayoutDriver>(page);
+}
 
 using platform::base::Rect;
 

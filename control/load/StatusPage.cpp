@@ -2,8 +2,8 @@
 
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageManager.h"
+#include "control/load/FailureReasonText.h"
 #include "control/load/HtmlEscape.h"
-#include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
 #include "control/load/PageSaving.h"
 #include "control/load/url/StringHelpers.h"
@@ -40,11 +40,6 @@ constexpr const char* FormEnd = "\"><HR></FORM>";
 std::uint64_t ByteCount(const CHtmlPage& page)
 {
     return page.GetUrl().IsImageUrl() ? 0 : page.GetBytesLoaded();
-}
-
-std::string UnsupportedScheme(const CUrl& url)
-{
-    return "Failed - unsupported scheme \"" + url.scheme + "\"";
 }
 
 std::string FailureText(const CHtmlPage& page)
@@ -104,31 +99,6 @@ std::string Buttons(const CHtmlPage& page, CPageHost& control, const std::string
 }
 
 } // namespace
-
-std::string FailureReasonText(const CHtmlPage& page)
-{
-    const CUrl url = page.GetUrl();
-    const std::string from = "\"" + (url.scheme == "http" ? url.host : url.path) + "\"";
-    switch (page.GetFailure()) {
-    case LoadFailure::HeadTooLong:
-        return "Failed - response header from " + from + " too long";
-    case LoadFailure::HeadCut:
-        return "Failed - response header from " + from + " cut off";
-    case LoadFailure::DataCut:
-        return "Failed - data from " + from + " cut off";
-    case LoadFailure::DataTooLong:
-        return "Failed - data from " + from + " too long";
-    case LoadFailure::RedirectRefused: {
-        const CUrl target(page.GetResponseHead().location, &url);
-        if (target.scheme != "http" && target.scheme != "file" && !IsInternalUrl(target))
-            return UnsupportedScheme(target);
-        return "Failed - redirect to \"" + target.GetUrlString(false, true, true) + "\" refused";
-    }
-    case LoadFailure::Unknown:
-        break;
-    }
-    return {};
-}
 
 std::string StatusPageText(const CHtmlPage& page)
 {

@@ -12,10 +12,6 @@ class CPageManager;
 // the text counts them), with the final ".".
 std::string StatusPageText(const CHtmlPage& page);
 
-// What the status page says of a load that failed for a known reason (its response head too long
-// or cut off, its data cut off or too long, a redirect not followed), without the final "."; empty
-// when no more is known than that it failed.
-std::string FailureReasonText(const CHtmlPage& page);
 
 // "Quillon://Internal/StatusPage", shown in place of a top page that failed or has nothing to
 // show: its title, URL and status, the buttons that fit (dismiss, view, save, try again, or the
