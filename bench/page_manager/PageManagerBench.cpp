@@ -10,9 +10,9 @@
 #include "control/load/CPageLayout.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/tests/FlowLayoutTesting.h"
 #include "control/render/tests/ImageFiles.h"
+#include "control/url/CUrl.h"
 #include "platform/win/Window.h"
 #include "testsupport/ScriptedHttpServer.h"
 

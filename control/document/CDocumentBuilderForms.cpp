@@ -7,7 +7,7 @@
 #include "control/document/CIsIndexElement.h"
 #include "control/document/CSelectElement.h"
 #include "control/document/CTextAreaElement.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 #include <utility>
 

@@ -6,8 +6,8 @@
 #include "control/document/CInputElement.h"
 #include "control/document/FormEncoding.h"
 #include "control/document/IFormFieldWindow.h"
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "control/load/CookieParsing.h"
 #include "control/load/PublicSuffix.h"
 #include "control/load/WriteAll.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 #include <fcntl.h>
 #include <unistd.h>

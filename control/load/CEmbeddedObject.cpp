@@ -3,9 +3,9 @@
 #include "control/load/CPageSettings.h"
 #include "control/load/CreateUrlSource.h"
 #include "control/load/PageMessages.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/render/AnimationControls.h"
 #include "control/render/CHtmlImage.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/TempFolder.h"
 #include "platform/win/PrivateEvent.h"
 

@@ -2,15 +2,15 @@
 #include "control/load/CHtmlPage.h"
 
 #include "control/document/CMetaElement.h"
+#include "control/document/IFontCache.h"
 #include "control/load/CBufferSource.h"
 #include "control/load/CPageLayout.h"
 #include "control/load/CreateUrlSource.h"
 #include "control/load/NextToken.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/parser/CHtmlLexInput.h"
 #include "control/parser/CHtmlLexer.h"
 #include "control/parser/CHtmlParser.h"
-#include "control/parser/IFontCache.h"
+#include "control/url/StringHelpers.h"
 
 #include <cstdint>
 #include <vector>

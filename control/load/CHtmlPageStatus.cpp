@@ -5,7 +5,7 @@
 
 #include "control/load/NavFlags.h"
 #include "control/load/PageMessages.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/win/Clock.h"
 #include "platform/win/PrivateEvent.h"
 

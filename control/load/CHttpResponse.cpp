@@ -4,7 +4,7 @@
 #include "control/load/CPageHost.h"
 #include "control/load/CUrlSource.h"
 #include "control/load/NextToken.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>

@@ -14,8 +14,8 @@
 #include "control/load/NavFlags.h"
 #include "control/load/StatusPage.h"
 #include "control/load/TypedUrl.h"
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 #include <filesystem>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "control/load/LoadStates.h"
 #include "control/load/PageSaving.h"
 #include "control/load/SaveFileName.h"
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 namespace {

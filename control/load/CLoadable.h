@@ -5,7 +5,7 @@
 #include "control/load/CPageHost.h"
 #include "control/load/CUrlSource.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <atomic>
 #include <cstdint>

@@ -14,9 +14,9 @@
 #include "control/load/LocalTargets.h"
 #include "control/load/NavFlags.h"
 #include "control/load/UrlShortcut.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/ViewRecords.h"
+#include "control/url/CUrl.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -372,8 +372,7 @@ CHtmlPage* CNavigation::OpenUrl(CUrl url, unsigned flags, const NavOrigin& origi
     // came before this look.
     const int http = loaded->GetHttpStatus();
     const bool standsForStatus = loaded->NeedsStatusPage() || http == 401 || http == 407;
-    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && standsForStatus
-        && loading) {
+    if (m_current && loaded->GetDisplayRole() == CHtmlPage::RoleNew && standsForStatus && loading) {
         if (makeCurrent) {
             SetPendingPage(loaded);
             m_shownUrl = FullText(loaded->GetUrl());

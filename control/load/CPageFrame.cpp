@@ -4,7 +4,7 @@
 #include "control/document/CFrameElement.h"
 #include "control/load/CHtmlPage.h"
 #include "control/load/CPageLayout.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 #include "platform/win/Dc.h"
 
 namespace marvik {

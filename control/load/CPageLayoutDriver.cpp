@@ -6,11 +6,11 @@
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageHost.h"
 #include "control/load/PageMessages.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CPageView.h"
 #include "control/render/PageUse.h"
+#include "control/url/StringHelpers.h"
 #include "platform/win/Dc.h"
 #include "platform/win/PrivateEvent.h"
 

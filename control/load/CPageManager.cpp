@@ -8,7 +8,7 @@
 #include "control/load/CreateUrlSource.h"
 #include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <unistd.h>
 

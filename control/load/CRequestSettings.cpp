@@ -1,8 +1,8 @@
 #include "control/load/CRequestSettings.h"
 
 #include "control/load/Base64Encode.h"
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 

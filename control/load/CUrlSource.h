@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control/load/CContentBuffer.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 #include "platform/base/IByteReader.h"
 
 #include <atomic>

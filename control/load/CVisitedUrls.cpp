@@ -1,6 +1,6 @@
 #include "control/load/CVisitedUrls.h"
 
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "control/load/CJobHost.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <atomic>
 #include <chrono>

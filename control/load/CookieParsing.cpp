@@ -1,8 +1,8 @@
 #include "control/load/CookieParsing.h"
 
 #include "control/load/NextToken.h"
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/NumberText.h"
 #include "platform/net/HostLookup.h"
 

@@ -4,7 +4,7 @@
 #include "control/load/CHttpSource.h"
 #include "control/load/CMemorySource.h"
 #include "control/load/CResourceSource.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 #include <string>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "control/load/CPageManager.h"
 #include "control/load/HtmlEscape.h"
 #include "control/load/PageSaving.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/FileUrl.h"
 
 #include <dirent.h>

@@ -2,7 +2,7 @@
 
 #include "control/load/CHtmlPage.h"
 #include "control/load/InternalUrl.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 namespace marvik {
 

@@ -1,7 +1,7 @@
 #include "control/load/FindPageByText.h"
 
 #include "control/load/CPageManager.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 namespace marvik {
 

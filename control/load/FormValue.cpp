@@ -1,6 +1,6 @@
 #include "control/load/FormValue.h"
 
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 

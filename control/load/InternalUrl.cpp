@@ -1,6 +1,6 @@
 #include "control/load/InternalUrl.h"
 
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 namespace marvik {
 

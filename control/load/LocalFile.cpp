@@ -1,7 +1,7 @@
 #include "control/load/LocalFile.h"
 
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

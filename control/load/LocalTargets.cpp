@@ -1,7 +1,7 @@
 #include "control/load/LocalTargets.h"
 
 #include "control/load/InternalUrl.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 namespace marvik {
 namespace {

@@ -1,6 +1,6 @@
 #include "control/load/PublicSuffix.h"
 
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/net/HostLookup.h"
 
 #include <libpsl.h>

@@ -1,6 +1,6 @@
 #include "control/load/SaveFileName.h"
 
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <sys/stat.h>
 

@@ -6,7 +6,7 @@
 #include "control/load/HtmlEscape.h"
 #include "control/load/LoadStates.h"
 #include "control/load/PageSaving.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 namespace {

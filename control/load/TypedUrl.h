@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "control/parser/CHtmlParser.h"
 
 #include "control/document/CDocumentStore.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/parser/HtmlColour.h"
 #include "control/parser/HtmlSymbols.h"
 #include "control/parser/SSYaccStackEntry.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/NumberText.h"
 

@@ -54,12 +54,12 @@
 #include "control/document/COrderedListElement.h"
 #include "control/document/CRuleElement.h"
 #include "control/document/CTextElement.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/HtmlSymbols.h"
 #include "control/parser/IHtmlLoader.h"
 #include "control/parser/ListNumber.h"
 #include "control/parser/SSYaccStackEntry.h"
+#include "control/url/StringHelpers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -28,9 +28,9 @@
 #include "control/document/CIsIndexElement.h"
 #include "control/document/CSelectElement.h"
 #include "control/document/CTextAreaElement.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/HtmlSymbols.h"
+#include "control/url/StringHelpers.h"
 
 #include <utility>
 

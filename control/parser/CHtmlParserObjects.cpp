@@ -40,10 +40,10 @@
 #include "control/document/CMapElement.h"
 #include "control/document/CMetaElement.h"
 #include "control/document/CSoundElement.h"
-#include "control/load/url/StringHelpers.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/HtmlSymbols.h"
 #include "control/parser/IHtmlLoader.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 

@@ -6,9 +6,9 @@
 #include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
 #include "control/document/CFontElement.h"
+#include "control/document/IFontCache.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/HtmlSymbols.h"
-#include "control/parser/IFontCache.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>

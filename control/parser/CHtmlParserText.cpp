@@ -2,8 +2,8 @@
 // the title while one is open, is dropped while the store suppresses text (inside HEAD), and
 // otherwise goes to the document, with blanks kept or collapsed.
 #include "control/document/CDocumentStore.h"
+#include "control/document/IFontCache.h"
 #include "control/parser/CHtmlParser.h"
-#include "control/parser/IFontCache.h"
 
 namespace marvik {
 

@@ -1,6 +1,6 @@
 #include "control/parser/HtmlColour.h"
 
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 #include <algorithm>
 #include <array>

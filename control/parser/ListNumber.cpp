@@ -1,7 +1,7 @@
 #include "control/parser/ListNumber.h"
 
 #include "control/document/COrderedListElement.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 

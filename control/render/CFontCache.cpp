@@ -1,7 +1,7 @@
 #include "control/render/CFontCache.h"
 
 #include "control/document/ElementCodes.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/win/Dc.h"
 #include "platform/win/FontFaces.h"
 

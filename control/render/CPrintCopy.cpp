@@ -1,6 +1,6 @@
 #include "control/render/CPrintCopy.h"
 
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include "control/document/CDocumentStore.h"
 #include "control/render/CFlowLayout.h"

@@ -2,7 +2,6 @@
 #include "control/render/CSelection.h"
 
 #include "control/document/CDocumentStore.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
@@ -11,6 +10,7 @@
 #include "control/render/ISelectionView.h"
 #include "control/render/PrefixSearch.h"
 #include "control/render/SelectionState.h"
+#include "control/url/CUrl.h"
 #include "platform/win/Dc.h"
 #include "platform/win/TabRule.h"
 

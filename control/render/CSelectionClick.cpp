@@ -9,11 +9,11 @@
 #include "control/document/CImageElement.h"
 #include "control/document/CInputElement.h"
 #include "control/document/CMapElement.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/ILayoutHost.h"
 #include "control/render/ILayoutPage.h"
 #include "control/render/PaintProperties.h"
+#include "control/url/CUrl.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/url/CUrl.h"
 #include "control/render/ILayoutPage.h"
+#include "control/url/CUrl.h"
 
 #include <string>
 

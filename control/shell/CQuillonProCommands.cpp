@@ -11,10 +11,10 @@
 #include "control/load/InternalUrl.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/ControlMenu.h"
 #include "control/shell/HeldReferences.h"
 #include "control/shell/TitleButtonTable.h"
+#include "control/url/CUrl.h"
 
 namespace marvik {
 

@@ -5,10 +5,10 @@
 #include "control/load/CNavigation.h"
 #include "control/load/CPageFrame.h"
 #include "control/load/CPageManager.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/media/CMediaPlayerFactory.h"
 #include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 
 #include <limits>

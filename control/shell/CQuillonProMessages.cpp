@@ -10,7 +10,6 @@
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
 #include "control/load/PageMessages.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/ViewMessages.h"
 #include "control/render/ViewRecords.h"
@@ -20,6 +19,7 @@
 #include "control/shell/ControlMessages.h"
 #include "control/shell/HeldReferences.h"
 #include "control/shell/QuillonEvents.h"
+#include "control/url/CUrl.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/win/PrivateEvent.h"
 

@@ -7,9 +7,9 @@
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/HeldReferences.h"
+#include "control/url/CUrl.h"
 
 #include <QApplication>
 

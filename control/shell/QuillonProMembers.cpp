@@ -9,8 +9,8 @@
 #include "control/load/HostCache.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/CQuillonStringCollection.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 #include "control/load/CHtmlPage.h"
 #include "control/load/CLoadable.h"
 #include "control/load/CPageManager.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/CQuillonHandleCollection.h"
 #include "control/shell/CQuillonPageListCollection.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "control/load/CRequestSettings.h"
 #include "control/load/SocketGlobals.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/DocumentFonts.h"
+#include "control/url/CUrl.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 namespace marvik {
 

@@ -7,7 +7,7 @@
 #include "control/document/CSelectElement.h"
 #include "control/document/CTextAreaElement.h"
 #include "control/document/tests/RecordingDoubles.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <gtest/gtest.h>
 

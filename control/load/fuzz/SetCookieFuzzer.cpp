@@ -6,7 +6,7 @@
 #include "control/load/CookieParsing.h"
 #include "control/load/NextToken.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <algorithm>
 #include <cstddef>

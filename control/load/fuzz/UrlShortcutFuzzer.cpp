@@ -4,7 +4,7 @@
 #include "control/load/UrlShortcut.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/fuzz/TempFolder.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 #include "platform/base/FileUrl.h"
 
 #include <cstddef>

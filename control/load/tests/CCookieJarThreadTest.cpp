@@ -3,7 +3,7 @@
 #include "control/load/CCookieJar.h"
 
 #include "control/load/tests/CookieTimes.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

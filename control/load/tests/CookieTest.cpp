@@ -4,7 +4,7 @@
 #include "control/load/CookieParsing.h"
 #include "control/load/PublicSuffix.h"
 #include "control/load/tests/CookieTimes.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

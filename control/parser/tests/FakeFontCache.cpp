@@ -1,7 +1,7 @@
 #include "control/parser/tests/FakeFontCache.h"
 
 #include "control/document/ElementCodes.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/StringHelpers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/parser/IFontCache.h"
+#include "control/document/IFontCache.h"
 
 #include <initializer_list>
 #include <set>

@@ -1,5 +1,5 @@
-#include "control/load/url/CUrl.h"
 #include "control/render/tests/SelectionTesting.h"
+#include "control/url/CUrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/load/url/CUrl.h"
 #include "control/render/CPageView.h"
 #include "control/render/ISelection.h"
 #include "control/render/tests/ObjectLayoutTesting.h"
+#include "control/url/CUrl.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/PostSeam.h"
 #include "platform/win/PrivateEvent.h"

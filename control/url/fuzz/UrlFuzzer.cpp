@@ -2,8 +2,8 @@
 // before the first NUL are the reference, the bytes after it, when present, its base. Parsing,
 // resolving and composing accept anything, keep their flags consistent with the scheme and never
 // make a key longer than the full URL.
-#include "control/load/url/CUrl.h"
-#include "control/load/url/StringHelpers.h"
+#include "control/url/CUrl.h"
+#include "control/url/StringHelpers.h"
 
 #include <cstddef>
 #include <cstdint>

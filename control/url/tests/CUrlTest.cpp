@@ -1,4 +1,4 @@
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "control/load/CNavigation.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/LateBound.h"
 

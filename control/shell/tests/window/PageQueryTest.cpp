@@ -5,10 +5,10 @@
 #include "control/load/CObjectManager.h"
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 
 #include <gtest/gtest.h>

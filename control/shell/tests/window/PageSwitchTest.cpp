@@ -5,8 +5,8 @@
 #include "control/load/CPageManager.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/tests/window/WindowTesting.h"
+#include "control/url/CUrl.h"
 #include "platform/win/testing/ManualClock.h"
 #include "testsupport/ScriptedHttpServer.h"
 

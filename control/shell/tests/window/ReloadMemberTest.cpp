@@ -8,9 +8,9 @@
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
 #include "control/load/NavigateRequest.h"
-#include "control/load/url/CUrl.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
+#include "control/url/CUrl.h"
 #include "platform/com/LateBound.h"
 
 #include <gtest/gtest.h>

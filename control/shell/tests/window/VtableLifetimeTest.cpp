@@ -7,9 +7,9 @@
 #include "control/load/CPageFrame.h"
 #include "control/load/LoadStates.h"
 #include "control/load/NavFlags.h"
-#include "control/load/url/CUrl.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
+#include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/SinkDispatch.h"
 
