@@ -3,9 +3,9 @@
 // against libcurl's easy interface doing the same, HTTP/1.0 with a fresh connection per request and
 // the body kept in memory. The last entry's label compares the two: the aim is at most 1.2 times
 // libcurl's time.
-#include "control/load/CHttpResponse.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CreateUrlSource.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/net/CreateUrlSource.h"
 #include "testsupport/ScriptedHttpServer.h"
 
 #include <benchmark/benchmark.h>

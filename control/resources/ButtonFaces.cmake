@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/CompileInResources.cmake)
 compile_in_resources(
   TARGET marvik_shell
   OUTPUT ${CMAKE_BINARY_DIR}/generated/control/shell/ButtonFacePictures.cpp
-  HEADER control/shell/ButtonFaces.h FUNCTION registerButtonFacePictures
+  HEADER control/shell/chrome/ButtonFaces.h FUNCTION registerButtonFacePictures
   TYPE ButtonFacePictureType
   SIGNATURE 89504e47
   ENTRIES

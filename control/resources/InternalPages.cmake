@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/CompileInResources.cmake)
 compile_in_resources(
   TARGET marvik_load
   OUTPUT ${CMAKE_BINARY_DIR}/generated/control/load/InternalPages.cpp
-  HEADER control/load/InternalPages.h FUNCTION registerInternalPages TYPE InternalPageType
+  HEADER control/load/net/InternalPages.h FUNCTION registerInternalPages TYPE InternalPageType
   ENTRIES
     297 LoadingPicture.gif
     298 FailedPicture.gif

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/load/CPageHost.h"
-#include "control/shell/CBusyAnimation.h"
-#include "control/shell/ControlFrame.h"
+#include "control/load/host/CPageHost.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonProperties.h"
+#include "control/shell/chrome/CBusyAnimation.h"
+#include "control/shell/chrome/ControlFrame.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/DispatchObject.h"

@@ -1,7 +1,7 @@
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CNavigation.h"
-#include "control/load/NavigateRequest.h"
+#include "control/load/host/NavigateRequest.h"
+#include "control/load/navigation/CNavigation.h"
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/QuillonEvents.h"
 

@@ -1,13 +1,13 @@
 #include "control/shell/CQuillonPro.h"
 
 #include "control/document/windows/QtFormWindowFactory.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/media/CMediaPlayerFactory.h"
-#include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/ProcessControlLock.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 

@@ -2,10 +2,10 @@
 // commands run with the key code as the container's sinks left it.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/shell/CQuillonEvents.h"
@@ -13,7 +13,7 @@
 #include "control/shell/HeldReferences.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/QuillonPropertyTable.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "control/url/CUrl.h"
 #include "platform/base/WinKeys.h"
 #include "platform/com/Variant.h"

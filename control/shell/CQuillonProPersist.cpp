@@ -1,9 +1,9 @@
 #include "control/shell/CQuillonPro.h"
 
-#include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/PersistedStream.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "platform/com/IStorage.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/StockPropertyPages.h"

@@ -2,9 +2,9 @@
 // context that the container supplies, or printed whole through a print job.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
 #include "control/render/CPageList.h"

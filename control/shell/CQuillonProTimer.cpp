@@ -2,11 +2,11 @@
 // layout of what arrived, the shown page's refresh, the buttons.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CHttpResponse.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "control/shell/HeldReferences.h"
 #include "control/url/CUrl.h"

@@ -1,13 +1,13 @@
 #include "control/shell/ControlProcess.h"
 
-#include "control/load/CSocketLock.h"
-#include "control/load/InternalPages.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/CSocketLock.h"
+#include "control/load/net/InternalPages.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/parser/HtmlTables.h"
 #include "control/parser/SSException.h"
-#include "control/shell/ButtonFaces.h"
 #include "control/shell/ControlMouseHook.h"
 #include "control/shell/ProcessControlLock.h"
+#include "control/shell/chrome/ButtonFaces.h"
 #include "platform/win/MouseHook.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 #include "platform/com/IUnknown.h"
 
 namespace marvik {

@@ -1,9 +1,9 @@
 // The object handles that name pages, frame pages and pictures, and the windows of their views.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CLoadable.h"
-#include "control/load/CPageFrame.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "platform/com/WindowHandles.h"
 

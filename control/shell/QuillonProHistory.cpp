@@ -3,12 +3,12 @@
 #include "control/shell/CQuillonPro.h"
 
 #include "control/document/FormEncoding.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CInternalCommands.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/NavFlags.h"
-#include "control/load/NavOrigin.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/host/NavOrigin.h"
+#include "control/load/navigation/CInternalCommands.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/CQuillonProWindow.h"
 #include "platform/com/Bstr.h"
 

@@ -1,11 +1,11 @@
 #include "control/shell/QuillonProLib.h"
 
-#include "control/shell/CQuillonDWordCollection.h"
-#include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/IQuillonPro.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonProTable.h"
+#include "control/shell/collections/CQuillonDWordCollection.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "platform/com/TypeLibrary.h"
 
 #include <limits>

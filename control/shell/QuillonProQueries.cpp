@@ -2,11 +2,11 @@
 // links and its lists of objects and frames.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CLoadable.h"
-#include "control/load/CPageManager.h"
-#include "control/shell/CQuillonHandleCollection.h"
-#include "control/shell/CQuillonPageListCollection.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/shell/collections/CQuillonHandleCollection.h"
+#include "control/shell/collections/CQuillonPageListCollection.h"
 #include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 

@@ -2,9 +2,9 @@
 // selection and find.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/shell/CQuillonProWindow.h"

@@ -2,10 +2,10 @@
 // lies at a point or a text offset.
 #include "control/shell/CQuillonPro.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"

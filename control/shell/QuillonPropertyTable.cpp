@@ -1,7 +1,7 @@
 #include "control/shell/QuillonPropertyTable.h"
 
-#include "control/load/CRequestSettings.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/host/CRequestSettings.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/render/DocumentFonts.h"
 #include "control/url/CUrl.h"
 

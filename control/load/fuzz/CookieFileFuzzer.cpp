@@ -1,10 +1,10 @@
 // Cookie files as a damaged or hostile disk may hold them, read by the jar from a real file. What
 // it keeps has not expired, cannot break the "Cookie:" line, stays within the jar's bounds, and is
 // written and read back unchanged.
-#include "control/load/CCookieJar.h"
-#include "control/load/CookieFile.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/fuzz/TempFolder.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CookieFile.h"
 
 #include <cstddef>
 #include <cstdint>

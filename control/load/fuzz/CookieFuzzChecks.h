@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/load/CCookieJar.h"
-#include "control/load/CHttpCookie.h"
-#include "control/load/PublicSuffix.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CHttpCookie.h"
+#include "control/load/net/PublicSuffix.h"
 
 #include <cstdlib>
 #include <map>

@@ -2,12 +2,12 @@
 
 // What must hold for any response a server sends, read as the HTTP source reads it: used by the
 // response fuzzer and by the mutation test of the ordinary build.
-#include "control/load/CCookieJar.h"
-#include "control/load/CHttpResponse.h"
-#include "control/load/CMemorySource.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CookieParsing.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/net/CMemorySource.h"
+#include "control/load/net/CookieParsing.h"
 #include "control/load/tests/SourceTesting.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 // META lines that set cookies and refreshes), the load ends in a state, keeps no more than it was
 // given, and parses the same document when it parses its stored content again.
 #include "control/document/testing/DocumentDump.h"
-#include "control/load/CCookieJar.h"
-#include "control/load/CHtmlPage.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/parser/tests/FakeFontCache.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // the bytes after it, when present, the request URL. Whatever the jar keeps is a cookie of the
 // request host that cannot break the "Cookie:" line, within the jar's bounds; dates give times a
 // 32-bit expiry holds.
-#include "control/load/CCookieJar.h"
-#include "control/load/CookieParsing.h"
-#include "control/load/NextToken.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CookieParsing.h"
+#include "control/load/net/NextToken.h"
 #include "control/url/CUrl.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Shortcut files as a damaged or hostile disk may hold them, read from a real file: the URL found
 // is one line's, cut to its limit. The same bytes taken as a URL are written as a shortcut and
 // read back as written, trimmed.
-#include "control/load/UrlShortcut.h"
 #include "control/load/fuzz/CookieFuzzChecks.h"
 #include "control/load/fuzz/TempFolder.h"
+#include "control/load/net/UrlShortcut.h"
 #include "control/url/StringHelpers.h"
 #include "platform/base/FileUrl.h"
 

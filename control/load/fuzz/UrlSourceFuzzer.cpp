@@ -4,10 +4,10 @@
 // its bytes, looking ahead loses nothing, and a wrapper page names its URL in one attribute.
 // The last step of a file search, the bare name in the working folder, may open a file of the
 // folder the fuzzer was started in: sources only read, and what they read is capped.
-#include "control/load/CFileSource.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/InternalPages.h"
 #include "control/load/fuzz/TempFolder.h"
+#include "control/load/net/CFileSource.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/net/InternalPages.h"
 #include "control/load/tests/SourceTesting.h"
 
 #include <cstddef>

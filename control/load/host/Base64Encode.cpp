@@ -1,4 +1,4 @@
-#include "control/load/Base64Encode.h"
+#include "control/load/host/Base64Encode.h"
 
 #include <cstdint>
 

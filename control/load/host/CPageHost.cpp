@@ -1,4 +1,4 @@
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/load/CPageLayout.h"
-#include "control/load/CPageSettings.h"
-#include "control/load/CRequestSettings.h"
-#include "control/load/NavOrigin.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/host/CPageSettings.h"
+#include "control/load/host/CRequestSettings.h"
+#include "control/load/host/NavOrigin.h"
 #include "control/parser/HtmlTableSet.h"
 #include "control/render/PaintProperties.h"
 #include "platform/base/Rect.h"

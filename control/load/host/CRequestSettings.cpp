@@ -1,6 +1,6 @@
-#include "control/load/CRequestSettings.h"
+#include "control/load/host/CRequestSettings.h"
 
-#include "control/load/Base64Encode.h"
+#include "control/load/host/Base64Encode.h"
 #include "control/url/CUrl.h"
 #include "control/url/StringHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "control/load/CJobHost.h"
+#include "control/load/jobs/CJobHost.h"
 
 namespace marvik {
 

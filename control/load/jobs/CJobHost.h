@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "control/load/CLoadable.h"
+#include "control/load/jobs/CLoadable.h"
 
-#include "control/load/CWorkerThread.h"
+#include "control/load/jobs/CWorkerThread.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/PrivateEvent.h"
 

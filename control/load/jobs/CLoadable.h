@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/load/CContentBuffer.h"
-#include "control/load/CHttpResponse.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CUrlSource.h"
-#include "control/load/LoadStates.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/net/CUrlSource.h"
 #include "control/url/CUrl.h"
 
 #include <atomic>

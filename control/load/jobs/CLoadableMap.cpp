@@ -1,8 +1,8 @@
-#include "control/load/CLoadableMap.h"
+#include "control/load/jobs/CLoadableMap.h"
 
-#include "control/load/CLoadable.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CWorkerThread.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/jobs/CWorkerThread.h"
 
 #include <utility>
 

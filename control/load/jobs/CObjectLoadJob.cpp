@@ -1,7 +1,7 @@
-#include "control/load/CObjectLoadJob.h"
+#include "control/load/jobs/CObjectLoadJob.h"
 
-#include "control/load/CLoadable.h"
-#include "control/load/CreateUrlSource.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/net/CreateUrlSource.h"
 
 namespace marvik {
 

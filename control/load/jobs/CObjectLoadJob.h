@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CWorkerThread.h"
+#include "control/load/jobs/CWorkerThread.h"
 
 namespace marvik {
 

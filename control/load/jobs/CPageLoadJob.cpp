@@ -1,7 +1,7 @@
-#include "control/load/CPageLoadJob.h"
+#include "control/load/jobs/CPageLoadJob.h"
 
-#include "control/load/CLoadable.h"
-#include "control/load/CreateUrlSource.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/net/CreateUrlSource.h"
 
 namespace marvik {
 

@@ -1,9 +1,9 @@
-#include "control/load/CWorkerThread.h"
+#include "control/load/jobs/CWorkerThread.h"
 
-#include "control/load/CHttpResponse.h"
-#include "control/load/CLoadable.h"
-#include "control/load/CUrlSource.h"
-#include "control/load/WorkerEnds.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/jobs/WorkerEnds.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/net/CUrlSource.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

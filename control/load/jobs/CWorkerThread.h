@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CJobHost.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/CJobHost.h"
+#include "control/load/jobs/LoadStates.h"
 #include "control/url/CUrl.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "control/load/WorkerEnds.h"
+#include "control/load/jobs/WorkerEnds.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/NavOrigin.h"
+#include "control/load/host/NavOrigin.h"
 
 #include <string>
 

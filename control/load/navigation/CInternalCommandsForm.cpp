@@ -1,17 +1,17 @@
 // The buttons of the status page's form ("Quillon://Command/statuspage?..."): show the page,
 // dismiss it, save it or its text, log in, or try again.
-#include "control/load/CInternalCommands.h"
+#include "control/load/navigation/CInternalCommands.h"
 
-#include "control/load/CContentBuffer.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CHttpResponse.h"
-#include "control/load/CPageManager.h"
-#include "control/load/FindPageByText.h"
-#include "control/load/FormValue.h"
-#include "control/load/LoadStates.h"
-#include "control/load/PageSaving.h"
-#include "control/load/SaveFileName.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/navigation/FindPageByText.h"
+#include "control/load/navigation/PageSaving.h"
+#include "control/load/navigation/SaveFileName.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/FormValue.h"
 #include "control/url/CUrl.h"
 #include "control/url/StringHelpers.h"
 

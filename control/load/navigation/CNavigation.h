@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/load/CPageHost.h"
-#include "control/load/NavOrigin.h"
-#include "control/load/NavigateRequest.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/host/NavOrigin.h"
+#include "control/load/host/NavigateRequest.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CPageManager.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CMemorySource.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageLayout.h"
-#include "control/load/CPageLoadJob.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/InternalUrl.h"
-#include "control/load/LoadStates.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/jobs/CPageLoadJob.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/net/CMemorySource.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/net/InternalUrl.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/url/CUrl.h"
 
 #include <unistd.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "control/load/CHistoryList.h"
-#include "control/load/CHistoryOwner.h"
-#include "control/load/CLoadableMap.h"
-#include "control/load/CObjectManager.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/jobs/CLoadableMap.h"
+#include "control/load/navigation/CHistoryOwner.h"
+#include "control/load/page/CHistoryList.h"
+#include "control/load/page/CObjectManager.h"
 
 #include <string>
 #include <utility>

@@ -1,13 +1,13 @@
-#include "control/load/CapturePage.h"
+#include "control/load/navigation/CapturePage.h"
 
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
-#include "control/load/InternalUrl.h"
-#include "control/load/LoadStates.h"
-#include "control/load/PageSaving.h"
-#include "control/load/SaveFileName.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/navigation/PageSaving.h"
+#include "control/load/navigation/SaveFileName.h"
+#include "control/load/net/InternalUrl.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
-#include "control/load/DirectoryPage.h"
+#include "control/load/navigation/DirectoryPage.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageManager.h"
-#include "control/load/HtmlEscape.h"
-#include "control/load/PageSaving.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/navigation/HtmlEscape.h"
+#include "control/load/navigation/PageSaving.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/url/StringHelpers.h"
 #include "platform/base/FileUrl.h"
 

@@ -1,6 +1,6 @@
-#include "control/load/FindPageByText.h"
+#include "control/load/navigation/FindPageByText.h"
 
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CPageManager.h"
 #include "control/url/CUrl.h"
 
 namespace marvik {

@@ -1,9 +1,9 @@
-#include "control/load/HistoryPage.h"
+#include "control/load/navigation/HistoryPage.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageManager.h"
-#include "control/load/HtmlEscape.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/navigation/HtmlEscape.h"
+#include "control/load/page/CHtmlPage.h"
 
 namespace marvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "control/load/HtmlEscape.h"
+#include "control/load/navigation/HtmlEscape.h"
 
 namespace marvik {
 

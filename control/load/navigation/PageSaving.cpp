@@ -1,8 +1,8 @@
-#include "control/load/PageSaving.h"
+#include "control/load/navigation/PageSaving.h"
 
-#include "control/load/CContentBuffer.h"
-#include "control/load/SaveFileName.h"
-#include "control/load/WriteAll.h"
+#include "control/load/navigation/SaveFileName.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/net/WriteAll.h"
 
 #include <fcntl.h>
 #include <unistd.h>

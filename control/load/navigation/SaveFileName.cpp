@@ -1,4 +1,4 @@
-#include "control/load/SaveFileName.h"
+#include "control/load/navigation/SaveFileName.h"
 
 #include "control/url/CUrl.h"
 

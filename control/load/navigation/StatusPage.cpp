@@ -1,11 +1,11 @@
-#include "control/load/StatusPage.h"
+#include "control/load/navigation/StatusPage.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageManager.h"
-#include "control/load/FailureReasonText.h"
-#include "control/load/HtmlEscape.h"
-#include "control/load/LoadStates.h"
-#include "control/load/PageSaving.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/navigation/HtmlEscape.h"
+#include "control/load/navigation/PageSaving.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/FailureReasonText.h"
 #include "control/url/StringHelpers.h"
 
 namespace marvik {

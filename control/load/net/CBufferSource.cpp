@@ -1,4 +1,4 @@
-#include "control/load/CBufferSource.h"
+#include "control/load/net/CBufferSource.h"
 
 namespace marvik {
 

@@ -1,6 +1,6 @@
-#include "control/load/CContentBuffer.h"
+#include "control/load/net/CContentBuffer.h"
 
-#include "control/load/WriteAll.h"
+#include "control/load/net/WriteAll.h"
 #include "platform/base/TempFolder.h"
 
 #include <fcntl.h>

@@ -1,9 +1,9 @@
-#include "control/load/CCookieJar.h"
+#include "control/load/net/CCookieJar.h"
 
-#include "control/load/CookieFile.h"
-#include "control/load/CookieParsing.h"
-#include "control/load/PublicSuffix.h"
-#include "control/load/WriteAll.h"
+#include "control/load/net/CookieFile.h"
+#include "control/load/net/CookieParsing.h"
+#include "control/load/net/PublicSuffix.h"
+#include "control/load/net/WriteAll.h"
 #include "control/url/StringHelpers.h"
 
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "control/load/CFileSource.h"
+#include "control/load/net/CFileSource.h"
 
-#include "control/load/LocalFile.h"
+#include "control/load/net/LocalFile.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "control/load/CHttpConnection.h"
+#include "control/load/net/CHttpConnection.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CTcpSocket.h"
+#include "control/load/net/CTcpSocket.h"
 
 #include <atomic>
 #include <cstddef>

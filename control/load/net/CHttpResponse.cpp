@@ -1,9 +1,9 @@
-#include "control/load/CHttpResponse.h"
+#include "control/load/net/CHttpResponse.h"
 
-#include "control/load/CCookieJar.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CUrlSource.h"
-#include "control/load/NextToken.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CUrlSource.h"
+#include "control/load/net/NextToken.h"
 #include "control/url/StringHelpers.h"
 #include "platform/base/NumberText.h"
 

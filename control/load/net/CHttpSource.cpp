@@ -1,8 +1,8 @@
-#include "control/load/CHttpSource.h"
+#include "control/load/net/CHttpSource.h"
 
-#include "control/load/Base64Encode.h"
-#include "control/load/CCookieJar.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/Base64Encode.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CCookieJar.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/load/CHttpConnection.h"
-#include "control/load/CRequestSettings.h"
-#include "control/load/CUrlSource.h"
+#include "control/load/host/CRequestSettings.h"
+#include "control/load/net/CHttpConnection.h"
+#include "control/load/net/CUrlSource.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "control/load/CMemorySource.h"
+#include "control/load/net/CMemorySource.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CUrlSource.h"
+#include "control/load/net/CUrlSource.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "control/load/CResourceSource.h"
+#include "control/load/net/CResourceSource.h"
 
-#include "control/load/InternalPages.h"
+#include "control/load/net/InternalPages.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/ResourceRegistry.h"
 

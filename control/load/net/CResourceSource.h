@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CMemorySource.h"
+#include "control/load/net/CMemorySource.h"
 
 namespace marvik {
 

@@ -1,4 +1,4 @@
-#include "control/load/CSocketLock.h"
+#include "control/load/net/CSocketLock.h"
 
 namespace marvik {
 

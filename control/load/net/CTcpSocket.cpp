@@ -1,8 +1,8 @@
-#include "control/load/CTcpSocket.h"
+#include "control/load/net/CTcpSocket.h"
 
-#include "control/load/CSocketLock.h"
-#include "control/load/HostCache.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/CSocketLock.h"
+#include "control/load/net/HostCache.h"
+#include "control/load/net/SocketGlobals.h"
 #include "platform/net/HostLookup.h"
 #include "platform/net/StreamSocket.h"
 

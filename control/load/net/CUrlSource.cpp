@@ -1,6 +1,6 @@
-#include "control/load/CUrlSource.h"
+#include "control/load/net/CUrlSource.h"
 
-#include "control/load/WriteAll.h"
+#include "control/load/net/WriteAll.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CContentBuffer.h"
+#include "control/load/net/CContentBuffer.h"
 #include "control/url/CUrl.h"
 #include "platform/base/IByteReader.h"
 

@@ -1,4 +1,4 @@
-#include "control/load/CookieFile.h"
+#include "control/load/net/CookieFile.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CHttpCookie.h"
+#include "control/load/net/CHttpCookie.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "control/load/CookieParsing.h"
+#include "control/load/net/CookieParsing.h"
 
-#include "control/load/NextToken.h"
+#include "control/load/net/NextToken.h"
 #include "control/url/CUrl.h"
 #include "control/url/StringHelpers.h"
 #include "platform/base/NumberText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CHttpCookie.h"
+#include "control/load/net/CHttpCookie.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "control/load/CreateUrlSource.h"
+#include "control/load/net/CreateUrlSource.h"
 
-#include "control/load/CFileSource.h"
-#include "control/load/CHttpSource.h"
-#include "control/load/CMemorySource.h"
-#include "control/load/CResourceSource.h"
+#include "control/load/net/CFileSource.h"
+#include "control/load/net/CHttpSource.h"
+#include "control/load/net/CMemorySource.h"
+#include "control/load/net/CResourceSource.h"
 #include "control/url/StringHelpers.h"
 
 #include <string>

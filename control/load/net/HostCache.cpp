@@ -1,6 +1,6 @@
-#include "control/load/HostCache.h"
+#include "control/load/net/HostCache.h"
 
-#include "control/load/CSocketLock.h"
+#include "control/load/net/CSocketLock.h"
 
 #include <cerrno>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "control/load/InternalUrl.h"
+#include "control/load/net/InternalUrl.h"
 
 #include "control/url/CUrl.h"
 

@@ -1,4 +1,4 @@
-#include "control/load/LocalFile.h"
+#include "control/load/net/LocalFile.h"
 
 #include "control/url/CUrl.h"
 #include "control/url/StringHelpers.h"

@@ -1,6 +1,6 @@
-#include "control/load/LocalTargets.h"
+#include "control/load/net/LocalTargets.h"
 
-#include "control/load/InternalUrl.h"
+#include "control/load/net/InternalUrl.h"
 #include "control/url/CUrl.h"
 
 namespace marvik {

@@ -1,4 +1,4 @@
-#include "control/load/PublicSuffix.h"
+#include "control/load/net/PublicSuffix.h"
 
 #include "control/url/StringHelpers.h"
 #include "platform/net/HostLookup.h"

@@ -1,4 +1,4 @@
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/SocketGlobals.h"
 
 #include <atomic>
 

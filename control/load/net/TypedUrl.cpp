@@ -1,4 +1,4 @@
-#include "control/load/TypedUrl.h"
+#include "control/load/net/TypedUrl.h"
 
 #include "platform/base/FileUrl.h"
 

@@ -1,7 +1,7 @@
-#include "control/load/UrlShortcut.h"
+#include "control/load/net/UrlShortcut.h"
 
-#include "control/load/LocalFile.h"
-#include "control/load/WriteAll.h"
+#include "control/load/net/LocalFile.h"
+#include "control/load/net/WriteAll.h"
 #include "control/url/CUrl.h"
 #include "control/url/StringHelpers.h"
 

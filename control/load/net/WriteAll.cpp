@@ -1,4 +1,4 @@
-#include "control/load/WriteAll.h"
+#include "control/load/net/WriteAll.h"
 
 #include <unistd.h>
 

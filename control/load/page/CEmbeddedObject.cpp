@@ -1,8 +1,8 @@
-#include "control/load/CEmbeddedObject.h"
+#include "control/load/page/CEmbeddedObject.h"
 
-#include "control/load/CPageSettings.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/CPageSettings.h"
+#include "control/load/host/PageMessages.h"
+#include "control/load/net/CreateUrlSource.h"
 #include "control/render/AnimationControls.h"
 #include "control/render/CHtmlImage.h"
 #include "control/url/StringHelpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CLoadable.h"
+#include "control/load/jobs/CLoadable.h"
 #include "control/render/IPaintedObject.h"
 #include "platform/com/ComPtr.h"
 

@@ -1,8 +1,8 @@
 // How an embedded object paints itself into a display item, or tiles a page's background.
-#include "control/load/CEmbeddedObject.h"
+#include "control/load/page/CEmbeddedObject.h"
 
-#include "control/load/CObjectManager.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/page/CObjectManager.h"
 
 #include "control/render/CHtmlImage.h"
 #include "platform/com/FontToQFont.h"

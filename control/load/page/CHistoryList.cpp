@@ -1,6 +1,6 @@
-#include "control/load/CHistoryList.h"
+#include "control/load/page/CHistoryList.h"
 
-#include "control/load/CHistoryOwner.h"
+#include "control/load/navigation/CHistoryOwner.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageLayout.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/host/PageMessages.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFontCache.h"
 #include "platform/win/PrivateEvent.h"

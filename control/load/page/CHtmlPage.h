@@ -2,10 +2,10 @@
 
 #include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
-#include "control/load/CHistoryList.h"
-#include "control/load/CLoadable.h"
-#include "control/load/CObjectEntry.h"
-#include "control/load/CPageSettings.h"
+#include "control/load/host/CPageSettings.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/page/CHistoryList.h"
+#include "control/load/page/CObjectEntry.h"
 #include "control/parser/IHtmlLoader.h"
 #include "control/render/ILayoutPage.h"
 

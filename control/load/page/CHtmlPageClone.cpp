@@ -1,9 +1,9 @@
 // One cached page shown in a second place: a clone reads a copy of its origin's response.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
-#include "control/load/CMemorySource.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageLayout.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/net/CMemorySource.h"
+#include "control/load/page/CPageFrame.h"
 
 namespace marvik {
 namespace {

@@ -1,14 +1,14 @@
 // The frames of a frameset page: its frame map, the frame pages it requests after its layout
 // passes, and the searches over them.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
 #include "control/document/CFrameElement.h"
 #include "control/document/CObjectElement.h"
 #include "control/document/CTableElement.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LocalTargets.h"
-#include "control/load/NavFlags.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/net/LocalTargets.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CHtmlImage.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // What the user does on a page: what lies under a point, the hover under the pointer, the focus
 // moving between form fields, and the commands the fields' windows send.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
 #include "control/document/CFormElement.h"
 #include "control/document/CFormField.h"
 #include "control/document/CFrameElement.h"
 #include "control/document/CInputElement.h"
 #include "control/document/IFormFieldWindow.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/PageMessages.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CDisplayItem.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"

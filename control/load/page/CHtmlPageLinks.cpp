@@ -1,10 +1,10 @@
 // The page's hyperlinks, walked against the parse, and the colour of a link.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
 #include "control/document/CAnchorElement.h"
 #include "control/document/CMapElement.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CVisitedUrls.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/page/CVisitedUrls.h"
 
 #include <mutex>
 

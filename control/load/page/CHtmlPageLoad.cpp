@@ -1,12 +1,12 @@
 // The load-and-parse driver of a page, and the loader its parse calls.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
 #include "control/document/CMetaElement.h"
 #include "control/document/IFontCache.h"
-#include "control/load/CBufferSource.h"
-#include "control/load/CPageLayout.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/NextToken.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/net/CBufferSource.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/net/NextToken.h"
 #include "control/parser/CHtmlLexInput.h"
 #include "control/parser/CHtmlLexer.h"
 #include "control/parser/CHtmlParser.h"

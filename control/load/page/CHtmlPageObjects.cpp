@@ -1,7 +1,7 @@
 // The page's table of its embedded objects, kept on the window thread.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
-#include "control/load/CObjectManager.h"
+#include "control/load/page/CObjectManager.h"
 #include "control/render/CHtmlImage.h"
 #include "control/render/ViewMessages.h"
 #include "platform/win/PrivateEvent.h"

@@ -1,8 +1,8 @@
 // The page's side of its view: the scroll position it keeps and the largest one it allows, the
 // items the view painted and its animation steps.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 
-#include "control/load/CPageLayout.h"
+#include "control/load/host/CPageLayout.h"
 
 #include "control/render/CDisplayItem.h"
 #include "control/render/CDisplayList.h"

@@ -1,10 +1,10 @@
 // A page's status as the control shows and hears of it, and its META refresh.
-#include "control/load/CHtmlPage.h"
-#include "control/load/FailureReasonText.h"
-#include "control/load/InternalUrl.h"
+#include "control/load/net/InternalUrl.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/FailureReasonText.h"
 
-#include "control/load/NavFlags.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/host/PageMessages.h"
 #include "control/url/StringHelpers.h"
 #include "platform/win/Clock.h"
 #include "platform/win/PrivateEvent.h"

@@ -1,4 +1,4 @@
-#include "control/load/CImageWatch.h"
+#include "control/load/page/CImageWatch.h"
 
 #include "control/render/CHtmlImage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CEmbeddedObject.h"
+#include "control/load/page/CEmbeddedObject.h"
 
 namespace marvik {
 

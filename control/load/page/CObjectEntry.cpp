@@ -1,4 +1,4 @@
-#include "control/load/CObjectEntry.h"
+#include "control/load/page/CObjectEntry.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/load/CImageWatch.h"
+#include "control/load/page/CImageWatch.h"
 
 namespace marvik {
 

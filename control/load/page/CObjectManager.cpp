@@ -1,10 +1,10 @@
-#include "control/load/CObjectManager.h"
+#include "control/load/page/CObjectManager.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CObjectLoadJob.h"
-#include "control/load/CPageHost.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/InternalPages.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/jobs/CObjectLoadJob.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/net/InternalPages.h"
+#include "control/load/page/CHtmlPage.h"
 #include "platform/win/Clock.h"
 
 #include <algorithm>

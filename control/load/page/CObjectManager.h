@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CLoadableMap.h"
+#include "control/load/jobs/CLoadableMap.h"
+#include "control/load/page/CEmbeddedObject.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "control/load/CPageFrame.h"
+#include "control/load/page/CPageFrame.h"
 
 #include "control/document/CDocumentStore.h"
 #include "control/document/CFrameElement.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageLayout.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/url/CUrl.h"
 #include "platform/win/Dc.h"
 

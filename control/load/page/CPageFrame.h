@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control/document/IFrameHost.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
 #include "control/render/CPageView.h"
 #include "control/render/ILayoutHost.h"
 

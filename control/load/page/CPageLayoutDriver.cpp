@@ -1,11 +1,11 @@
 // The layout passes of a page and where its view scrolls after them.
-#include "control/load/CPageLayoutDriver.h"
+#include "control/load/page/CPageLayoutDriver.h"
 
 #include "control/document/CAnchorElement.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageHost.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/host/PageMessages.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/CPageView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CObjectEntry.h"
-#include "control/load/CPageLayout.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/page/CObjectEntry.h"
 #include "platform/base/Rect.h"
 #include "platform/win/DcTypes.h"
 

@@ -1,10 +1,10 @@
 // The embedded objects of a laid-out page as they arrive, the settling of the page, its media
 // players and its animated pictures.
-#include "control/load/CPageLayoutDriver.h"
+#include "control/load/page/CPageLayoutDriver.h"
 
 #include "control/document/CImageElement.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageFrame.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/AnimationControls.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CHtmlImage.h"

@@ -1,4 +1,4 @@
-#include "control/load/CVisitedUrls.h"
+#include "control/load/page/CVisitedUrls.h"
 
 #include "control/url/CUrl.h"
 

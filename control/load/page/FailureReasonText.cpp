@@ -1,7 +1,7 @@
-#include "control/load/FailureReasonText.h"
+#include "control/load/page/FailureReasonText.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/InternalUrl.h"
+#include "control/load/net/InternalUrl.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/url/CUrl.h"
 
 namespace marvik {

@@ -1,4 +1,4 @@
-#include "control/load/FormValue.h"
+#include "control/load/page/FormValue.h"
 
 #include "control/url/StringHelpers.h"
 

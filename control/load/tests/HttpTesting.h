@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/load/CCookieJar.h"
-#include "control/load/CHttpResponse.h"
-#include "control/load/CHttpSource.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CHttpResponse.h"
+#include "control/load/net/CHttpSource.h"
 #include "control/load/tests/SocketFixture.h"
 #include "control/load/tests/SourceTesting.h"
 #include "testsupport/ScriptedHttpServer.h"

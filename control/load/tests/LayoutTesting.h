@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CPageLayoutDriver.h"
-#include "control/load/InternalPages.h"
+#include "control/load/net/InternalPages.h"
+#include "control/load/page/CPageLayoutDriver.h"
 #include "control/load/tests/FrameTesting.h"
 #include "control/load/tests/ObjectTesting.h"
 #include "control/render/CDisplayList.h"

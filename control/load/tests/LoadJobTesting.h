@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/load/CLoadable.h"
-#include "control/load/CObjectLoadJob.h"
-#include "control/load/CPageLoadJob.h"
+#include "control/load/jobs/CLoadable.h"
+#include "control/load/jobs/CObjectLoadJob.h"
+#include "control/load/jobs/CPageLoadJob.h"
 #include "control/load/tests/HttpTesting.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/PostSeam.h"

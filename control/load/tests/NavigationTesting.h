@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/load/tests/PageManagerTesting.h"
 #include "platform/base/FileUrl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CObjectManager.h"
-#include "control/load/InternalPages.h"
+#include "control/load/net/InternalPages.h"
+#include "control/load/page/CObjectManager.h"
 #include "control/load/tests/PageTesting.h"
 #include "control/render/CHtmlImage.h"
 #include "control/render/tests/ImageFiles.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/CVisitedUrls.h"
-#include "control/load/NavigateRequest.h"
+#include "control/load/host/NavigateRequest.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CVisitedUrls.h"
 #include "control/load/tests/LayoutTesting.h"
 #include "control/parser/HtmlTables.h"
 

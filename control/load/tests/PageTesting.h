@@ -1,11 +1,11 @@
 #pragma once
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CObjectManager.h"
-#include "control/load/CPageLayout.h"
-#include "control/load/CPageLoadJob.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/PageMessages.h"
+#include "control/load/host/CPageLayout.h"
+#include "control/load/host/PageMessages.h"
+#include "control/load/jobs/CPageLoadJob.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CObjectManager.h"
 #include "control/load/tests/LoadJobTesting.h"
 #include "control/parser/tests/FakeFontCache.h"
 #include "platform/com/ComPtr.h"

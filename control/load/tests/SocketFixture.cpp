@@ -1,7 +1,7 @@
 #include "control/load/tests/SocketFixture.h"
 
-#include "control/load/HostCache.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/HostCache.h"
+#include "control/load/net/SocketGlobals.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

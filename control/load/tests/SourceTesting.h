@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CPageHost.h"
-#include "control/load/CUrlSource.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/net/CUrlSource.h"
 
 #include <cstdint>
 #include <string>

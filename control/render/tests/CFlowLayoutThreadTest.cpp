@@ -4,7 +4,7 @@
 // measured before they are used.
 #include "control/render/tests/FlowLayoutTesting.h"
 
-#include "control/load/CMemorySource.h"
+#include "control/load/net/CMemorySource.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"
 #include "control/render/tests/DisplayListDump.h"

@@ -1,5 +1,5 @@
 #include "control/document/CFrameSetElement.h"
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/tests/SelectionTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "control/render/tests/FlowLayoutTesting.h"
 
-#include "control/load/CreateUrlSource.h"
+#include "control/load/net/CreateUrlSource.h"
 #include "control/parser/HtmlTableSet.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CFlowLayout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageHost.h"
+#include "control/load/host/CPageHost.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/CFontCache.h"
 #include "control/render/ILayoutHost.h"
 #include "platform/com/ComPtr.h"

@@ -3,8 +3,8 @@
 // one screen pixel, then read back with poppler's tools: page count, the header and the words of
 // each page, and at 96 dots per inch the cell's fill and the picture where the pagination put them.
 #include "control/document/CDocumentStore.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CObjectManager.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CObjectManager.h"
 #include "control/parser/HtmlTables.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"

@@ -1,7 +1,7 @@
-#include "control/shell/ButtonFaces.h"
+#include "control/shell/chrome/ButtonFaces.h"
 
 #include "control/render/Bitmaps.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "platform/base/ResourceRegistry.h"
 #include "platform/win/Dib.h"
 #include "platform/win/DibImage.h"

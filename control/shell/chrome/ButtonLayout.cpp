@@ -1,7 +1,7 @@
-#include "control/shell/ButtonLayout.h"
+#include "control/shell/chrome/ButtonLayout.h"
 
-#include "control/shell/ControlFrame.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/ControlFrame.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 
 #include <algorithm>
 #include <array>

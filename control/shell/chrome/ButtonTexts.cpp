@@ -1,4 +1,4 @@
-#include "control/shell/ButtonTexts.h"
+#include "control/shell/chrome/ButtonTexts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "control/shell/CBevelPainter.h"
+#include "control/shell/chrome/CBevelPainter.h"
 
-#include "control/shell/ControlFrame.h"
+#include "control/shell/chrome/ControlFrame.h"
 #include "platform/win/Dc.h"
 
 namespace marvik {

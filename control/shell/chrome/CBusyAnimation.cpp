@@ -1,6 +1,6 @@
-#include "control/shell/CBusyAnimation.h"
+#include "control/shell/chrome/CBusyAnimation.h"
 
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 
 namespace marvik {
 

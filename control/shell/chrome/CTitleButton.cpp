@@ -1,7 +1,7 @@
-#include "control/shell/CTitleButton.h"
+#include "control/shell/chrome/CTitleButton.h"
 
-#include "control/shell/ButtonFaces.h"
 #include "control/shell/ControlMessages.h"
+#include "control/shell/chrome/ButtonFaces.h"
 #include "platform/com/WindowHandles.h"
 #include "platform/win/ControlIds.h"
 #include "platform/win/Mailbox.h"

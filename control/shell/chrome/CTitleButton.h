@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 
 #include <QAbstractButton>
 #include <QPoint>

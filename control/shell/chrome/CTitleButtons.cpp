@@ -1,6 +1,6 @@
-#include "control/shell/CTitleButtons.h"
+#include "control/shell/chrome/CTitleButtons.h"
 
-#include "control/shell/CTitleButton.h"
+#include "control/shell/chrome/CTitleButton.h"
 #include "platform/base/Rect.h"
 #include "platform/win/ControlIds.h"
 

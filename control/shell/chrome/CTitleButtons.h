@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/ButtonLayout.h"
+#include "control/shell/chrome/ButtonLayout.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "control/shell/CToolTipWnd.h"
+#include "control/shell/chrome/CToolTipWnd.h"
 
-#include "control/shell/CToolTipWindow.h"
+#include "control/shell/chrome/CToolTipWindow.h"
 #include "platform/win/Dc.h"
 #include "platform/win/LogFont.h"
 #include "platform/win/Pointer.h"

@@ -1,4 +1,4 @@
-#include "control/shell/ControlFrame.h"
+#include "control/shell/chrome/ControlFrame.h"
 
 #include <algorithm>
 #include <cstdint>

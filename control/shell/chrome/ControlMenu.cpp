@@ -1,4 +1,4 @@
-#include "control/shell/ControlMenu.h"
+#include "control/shell/chrome/ControlMenu.h"
 
 namespace marvik {
 

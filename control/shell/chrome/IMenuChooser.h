@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/ControlMenu.h"
+#include "control/shell/chrome/ControlMenu.h"
 
 #include <vector>
 

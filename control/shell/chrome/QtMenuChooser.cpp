@@ -1,4 +1,4 @@
-#include "control/shell/QtMenuChooser.h"
+#include "control/shell/chrome/QtMenuChooser.h"
 
 #include "platform/base/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "control/shell/CQuillonDWordCollection.h"
+#include "control/shell/collections/CQuillonDWordCollection.h"
 
-#include "control/shell/CQuillonEnumVariant.h"
-#include "control/shell/CollectionMembers.h"
+#include "control/shell/collections/CQuillonEnumVariant.h"
+#include "control/shell/collections/CollectionMembers.h"
 
 namespace marvik {
 

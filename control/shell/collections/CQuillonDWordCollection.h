@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/shell/CCollectionItems.h"
-#include "control/shell/IDWordCollectQuillonPro3.h"
+#include "control/shell/collections/CCollectionItems.h"
+#include "control/shell/collections/IDWordCollectQuillonPro3.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/com/server/ModuleLock.h"
 

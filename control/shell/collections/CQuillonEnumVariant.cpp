@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonEnumVariant.h"
+#include "control/shell/collections/CQuillonEnumVariant.h"
 
 #include <algorithm>
 #include <utility>

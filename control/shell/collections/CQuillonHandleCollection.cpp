@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonHandleCollection.h"
+#include "control/shell/collections/CQuillonHandleCollection.h"
 
 namespace marvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/CQuillonDWordCollection.h"
+#include "control/shell/collections/CQuillonDWordCollection.h"
 
 namespace marvik {
 

@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonPageListCollection.h"
+#include "control/shell/collections/CQuillonPageListCollection.h"
 
 namespace marvik {
 

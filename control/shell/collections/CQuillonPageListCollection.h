@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/CQuillonStringCollection.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 
 namespace marvik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/shell/CCollectionItems.h"
-#include "control/shell/IStringCollectQuillonPro3.h"
+#include "control/shell/collections/CCollectionItems.h"
+#include "control/shell/collections/IStringCollectQuillonPro3.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/com/server/ModuleLock.h"
 

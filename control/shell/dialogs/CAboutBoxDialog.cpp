@@ -1,7 +1,7 @@
-#include "control/shell/CAboutBoxDialog.h"
+#include "control/shell/dialogs/CAboutBoxDialog.h"
 
 #include "control/shell/BuildStamp.h"
-#include "control/shell/ControlDialogs.h"
+#include "control/shell/dialogs/ControlDialogs.h"
 
 #include <QApplication>
 #include <QGroupBox>

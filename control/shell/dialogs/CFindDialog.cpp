@@ -1,7 +1,7 @@
-#include "control/shell/CFindDialog.h"
+#include "control/shell/dialogs/CFindDialog.h"
 
 #include "control/shell/CQuillonPro.h"
-#include "control/shell/ControlDialogs.h"
+#include "control/shell/dialogs/ControlDialogs.h"
 #include "platform/base/Cp1252.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "control/shell/COpenLocationDialog.h"
+#include "control/shell/dialogs/COpenLocationDialog.h"
 
-#include "control/shell/ControlDialogs.h"
+#include "control/shell/dialogs/ControlDialogs.h"
 #include "platform/base/Cp1252.h"
 
 #include <QComboBox>

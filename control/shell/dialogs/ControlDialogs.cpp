@@ -1,4 +1,4 @@
-#include "control/shell/ControlDialogs.h"
+#include "control/shell/dialogs/ControlDialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonBevelPropPage.h"
+#include "control/shell/pages/CQuillonBevelPropPage.h"
 
 #include "platform/com/OleColor.h"
 #include "platform/win/CommonDialogs.h"

@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonDirPropPage.h"
+#include "control/shell/pages/CQuillonDirPropPage.h"
 
 #include "platform/base/Cp1252.h"
 #include "platform/win/CommonDialogs.h"

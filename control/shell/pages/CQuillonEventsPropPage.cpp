@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonEventsPropPage.h"
+#include "control/shell/pages/CQuillonEventsPropPage.h"
 
 #include "control/shell/QuillonEvents.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/CQuillonPropPage.h"
+#include "control/shell/pages/CQuillonPropPage.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonGeneralPropPage.h"
+#include "control/shell/pages/CQuillonGeneralPropPage.h"
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileUrl.h"

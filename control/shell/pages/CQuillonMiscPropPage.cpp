@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonMiscPropPage.h"
+#include "control/shell/pages/CQuillonMiscPropPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

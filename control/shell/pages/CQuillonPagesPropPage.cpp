@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonPagesPropPage.h"
+#include "control/shell/pages/CQuillonPagesPropPage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

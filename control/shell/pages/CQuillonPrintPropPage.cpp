@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonPrintPropPage.h"
+#include "control/shell/pages/CQuillonPrintPropPage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "control/shell/CQuillonPropPage.h"
+#include "control/shell/pages/CQuillonPropPage.h"
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/Rect.h"

@@ -1,6 +1,6 @@
-#include "control/shell/CQuillonProxyPropPage.h"
+#include "control/shell/pages/CQuillonProxyPropPage.h"
 
-#include "control/shell/CStringCollectionDriver.h"
+#include "control/shell/pages/CStringCollectionDriver.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "control/shell/CStringCollectionDriver.h"
+#include "control/shell/pages/CStringCollectionDriver.h"
 
 #include "control/shell/QuillonIds.h"
 #include "platform/com/Bstr.h"

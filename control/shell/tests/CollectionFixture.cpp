@@ -1,8 +1,8 @@
 #include "control/shell/tests/CollectionFixture.h"
 
-#include "control/shell/CQuillonHandleCollection.h"
-#include "control/shell/CQuillonPageListCollection.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/collections/CQuillonHandleCollection.h"
+#include "control/shell/collections/CQuillonPageListCollection.h"
 #include "platform/com/LateBound.h"
 
 #include <gtest/gtest.h>

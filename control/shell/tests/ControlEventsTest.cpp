@@ -1,12 +1,12 @@
 // The control's fourteen events as a container's sinks see them: dispids, arguments in order and
 // form, the enable bits of EventEnableMask, answers by reference, several sinks, and a sink that
 // lets the control go while an event runs.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
-#include "control/load/NavFlags.h"
-#include "control/load/NavigateRequest.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/host/NavigateRequest.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/ILayoutHost.h"
 #include "control/shell/CQuillonEvents.h"
 #include "control/shell/QuillonEvents.h"

@@ -1,9 +1,9 @@
 #include "control/shell/tests/ControlFixture.h"
 
-#include "control/load/Base64Encode.h"
-#include "control/load/CCookieJar.h"
-#include "control/load/CRequestSettings.h"
-#include "control/shell/CQuillonStringCollection.h"
+#include "control/load/host/Base64Encode.h"
+#include "control/load/host/CRequestSettings.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/server/ModuleLock.h"

@@ -1,7 +1,7 @@
-#include "control/shell/CQuillonStringCollection.h"
 #include "control/shell/PersistedStream.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "control/shell/tests/ControlFixture.h"
 #include "control/shell/tests/PersistedStreamCases.h"
 #include "control/shell/tests/SitedFixture.h"

@@ -1,7 +1,7 @@
-#include "control/load/CCookieJar.h"
-#include "control/load/CPageManager.h"
-#include "control/shell/CQuillonStringCollection.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/net/CCookieJar.h"
 #include "control/shell/QuillonPropertyTable.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 #include "control/shell/tests/ControlFixture.h"
 #include "control/shell/tests/SitedFixture.h"
 

@@ -1,7 +1,7 @@
 #include "control/shell/tests/ControlFixture.h"
 
-#include "control/load/CRequestSettings.h"
-#include "control/shell/CQuillonStringCollection.h"
+#include "control/load/host/CRequestSettings.h"
+#include "control/shell/collections/CQuillonStringCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "control/shell/QuillonProLib.h"
 
-#include "control/shell/IDWordCollectQuillonPro3.h"
 #include "control/shell/IQuillonPro.h"
-#include "control/shell/IStringCollectQuillonPro3.h"
 #include "control/shell/QuillonIds.h"
 #include "control/shell/QuillonProTable.h"
+#include "control/shell/collections/IDWordCollectQuillonPro3.h"
+#include "control/shell/collections/IStringCollectQuillonPro3.h"
 #include "platform/com/TypeLibrary.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // goes away under running jobs: nothing a worker touches is freed under it, no thread joins itself,
 // and every reference a job or a posted message carries is released. Built into two binaries, one
 // under AddressSanitizer and one under ThreadSanitizer; each gives the suites a name of its own.
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/LoadJobTesting.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 // The loadable's states and statuses, its cancel, reset and handles, and its content before, during
 // and after Load.
-#include "control/load/CMemorySource.h"
+#include "control/load/net/CMemorySource.h"
 #include "control/load/tests/LoadJobTesting.h"
 
 #include <QObject>

@@ -1,12 +1,12 @@
 // The control's navigation part over the real page cache, with frames and views offscreen: the
 // results of Navigate, the flags and texts BeforeNavigate sees, the container's veto and rewrite,
 // and the current, pending and focus pages with the shown URL and title.
-#include "control/load/CNavigation.h"
+#include "control/load/navigation/CNavigation.h"
 #include "control/document/IFormFieldWindow.h"
 #include "control/document/windows/QtFormWindowFactory.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/UrlShortcut.h"
+#include "control/load/net/UrlShortcut.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/load/tests/NavigationTesting.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"

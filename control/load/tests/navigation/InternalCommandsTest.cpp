@@ -4,11 +4,11 @@
 // scripted server, a temporary DownloadDir, real files and the recording owner.
 #include "control/document/CFormField.h"
 #include "control/document/windows/QtFormWindowFactory.h"
-#include "control/load/Base64Encode.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CInternalCommands.h"
-#include "control/load/NavFlags.h"
+#include "control/load/host/Base64Encode.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/navigation/CInternalCommands.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/load/tests/NavigationTesting.h"
 #include "platform/base/FileUrl.h"
 

@@ -1,9 +1,9 @@
 // What the generated pages insert is escaped, the internal forms' values are read back as
 // submitted, and saved streams land whole or not at all.
-#include "control/load/CContentBuffer.h"
-#include "control/load/FormValue.h"
-#include "control/load/HtmlEscape.h"
-#include "control/load/PageSaving.h"
+#include "control/load/navigation/HtmlEscape.h"
+#include "control/load/navigation/PageSaving.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/page/FormValue.h"
 #include "control/load/tests/FileSizeLimit.h"
 #include "control/parser/CHtmlParser.h"
 #include "testsupport/TempDir.h"

@@ -1,12 +1,12 @@
 // The pages the control generates, loaded through the page manager from the scripted server and
 // read back both as the HTML written and as the page parsed from it.
 #include "control/document/CInputElement.h"
-#include "control/load/CContentBuffer.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CapturePage.h"
-#include "control/load/DirectoryPage.h"
-#include "control/load/HistoryPage.h"
-#include "control/load/StatusPage.h"
+#include "control/load/navigation/CapturePage.h"
+#include "control/load/navigation/DirectoryPage.h"
+#include "control/load/navigation/HistoryPage.h"
+#include "control/load/navigation/StatusPage.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/page/CEmbeddedObject.h"
 #include "control/load/tests/PageManagerTesting.h"
 #include "platform/base/FileUrl.h"
 

@@ -1,5 +1,5 @@
 // The names URLs are saved under, made unique against what the target directory holds.
-#include "control/load/SaveFileName.h"
+#include "control/load/navigation/SaveFileName.h"
 #include "testsupport/TempDir.h"
 
 #include <unistd.h>

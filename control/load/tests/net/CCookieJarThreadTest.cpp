@@ -1,6 +1,6 @@
 // One cookie jar shared by load threads that add cookies and ask for headers, while the window
 // thread saves it, reads it and changes its mode. Built also under ThreadSanitizer.
-#include "control/load/CCookieJar.h"
+#include "control/load/net/CCookieJar.h"
 
 #include "control/load/tests/CookieTimes.h"
 #include "control/url/CUrl.h"

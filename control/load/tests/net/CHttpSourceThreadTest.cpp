@@ -1,6 +1,6 @@
 // HTTP sources read by a load thread while the window thread aborts them. Built also under
 // ThreadSanitizer.
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/HttpTesting.h"
 #include "testsupport/LoopbackListener.h"
 

@@ -1,7 +1,7 @@
-#include "control/load/CTcpSocket.h"
+#include "control/load/net/CTcpSocket.h"
 
-#include "control/load/HostCache.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/HostCache.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/SocketFixture.h"
 #include "platform/net/HostLookup.h"
 #include "testsupport/LoopbackListener.h"

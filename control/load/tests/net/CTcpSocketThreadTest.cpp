@@ -1,9 +1,9 @@
 // Sockets used by a load thread while the window thread aborts them, and the host-name cache shared
 // by many load threads. Built also under ThreadSanitizer.
-#include "control/load/CTcpSocket.h"
+#include "control/load/net/CTcpSocket.h"
 
-#include "control/load/HostCache.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/HostCache.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/SocketFixture.h"
 #include "testsupport/LoopbackListener.h"
 #include "testsupport/ScriptedHttpServer.h"

@@ -1,6 +1,6 @@
 // A source read by a load thread while the window thread looks at its content and aborts it. Built
 // also under ThreadSanitizer.
-#include "control/load/CFileSource.h"
+#include "control/load/net/CFileSource.h"
 #include "control/load/tests/SourceTesting.h"
 #include "testsupport/TempDir.h"
 

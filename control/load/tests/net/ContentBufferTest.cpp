@@ -1,6 +1,6 @@
 // The content buffer in memory and in its spill file, and a source whose content cannot be written.
-#include "control/load/CContentBuffer.h"
-#include "control/load/CFileSource.h"
+#include "control/load/net/CContentBuffer.h"
+#include "control/load/net/CFileSource.h"
 #include "control/load/tests/FileSizeLimit.h"
 #include "control/load/tests/SourceTesting.h"
 #include "platform/base/TempFolder.h"

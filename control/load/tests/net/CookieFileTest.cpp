@@ -1,6 +1,6 @@
 // The cookie file: its bytes, damaged copies, and saving over it.
-#include "control/load/CookieFile.h"
-#include "control/load/CCookieJar.h"
+#include "control/load/net/CookieFile.h"
+#include "control/load/net/CCookieJar.h"
 #include "control/load/tests/CookieTimes.h"
 #include "testsupport/TempDir.h"
 

@@ -1,8 +1,8 @@
 // Set-Cookie values, expiry dates and the "Cookie:" header of the jar.
-#include "control/load/CCookieJar.h"
-#include "control/load/CookieFile.h"
-#include "control/load/CookieParsing.h"
-#include "control/load/PublicSuffix.h"
+#include "control/load/net/CCookieJar.h"
+#include "control/load/net/CookieFile.h"
+#include "control/load/net/CookieParsing.h"
+#include "control/load/net/PublicSuffix.h"
 #include "control/load/tests/CookieTimes.h"
 #include "control/url/CUrl.h"
 #include "testsupport/TempDir.h"

@@ -1,7 +1,7 @@
-#include "control/load/HostCache.h"
+#include "control/load/net/HostCache.h"
 
-#include "control/load/CSocketLock.h"
-#include "control/load/CTcpSocket.h"
+#include "control/load/net/CSocketLock.h"
+#include "control/load/net/CTcpSocket.h"
 #include "control/load/tests/SocketFixture.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // The requests the HTTP source writes, byte for byte as the scripted server receives them.
-#include "control/load/Base64Encode.h"
+#include "control/load/host/Base64Encode.h"
 #include "control/load/tests/HttpTesting.h"
 #include "testsupport/LoopbackListener.h"
 

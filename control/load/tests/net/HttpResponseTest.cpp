@@ -2,7 +2,7 @@
 // of the body after them.
 #include "control/load/tests/HttpTesting.h"
 
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/SocketGlobals.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "control/load/NextToken.h"
+#include "control/load/net/NextToken.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The scripted test server, driven by the socket class it serves in every networking test.
 #include "testsupport/ScriptedHttpServer.h"
 
-#include "control/load/CTcpSocket.h"
-#include "control/load/SocketGlobals.h"
+#include "control/load/net/CTcpSocket.h"
+#include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/SocketFixture.h"
 
 #include <chrono>

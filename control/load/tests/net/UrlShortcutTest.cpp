@@ -1,6 +1,6 @@
 // Internet shortcut files: the bytes written, failed writes that leave nothing behind, and files
 // read back as a damaged or hostile disk may hold them.
-#include "control/load/UrlShortcut.h"
+#include "control/load/net/UrlShortcut.h"
 #include "platform/base/FileUrl.h"
 #include "testsupport/TempDir.h"
 

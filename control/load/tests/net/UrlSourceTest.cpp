@@ -1,9 +1,9 @@
 // Sources by kind: files found through their parent directories, inline text, internal pages,
 // looking ahead with push-back, and copying a source out.
-#include "control/load/CBufferSource.h"
-#include "control/load/CFileSource.h"
-#include "control/load/CreateUrlSource.h"
-#include "control/load/InternalPages.h"
+#include "control/load/net/CBufferSource.h"
+#include "control/load/net/CFileSource.h"
+#include "control/load/net/CreateUrlSource.h"
+#include "control/load/net/InternalPages.h"
 #include "control/load/tests/SourceTesting.h"
 #include "platform/base/ResourceRegistry.h"
 #include "testsupport/TempDir.h"

@@ -8,7 +8,7 @@
 #include "control/document/CFormField.h"
 #include "control/document/IFormFieldWindow.h"
 #include "control/document/windows/QtFormWindowFactory.h"
-#include "control/load/CVisitedUrls.h"
+#include "control/load/page/CVisitedUrls.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CSelection.h"
 #include "control/render/ViewMessages.h"

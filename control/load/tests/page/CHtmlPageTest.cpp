@@ -5,8 +5,8 @@
 
 #include "control/document/CImageElement.h"
 #include "control/document/testing/DocumentDump.h"
-#include "control/load/CMemorySource.h"
-#include "control/load/NavFlags.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/net/CMemorySource.h"
 #include "control/render/CDisplayList.h"
 #include "platform/base/FileUrl.h"
 #include "platform/win/Clock.h"

@@ -5,8 +5,8 @@
 #include "control/load/tests/PageTesting.h"
 
 #include "control/document/testing/DocumentDump.h"
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/HostCache.h"
+#include "control/load/net/HostCache.h"
+#include "control/load/page/CEmbeddedObject.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,7 +1,7 @@
 // What a page's watch of an embedded object notices between two looks: a new size, a new load
 // state or decode percentage, and the object becoming showable or no longer; and the use of the
 // object it holds.
-#include "control/load/CImageWatch.h"
+#include "control/load/page/CImageWatch.h"
 #include "control/load/tests/ObjectTesting.h"
 
 #include <vector>

@@ -1,5 +1,5 @@
 // The page generated around a picture, a video or a sound given as a page address.
-#include "control/load/CreateUrlSource.h"
+#include "control/load/net/CreateUrlSource.h"
 #include "control/load/tests/SourceTesting.h"
 
 #include <gtest/gtest.h>

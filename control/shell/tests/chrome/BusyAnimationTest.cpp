@@ -1,6 +1,6 @@
 // The busy animation's choices: the movie's picture by the rule over the generator's numbers,
 // and Reload/Stop's faces by the half second.
-#include "control/shell/CBusyAnimation.h"
+#include "control/shell/chrome/CBusyAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The buttons' faces as the control's bitmaps: each face of the button table is a DIB of the
 // button's size, and registering again changes nothing.
-#include "control/shell/ButtonFaces.h"
+#include "control/shell/chrome/ButtonFaces.h"
 #include "control/render/Bitmaps.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "platform/base/ResourceRegistry.h"
 #include "platform/win/Dib.h"
 

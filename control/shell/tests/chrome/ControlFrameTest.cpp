@@ -1,5 +1,5 @@
 // The frame the control draws around its page, worked out from its client area and properties.
-#include "control/shell/ControlFrame.h"
+#include "control/shell/chrome/ControlFrame.h"
 
 #include <gtest/gtest.h>
 

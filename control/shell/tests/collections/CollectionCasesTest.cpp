@@ -1,7 +1,7 @@
 // Every member of the collections through IDispatch, as a late-bound host calls them.
-#include "control/shell/CQuillonHandleCollection.h"
-#include "control/shell/CQuillonPageListCollection.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/collections/CQuillonHandleCollection.h"
+#include "control/shell/collections/CQuillonPageListCollection.h"
 #include "control/shell/tests/CollectionFixture.h"
 #include "platform/com/LateBound.h"
 

@@ -1,7 +1,7 @@
 // The enumerator over a collection's snapshot, and the collections' lifetime and text rules.
-#include "control/shell/CQuillonEnumVariant.h"
-#include "control/shell/CQuillonPageListCollection.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/collections/CQuillonEnumVariant.h"
+#include "control/shell/collections/CQuillonPageListCollection.h"
 #include "control/shell/tests/CollectionFixture.h"
 #include "platform/com/LateBound.h"
 #include "platform/com/server/ModuleLock.h"

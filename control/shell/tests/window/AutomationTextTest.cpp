@@ -2,11 +2,11 @@
 // find text and to ask for or move the view, called as an automation client calls them on a
 // control in the test container that shows real pages.
 #include "control/document/CHtmlElement.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CDisplayItem.h"
 #include "control/render/CDisplayList.h"
 #include "control/render/CPageView.h"
@@ -577,8 +577,9 @@ TEST_F(AutomationTextTest, TheSelectionStaysOnItsWordsWhenThePageIsLaidOutAgain)
         EXPECT_TRUE(ControlContainer::pumpUntil([&] {
             container.tick();
             return highlighted().topLeft() == where();
-        })) << "highlight at " << highlighted().x() << "," << highlighted().y() << ", words at "
-            << where().x() << "," << where().y();
+        })) << "highlight at "
+            << highlighted().x() << "," << highlighted().y() << ", words at " << where().x() << ","
+            << where().y();
         EXPECT_EQ(get(u"SelectionStartOffset"), start);
         EXPECT_EQ(string(GetTextId,
                       { text(""), i4(get(u"SelectionStartOffset")), i4(get(u"SelectionLength")) }),

@@ -1,8 +1,8 @@
 // The control's font cache: made by the first navigation, not by the fonts the site brings before
 // the window; made again when the zoom or a font changes; made on the screen's context for a
 // navigation before the window.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
 #include "control/render/DocumentFonts.h"

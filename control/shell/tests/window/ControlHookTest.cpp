@@ -1,7 +1,7 @@
 // The mouse hook's walk of the page views: a view that tracks hover hears of moves it does not see
 // itself, told whether the pointer is outside it or over a window inside it, for as long as one
 // control window lives.
-#include "control/load/CHtmlPage.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/CPageView.h"
 #include "control/render/tests/PageViewTesting.h"
 #include "control/shell/ControlMouseHook.h"

@@ -1,10 +1,10 @@
 // Input over pages the control has parsed and laid out: hovers and clicks on real links, forms
 // submitted from their own field windows, the keys that act on the focus page, and the hook and
 // cursors of one control after another has gone.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
 #include "control/render/tests/ImageFiles.h"

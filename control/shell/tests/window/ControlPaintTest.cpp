@@ -1,9 +1,9 @@
 // The control's own painting around its page: the frame's rings and grooves, the title and status
 // texts, and where the page's view goes, through the test container.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "control/url/CUrl.h"

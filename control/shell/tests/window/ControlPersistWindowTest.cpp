@@ -1,8 +1,8 @@
 // A stream saved by one running control and loaded into another whose window stands: the loaded
 // PageURL is navigated to, and the first control goes on working.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "platform/com/MemoryStream.h"
 #include "testsupport/TempDir.h"

@@ -1,10 +1,10 @@
 // Printing the control's page: paginated and rendered into a container's drawing context (an
 // image here), and printed whole through the print job into the PDF file that the print switch
 // names, read back with poppler's tools.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CFontCache.h"
 #include "control/render/CHtmlFont.h"
 #include "control/render/CPageList.h"

@@ -2,11 +2,11 @@
 // as they run, drops what they post later, and leaves another control's loads alone. A binary of
 // its own runs this under ThreadSanitizer, the mailboxes on a recording seam in place of Qt's
 // queue, which is not built for it.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
-#include "control/load/WorkerEnds.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/jobs/WorkerEnds.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/load/tests/LoadJobTesting.h"
 #include "control/shell/ControlProcess.h"
 #include "control/shell/tests/window/WindowTesting.h"

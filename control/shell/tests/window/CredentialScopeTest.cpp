@@ -1,11 +1,11 @@
 // Where the control's credentials go: the container sets them and navigates to a page of one
 // scripted server; frames and META refreshes of that page asking 401, from the same site or from a
 // second server on another port, get them only from the same site.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/CWorkerThread.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/CWorkerThread.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "testsupport/ScriptedHttpServer.h"
 

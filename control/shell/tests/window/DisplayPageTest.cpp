@@ -1,6 +1,6 @@
-#include "control/shell/CQuillonBevelPropPage.h"
 #include "control/shell/CQuillonPro.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/pages/CQuillonBevelPropPage.h"
 #include "control/shell/tests/window/PropertyPageFixture.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/OleColor.h"

@@ -1,9 +1,9 @@
 // Answers a load cannot stand on, from the scripted server: each ends as a failed load, and the
 // status page shown in its place says what went wrong.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "testsupport/ScriptedHttpServer.h"
 

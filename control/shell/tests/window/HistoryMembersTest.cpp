@@ -1,6 +1,6 @@
 // The history moves and list, the reload, the directory page and saving, asked for by a container.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
 #include "control/url/CUrl.h"

@@ -2,11 +2,11 @@
 // 127.0.0.1 through the test container: open local files or the control's own pages without the
 // user's click, fill the cookie jar or share cookies across a public suffix, and learn the internal
 // start page as a referer. (An endless body is sent to the built module: EndlessBodyTest.)
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "control/url/CUrl.h"
 #include "platform/com/LateBound.h"

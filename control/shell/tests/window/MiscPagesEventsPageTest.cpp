@@ -1,7 +1,7 @@
-#include "control/shell/CQuillonEventsPropPage.h"
-#include "control/shell/CQuillonMiscPropPage.h"
-#include "control/shell/CQuillonPagesPropPage.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/pages/CQuillonEventsPropPage.h"
+#include "control/shell/pages/CQuillonMiscPropPage.h"
+#include "control/shell/pages/CQuillonPagesPropPage.h"
 #include "control/shell/tests/window/PropertyPageFixture.h"
 #include "platform/com/Bstr.h"
 

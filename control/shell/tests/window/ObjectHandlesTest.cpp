@@ -1,10 +1,10 @@
 // The object handles that name a frameset, its frame pages and a picture, and the windows of the
 // views that show them.
-#include "control/load/CEmbeddedObject.h"
-#include "control/load/CHtmlPage.h"
-#include "control/load/CObjectManager.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/CPageManager.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CEmbeddedObject.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CObjectManager.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/PageQueryFixture.h"

@@ -1,9 +1,9 @@
 #include "control/shell/tests/window/PageQueryFixture.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/url/CUrl.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/LateBound.h"

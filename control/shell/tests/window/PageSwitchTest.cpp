@@ -1,10 +1,10 @@
 // The tick's page switch, case by case: what a load waiting to be shown becomes once the scripted
 // server has answered, and what the server saw of a request opened again.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
-#include "control/load/NavFlags.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/shell/tests/window/WindowTesting.h"
 #include "control/url/CUrl.h"
 #include "platform/win/testing/ManualClock.h"

@@ -1,5 +1,5 @@
-#include "control/shell/CQuillonPrintPropPage.h"
 #include "control/shell/QuillonIds.h"
+#include "control/shell/pages/CQuillonPrintPropPage.h"
 #include "control/shell/tests/window/PropertyPageFixture.h"
 #include "platform/com/Bstr.h"
 

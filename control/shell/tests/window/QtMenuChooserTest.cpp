@@ -1,6 +1,6 @@
 // The program's menu: a Qt menu of the items, where only enabled items can be chosen.
-#include "control/shell/QtMenuChooser.h"
-#include "control/shell/ControlMenu.h"
+#include "control/shell/chrome/QtMenuChooser.h"
+#include "control/shell/chrome/ControlMenu.h"
 
 #include <gtest/gtest.h>
 

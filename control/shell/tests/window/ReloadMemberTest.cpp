@@ -3,11 +3,11 @@
 // that page read anew past the cache, the failed page for the status page that stands for it, and
 // the pictures only when ReloadIncludesObjects is set. What the control asks for is read from its
 // BeforeNavigate requests and the scripted server's log.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/LoadStates.h"
-#include "control/load/NavFlags.h"
-#include "control/load/NavigateRequest.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/host/NavigateRequest.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
 #include "control/render/tests/ImageFiles.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
 #include "control/url/CUrl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/shell/IMenuChooser.h"
+#include "control/shell/chrome/IMenuChooser.h"
 
 #include <QPoint>
 

@@ -1,11 +1,11 @@
 #include "control/shell/tests/window/TitleBarFixture.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/LoadStates.h"
-#include "control/load/NavigateRequest.h"
-#include "control/shell/ButtonFaces.h"
-#include "control/shell/CTitleButton.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/load/host/NavigateRequest.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/shell/chrome/ButtonFaces.h"
+#include "control/shell/chrome/CTitleButton.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "platform/win/ControlIds.h"
 
 #include <QApplication>

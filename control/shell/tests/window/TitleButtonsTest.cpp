@@ -1,14 +1,14 @@
 // The title bar's buttons in the test container: which exist for TitleWindowStyle and ButtonMask,
 // where they go, what they paint, what they post and run, when they are enabled, and the busy
 // animation.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
-#include "control/shell/ButtonFaces.h"
-#include "control/shell/CTitleButton.h"
-#include "control/shell/ControlFrame.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/shell/chrome/ButtonFaces.h"
+#include "control/shell/chrome/CTitleButton.h"
+#include "control/shell/chrome/ControlFrame.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "control/shell/tests/window/TitleBarFixture.h"
 #include "platform/win/Clock.h"
 

@@ -1,12 +1,12 @@
 // The title bar's commands through the control window's WM_COMMAND, as the buttons, the keys and
 // the page's ISINDEX line send them, and the automation members that run them: what each asks
 // for, and the focus on the control window after each.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageManager.h"
-#include "control/load/LoadStates.h"
-#include "control/load/NavFlags.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/navigation/CPageManager.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "control/shell/tests/window/TitleBarFixture.h"
 #include "platform/base/print/PrintToPdf.h"
 #include "platform/win/ControlIds.h"

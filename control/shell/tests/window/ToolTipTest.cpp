@@ -1,9 +1,9 @@
 // The buttons' tool tips: when the tip shows and hides, its font and size, where it goes, and how
 // it looks.
-#include "control/shell/CTitleButton.h"
-#include "control/shell/CToolTipWindow.h"
-#include "control/shell/CToolTipWnd.h"
-#include "control/shell/TitleButtonTable.h"
+#include "control/shell/chrome/CTitleButton.h"
+#include "control/shell/chrome/CToolTipWindow.h"
+#include "control/shell/chrome/CToolTipWnd.h"
+#include "control/shell/chrome/TitleButtonTable.h"
 #include "control/shell/tests/window/TitleBarFixture.h"
 #include "platform/win/LogFont.h"
 #include "platform/win/QtDc.h"

@@ -2,11 +2,11 @@
 // event was called through the virtual table: the control lives to the end of that call, and the
 // container's teardown runs once the event has returned. Under AddressSanitizer a member that
 // went on using a freed control would stop the test.
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LoadStates.h"
-#include "control/load/NavFlags.h"
+#include "control/load/host/NavFlags.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/shell/QuillonEvents.h"
 #include "control/shell/tests/window/PageQueryFixture.h"
 #include "control/url/CUrl.h"

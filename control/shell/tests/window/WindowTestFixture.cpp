@@ -1,9 +1,9 @@
 #include "control/shell/tests/window/WindowTestFixture.h"
 
-#include "control/load/CHtmlPage.h"
-#include "control/load/CNavigation.h"
-#include "control/load/CPageFrame.h"
-#include "control/load/LoadStates.h"
+#include "control/load/jobs/LoadStates.h"
+#include "control/load/navigation/CNavigation.h"
+#include "control/load/page/CHtmlPage.h"
+#include "control/load/page/CPageFrame.h"
 #include "control/render/CPageView.h"
 #include "platform/win/Mailbox.h"
 #include "platform/win/PrivateEvent.h"

@@ -2,9 +2,9 @@
 
 #include "control/render/CPageView.h"
 #include "control/render/CSelection.h"
-#include "control/shell/CFindDialog.h"
-#include "control/shell/COpenLocationDialog.h"
-#include "control/shell/ControlDialogs.h"
+#include "control/shell/dialogs/CFindDialog.h"
+#include "control/shell/dialogs/COpenLocationDialog.h"
+#include "control/shell/dialogs/ControlDialogs.h"
 #include "platform/base/Cp1252.h"
 #include "platform/com/ComObject.h"
 
