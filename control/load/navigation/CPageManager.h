@@ -2,8 +2,8 @@
 
 #include "control/load/host/CPageHost.h"
 #include "control/load/jobs/CLoadableMap.h"
-#include "control/load/navigation/CHistoryOwner.h"
 #include "control/load/page/CHistoryList.h"
+#include "control/load/page/CHistoryOwner.h"
 #include "control/load/page/CObjectManager.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "control/load/page/CHistoryList.h"
 
-#include "control/load/navigation/CHistoryOwner.h"
+#include "control/load/page/CHistoryOwner.h"
 
 #include <algorithm>
 

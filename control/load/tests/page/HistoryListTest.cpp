@@ -1,7 +1,7 @@
 // The back/forward list: visits, moves, titles and removals as scripts, the limit of entries, and
 // the frame records kept with an entry.
-#include "control/load/navigation/CHistoryOwner.h"
 #include "control/load/page/CHistoryList.h"
+#include "control/load/page/CHistoryOwner.h"
 
 #include <gtest/gtest.h>
 
