@@ -113,7 +113,8 @@ std::size_t CContentBuffer::ReadAt(std::uint64_t offset, void* buffer, std::size
 {
     if (offset >= m_length)
         return 0;
-    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_length - offset));
+    const std::size_t n
+        = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_length - offset));
     if (m_file == -1) {
         std::memcpy(buffer, m_memory.data() + offset, n);
         return n;

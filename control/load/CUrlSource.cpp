@@ -84,8 +84,8 @@ std::size_t CUrlSource::TakePushBack(void* buffer, std::size_t count)
     m_pushBack.resize(m_pushBack.size() - n);
     if (n == count || m_receivedAhead == 0)
         return n;
-    const std::size_t ahead = m_content->ReadAt(m_content->GetLength() - m_receivedAhead, out + n,
-        std::min(count - n, m_receivedAhead));
+    const std::size_t ahead = m_content->ReadAt(
+        m_content->GetLength() - m_receivedAhead, out + n, std::min(count - n, m_receivedAhead));
     if (ahead == 0) {
         // The spill file could not be read back: the held bytes are lost.
         m_receivedAhead = 0;
@@ -173,8 +173,8 @@ void CUrlSource::RestartContent()
         return;
     }
     AppendContent(held.data(), held.size());
-    m_receivedAhead = static_cast<std::size_t>(
-        std::min<std::uint64_t>(held.size(), m_content->GetLength()));
+    m_receivedAhead
+        = static_cast<std::size_t>(std::min<std::uint64_t>(held.size(), m_content->GetLength()));
 }
 
 CUrlSource::ContentLock::ContentLock(CUrlSource& source)
