@@ -11,6 +11,12 @@
 #include <cstring>
 
 namespace marvik {
+namespace {
+
+// Spare room up to this much stays with a kept buffer: giving it back would copy the content.
+constexpr std::size_t RoomKept = 4096;
+
+} // namespace
 
 CContentBuffer::CContentBuffer(std::string bytes)
     : m_memory(std::move(bytes))
@@ -86,6 +92,17 @@ bool CContentBuffer::Commit(std::size_t n)
     if (m_length > MemoryLimit)
         Spill();
     return true;
+}
+
+void CContentBuffer::ReleaseRoom()
+{
+    if (m_file != -1) {
+        std::string().swap(m_memory);
+        return;
+    }
+    m_memory.resize(m_length);
+    if (m_memory.capacity() - m_length > RoomKept)
+        m_memory.shrink_to_fit();
 }
 
 bool CContentBuffer::Truncate()

@@ -41,6 +41,9 @@ public:
     // The first n bytes of the room join the content, as Append would take them: past MemoryLimit
     // the content moves to the spill file. False when not every byte could be written.
     bool Commit(std::size_t n);
+    // Gives back room beyond the content that is worth the copy, and the staging block: for a
+    // buffer kept after its load.
+    void ReleaseRoom();
     // Empties the buffer; a spill file stays in use. False when the file could not be cut.
     bool Truncate();
 

@@ -24,7 +24,7 @@ class CCookieJar;
 //
 // Received bytes go straight into the content, in blocks as large as what has arrived (the whole
 // rest of an announced body when it is there), and reads are served from it: one system call
-// feeds many small reads, and no byte is copied twice.
+// feeds many small reads, with no buffer in between.
 //
 // Threads: as every source; Abort from the window thread also aborts the connection, so that the
 // worker's send or receive in progress returns.

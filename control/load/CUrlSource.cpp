@@ -44,8 +44,10 @@ void CUrlSource::Abort()
 std::unique_ptr<CContentBuffer> CUrlSource::Detach()
 {
     std::lock_guard lock(m_lock);
-    if (m_content)
+    if (m_content) {
         m_content->Seek(0);
+        m_content->ReleaseRoom();
+    }
     m_receivedAhead = 0;
     return std::move(m_content);
 }
@@ -91,6 +93,7 @@ std::size_t CUrlSource::TakePushBack(void* buffer, std::size_t count)
         m_receivedAhead = 0;
         m_broken = true;
         m_ok = false;
+        return n;
     }
     m_receivedAhead -= ahead;
     return n + ahead;

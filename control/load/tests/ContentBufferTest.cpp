@@ -140,6 +140,15 @@ TEST(ContentBuffer, BytesReceivedInPlaceJoinAsAppendedOnesDo)
         EXPECT_EQ(std::string(block, 50), bytes.substr(total - 50)) << total;
         EXPECT_EQ(buffer.ReadAt(total, block, sizeof block), 0u) << total;
         EXPECT_EQ(buffer.GetPosition(), 10u) << total;
+
+        // Room given back loses no content, and room made again takes more.
+        buffer.ReleaseRoom();
+        EXPECT_EQ(ReadBack(buffer), bytes) << total;
+        const std::span<char> room = buffer.Room(3);
+        ASSERT_GE(room.size(), 3u);
+        std::memcpy(room.data(), "end", 3);
+        ASSERT_TRUE(buffer.Commit(3));
+        EXPECT_EQ(ReadBack(buffer), bytes + "end") << total;
     }
 }
 
