@@ -3,7 +3,8 @@
 // items meeting the clip drawn in list order, as the view's paint does. Beside it QTextDocument
 // draws the same HTML (the picture given as a resource) at the same width with drawContents and
 // the same clip. Each frame starts from the white image. The closing entry gives both rates in
-// frames per second and their ratio (ours / QTextDocument's).
+// frames per second and their ratio (ours / QTextDocument's). Last, about 2 MB of plain text is
+// painted at the same 20 positions, each line reading its own part of a long element's text.
 #include "bench/common/QtBenchmarkMain.h"
 #include "control/document/CAnchorElement.h"
 #include "control/document/CDocumentStore.h"
@@ -65,6 +66,17 @@ std::string GeneratedPage()
     return html;
 }
 
+// About 2 MB of plain text, sniffed as such: one preformatted element whose lines are painted
+// one by one.
+std::string PlainTextPage()
+{
+    std::string text;
+    for (int line = 0; text.size() < 2'000'000; ++line)
+        text += "Line " + std::to_string(line)
+            + " of a long plain-text log, with enough words to fill a good part of the view.\n";
+    return text;
+}
+
 QImage Picture()
 {
     QImage picture(100, 40, QImage::Format_RGB32);
@@ -98,8 +110,9 @@ struct OurPage {
     CPageView view { host };
     int height = 0;
 
-    OurPage()
-        : page(LoadInlinePage(owner, GeneratedPage()))
+    explicit OurPage(
+        const std::string& text = GeneratedPage(), const std::string& file = "page.htm")
+        : page(LoadInlinePage(owner, text, file))
         , recording(*page)
     {
         recording.pictures = { { "pic.gif", { 100, 40 } } };
@@ -157,6 +170,12 @@ OurPage& Ours()
     return page;
 }
 
+OurPage& PlainText()
+{
+    static OurPage page(PlainTextPage(), "page.txt");
+    return page;
+}
+
 double& BestOurs()
 {
     static double best = 1e9;
@@ -194,6 +213,21 @@ void paintPage(benchmark::State& state)
             for (int p = 0; p < Positions; ++p)
                 drawn += ours.Paint(image, ScrollAt(p, ours.height));
         });
+    }
+    state.counters["page height"] = ours.height;
+    state.counters["items drawn"] = drawn;
+}
+
+// Each painted line of a long element reads its own part of the text only.
+void paintPlainText(benchmark::State& state)
+{
+    OurPage& ours = PlainText();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    int drawn = 0;
+    for (auto _ : state) {
+        drawn = 0;
+        for (int p = 0; p < Positions; ++p)
+            drawn += ours.Paint(image, ScrollAt(p, ours.height));
     }
     state.counters["page height"] = ours.height;
     state.counters["items drawn"] = drawn;
@@ -243,6 +277,7 @@ BENCHMARK(paintPage)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(textDocument)->Unit(benchmark::kMillisecond)->MinTime(2);
 // After both: the best run of each, as frames per second.
 BENCHMARK(comparison)->Iterations(1);
+BENCHMARK(paintPlainText)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace marvik {
 
@@ -268,22 +269,27 @@ int CDocumentStore::GetTextEnd(int index) const
 
 std::string CDocumentStore::GetElementText(int index) const
 {
+    return GetElementTextPart(index, 0, std::numeric_limits<int>::max());
+}
+
+std::string CDocumentStore::GetElementTextPart(int index, int start, int length) const
+{
     Guard guard(lock);
-    if (index < 0 || index >= static_cast<int>(elements.size()))
+    if (index < 0 || index >= static_cast<int>(elements.size()) || start < 0 || length <= 0)
         return {};
     const CHtmlElement& element = *elements[index];
     const bool side = element.UsesSideText();
     const std::string& store = side ? sideText : mainText;
     const bool isLast = static_cast<std::size_t>(index) + 1 == elements.size();
     const CHtmlElement* next = isLast ? nullptr : elements[index + 1].get();
+    const int size = static_cast<int>(store.size());
     const int begin = side ? element.sideOffset : element.mainOffset;
-    const int end
-        = next ? (side ? next->sideOffset : next->mainOffset) : static_cast<int>(store.size());
-    const int from = std::clamp(begin, 0, static_cast<int>(store.size()));
-    const int to = std::clamp(end, 0, static_cast<int>(store.size()));
-    if (to <= from)
+    const int end = next ? (side ? next->sideOffset : next->mainOffset) : size;
+    const int from = std::clamp(begin, 0, size);
+    const int to = std::clamp(end, 0, size);
+    if (to - from <= start)
         return {};
-    return store.substr(from, to - from);
+    return store.substr(from + start, std::min(length, to - from - start));
 }
 
 std::string CDocumentStore::GetTextRange(int start, int length) const

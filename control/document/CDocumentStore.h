@@ -100,6 +100,8 @@ public:
     int GetSideTextLength() const;
     int GetTextEnd(int index) const;
     std::string GetElementText(int index) const;
+    // Up to length bytes of the element's text from start (an offset into that text).
+    std::string GetElementTextPart(int index, int start, int length) const;
     std::string GetTextRange(int start, int length) const;
     // The range with the blank at (or just before) each break turned into a newline.
     std::string GetTextRangeWithBreaks(int start, int length) const;

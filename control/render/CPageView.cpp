@@ -161,9 +161,8 @@ std::int32_t CPageView::AnchorColour(ILayoutPage& page)
 void CPageView::DrawTextRun(Dc& dc, ILayoutPage& page, const Rect& clip, const Rect& box,
     const CDisplayItem& item, const CHtmlElement& element, bool printing)
 {
-    const std::string all = page.GetDocument().GetElementText(item.element);
-    const std::size_t start = std::min<std::size_t>(item.textStart, all.size());
-    const std::string text = all.substr(start, item.textLength);
+    const std::string text
+        = page.GetDocument().GetElementTextPart(item.element, item.textStart, item.textLength);
 
     const PaintProperties properties = m_host.GetPaintProperties();
     std::int32_t colour = OwnOr(element.colour, page.GetPageColours().text);

@@ -11,6 +11,12 @@
 #include <cstring>
 
 namespace marvik {
+namespace {
+
+// Spare room up to this much stays with a kept buffer: giving it back would copy the content.
+constexpr std::size_t RoomKept = 4096;
+
+} // namespace
 
 CContentBuffer::CContentBuffer(std::string bytes)
     : m_memory(std::move(bytes))
@@ -39,7 +45,7 @@ bool CContentBuffer::Spill()
     if (fd == -1)
         return false;
     unlink(name.c_str());
-    if (!WriteAll(fd, m_memory)) {
+    if (!WriteAll(fd, std::string_view(m_memory.data(), m_length))) {
         close(fd);
         return false;
     }
@@ -51,8 +57,8 @@ bool CContentBuffer::Spill()
 bool CContentBuffer::Append(const void* bytes, std::size_t n)
 {
     if (m_file == -1) {
-        m_memory.append(static_cast<const char*>(bytes), n);
-        m_length = m_memory.size();
+        m_memory.replace(m_length, std::string::npos, static_cast<const char*>(bytes), n);
+        m_length += n;
         return true;
     }
     const bool written = WriteAll(m_file, std::string_view(static_cast<const char*>(bytes), n));
@@ -61,6 +67,42 @@ bool CContentBuffer::Append(const void* bytes, std::size_t n)
     if (end >= 0)
         m_length = static_cast<std::uint64_t>(end);
     return written;
+}
+
+std::span<char> CContentBuffer::Room(std::size_t n)
+{
+    if (m_file != -1) {
+        if (m_memory.size() < n)
+            m_memory.resize(n);
+        return { m_memory.data(), m_memory.size() };
+    }
+    if (m_memory.size() - m_length < n) {
+        // Grown as appends grow it, so that a body received block by block is copied seldom.
+        m_memory.reserve(m_length + n);
+        m_memory.resize(m_memory.capacity());
+    }
+    return { m_memory.data() + m_length, m_memory.size() - m_length };
+}
+
+bool CContentBuffer::Commit(std::size_t n)
+{
+    if (m_file != -1)
+        return Append(m_memory.data(), n);
+    m_length += n;
+    if (m_length > MemoryLimit)
+        Spill();
+    return true;
+}
+
+void CContentBuffer::ReleaseRoom()
+{
+    if (m_file != -1) {
+        std::string().swap(m_memory);
+        return;
+    }
+    m_memory.resize(m_length);
+    if (m_memory.capacity() - m_length > RoomKept)
+        m_memory.shrink_to_fit();
 }
 
 bool CContentBuffer::Truncate()
@@ -79,23 +121,26 @@ bool CContentBuffer::Truncate()
 
 std::size_t CContentBuffer::Read(void* buffer, std::size_t count)
 {
-    const std::size_t n
-        = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_length - m_position));
-    if (n == 0)
+    const std::size_t got = ReadAt(m_position, buffer, count);
+    m_position += got;
+    return got;
+}
+
+std::size_t CContentBuffer::ReadAt(std::uint64_t offset, void* buffer, std::size_t count) const
+{
+    if (offset >= m_length)
         return 0;
+    const std::size_t n
+        = static_cast<std::size_t>(std::min<std::uint64_t>(count, m_length - offset));
     if (m_file == -1) {
-        std::memcpy(buffer, m_memory.data() + m_position, n);
-        m_position += n;
+        std::memcpy(buffer, m_memory.data() + offset, n);
         return n;
     }
     ssize_t got;
     do {
-        got = pread(m_file, buffer, n, static_cast<off_t>(m_position));
+        got = pread(m_file, buffer, n, static_cast<off_t>(offset));
     } while (got < 0 && errno == EINTR);
-    if (got <= 0)
-        return 0;
-    m_position += static_cast<std::uint64_t>(got);
-    return static_cast<std::size_t>(got);
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
 void CContentBuffer::Seek(std::uint64_t position)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace marvik {
@@ -12,8 +13,10 @@ namespace marvik {
 // not grow the heap. The spill file is unlinked as soon as it is made: nothing needs its name, and
 // a crash leaves nothing behind.
 //
-// Appends go to the end; reads go from a position of their own, which Seek moves. Not locked: the
-// source that owns the buffer guards it with its lock, and after Detach it has one owner.
+// Appends go to the end; reads go from a position of their own, which Seek moves. A receive may
+// write straight into room at the end (Room, then Commit) without the owner's lock, since readers
+// never look past the length. Otherwise not locked: the source that owns the buffer guards it with
+// its lock, and after Detach it has one owner.
 class CContentBuffer {
 public:
     static constexpr std::uint64_t MemoryLimit = 0x20000;
@@ -31,11 +34,23 @@ public:
     // False when not every byte could be written (a full disk); the length then counts the bytes
     // that were.
     bool Append(const void* bytes, std::size_t n);
+    // Room for at least n bytes at the end, more when the buffer has it spare, for a receive to
+    // write into; the room lasts until the next call that changes the buffer. Once spilled, the
+    // room is a staging block that Commit writes to the file.
+    std::span<char> Room(std::size_t n);
+    // The first n bytes of the room join the content, as Append would take them: past MemoryLimit
+    // the content moves to the spill file. False when not every byte could be written.
+    bool Commit(std::size_t n);
+    // Gives back room beyond the content that is worth the copy, and the staging block: for a
+    // buffer kept after its load.
+    void ReleaseRoom();
     // Empties the buffer; a spill file stays in use. False when the file could not be cut.
     bool Truncate();
 
     // Reads up to count bytes from the read position and moves it on; 0 at the end or on an error.
     std::size_t Read(void* buffer, std::size_t count);
+    // Reads up to count bytes from offset, leaving the read position; 0 at the end or on an error.
+    std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t count) const;
     // Moves the read position, at most to the end.
     void Seek(std::uint64_t position);
     std::uint64_t GetPosition() const { return m_position; }
@@ -46,7 +61,9 @@ public:
 private:
     bool Spill();
 
-    std::string m_memory; // the content while not spilled
+    // The content while not spilled, in its first m_length bytes; any bytes after them are room.
+    // Once spilled, the staging block of Room.
+    std::string m_memory;
     int m_file = -1; // the spill file, opened for appending
     std::uint64_t m_length = 0;
     std::uint64_t m_position = 0;

@@ -27,6 +27,12 @@ bool IsBlank(std::uint8_t c)
     return c == ' ' || c == '\t';
 }
 
+// The bytes that ReadLine treats otherwise than by adding them to the line.
+bool IsSpecial(std::uint8_t c)
+{
+    return IsBlank(c) || c == '<' || c == '\r' || c == '\n';
+}
+
 bool IsOneOf(std::string_view type, std::initializer_list<std::string_view> types)
 {
     for (std::string_view candidate : types) {
@@ -133,6 +139,23 @@ void CHttpResponse::Append(std::string& line, char c) const
         line += c;
 }
 
+void CHttpResponse::TakePlainRun(std::string& line, bool& lineStart)
+{
+    if (m_tooLong || !m_source)
+        return;
+    // ReadByte hands out no byte past MaxHeaderBytes.
+    const std::size_t end = std::min(m_taken.size(), MaxHeaderBytes);
+    std::size_t at = m_at;
+    while (at < end && !IsSpecial(static_cast<std::uint8_t>(m_taken[at])))
+        ++at;
+    if (at == m_at)
+        return;
+    const std::size_t room = line.size() < MaxLineBytes ? MaxLineBytes - line.size() : 0;
+    line.append(m_taken, m_at, std::min(at - m_at, room));
+    m_at = at;
+    lineStart = false;
+}
+
 bool CHttpResponse::HeaderGoesOn()
 {
     std::size_t looked = 0;
@@ -152,7 +175,10 @@ bool CHttpResponse::ReadLine(std::string& line)
     line.clear();
     bool lineStart = true; // nothing but blanks so far
     std::uint8_t c;
-    while (ReadByte(c)) {
+    for (;;) {
+        TakePlainRun(line, lineStart);
+        if (!ReadByte(c))
+            break;
         if (IsBlank(c)) {
             Append(line, static_cast<char>(c));
             continue;

@@ -70,6 +70,9 @@ private:
     // Puts back the bytes read last, n of them.
     void Unread(std::size_t n) { m_at -= n; }
     void Append(std::string& line, char c) const;
+    // Takes the bytes held already up to the next blank, "<", CR or LF at once, as ReadLine would
+    // take them one by one into the line; the line then no longer starts with blanks only.
+    void TakePlainRun(std::string& line, bool& lineStart);
     // host and url take a "Set-Cookie" that comes from no head being read.
     void ParseLine(const std::string& line, CPageHost* host, const CUrl* url);
     // After a blank line: whether "Word:" follows, which makes it no end of the header. What was

@@ -4,6 +4,8 @@
 #include "control/load/host/CPageHost.h"
 #include "control/load/net/CCookieJar.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace marvik {
@@ -27,12 +29,12 @@ CHttpSource::CHttpSource(const CUrl& url, CPageHost* owner)
 
 bool CHttpSource::Open(bool earlyReturn)
 {
+    m_earlyReturn = earlyReturn;
     const bool proxied = UseProxyFor(m_settings, m_url.host);
     const std::string request = WriteRequest(proxied);
     const bool sent = proxied
-        ? m_connection.SendRequest(
-            m_settings.ProxyServer, m_settings.ProxyPort, request, earlyReturn)
-        : m_connection.SendRequest(m_url.host, m_url.port, request, earlyReturn);
+        ? m_connection.SendRequest(m_settings.ProxyServer, m_settings.ProxyPort, request)
+        : m_connection.SendRequest(m_url.host, m_url.port, request);
     m_ok = sent && !m_aborted;
     return m_ok;
 }
@@ -44,25 +46,53 @@ void CHttpSource::Close()
 
 std::size_t CHttpSource::Read(void* buffer, std::size_t count)
 {
-    const std::size_t taken = TakePushBack(buffer, count);
-    if (taken == count)
-        return taken;
+    char* out = static_cast<char*>(buffer);
+    // Bytes held count towards an early return: the head reader puts back what it took of the body.
+    const auto enough = [&](std::size_t got) {
+        return got == count || (m_earlyReturn && got >= EarlyReturnBytes);
+    };
+    std::size_t got = TakePushBack(out, count);
+    if (enough(got))
+        return got;
     m_ok = false;
-    char* rest = static_cast<char*>(buffer) + taken;
-    // Bytes put back count towards an early return: the head reader puts back what it took of the
-    // body.
-    const std::size_t received = m_connection.Receive(rest, count - taken, taken);
-    m_receivedAny = m_receivedAny || received > 0;
-    AppendContent(rest, received);
+    while (const std::size_t received = Receive(out + got, count - got)) {
+        got += received;
+        if (enough(got))
+            break;
+    }
     if (!m_connection.IsOk())
         CheckBodyComplete();
     m_ok = m_connection.IsOk() && !m_broken && !m_aborted;
-    return taken + received;
+    return got;
 }
 
-std::size_t CHttpSource::ReadableNow() const
+std::size_t CHttpSource::Receive(char* out, std::size_t count)
 {
-    return CUrlSource::ReadableNow() + m_connection.Pending();
+    const std::span<char> room = ReceiveRoom(RoomWanted());
+    // Once the content is detached, bytes go to the reader alone.
+    if (room.empty()) {
+        const std::size_t received = m_connection.Receive(out, count);
+        m_receivedAny = m_receivedAny || received > 0;
+        return received;
+    }
+    const std::size_t received = m_connection.Receive(room.data(), room.size());
+    m_receivedAny = m_receivedAny || received > 0;
+    Received(received);
+    return received > 0 ? TakePushBack(out, count) : 0;
+}
+
+std::size_t CHttpSource::RoomWanted() const
+{
+    if (m_announcedBody <= 0)
+        return ReceiveBlock;
+    std::lock_guard lock(m_lock);
+    const std::uint64_t have = m_content ? m_content->GetLength() : 0;
+    const auto body = static_cast<std::uint64_t>(m_announcedBody);
+    if (have >= body)
+        return 1;
+    // A large body passes to the spill file anyway: no more room in memory than it keeps.
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(body - have + 1, CContentBuffer::MemoryLimit));
 }
 
 void CHttpSource::Abort()
@@ -73,7 +103,7 @@ void CHttpSource::Abort()
 
 void CHttpSource::SetEarlyReturn(bool earlyReturn)
 {
-    m_connection.SetEarlyReturn(earlyReturn);
+    m_earlyReturn = earlyReturn;
 }
 
 void CHttpSource::ExpectBody(std::int64_t length)

@@ -44,8 +44,11 @@ void CUrlSource::Abort()
 std::unique_ptr<CContentBuffer> CUrlSource::Detach()
 {
     std::lock_guard lock(m_lock);
-    if (m_content)
+    if (m_content) {
         m_content->Seek(0);
+        m_content->ReleaseRoom();
+    }
+    m_receivedAhead = 0;
     return std::move(m_content);
 }
 
@@ -63,7 +66,7 @@ void CUrlSource::Release()
 std::size_t CUrlSource::ReadableNow() const
 {
     std::lock_guard lock(m_lock);
-    return m_pushBack.size();
+    return m_pushBack.size() + m_receivedAhead;
 }
 
 void CUrlSource::PushBack(const void* bytes, std::size_t n)
@@ -79,11 +82,45 @@ std::size_t CUrlSource::TakePushBack(void* buffer, std::size_t count)
     auto* out = static_cast<std::uint8_t*>(buffer);
     std::lock_guard lock(m_lock);
     const std::size_t n = std::min(count, m_pushBack.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] = m_pushBack.back();
-        m_pushBack.pop_back();
+    std::reverse_copy(m_pushBack.end() - static_cast<std::ptrdiff_t>(n), m_pushBack.end(), out);
+    m_pushBack.resize(m_pushBack.size() - n);
+    if (n == count || m_receivedAhead == 0)
+        return n;
+    const std::size_t ahead = m_content->ReadAt(
+        m_content->GetLength() - m_receivedAhead, out + n, std::min(count - n, m_receivedAhead));
+    if (ahead == 0) {
+        // The spill file could not be read back: the held bytes are lost.
+        m_receivedAhead = 0;
+        m_broken = true;
+        m_ok = false;
+        return n;
     }
-    return n;
+    m_receivedAhead -= ahead;
+    return n + ahead;
+}
+
+std::span<char> CUrlSource::ReceiveRoom(std::size_t n)
+{
+    std::lock_guard lock(m_lock);
+    if (!m_content)
+        return {};
+    return m_content->Room(n);
+}
+
+void CUrlSource::Received(std::size_t n)
+{
+    if (n == 0)
+        return;
+    std::lock_guard lock(m_lock);
+    if (!m_content)
+        return;
+    const std::uint64_t before = m_content->GetLength();
+    const bool written = m_content->Commit(n);
+    m_receivedAhead += static_cast<std::size_t>(m_content->GetLength() - before);
+    if (written)
+        return;
+    m_broken = true;
+    m_ok = false;
 }
 
 bool CUrlSource::PeekMatch(std::string_view text, std::size_t n)
@@ -130,13 +167,17 @@ void CUrlSource::RestartContent()
     std::lock_guard lock(m_lock);
     if (!m_content)
         return;
-    const std::vector<std::uint8_t> pending(m_pushBack.rbegin(), m_pushBack.rend());
+    std::string held(m_pushBack.size() + m_receivedAhead, '\0');
+    held.resize(TakePushBack(held.data(), held.size()));
     if (!m_content->Truncate()) {
+        PushBack(held.data(), held.size());
         m_broken = true;
         m_ok = false;
         return;
     }
-    AppendContent(pending.data(), pending.size());
+    AppendContent(held.data(), held.size());
+    m_receivedAhead
+        = static_cast<std::size_t>(std::min<std::uint64_t>(held.size(), m_content->GetLength()));
 }
 
 CUrlSource::ContentLock::ContentLock(CUrlSource& source)
@@ -176,7 +217,8 @@ std::uint64_t CUrlSource::GetBytesReceived() const
     if (!m_content)
         return 0;
     const std::uint64_t length = m_content->GetLength();
-    return length > m_pushBack.size() ? length - m_pushBack.size() : 0;
+    const std::uint64_t held = m_pushBack.size() + m_receivedAhead;
+    return length > held ? length - held : 0;
 }
 
 int SaveSourceToFile(const std::string& path, CUrlSource& source)

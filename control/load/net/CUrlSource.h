@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,14 @@ class CPageHost;
 
 // Delivers the bytes of one URL to a load job, whatever the scheme, and keeps a copy of what it
 // delivered in its content buffer, which the page or object takes over after the load. Bytes put
-// back with PushBack are delivered again before anything new, so that readers can look ahead.
+// back with PushBack are delivered again before anything new, so that readers can look ahead. A
+// source may also receive ahead of its reader straight into the content (ReceiveRoom, Received):
+// those bytes are held at the content's end and delivered after the pushed-back ones.
 //
 // Threads: the load job's worker opens, reads, pushes back and detaches. The window thread may at
 // the same time look at the content (LockContent, GetBytesReceived) and Abort; the source's lock
-// serialises the content and the pushed-back bytes between them, and Abort only sets flags, which
-// the worker's next read sees. The reference count is shared by every holder.
+// serialises the content and the held bytes between them, and Abort only sets flags, which the
+// worker's next read sees. The reference count is shared by every holder.
 class CUrlSource : public platform::base::IByteReader {
 public:
     CUrlSource(const CUrl& url, CPageHost* owner);
@@ -48,8 +51,8 @@ public:
     // Deletes the source when the last holder releases it.
     void Release();
 
-    // How many bytes a read delivers now without waiting: those put back, and any the source holds
-    // already. Asked by the reader.
+    // How many bytes a read delivers now without waiting: those put back or received ahead, and any
+    // the source holds already. Asked by the reader.
     virtual std::size_t ReadableNow() const;
     // Whether every byte the source delivers is in memory already (text handed over, a generated
     // page, stored content read again): nothing a server or a file could make grow without end.
@@ -64,8 +67,8 @@ public:
 
     // Adds delivered bytes to the content; a failed write makes the source broken and not ok.
     void AppendContent(const void* bytes, std::size_t n);
-    // Empties the content and puts the pushed-back bytes in it: called after a response header,
-    // so that the content holds the body only.
+    // Empties the content and puts the held bytes (put back, received ahead) in it, still to be
+    // delivered: called after a response header, so that the content holds the body only.
     void RestartContent();
 
     // The content while the lock is held. The guard hands out the buffer (null once detached) only
@@ -93,7 +96,7 @@ public:
     };
     ContentLock LockContent();
 
-    // The bytes the reader has taken so far: the content less what was put back.
+    // The bytes the reader has taken so far: the content less what is held for it.
     std::uint64_t GetBytesReceived() const;
 
     bool IsOk() const { return m_ok.load(); }
@@ -107,18 +110,28 @@ protected:
     // Only Release deletes a source.
     ~CUrlSource() override;
 
-    // Moves pushed-back bytes into the buffer, as many as there are up to count.
+    // Moves held bytes into the buffer, as many as there are up to count: those put back first,
+    // then those received ahead.
     std::size_t TakePushBack(void* buffer, std::size_t count);
+    // Room at the content's end for a receive of at least n bytes, written without the lock; empty
+    // once the content is detached. Only the worker changes the content, so the room stays put
+    // until it calls Received.
+    std::span<char> ReceiveRoom(std::size_t n);
+    // The first n bytes of the room have come: they join the content, held for the reader. A
+    // failed write makes the source broken and not ok.
+    void Received(std::size_t n);
 
     std::atomic<bool> m_ok { false };
     std::atomic<bool> m_aborted { false };
     std::atomic<bool> m_broken { false };
     CUrl m_url;
     CPageHost* m_owner;
-    // Under m_lock: the content and the pushed-back bytes, kept last first.
+    // Under m_lock: the content, the pushed-back bytes (kept last first) and how many bytes at the
+    // content's end were received ahead of the reader.
     mutable std::recursive_mutex m_lock;
     std::unique_ptr<CContentBuffer> m_content;
     std::vector<std::uint8_t> m_pushBack;
+    std::size_t m_receivedAhead = 0;
 
 private:
     std::atomic<int> m_refCount { 1 };

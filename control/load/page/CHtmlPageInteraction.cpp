@@ -223,7 +223,8 @@ int CHtmlPage::OnFormControlCommand(int controlId, int code, CUrl& url)
             FocusNextElement(last, index);
         return 0;
     case -1:
-        if (!FocusNextElement(index + 1, last))
+        // Up to one past the last element: from the last one the range stays empty, not reversed.
+        if (!FocusNextElement(index + 1, last + 1))
             FocusNextElement(0, index);
         return 0;
     default:

@@ -1,5 +1,6 @@
 // HTTP sources read by a load thread while the window thread aborts them. Built also under
 // ThreadSanitizer.
+#include "control/load/net/CContentBuffer.h"
 #include "control/load/net/SocketGlobals.h"
 #include "control/load/tests/HttpTesting.h"
 #include "testsupport/LoopbackListener.h"
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -75,6 +77,67 @@ TEST_F(CHttpSourceThreads, AbortEndsABodyWithoutEnd)
     EXPECT_FALSE(source->IsBroken());
     source.reset();
     EXPECT_TRUE(server.waitForOpenConnections(0));
+}
+
+// The worker receives straight into the content while the window thread looks at it: in memory,
+// across the spill point, and in the spill file.
+TEST_F(CHttpSourceThreads, TheWindowThreadSeesConsistentContentWhileTheBodyArrives)
+{
+    const std::string body = test::Pattern(CContentBuffer::MemoryLimit * 3 + 777);
+    const std::string head
+        = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    // The body comes in parts, each once the window thread has looked again, so that looks and
+    // receives overlap however the threads are scheduled.
+    constexpr std::size_t Parts = 8;
+    const std::size_t part = body.size() / Parts + 1;
+    testsupport::HttpScript script { HttpStep::send(head) };
+    for (std::size_t i = 0; i < Parts; ++i) {
+        script.push_back(HttpStep::await(static_cast<int>(i + 1)));
+        script.push_back(HttpStep::send(body.substr(i * part, part)));
+    }
+    server.setScript("/big", script);
+    UrlSourcePtr source = Source(CUrl(At("web.test", "/big")));
+    Load load;
+    std::thread loader = StartLoad(*source, load);
+
+    const std::string whole = head + body;
+    int wrong = 0;
+    int looks = 0;
+    std::string seen;
+    while (!load.done) {
+        // Before the head is read, the content holds the head too.
+        if (source->GetBytesReceived() > whole.size())
+            ++wrong;
+        {
+            const CUrlSource::ContentLock content = source->LockContent();
+            ASSERT_TRUE(content);
+            const std::uint64_t position = content->GetPosition();
+            seen.resize(content->GetLength());
+            content->Seek(0);
+            seen.resize(content->Read(seen.data(), seen.size()));
+            if (seen.size() != content->GetLength()
+                || (whole.compare(0, seen.size(), seen) != 0
+                    && body.compare(0, seen.size(), seen) != 0))
+                ++wrong;
+            content->Seek(position);
+        }
+        ++looks;
+        server.goOn();
+    }
+    loader.join();
+
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(looks, static_cast<int>(Parts));
+    EXPECT_TRUE(load.headRead);
+    EXPECT_EQ(load.body, body);
+    EXPECT_FALSE(source->IsBroken());
+    EXPECT_EQ(source->GetBytesReceived(), body.size());
+    std::unique_ptr<CContentBuffer> content = source->Detach();
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->IsSpilled());
+    std::string stored(body.size(), '\0');
+    stored.resize(content->Read(stored.data(), stored.size()));
+    EXPECT_EQ(stored, body);
 }
 
 TEST_F(CHttpSourceThreads, AbortEndsAReceiveThatWaitsForTheServer)

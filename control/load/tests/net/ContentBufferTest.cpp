@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,59 @@ TEST(ContentBuffer, MovesToTheSpillFileBeyondTheMemoryLimit)
             EXPECT_EQ(SpillFiles(), std::vector<std::string>()) << total;
         }
         EXPECT_EQ(OpenDescriptors(), descriptors) << total;
+    }
+}
+
+TEST(ContentBuffer, BytesReceivedInPlaceJoinAsAppendedOnesDo)
+{
+    constexpr std::size_t Limit = CContentBuffer::MemoryLimit;
+    struct Case {
+        std::vector<std::size_t> pieces;
+        bool spilled;
+    };
+    const Case cases[] = {
+        { { Limit }, false },
+        { { Limit + 1 }, true },
+        { { 1000, Limit - 1000 }, false },
+        { { Limit, 1 }, true },
+        { { 5000, Limit, 3, 70000 }, true },
+    };
+    for (const Case& c : cases) {
+        std::size_t total = 0;
+        for (std::size_t piece : c.pieces)
+            total += piece;
+        const std::string bytes = Pattern(total);
+        CContentBuffer buffer;
+        std::size_t at = 0;
+        for (std::size_t piece : c.pieces) {
+            // Room left over from the piece before holds no content.
+            const std::span<char> room = buffer.Room(piece);
+            ASSERT_GE(room.size(), piece);
+            std::memset(room.data(), '#', room.size());
+            bytes.copy(room.data(), piece, at);
+            ASSERT_TRUE(buffer.Commit(piece));
+            at += piece;
+            EXPECT_EQ(buffer.GetLength(), at);
+        }
+        EXPECT_EQ(buffer.IsSpilled(), c.spilled) << total;
+        EXPECT_EQ(ReadBack(buffer), bytes) << total;
+
+        // A read at an offset leaves the read position where it was.
+        buffer.Seek(10);
+        char block[100];
+        ASSERT_EQ(buffer.ReadAt(total - 50, block, sizeof block), 50u) << total;
+        EXPECT_EQ(std::string(block, 50), bytes.substr(total - 50)) << total;
+        EXPECT_EQ(buffer.ReadAt(total, block, sizeof block), 0u) << total;
+        EXPECT_EQ(buffer.GetPosition(), 10u) << total;
+
+        // Room given back loses no content, and room made again takes more.
+        buffer.ReleaseRoom();
+        EXPECT_EQ(ReadBack(buffer), bytes) << total;
+        const std::span<char> room = buffer.Room(3);
+        ASSERT_GE(room.size(), 3u);
+        std::memcpy(room.data(), "end", 3);
+        ASSERT_TRUE(buffer.Commit(3));
+        EXPECT_EQ(ReadBack(buffer), bytes + "end") << total;
     }
 }
 

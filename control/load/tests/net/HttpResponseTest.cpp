@@ -2,6 +2,7 @@
 // of the body after them.
 #include "control/load/tests/HttpTesting.h"
 
+#include "control/load/net/CContentBuffer.h"
 #include "control/load/net/SocketGlobals.h"
 
 #include <string>
@@ -332,6 +333,43 @@ TEST_F(HttpResponseTest, ABodyCutOffBeforeItsLengthBreaksTheSource)
         EXPECT_EQ(test::ContentOf(*source), c.body);
         EXPECT_EQ(source->IsBroken(), c.broken);
         EXPECT_FALSE(source->IsOk());
+    }
+}
+
+TEST_F(HttpResponseTest, BodiesAroundTheMemoryLimitKeepEveryByteWhateverThePieces)
+{
+    constexpr std::size_t Limit = CContentBuffer::MemoryLimit;
+    struct Case {
+        std::size_t size;
+        bool announced;
+        bool spilled;
+    };
+    const Case cases[] = {
+        { Limit, true, false },
+        { Limit, false, false },
+        { Limit + 1, true, true },
+        { 3 * Limit + 777, true, true },
+        { 3 * Limit + 777, false, true },
+    };
+    for (const Case& c : cases) {
+        const std::string body = test::Pattern(c.size);
+        const std::string head = c.announced
+            ? "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(c.size) + "\r\n\r\n"
+            : "HTTP/1.0 200 OK\r\n\r\n";
+        for (const std::size_t piece : { 100, 2048, 65536 }) {
+            SCOPED_TRACE(std::to_string(c.size) + (c.announced ? " announced, " : ", ")
+                + std::to_string(piece));
+            UrlSourcePtr source = Serve({ HttpStep::send(head + body) });
+            CHttpResponse response;
+            ASSERT_TRUE(response.ReadHeader(*source));
+            EXPECT_EQ(test::ReadAll(*source, piece), body);
+            EXPECT_EQ(source->GetBytesReceived(), c.size);
+            EXPECT_FALSE(source->IsBroken());
+            EXPECT_EQ(test::ContentOf(*source), body);
+            const CUrlSource::ContentLock content = source->LockContent();
+            ASSERT_TRUE(content);
+            EXPECT_EQ(content->IsSpilled(), c.spilled);
+        }
     }
 }
 

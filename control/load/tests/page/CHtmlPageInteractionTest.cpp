@@ -207,6 +207,21 @@ TEST_F(InteractionTest, FocusMovesBetweenFieldsAndWraps)
     EXPECT_EQ(Focused(*page), std::vector<std::string> { "low" });
 }
 
+// While the parser builds a table that follows the last field, the store is frozen before the
+// table: the field is the last element readers see, and Tab from it wraps to the first field.
+TEST_F(InteractionTest, FocusWrapsFromTheLastElementReadersSee)
+{
+    CHtmlPage* page = Show("<form action=f.cgi><input name=first><input name=last><table "
+                           "border=1><tr><td>cell</table></form>");
+    CDocumentStore& document = page->GetDocument();
+    const int last = IndexOf(*page, Field(*page, "last"));
+    document.Freeze(last + 1);
+    ASSERT_EQ(document.GetLastIndex(), last);
+    Command(*page, *Field(*page, "last"), -1);
+    EXPECT_EQ(Focused(*page), std::vector<std::string> { "first" });
+    document.Unfreeze();
+}
+
 TEST_F(InteractionTest, FocusFirstElementWaitsForAFieldInViewOrTheWholeLayout)
 {
     CHtmlPage* below = Show(Lines(60) + "<form><input name=deep></form>");
