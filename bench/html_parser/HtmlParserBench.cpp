@@ -87,7 +87,7 @@ protected:
     SSYaccStackEntry* reduce(std::uint32_t, std::uint32_t) override
     {
         ++reductions;
-        return SSYaccStackEntry::create();
+        return newStackEntry();
     }
 };
 

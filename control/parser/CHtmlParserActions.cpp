@@ -130,7 +130,7 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 {
     const int reduced = static_cast<int>(production);
     if (skipped(reduced) || framesHidden(reduced))
-        return SSYaccStackEntry::create();
+        return newStackEntry();
     document->SetTemplate(document->BlockTop());
     // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.
     if (!callsLoader(reduced) && reduced > ProdTagItem) {
@@ -138,7 +138,7 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
         act(reduced);
     }
     // No entry stops the parse: nothing after the outermost FRAMESET is read.
-    return framesetEnded ? nullptr : SSYaccStackEntry::create();
+    return framesetEnded ? nullptr : newStackEntry();
 }
 
 // STYLE and SCRIPT content is skipped up to their end tag, whatever tags it holds; so is NOFRAMES

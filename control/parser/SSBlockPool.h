@@ -2,15 +2,15 @@
 
 #include "control/parser/SSMemory.h"
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 namespace marvik {
 
 // Freed blocks of one size kept for reuse. A parse makes and drops a lexeme per token and a stack
-// entry per symbol; each thread keeps its own pools (takeLocal(), giveLocal()), so parses on
-// worker threads never share one. At most a bounded number of blocks is kept; the rest go back to
-// the heap.
+// entry per symbol; each thread keeps its own pools (takeLocal(), giveLocal()) and each parse one
+// for its stack entries, so parses on worker threads never share one. At most a bounded number of
+// blocks is kept, in place; the rest go back to the heap.
 class SSBlockPool {
 public:
     explicit SSBlockPool(std::size_t blockSize)
@@ -24,20 +24,18 @@ public:
     // A block of blockSize() bytes; throws SSExceptionOutOfStorage like ssAllocate.
     void* take()
     {
-        if (blocks_.empty())
+        if (count_ == 0)
             return ssAllocate(blockSize_);
-        void* block = blocks_.back();
-        blocks_.pop_back();
-        return block;
+        return blocks_[--count_];
     }
     // A block of blockSize() bytes from any pool or ssAllocate, on any thread.
     void give(void* block)
     {
-        if (blocks_.size() < blocks_.capacity()) {
-            blocks_.push_back(block);
+        if (count_ < keep) {
+            blocks_[count_++] = block;
             return;
         }
-        keepOrFree(block);
+        ssFree(block);
     }
 
     // The same through the calling thread's pool for blocks of Size bytes. Objects released while
@@ -57,8 +55,6 @@ public:
     }
 
 private:
-    void keepOrFree(void* block);
-
     // Reused blocks would hide a use after free from the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t keep = 0;
@@ -81,7 +77,8 @@ private:
     }
 
     std::size_t blockSize_;
-    std::vector<void*> blocks_;
+    std::size_t count_ = 0;
+    std::array<void*, keep> blocks_;
 };
 
 } // namespace marvik

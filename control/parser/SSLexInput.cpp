@@ -82,37 +82,11 @@ bool SSLexInput::readCharSlow()
     return true;
 }
 
-void SSLexInput::rewind(std::int64_t end, int newlines, int column)
-{
-    position_ = std::max(end, mark_);
-    newlines_ = newlines;
-    column_ = column;
-    previousColumn_ = column;
-}
-
-void SSLexInput::consume(std::int64_t end, int newlines, int column)
-{
-    rewind(end, newlines, column);
-    mark_ = position_;
-    line_ += newlines;
-    startColumn_ = column;
-    newlines_ = 0;
-}
-
 void SSLexInput::advanceMark(std::int64_t to, int newlines, long column)
 {
     mark_ = std::clamp(to, mark_, position_);
     line_ += newlines;
     startColumn_ = column;
-}
-
-std::span<const std::uint8_t> SSLexInput::bytes(std::int64_t from, std::int64_t to) const
-{
-    from = std::max({ from, textStart_, base_ });
-    to = std::min(to, base_ + std::int64_t(end_));
-    if (to <= from)
-        return {};
-    return { buffer_ + (from - base_), std::size_t(to - from) };
 }
 
 bool SSLexInput::compact()

@@ -2,6 +2,7 @@
 
 #include "control/parser/SSErrorSlot.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -65,14 +66,35 @@ public:
     long startColumn() const { return startColumn_; }
     std::uint64_t charactersRead() const { return charactersRead_; }
 
+    // Inline, as each is called for every token.
     // Reads again from end (at or after the mark), with the counts that held there.
-    void rewind(std::int64_t end, int newlines, int column);
+    void rewind(std::int64_t end, int newlines, int column)
+    {
+        position_ = std::max(end, mark_);
+        newlines_ = newlines;
+        column_ = column;
+        previousColumn_ = column;
+    }
     // The text up to end is used up: mark and read position move there.
-    void consume(std::int64_t end, int newlines, int column);
+    void consume(std::int64_t end, int newlines, int column)
+    {
+        rewind(end, newlines, column);
+        mark_ = position_;
+        line_ += newlines;
+        startColumn_ = column;
+        newlines_ = 0;
+    }
     // Moves only the mark on, past leading context of the lexeme.
     void advanceMark(std::int64_t to, int newlines, long column);
     // The bytes between two positions at or after the mark (the pseudo-character has none).
-    std::span<const std::uint8_t> bytes(std::int64_t from, std::int64_t to) const;
+    std::span<const std::uint8_t> bytes(std::int64_t from, std::int64_t to) const
+    {
+        from = std::max({ from, textStart_, base_ });
+        to = std::min(to, base_ + std::int64_t(end_));
+        if (to <= from)
+            return {};
+        return { buffer_ + (from - base_), std::size_t(to - from) };
+    }
 
 protected:
     // Appends bytes at buffer() + dataEnd() and returns how many (0 = end of input). compact()

@@ -15,9 +15,10 @@ constexpr std::int32_t errorToken = -2;
 SSYacc::SSYacc(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table)
     : lexer_(lexer)
     , table_(std::move(table))
+    , entryBlocks_(sizeof(SSYaccStackEntry))
 {
     endOfInput_ = SSRefPtr<SSLexMatch>(SSLexMatch::create(-1, "eof", true, -1, -1));
-    pushEntry(SSYaccStackEntry::create());
+    pushEntry(newStackEntry());
 }
 
 SSYacc::~SSYacc()
@@ -40,7 +41,7 @@ SSRefPtr<SSLexMatch> SSYacc::nextLexeme()
 
 SSYaccStackEntry* SSYacc::newStackEntry()
 {
-    return SSYaccStackEntry::create();
+    return SSYaccStackEntry::create(entryBlocks_);
 }
 
 SSYaccStackEntry* SSYacc::shift(SSLexMatch*)

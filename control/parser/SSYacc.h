@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/parser/SSBlockPool.h"
 #include "control/parser/SSErrorSlot.h"
 #include "control/parser/SSLexMatch.h"
 #include "control/parser/SSLifo.h"
@@ -50,6 +51,7 @@ protected:
     // Returns the error-seen flag.
     virtual int accepted();
     virtual SSRefPtr<SSLexMatch> nextLexeme();
+    // An entry of this parse, count 0; it must not outlive the parser.
     virtual SSYaccStackEntry* newStackEntry();
     virtual SSYaccStackEntry* shift(SSLexMatch* lexeme);
     // Asked for each lexeme taken from the lookahead queue; non-zero stops the parse.
@@ -89,6 +91,8 @@ private:
     SSYaccParseTable::Action action_;
     SSRefPtr<SSLexMatch> lookahead_;
     SSRefPtr<SSLexMatch> endOfInput_;
+    // Declared before the stack: the entries' blocks go back to it while the stack empties.
+    SSBlockPool entryBlocks_;
     SSLifo<SSYaccStackEntry*> stack_ { 64, 64 };
     std::deque<SSRefPtr<SSLexMatch>> queue_;
     std::size_t shiftsSinceError_ = 0;

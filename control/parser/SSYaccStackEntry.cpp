@@ -14,10 +14,23 @@ SSYaccStackEntry* SSYaccStackEntry::create()
     return entry;
 }
 
-// Only entries that create() made take a pooled block; a subclass's block goes back the way its
-// own allocation came.
+SSYaccStackEntry* SSYaccStackEntry::create(SSBlockPool& blocks)
+{
+    auto* entry = new (blocks.take()) SSYaccStackEntry;
+    entry->blocks_ = &blocks;
+    entry->release(false);
+    return entry;
+}
+
+// Entries made from a given pool or the thread's take a pooled block; a subclass's block goes back
+// the way its own allocation came.
 void SSYaccStackEntry::deleteThis()
 {
+    if (SSBlockPool* blocks = blocks_) {
+        this->~SSYaccStackEntry();
+        blocks->give(this);
+        return;
+    }
     if (!pooled_) {
         delete this;
         return;
