@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/TempFolder.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,15 +12,14 @@
 
 namespace marvik::fuzz {
 
-// A fuzzer's own folder for the files it writes, made under TMPDIR (else /tmp) and removed with
+// A fuzzer's own folder for the files it writes, made in the temporary folder and removed with
 // everything in it when the process ends normally. A fuzzer keeps one for its whole run and never
 // changes the process's working folder, so corpus folders named relative to it are still found.
 class TempFolder {
 public:
     explicit TempFolder(const char* name)
     {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + name + ".XXXXXX";
+        std::string pattern = (platform::base::tempFolder() / name).string() + ".XXXXXX";
         if (!mkdtemp(pattern.data())) {
             std::perror("cannot make the fuzzer's temporary folder");
             std::abort();
