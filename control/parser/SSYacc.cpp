@@ -19,6 +19,8 @@ SSYacc::SSYacc(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table)
 {
     endOfInput_ = SSRefPtr<SSLexMatch>(SSLexMatch::create(-1, "eof", true, -1, -1));
     pushEntry(newStackEntry());
+    if (table_)
+        reductionLimit_ = reductionLimit(stack_.count());
 }
 
 SSYacc::~SSYacc()
@@ -159,16 +161,20 @@ bool SSYacc::doShift(std::uint32_t state)
     ++shiftsSinceError_;
     recovering_ = false;
     reductionsSinceShift_ = 0;
-    depthAtShift_ = stack_.count();
+    reductionLimit_ = reductionLimit(stack_.count());
     return readLookahead();
+}
+
+// A table from a non-cyclic grammar reduces at most a bounded number of times per stack level
+// between two shifts; more is a table that would reduce forever.
+std::size_t SSYacc::reductionLimit(std::size_t depth) const
+{
+    return (depth + 1) * (std::size_t(table_->productionCount()) + 1) * 2 + 64;
 }
 
 bool SSYacc::doReduce(std::uint32_t production)
 {
-    // A table from a non-cyclic grammar reduces at most a bounded number of times per stack
-    // level between two shifts; more is a table that would reduce forever.
-    std::size_t limit = (depthAtShift_ + 1) * (std::size_t(table_->productionCount()) + 1) * 2 + 64;
-    if (++reductionsSinceShift_ > limit)
+    if (++reductionsSinceShift_ > reductionLimit_)
         errors_.raise(ssmsg::parseInvalidTable);
     SSYaccParseTable::Production p = table_->production(production);
     reducing_ = production;
