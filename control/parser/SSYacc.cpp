@@ -127,23 +127,19 @@ int SSYacc::parse()
         return 1;
     for (;;) {
         using Kind = SSYaccParseTable::Kind;
+        // Reductions and shifts are nearly every step: tested first, as plain branches.
+        const Kind kind = action_.kind;
         bool goOn = true;
-        switch (action_.kind) {
-        case Kind::Shift:
-            goOn = doShift(action_.value);
-            break;
-        case Kind::Reduce:
+        if (kind == Kind::Reduce)
             goOn = doReduce(action_.value);
-            break;
-        case Kind::Accept:
+        else if (kind == Kind::Shift)
+            goOn = doShift(action_.value);
+        else if (kind == Kind::Accept)
             return accepted();
-        case Kind::Switch:
+        else if (kind == Kind::Switch)
             goOn = doSwitch(action_.value);
-            break;
-        case Kind::Error:
+        else
             goOn = onError([this] { return error(state_, lookahead_.get()); });
-            break;
-        }
         if (!goOn)
             return 1;
     }
@@ -162,6 +158,7 @@ bool SSYacc::doShift(std::uint32_t state)
     recovering_ = false;
     reductionsSinceShift_ = 0;
     reductionLimit_ = reductionLimit(stack_.count());
+    table_->prefetchRow(state);
     return readLookahead();
 }
 

@@ -84,6 +84,13 @@ public:
         const std::uint16_t cell = actionCells_[std::size_t(state) * columns_ + columnOf_[at]];
         return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
     }
+    // Starts bringing the state's row of the dense action table into the cache, ahead of a lookup
+    // that waits for the lexer first.
+    void prefetchRow(std::uint32_t state) const
+    {
+        if (!actionCells_.empty())
+            __builtin_prefetch(actionCells_.data() + std::size_t(state) * columns_);
+    }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
     std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const
     {
