@@ -40,6 +40,20 @@ bool startsWithNewline(const SSLexInput& in, std::int64_t end)
     return in.swapped() ? first[0] == 0 && first[1] == '\n' : first[0] == '\n' && first[1] == 0;
 }
 
+// Counts the newlines of a run of bytes that starts at position from, as a scan reading them one
+// by one would.
+void countNewlines(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t from,
+    int& newlines, std::int64_t& lineBase, std::int64_t& previousBase)
+{
+    for (const std::uint8_t* at = begin; at != end; ++at) {
+        if (*at != '\n')
+            continue;
+        ++newlines;
+        previousBase = lineBase;
+        lineBase = from + (at - begin);
+    }
+}
+
 } // namespace
 
 SSLex::SSLex(
@@ -176,7 +190,27 @@ void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
             lineBase = pos - 1;
         }
         last = character;
-        cell = dense.next(cell, character);
+        const std::int32_t next = dense.next(cell, character);
+        if (next == cell && at != runEnd) {
+            // A state that keeps itself (text, names, values) takes the run of characters that
+            // keep it in one go: no load waits on the one before. The steps it stands for would
+            // only have noted the same state at each position.
+            const std::int32_t* row = dense.cells + (cell >> 1);
+            const std::uint8_t* start = at;
+            const std::size_t room
+                = std::min<std::size_t>(std::size_t(runEnd - at), limit - 1 - read);
+            const std::uint8_t* stop = at + room;
+            while (at != stop && row[dense.classOf[*at]] == cell)
+                ++at;
+            if (at != start) {
+                if (row[dense.classOf['\n']] == cell)
+                    countNewlines(start, at, pos, newlines, lineBase, previousBase);
+                pos += at - start;
+                read += std::size_t(at - start);
+                last = at[-1];
+            }
+        }
+        cell = next;
     }
 
     in.rewind(pos, newlines, int(pos - lineBase));

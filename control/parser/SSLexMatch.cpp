@@ -35,7 +35,8 @@ SSLexMatch* SSLexMatch::create(
 void SSLexMatch::deleteThis()
 {
     bool isShort = length_ + 2 <= shortText;
-    this->~SSLexMatch();
+    // Only create() makes lexemes, never of a subclass.
+    this->SSLexMatch::~SSLexMatch();
     if (isShort)
         SSBlockPool::giveLocal<shortBlock>(this);
     else

@@ -125,6 +125,7 @@ void SSLexRuleSet::buildLookups()
     }
     if (std::uint64_t(states_) * classCount_ * 2 > std::uint64_t(INT32_MAX))
         return;
+    rowDivisor_ = (std::uint64_t(1) << 32) / classCount_ + 1;
     cells_.resize(transitions_.size());
     for (std::uint32_t s = 0; s < states_; ++s) {
         for (std::uint32_t k = 0; k < classCount_; ++k) {

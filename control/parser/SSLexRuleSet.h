@@ -53,7 +53,9 @@ public:
     struct Dense {
         const std::int32_t* cells;
         const std::uint8_t* classOf;
-        std::uint32_t classCount;
+        // 2^32 / classCount + 1: a row's offset, below 2^31 and a multiple of the class count,
+        // times this, shifted down by 32, is its state (no division for every lexeme).
+        std::uint64_t rowDivisor;
 
         // The next state's cell, negative when there is no transition.
         std::int32_t next(std::int32_t cell, std::uint8_t character) const
@@ -62,11 +64,11 @@ public:
         }
         std::uint32_t state(std::int32_t cell) const
         {
-            return std::uint32_t(cell >> 1) / classCount;
+            return std::uint32_t((std::uint64_t(std::uint32_t(cell >> 1)) * rowDivisor) >> 32);
         }
     };
     // Empty (no cells) for an automaton too large for cells of 32 bits.
-    Dense dense() const { return { cells_.data(), classOf_.data(), classCount_ }; }
+    Dense dense() const { return { cells_.data(), classOf_.data(), rowDivisor_ }; }
     // The cell of a state below stateCount(), or of none (-1).
     std::int32_t cell(std::int32_t state) const
     {
@@ -116,6 +118,7 @@ private:
     std::uint32_t classCount_ = 0;
     std::vector<std::int32_t> transitions_; // states_ rows of classCount_ next states
     std::vector<std::int32_t> cells_; // the same rows as next cells (see Dense)
+    std::uint64_t rowDivisor_ = 0;
 };
 
 } // namespace marvik

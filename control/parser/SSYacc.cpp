@@ -19,6 +19,8 @@ SSYacc::SSYacc(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table)
 {
     endOfInput_ = SSRefPtr<SSLexMatch>(SSLexMatch::create(-1, "eof", true, -1, -1));
     pushEntry(newStackEntry());
+    if (table_)
+        reductionLimit_ = reductionLimit(stack_.count());
 }
 
 SSYacc::~SSYacc()
@@ -125,23 +127,19 @@ int SSYacc::parse()
         return 1;
     for (;;) {
         using Kind = SSYaccParseTable::Kind;
+        // Reductions and shifts are nearly every step: tested first, as plain branches.
+        const Kind kind = action_.kind;
         bool goOn = true;
-        switch (action_.kind) {
-        case Kind::Shift:
-            goOn = doShift(action_.value);
-            break;
-        case Kind::Reduce:
+        if (kind == Kind::Reduce)
             goOn = doReduce(action_.value);
-            break;
-        case Kind::Accept:
+        else if (kind == Kind::Shift)
+            goOn = doShift(action_.value);
+        else if (kind == Kind::Accept)
             return accepted();
-        case Kind::Switch:
+        else if (kind == Kind::Switch)
             goOn = doSwitch(action_.value);
-            break;
-        case Kind::Error:
+        else
             goOn = onError([this] { return error(state_, lookahead_.get()); });
-            break;
-        }
         if (!goOn)
             return 1;
     }
@@ -159,16 +157,21 @@ bool SSYacc::doShift(std::uint32_t state)
     ++shiftsSinceError_;
     recovering_ = false;
     reductionsSinceShift_ = 0;
-    depthAtShift_ = stack_.count();
+    reductionLimit_ = reductionLimit(stack_.count());
+    table_->prefetchRow(state);
     return readLookahead();
+}
+
+// A table from a non-cyclic grammar reduces at most a bounded number of times per stack level
+// between two shifts; more is a table that would reduce forever.
+std::size_t SSYacc::reductionLimit(std::size_t depth) const
+{
+    return (depth + 1) * (std::size_t(table_->productionCount()) + 1) * 2 + 64;
 }
 
 bool SSYacc::doReduce(std::uint32_t production)
 {
-    // A table from a non-cyclic grammar reduces at most a bounded number of times per stack
-    // level between two shifts; more is a table that would reduce forever.
-    std::size_t limit = (depthAtShift_ + 1) * (std::size_t(table_->productionCount()) + 1) * 2 + 64;
-    if (++reductionsSinceShift_ > limit)
+    if (++reductionsSinceShift_ > reductionLimit_)
         errors_.raise(ssmsg::parseInvalidTable);
     SSYaccParseTable::Production p = table_->production(production);
     reducing_ = production;

@@ -76,6 +76,7 @@ private:
     void pushEntry(SSYaccStackEntry* entry);
     void popEntry();
     bool doShift(std::uint32_t state);
+    std::size_t reductionLimit(std::size_t depth) const;
     bool doReduce(std::uint32_t production);
     bool doSwitch(std::uint32_t automaton);
     template <typename Report> bool onError(Report report);
@@ -97,7 +98,7 @@ private:
     std::deque<SSRefPtr<SSLexMatch>> queue_;
     std::size_t shiftsSinceError_ = 0;
     std::size_t reductionsSinceShift_ = 0;
-    std::size_t depthAtShift_ = 1;
+    std::size_t reductionLimit_ = 0;
 };
 
 } // namespace marvik

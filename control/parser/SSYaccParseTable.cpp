@@ -134,8 +134,9 @@ void SSYaccParseTable::buildLookups()
         productionList_.push_back(
             { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) });
     }
-    for (Row& row : rows_) {
-        row.firstGoto = std::uint32_t(gotoEntries_.size());
+    gotoSpans_.reserve(rows_.size());
+    for (const Row& row : rows_) {
+        gotoSpans_.push_back({ std::uint32_t(gotoEntries_.size()), row.gotos });
         for (std::uint32_t i = 0; i < row.gotos; ++i) {
             Entry e = entry(row, row.actions + i);
             gotoEntries_.push_back({ e.word & valueMask, e.symbol });
@@ -213,25 +214,19 @@ void SSYaccParseTable::buildActionLookup()
     for (std::uint32_t& column : columnOf)
         column = rank[column];
 
-    std::map<std::uint32_t, std::uint16_t> wordIndex { { 0, 0 } };
-    std::vector<Action> actions { decode(0) };
     std::vector<std::uint16_t> compact(columns * rows_.size());
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
         for (std::size_t s = 0; s < rows_.size(); ++s) {
-            std::uint32_t word = cells[s * width + symbol];
-            auto [it, added] = wordIndex.try_emplace(word, std::uint16_t(actions.size()));
-            if (added) {
-                if (actions.size() > UINT16_MAX)
-                    return;
-                actions.push_back(decode(word));
-            }
-            compact[s * columns + columnOf[symbol]] = it->second;
+            Action action = decode(cells[s * width + symbol]);
+            if (action.value > cellValueMask)
+                return;
+            compact[s * columns + columnOf[symbol]]
+                = std::uint16_t((std::uint32_t(action.kind) << cellKindShift) | action.value);
         }
     }
     columnOf_ = std::move(columnOf);
     columns_ = columns;
     actionCells_ = std::move(compact);
-    actions_ = std::move(actions);
     lowestSymbol_ = lowest;
 }
 

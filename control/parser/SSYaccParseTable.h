@@ -34,6 +34,7 @@ public:
         RecoverAll = 0x04, // every action symbol is a recovery token
         NoEntries = 0x08, // the row is just its 12-byte header
     };
+    // The order is the dense table's cell encoding (three bits).
     enum class Kind { Error, Shift, Reduce, Accept, Switch };
     struct Action {
         Kind kind = Kind::Error;
@@ -80,14 +81,22 @@ public:
         std::uint64_t at = std::uint64_t(std::int64_t(token) - lowestSymbol_);
         if (at >= columnOf_.size())
             return {};
-        return actions_[actionCells_[std::size_t(state) * columns_ + columnOf_[at]]];
+        const std::uint16_t cell = actionCells_[std::size_t(state) * columns_ + columnOf_[at]];
+        return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
+    }
+    // Starts bringing the state's row of the dense action table into the cache, ahead of a lookup
+    // that waits for the lexer first.
+    void prefetchRow(std::uint32_t state) const
+    {
+        if (!actionCells_.empty())
+            __builtin_prefetch(actionCells_.data() + std::size_t(state) * columns_);
     }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
     std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const
     {
-        const Row& row = rows_[state];
-        const Entry* gotos = gotoEntries_.data() + row.firstGoto;
-        for (std::uint32_t i = 0; i < row.gotos; ++i) {
+        const GotoSpan span = gotoSpans_[state];
+        const Entry* gotos = gotoEntries_.data() + span.first;
+        for (std::uint32_t i = 0; i < span.count; ++i) {
             if (gotos[i].symbol == symbol)
                 return gotos[i].word;
         }
@@ -107,7 +116,6 @@ private:
         std::uint32_t actions;
         std::uint32_t gotos;
         bool extra;
-        std::uint32_t firstGoto = 0; // in gotoEntries_
     };
 
     SSYaccParseTable(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes,
@@ -132,15 +140,23 @@ private:
     std::vector<Row> rows_;
     std::vector<SSLexRuleSet> automata_;
     // The dense action table: symbol - lowestSymbol_ gives the column, empty when not built.
-    // Cells index the distinct actions, so the table stays small enough for the caches.
+    // A cell holds the action itself, its kind above its value, so a lookup is one load; a table
+    // whose values do not fit keeps walking the rows.
+    static constexpr unsigned cellKindShift = 13;
+    static constexpr std::uint32_t cellValueMask = (1u << cellKindShift) - 1;
     std::int64_t lowestSymbol_ = 0;
     std::vector<std::uint32_t> columnOf_;
     std::uint32_t columns_ = 0;
     std::vector<std::uint16_t> actionCells_; // one row of columns_ cells per state
-    std::vector<Action> actions_; // the error action (no entry) first
     std::vector<Production> productionList_;
-    // Every row's gotos side by side (rows have few), with targets already masked.
+    // Every row's gotos side by side (rows have few), with targets already masked; each state's
+    // span of them apart from the rows, so that a reduction's goto reads few cache lines.
+    struct GotoSpan {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
     std::vector<Entry> gotoEntries_;
+    std::vector<GotoSpan> gotoSpans_;
 };
 
 } // namespace marvik

@@ -23,11 +23,12 @@ SSYaccStackEntry* SSYaccStackEntry::create(SSBlockPool& blocks)
 }
 
 // Entries made from a given pool or the thread's take a pooled block; a subclass's block goes back
-// the way its own allocation came.
+// the way its own allocation came. Pooled entries are never a subclass, so their destructor is
+// called directly.
 void SSYaccStackEntry::deleteThis()
 {
     if (SSBlockPool* blocks = blocks_) {
-        this->~SSYaccStackEntry();
+        this->SSYaccStackEntry::~SSYaccStackEntry();
         blocks->give(this);
         return;
     }
@@ -35,7 +36,7 @@ void SSYaccStackEntry::deleteThis()
         delete this;
         return;
     }
-    this->~SSYaccStackEntry();
+    this->SSYaccStackEntry::~SSYaccStackEntry();
     SSBlockPool::giveLocal<sizeof(SSYaccStackEntry)>(this);
 }
 

@@ -101,6 +101,13 @@ TEST(SSLex, LinesAndColumns)
     EXPECT_EQ(scanAll(table, "a\n#def x", 0, 0, 2, 1, true), "1'a'@0:1 13'#def'@1:1 1'x'@1:6");
     EXPECT_EQ(scanAll(table, "//c\n\nb", 0, 0, 2048, 2048, true),
         "12'//c'@0:1 6'\\n'@0:4 6'\\n'@1:1 1'b'@2:1");
+    // Newlines inside a run that one state keeps, whole and across refills.
+    for (auto [size, grow] : { std::pair<std::size_t, std::size_t> { 2048, 2048 }, { 2, 1 } }) {
+        EXPECT_EQ(scanAll(table, "<a \"s\nt\nu\"c\nd", 0, 0, size, grow, true),
+            "7'<'@0:1 8'a'@0:2 10'\"'@0:4 11's\\nt\\nu'@0:5 15'\"'@2:2 1'c'@2:3 6'\\n'@2:4 "
+            "1'd'@3:1")
+            << size;
+    }
 }
 
 TEST(SSLex, ListStackOperations)

@@ -88,6 +88,11 @@ TEST(SSLookup, ParseActionsAndGotosAnswerLikeTheirRows)
     for (int round = 0; round < 40; ++round) {
         ParseTableBuilder builder;
         builder.production(1, 16385);
+        // Every few rounds the reductions name a production whose number is too large for a
+        // dense cell.
+        const std::uint32_t reduced = round % 5 == 2 ? 9000 : 0;
+        for (std::uint32_t p = 0; p < reduced; ++p)
+            builder.production(1, 16385);
         int states = 1 + int(random() % 10);
         // Every few rounds one symbol lies far off, which the dense table does not cover.
         std::int32_t far = round % 4 == 3 ? 1 << 30 : 20;
@@ -97,7 +102,7 @@ TEST(SSLookup, ParseActionsAndGotosAnswerLikeTheirRows)
                 std::int32_t symbol = random() % 5 == 0 ? far : std::int32_t(random() % 24) - 1;
                 std::uint32_t target = random() % std::uint32_t(states);
                 const std::uint32_t words[] = { ParseTableBuilder::shiftTo(target),
-                    ParseTableBuilder::reduceBy(0), ParseTableBuilder::acceptWord, 0 };
+                    ParseTableBuilder::reduceBy(reduced), ParseTableBuilder::acceptWord, 0 };
                 row.actions.emplace_back(words[random() % 4], symbol);
             }
             for (int n = int(random() % 3); n > 0; --n)
