@@ -122,6 +122,7 @@ CHtmlParser::CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> t
     , document(document)
     , builder(builder)
     , loader(loader)
+    , idle(HtmlProductionCount, false)
 {
     Reset();
 }

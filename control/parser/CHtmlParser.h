@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik {
 
@@ -99,7 +100,8 @@ private:
     // Dispatch and the actions on blocks and lists (CHtmlParserActions.cpp).
     bool skipped(int production);
     bool callsLoader(int production);
-    void act(int production);
+    // False when the production builds nothing.
+    bool act(int production);
     void openCentredBlock();
     void closeCentredBlock();
     unsigned definitionListLevel() const;
@@ -131,7 +133,7 @@ private:
     // Links, images, sounds, maps, META, BODY, BASE and frames (CHtmlParserObjects.cpp).
     bool framesHidden(int production);
     void setDocumentColour(int production);
-    void actOnObject(int production);
+    bool actOnObject(int production);
     CMapElement* pendingMap() const;
     void setBackground();
     void endFrameSet();
@@ -152,6 +154,8 @@ private:
     std::optional<std::string> optionValue;
     // The outermost FRAMESET has ended: the parse stops there.
     bool framesetEnded = false;
+    // By production: reduced once and built nothing, as it never will.
+    std::vector<bool> idle;
 };
 
 } // namespace marvik

@@ -133,9 +133,14 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
         return newStackEntry();
     document->SetTemplate(document->BlockTop());
     // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.
-    if (!callsLoader(reduced) && reduced > ProdTagItem) {
+    // Nor do the many productions that build nothing (attribute lists, values not given), once one
+    // has shown it.
+    if (reduced <= ProdTagItem || idle[reduced] || callsLoader(reduced))
+        return framesetEnded ? nullptr : newStackEntry();
+    {
         std::lock_guard<std::recursive_mutex> guard(document->GetLock());
-        act(reduced);
+        if (!act(reduced))
+            idle[reduced] = true;
     }
     // No entry stops the parse: nothing after the outermost FRAMESET is read.
     return framesetEnded ? nullptr : newStackEntry();
@@ -187,7 +192,7 @@ bool CHtmlParser::callsLoader(int production)
     }
 }
 
-void CHtmlParser::act(int production)
+bool CHtmlParser::act(int production)
 {
     switch (production) {
     // Text.
@@ -419,10 +424,9 @@ void CHtmlParser::act(int production)
         // Style contexts and fonts; then the productions that build links, objects, frames,
         // forms and tables. Every other production (attribute lists, most values not given,
         // HTML, BASEFONT, /LI, WBR, QVPRINTER without PAGEBREAK) does nothing.
-        if (!actOnStyle(production))
-            actOnObject(production);
-        break;
+        return actOnStyle(production) || actOnObject(production);
     }
+    return true;
 }
 
 // Blocks and lists ------------------------------------------------------------------------------

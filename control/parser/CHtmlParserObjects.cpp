@@ -90,7 +90,7 @@ CMapElement* CHtmlParser::pendingMap() const
     return dynamic_cast<CMapElement*>(document->Pending().map);
 }
 
-void CHtmlParser::actOnObject(int production)
+bool CHtmlParser::actOnObject(int production)
 {
     switch (production) {
     // Links.
@@ -320,10 +320,9 @@ void CHtmlParser::actOnObject(int production)
         break;
 
     default:
-        if (!actOnForm(production))
-            actOnTable(production);
-        break;
+        return actOnForm(production) || actOnTable(production);
     }
+    return true;
 }
 
 // The first BODY BACKGROUND is the page's background picture, an image of its own kind that the
