@@ -70,6 +70,9 @@ namespace marvik {
 
 namespace {
 
+// Building actions in one hold of the store's lock at most; a read of input ends a hold sooner.
+constexpr int MaxHeldActions = 256;
+
 int alignment(std::optional<int> value)
 {
     return value.value_or(AlignUnchanged);
@@ -137,11 +140,12 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
     // has shown it.
     if (reduced <= ProdTagItem || idle[reduced] || callsLoader(reduced))
         return framesetEnded ? nullptr : newStackEntry();
-    {
-        std::lock_guard<std::recursive_mutex> guard(document->GetLock());
-        if (!act(reduced))
-            idle[reduced] = true;
-    }
+    if (!documentHold.owns_lock())
+        documentHold.lock();
+    if (!act(reduced))
+        idle[reduced] = true;
+    if (++heldActions == MaxHeldActions)
+        ReleaseDocument();
     // No entry stops the parse: nothing after the outermost FRAMESET is read.
     return framesetEnded ? nullptr : newStackEntry();
 }
@@ -169,13 +173,16 @@ bool CHtmlParser::callsLoader(int production)
     switch (production) {
     case ProdEndTitle:
         inTitle = false;
+        ReleaseDocument();
         loader->SetTitle(title);
         return true;
     case ProdNoframes:
+        ReleaseDocument();
         document->SetSkipToFramesEnd(!loader->GetNoFrames());
         return true;
     case ProdBaseHrefText:
         // The loader resolves links against the BASE element from now on.
+        ReleaseDocument();
         if (AddSideText(KindBase) >= 0)
             loader->ApplyBaseUrl(AttrText(true));
         return true;
@@ -184,6 +191,7 @@ bool CHtmlParser::callsLoader(int production)
     case ProdBodyLinkText:
     case ProdBodyAlinkText:
     case ProdBodyVlinkText:
+        ReleaseDocument();
         setDocumentColour(production);
         loader->DocumentColoursChanged();
         return true;

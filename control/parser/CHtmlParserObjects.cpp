@@ -77,7 +77,10 @@ CDocumentStore::DocumentColour documentColour(int production)
 // the store's lock.
 bool CHtmlParser::framesHidden(int production)
 {
-    return isFrameProduction(production) && loader->GetNoFrames();
+    if (!isFrameProduction(production))
+        return false;
+    ReleaseDocument();
+    return loader->GetNoFrames();
 }
 
 void CHtmlParser::setDocumentColour(int production)
