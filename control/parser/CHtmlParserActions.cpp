@@ -132,7 +132,9 @@ int numberingStyle(int production)
 SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 {
     const int reduced = static_cast<int>(production);
-    if (skipped(reduced) || framesHidden(reduced))
+    // Both tests are out of line; most reductions need neither.
+    const bool skipping = document->IsSkipToEnd() || document->IsSkipToFramesEnd();
+    if ((skipping && skipped(reduced)) || (reduced > ProdTagItem && framesHidden(reduced)))
         return newStackEntry();
     document->SetTemplate(document->BlockTop());
     // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.

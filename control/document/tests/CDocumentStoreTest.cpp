@@ -308,8 +308,8 @@ TEST(CDocumentStore, AppendCollapsedIsWordsAndSpacesOneByOne)
         collapsed.AppendCollapsed(c.text);
         std::size_t start = 0;
         for (std::size_t i = 0; i <= c.text.size(); ++i) {
-            const bool blank = i < c.text.size()
-                && (c.text[i] == ' ' || c.text[i] == '\t' || c.text[i] == '\n');
+            const bool blank
+                = i < c.text.size() && (c.text[i] == ' ' || c.text[i] == '\t' || c.text[i] == '\n');
             if (i < c.text.size() && !blank)
                 continue;
             if (i > start)

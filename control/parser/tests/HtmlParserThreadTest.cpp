@@ -205,8 +205,7 @@ TEST(HtmlParserThreads, TheStoreIsFreeWhileTheParseWaitsForInput)
         std::unique_lock hold(parsed.store.GetLock(), std::try_to_lock);
         EXPECT_TRUE(hold.owns_lock()) << "the lock is held across a wait for input";
         if (hold.owns_lock()) {
-            const std::string text
-                = parsed.store.GetTextRange(0, parsed.store.GetTextLength());
+            const std::string text = parsed.store.GetTextRange(0, parsed.store.GetTextLength());
             EXPECT_NE(text.find("alpha beta"), std::string::npos) << text;
             EXPECT_NE(text.find("w199"), std::string::npos) << text;
             EXPECT_EQ(text.find("after"), std::string::npos) << text;
