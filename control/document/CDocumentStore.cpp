@@ -25,6 +25,11 @@ std::unique_ptr<CHtmlElement> makeBaseEntry()
     return std::make_unique<CHtmlElement>(ElementArgs { FontNormal, KindText });
 }
 
+bool isCollapsible(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
 const IFormField* asFormField(const CHtmlElement& element)
 {
     return element.IsFormField() ? dynamic_cast<const IFormField*>(&element) : nullptr;
@@ -216,6 +221,11 @@ void CDocumentStore::AppendText(std::string_view text, int length)
     if (length > 0 && static_cast<std::size_t>(length) < text.size())
         text = text.substr(0, length);
     Guard guard(lock);
+    appendTextLocked(text);
+}
+
+void CDocumentStore::appendTextLocked(std::string_view text)
+{
     if (inTable && builder && !text.empty() && text.front() != ' ')
         builder->OpenImplicitCell();
     const CHtmlElement* last = GetLast();
@@ -238,6 +248,56 @@ void CDocumentStore::AppendSpace()
         return;
     AppendText(" ");
     blankSuppress = true;
+}
+
+void CDocumentStore::AppendCollapsed(std::string_view text)
+{
+    Guard guard(lock);
+    const CHtmlElement* last = GetLast();
+    const std::size_t runStart = last ? static_cast<std::size_t>(last->mainOffset) : 0;
+    // Outside a table's cell structure, into the main text and within the run's length, nothing
+    // else can happen between the words: they go in at once. Collapsing only shortens the text.
+    if (!inTable && !(last && last->UsesSideText())
+        && mainText.size() + text.size() - std::min(runStart, mainText.size()) <= MaxRunLength) {
+        appendCollapsedRun(text);
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isCollapsible(text[i]))
+            continue;
+        if (i > start)
+            appendTextLocked(text.substr(start, i - start));
+        if (!blankSuppress) {
+            appendTextLocked(" ");
+            blankSuppress = true;
+        }
+        start = i + 1;
+    }
+    if (start < text.size())
+        appendTextLocked(text.substr(start));
+}
+
+void CDocumentStore::appendCollapsedRun(std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isCollapsible(text[i]))
+            continue;
+        if (i > start) {
+            mainText.append(text.substr(start, i - start));
+            blankSuppress = false;
+        }
+        if (!blankSuppress) {
+            mainText += ' ';
+            blankSuppress = true;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        mainText.append(text.substr(start));
+        blankSuppress = false;
+    }
 }
 
 int CDocumentStore::GetTextLength() const

@@ -96,6 +96,9 @@ public:
     // Text.
     void AppendText(std::string_view text, int length = 0);
     void AppendSpace();
+    // The words of text, with each blank, tab and line feed between them appended as AppendSpace
+    // does.
+    void AppendCollapsed(std::string_view text);
     int GetTextLength() const;
     int GetSideTextLength() const;
     int GetTextEnd(int index) const;
@@ -234,6 +237,8 @@ public:
 
 private:
     int appendLocked(std::unique_ptr<CHtmlElement> element);
+    void appendTextLocked(std::string_view text);
+    void appendCollapsedRun(std::string_view text);
     int appendStyleCopy(const CHtmlElement& source, int kind, int breakCode);
     bool needsImplicitCell(const CHtmlElement& element) const;
     int lastIndexLocked() const;

@@ -122,8 +122,26 @@ CHtmlParser::CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> t
     , document(document)
     , builder(builder)
     , loader(loader)
+    , idle(HtmlProductionCount, false)
+    , documentHold(document->GetLock(), std::defer_lock)
 {
     Reset();
+}
+
+int CHtmlParser::Parse()
+{
+    struct Release {
+        CHtmlParser& parser;
+        ~Release() { parser.ReleaseDocument(); }
+    } release { *this };
+    return parse();
+}
+
+void CHtmlParser::ReleaseDocument()
+{
+    if (documentHold.owns_lock())
+        documentHold.unlock();
+    heldActions = 0;
 }
 
 void CHtmlParser::Reset()

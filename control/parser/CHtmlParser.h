@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvik {
 
@@ -25,9 +27,12 @@ struct FontDescription;
 // Built per parse on the parsing thread; the table is shared.
 //
 // The grammar actions (reduce) turn each reduced production into builder calls. The window thread
-// reads the store while the parse runs, so each action runs under the store's lock, except those
+// reads the store while the parse runs, so the actions run under the store's lock, except those
 // that call the loader: the page may take locks of its own there, and must never wait for the
-// store's while holding one the window thread waits for.
+// store's while holding one the window thread waits for. The lock is taken once for a run of
+// actions and let go before each read of input (CHtmlParseReader), before each call of the loader,
+// after a bounded number of actions and when the parse ends: the window thread waits at most for
+// the actions on one buffer of input, never for the source.
 //
 // Attribute values are the lexeme on top of the parse stack when a value production is reduced.
 // Lexemes keep their quotes: every reader first strips one pair of outer double quotes, and of
@@ -41,6 +46,14 @@ public:
 
     // Base font size 3, no ISINDEX seen, not inside a title, no OPTION attributes pending.
     void Reset();
+
+    // Parses the page, as parse() does, and lets go of the store's lock when the parse ends, also
+    // by an error. The lock is held across runs of building actions, not taken for each: input
+    // should come through a CHtmlParseReader, which lets go of it before each read.
+    int Parse();
+    // Lets the window thread into the store: before the parse reads input, which may wait, and
+    // before it calls the loader. The next building action takes the lock again.
+    void ReleaseDocument();
 
     bool HasIndex() const { return hasIndex; }
     int GetBaseFontSize() const { return baseFontSize; }
@@ -99,7 +112,8 @@ private:
     // Dispatch and the actions on blocks and lists (CHtmlParserActions.cpp).
     bool skipped(int production);
     bool callsLoader(int production);
-    void act(int production);
+    // False when the production builds nothing.
+    bool act(int production);
     void openCentredBlock();
     void closeCentredBlock();
     unsigned definitionListLevel() const;
@@ -131,7 +145,7 @@ private:
     // Links, images, sounds, maps, META, BODY, BASE and frames (CHtmlParserObjects.cpp).
     bool framesHidden(int production);
     void setDocumentColour(int production);
-    void actOnObject(int production);
+    bool actOnObject(int production);
     CMapElement* pendingMap() const;
     void setBackground();
     void endFrameSet();
@@ -152,6 +166,12 @@ private:
     std::optional<std::string> optionValue;
     // The outermost FRAMESET has ended: the parse stops there.
     bool framesetEnded = false;
+    // By production: reduced once and built nothing, as it never will.
+    std::vector<bool> idle;
+    // The store's lock while a run of building actions holds it, and how many actions it has
+    // held it for: a long run lets readers in now and then even when no read comes.
+    std::unique_lock<std::recursive_mutex> documentHold;
+    int heldActions = 0;
 };
 
 } // namespace marvik

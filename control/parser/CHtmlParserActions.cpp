@@ -70,6 +70,9 @@ namespace marvik {
 
 namespace {
 
+// Building actions in one hold of the store's lock at most; a read of input ends a hold sooner.
+constexpr int MaxHeldActions = 256;
+
 int alignment(std::optional<int> value)
 {
     return value.value_or(AlignUnchanged);
@@ -129,14 +132,22 @@ int numberingStyle(int production)
 SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 {
     const int reduced = static_cast<int>(production);
-    if (skipped(reduced) || framesHidden(reduced))
+    // Both tests are out of line; most reductions need neither.
+    const bool skipping = document->IsSkipToEnd() || document->IsSkipToFramesEnd();
+    if ((skipping && skipped(reduced)) || (reduced > ProdTagItem && framesHidden(reduced)))
         return newStackEntry();
     document->SetTemplate(document->BlockTop());
     // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.
-    if (!callsLoader(reduced) && reduced > ProdTagItem) {
-        std::lock_guard<std::recursive_mutex> guard(document->GetLock());
-        act(reduced);
-    }
+    // Nor do the many productions that build nothing (attribute lists, values not given), once one
+    // has shown it.
+    if (reduced <= ProdTagItem || idle[reduced] || callsLoader(reduced))
+        return framesetEnded ? nullptr : newStackEntry();
+    if (!documentHold.owns_lock())
+        documentHold.lock();
+    if (!act(reduced))
+        idle[reduced] = true;
+    if (++heldActions == MaxHeldActions)
+        ReleaseDocument();
     // No entry stops the parse: nothing after the outermost FRAMESET is read.
     return framesetEnded ? nullptr : newStackEntry();
 }
@@ -164,13 +175,16 @@ bool CHtmlParser::callsLoader(int production)
     switch (production) {
     case ProdEndTitle:
         inTitle = false;
+        ReleaseDocument();
         loader->SetTitle(title);
         return true;
     case ProdNoframes:
+        ReleaseDocument();
         document->SetSkipToFramesEnd(!loader->GetNoFrames());
         return true;
     case ProdBaseHrefText:
         // The loader resolves links against the BASE element from now on.
+        ReleaseDocument();
         if (AddSideText(KindBase) >= 0)
             loader->ApplyBaseUrl(AttrText(true));
         return true;
@@ -179,6 +193,7 @@ bool CHtmlParser::callsLoader(int production)
     case ProdBodyLinkText:
     case ProdBodyAlinkText:
     case ProdBodyVlinkText:
+        ReleaseDocument();
         setDocumentColour(production);
         loader->DocumentColoursChanged();
         return true;
@@ -187,7 +202,7 @@ bool CHtmlParser::callsLoader(int production)
     }
 }
 
-void CHtmlParser::act(int production)
+bool CHtmlParser::act(int production)
 {
     switch (production) {
     // Text.
@@ -419,10 +434,9 @@ void CHtmlParser::act(int production)
         // Style contexts and fonts; then the productions that build links, objects, frames,
         // forms and tables. Every other production (attribute lists, most values not given,
         // HTML, BASEFONT, /LI, WBR, QVPRINTER without PAGEBREAK) does nothing.
-        if (!actOnStyle(production))
-            actOnObject(production);
-        break;
+        return actOnStyle(production) || actOnObject(production);
     }
+    return true;
 }
 
 // Blocks and lists ------------------------------------------------------------------------------

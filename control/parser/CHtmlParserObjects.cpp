@@ -77,7 +77,10 @@ CDocumentStore::DocumentColour documentColour(int production)
 // the store's lock.
 bool CHtmlParser::framesHidden(int production)
 {
-    return isFrameProduction(production) && loader->GetNoFrames();
+    if (!isFrameProduction(production))
+        return false;
+    ReleaseDocument();
+    return loader->GetNoFrames();
 }
 
 void CHtmlParser::setDocumentColour(int production)
@@ -90,7 +93,7 @@ CMapElement* CHtmlParser::pendingMap() const
     return dynamic_cast<CMapElement*>(document->Pending().map);
 }
 
-void CHtmlParser::actOnObject(int production)
+bool CHtmlParser::actOnObject(int production)
 {
     switch (production) {
     // Links.
@@ -320,10 +323,9 @@ void CHtmlParser::actOnObject(int production)
         break;
 
     default:
-        if (!actOnForm(production))
-            actOnTable(production);
-        break;
+        return actOnForm(production) || actOnTable(production);
     }
+    return true;
 }
 
 // The first BODY BACKGROUND is the page's background picture, an image of its own kind that the

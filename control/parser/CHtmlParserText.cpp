@@ -7,15 +7,6 @@
 
 namespace marvik {
 
-namespace {
-
-bool isCollapsible(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-} // namespace
-
 // Hidden text (an option label, a text area's content) keeps its blanks, as does text in the
 // preformatted and directory fonts and the fonts derived from them.
 bool CHtmlParser::keepsWhitespace() const
@@ -35,21 +26,10 @@ void CHtmlParser::addText(std::string_view text)
     }
     if (document->IsTextSuppressed() || text.empty())
         return;
-    if (keepsWhitespace()) {
+    if (keepsWhitespace())
         document->AppendText(text);
-        return;
-    }
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isCollapsible(text[i]))
-            continue;
-        if (i > start)
-            document->AppendText(text.substr(start, i - start));
-        document->AppendSpace();
-        start = i + 1;
-    }
-    if (start < text.size())
-        document->AppendText(text.substr(start));
+    else
+        document->AppendCollapsed(text);
 }
 
 void CHtmlParser::addLineEnds(std::string_view run)

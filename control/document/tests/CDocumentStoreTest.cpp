@@ -253,6 +253,77 @@ TEST(CDocumentStore, NoAppendGrowsARunPast16384Bytes)
     }
 }
 
+// AppendCollapsed is the words appended one by one with AppendSpace for each blank, tab and line
+// feed, whether it takes them at once or piece by piece: a side-text element, an open table and a
+// run near its length limit each need the pieces.
+TEST(CDocumentStore, AppendCollapsedIsWordsAndSpacesOneByOne)
+{
+    enum class Setup { Plain, AfterBlank, SideText, InTable, NearRunLimit };
+    struct Case {
+        Setup setup;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        { Setup::Plain, "two  words" },
+        { Setup::Plain, " \t\nlead and trail \n" },
+        { Setup::Plain, "word" },
+        { Setup::Plain, "   " },
+        { Setup::AfterBlank, " after a blank" },
+        { Setup::AfterBlank, "no blank first " },
+        { Setup::SideText, "hidden  label " },
+        { Setup::InTable, " in\ta  table" },
+        { Setup::NearRunLimit, "bb cc  dd ee" },
+        { Setup::NearRunLimit, " ff" },
+    };
+    auto prepare = [](CDocumentStore& store, Setup setup) {
+        store.NewElement(FontNormal, KindText, BreakNone);
+        if (setup == Setup::AfterBlank) {
+            store.AppendText("x");
+            store.AppendSpace();
+        } else if (setup == Setup::SideText) {
+            store.GetLast()->style |= StyleHiddenText;
+        } else if (setup == Setup::NearRunLimit) {
+            store.AppendText(std::string(16380, 'a'));
+        }
+    };
+    auto state = [](const CDocumentStore& store) {
+        return std::to_string(store.GetCount()) + " elements, last at "
+            + std::to_string(store.GetLast()->mainOffset) + ", side "
+            + std::to_string(store.GetSideTextLength()) + ", suppressed "
+            + std::to_string(store.IsBlankSuppressed()) + ": "
+            + store.GetTextRange(0, store.GetTextLength()).substr(0, 40) + "|"
+            + store.GetTextRange(16370, 100);
+    };
+    for (const Case& c : cases) {
+        CDocumentStore collapsed;
+        CDocumentStore reference;
+        CTableElement tableOfCollapsed(ElementArgs { FontNormal, KindTable }, 0);
+        CTableElement tableOfReference(ElementArgs { FontNormal, KindTable }, 0);
+        prepare(collapsed, c.setup);
+        prepare(reference, c.setup);
+        if (c.setup == Setup::InTable) {
+            collapsed.PushOpen(&tableOfCollapsed);
+            reference.PushOpen(&tableOfReference);
+        }
+        collapsed.AppendCollapsed(c.text);
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= c.text.size(); ++i) {
+            const bool blank
+                = i < c.text.size() && (c.text[i] == ' ' || c.text[i] == '\t' || c.text[i] == '\n');
+            if (i < c.text.size() && !blank)
+                continue;
+            if (i > start)
+                reference.AppendText(c.text.substr(start, i - start));
+            if (blank)
+                reference.AppendSpace();
+            start = i + 1;
+        }
+        EXPECT_EQ(state(collapsed), state(reference)) << c.text;
+        collapsed.Reset();
+        reference.Reset();
+    }
+}
+
 TEST(CDocumentStore, AppendTextHonoursItsLength)
 {
     CDocumentStore store;

@@ -9,6 +9,7 @@
 #include "control/load/net/NextToken.h"
 #include "control/parser/CHtmlLexInput.h"
 #include "control/parser/CHtmlLexer.h"
+#include "control/parser/CHtmlParseReader.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/url/StringHelpers.h"
 
@@ -193,12 +194,14 @@ void CHtmlPage::ParseHtml(CUrlSource& source, platform::base::IByteReader& body,
         m_documentComplete = true;
         return;
     }
-    CHtmlLexInput input(&body);
+    CHtmlParseReader reader(body);
+    CHtmlLexInput input(&reader);
     CHtmlLexer lexer(&input, tables.lexer);
     CHtmlParser parser(&lexer, tables.parser, this, fonts.get(), &m_document, &m_builder);
+    reader.SetParser(&parser);
     if (HasData(source)) {
         try {
-            m_parserResult = parser.parse();
+            m_parserResult = parser.Parse();
         } catch (...) {
             // The runtime's errors and any other: what was built is kept, the rest is dropped.
             DrainSource(source);

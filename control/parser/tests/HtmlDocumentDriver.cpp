@@ -6,6 +6,7 @@
 #include "control/document/CMapElement.h"
 #include "control/document/CSelectElement.h"
 #include "control/document/CTableCellElement.h"
+#include "control/parser/CHtmlParseReader.h"
 #include "control/parser/CHtmlParser.h"
 #include "control/parser/SSException.h"
 #include "control/parser/tests/HtmlTableDriver.h"
@@ -67,11 +68,15 @@ void htmlParseInto(ParsedPage& page, std::string_view html)
 {
     // A load starts the document with an element for the text before the first tag.
     page.store.NewElement(FontNormal, KindText, BreakNone);
-    HtmlScanner scan(html);
+    MemoryByteReader bytes(html);
+    CHtmlParseReader reader(bytes);
+    CHtmlLexInput input(&reader);
+    CHtmlLexer lexer(&input, htmlLexerTable());
     CHtmlParser parser(
-        &scan.lexer, htmlParseTable(), &page.loader, page.fontCache, &page.store, &page.builder);
+        &lexer, htmlParseTable(), &page.loader, page.fontCache, &page.store, &page.builder);
+    reader.SetParser(&parser);
     try {
-        page.result = parser.parse();
+        page.result = parser.Parse();
     } catch (const SSException& e) {
         page.result = -1;
         page.error = e.what();

@@ -19,12 +19,19 @@
 #include "control/document/CTableElement.h"
 #include "control/document/CTextAreaElement.h"
 #include "control/document/testing/DocumentDump.h"
+#include "control/parser/CHtmlLexInput.h"
+#include "control/parser/CHtmlLexer.h"
+#include "control/parser/CHtmlParseReader.h"
+#include "control/parser/CHtmlParser.h"
 #include "control/parser/tests/HtmlDocumentDriver.h"
+#include "control/parser/tests/HtmlTableDriver.h"
+#include "control/parser/tests/MemoryByteReader.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -104,7 +111,130 @@ long long readFields(const CHtmlElement& element)
     return sum;
 }
 
+// Hands out its first part, then waits in a read, as a source whose next bytes have not come,
+// until the test lets it go on with the rest.
+class GatedReader : public platform::base::IByteReader {
+public:
+    GatedReader(std::string_view first, std::string_view rest)
+        : first(first)
+        , rest(rest)
+    {
+    }
+
+    std::size_t Read(void* buffer, std::size_t count) override
+    {
+        if (!first.empty())
+            return first.Read(buffer, count);
+        std::unique_lock lock(mutex);
+        waiting = true;
+        changed.notify_all();
+        if (!changed.wait_for(lock, std::chrono::seconds(60), [&] { return open; }))
+            return 0;
+        return rest.Read(buffer, count);
+    }
+
+    // The parse has read the first part and waits for more; false after a minute without it.
+    bool AwaitWaiting()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return waiting; });
+    }
+
+    void Open()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+private:
+    struct Part {
+        std::string_view bytes;
+        bool empty() const { return bytes.empty(); }
+        std::size_t Read(void* buffer, std::size_t count)
+        {
+            const std::size_t n = std::min(count, bytes.size());
+            std::memcpy(buffer, bytes.data(), n);
+            bytes.remove_prefix(n);
+            return n;
+        }
+    };
+    Part first;
+    Part rest;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false;
+    bool open = false;
+};
+
 } // namespace
+
+// The parse holds the store's lock across runs of building actions; it never holds it while it
+// waits for input, nor once the parse has ended.
+TEST(HtmlParserThreads, TheStoreIsFreeWhileTheParseWaitsForInput)
+{
+    std::string first = "<p>alpha beta</p><table><tr><td>cell</td></tr></table>";
+    for (int i = 0; i < 200; ++i)
+        first += "<b>w" + std::to_string(i) + "</b> <a href=x>y</a>";
+    first += "<p>omega</p>";
+    const std::string rest = "<p>after the wait</p>";
+    ParsedPage parsed;
+    parsed.store.NewElement(FontNormal, KindText, BreakNone);
+    GatedReader gated(first, rest);
+    std::mutex stepMutex;
+    std::condition_variable stepChanged;
+    bool parsedAll = false;
+    bool mayEnd = false;
+    std::thread worker([&] {
+        CHtmlParseReader reader(gated);
+        CHtmlLexInput input(&reader);
+        CHtmlLexer lexer(&input, htmlLexerTable());
+        CHtmlParser parser(&lexer, htmlParseTable(), &parsed.loader, parsed.fontCache,
+            &parsed.store, &parsed.builder);
+        reader.SetParser(&parser);
+        parsed.result = parser.Parse();
+        std::unique_lock lock(stepMutex);
+        parsedAll = true;
+        stepChanged.notify_all();
+        // The parser stays alive: its end must not keep the lock.
+        stepChanged.wait_for(lock, std::chrono::seconds(60), [&] { return mayEnd; });
+    });
+
+    ASSERT_TRUE(gated.AwaitWaiting());
+    {
+        std::unique_lock hold(parsed.store.GetLock(), std::try_to_lock);
+        EXPECT_TRUE(hold.owns_lock()) << "the lock is held across a wait for input";
+        if (hold.owns_lock()) {
+            const std::string text = parsed.store.GetTextRange(0, parsed.store.GetTextLength());
+            EXPECT_NE(text.find("alpha beta"), std::string::npos) << text;
+            EXPECT_NE(text.find("w199"), std::string::npos) << text;
+            EXPECT_EQ(text.find("after"), std::string::npos) << text;
+        }
+    }
+    gated.Open();
+    {
+        std::unique_lock lock(stepMutex);
+        EXPECT_TRUE(
+            stepChanged.wait_for(lock, std::chrono::seconds(60), [&] { return parsedAll; }));
+    }
+    {
+        std::unique_lock hold(parsed.store.GetLock(), std::try_to_lock);
+        EXPECT_TRUE(hold.owns_lock()) << "the lock is held after the parse";
+    }
+    {
+        std::lock_guard lock(stepMutex);
+        mayEnd = true;
+        stepChanged.notify_all();
+    }
+    worker.join();
+
+    EXPECT_EQ(parsed.result, 0);
+    // The wait changed nothing: the document is the one a parse of the whole page gives.
+    ParsedPage alone;
+    htmlParseInto(alone, first + rest);
+    EXPECT_EQ(DumpDocument(parsed.store, [&](int f) { return parsed.fonts.Describe(f); }),
+        DumpDocument(alone.store, [&](int f) { return alone.fonts.Describe(f); }));
+}
 
 TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
 {
