@@ -64,17 +64,32 @@ private:
     static constexpr std::size_t keep = 256;
 #endif
 
+    // The fast path is one load of a plain thread-local pointer; the pool itself is made on the
+    // thread's first use and clears the pointer as the thread ends.
     template <std::size_t Size> static SSBlockPool* local()
+    {
+        SSBlockPool* pool = current<Size>;
+        return pool ? pool : makeLocal<Size>();
+    }
+    template <std::size_t Size> static SSBlockPool* makeLocal()
     {
         // The flag has no destructor, so it stays readable after the pool's has run.
         thread_local bool ended = false;
         struct Owner {
             SSBlockPool pool { Size };
-            ~Owner() { ended = true; }
+            Owner() { current<Size> = &pool; }
+            ~Owner()
+            {
+                current<Size> = nullptr;
+                ended = true;
+            }
         };
+        if (ended)
+            return nullptr;
         thread_local Owner owner;
-        return ended ? nullptr : &owner.pool;
+        return &owner.pool;
     }
+    template <std::size_t Size> static constinit inline thread_local SSBlockPool* current = nullptr;
 
     std::size_t blockSize_;
     std::size_t count_ = 0;

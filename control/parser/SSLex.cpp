@@ -267,7 +267,7 @@ void SSLex::scanUnits(const SSLexRuleSet& list, Scan& scan)
         scan.accept = list.accept(std::uint32_t(accepted));
 }
 
-void SSLex::applyListChange(const SSLexAccept& accept)
+void SSLex::changeList(const SSLexAccept& accept)
 {
     if (accept.flags & SSLexAccept::Pop)
         pop();

@@ -64,7 +64,13 @@ private:
     bool longestMatch(const SSLexRuleSet& list, Scan& scan);
     void scanBytes(const SSLexRuleSet& list, Scan& scan);
     void scanUnits(const SSLexRuleSet& list, Scan& scan);
-    void applyListChange(const SSLexAccept& accept);
+    // Most lexemes leave the list alone: only those that change it leave the scan loop.
+    void applyListChange(const SSLexAccept& accept)
+    {
+        if (accept.flags & (SSLexAccept::Pop | SSLexAccept::Push))
+            changeList(accept);
+    }
+    void changeList(const SSLexAccept& accept);
     bool idleChangeAllowed();
     void dropInvalid(const Scan& scan);
 
