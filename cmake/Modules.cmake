@@ -61,8 +61,8 @@ function(_module_names_deps target)
 endfunction()
 
 # With PROJECT_UNITY_BUILD on, a library, its copies and a test binary compile their sources in
-# batches, one translation unit per batch: the headers the sources share, Qt's and GoogleTest's above
-# all, are then read once per batch instead of once per source.
+# batches, one translation unit per batch: the headers the sources share, Qt's and GoogleTest's
+# above all, are then read once per batch instead of once per source.
 set(MODULE_UNITY_BATCH 8)
 function(_module_unity target)
   if(PROJECT_UNITY_BUILD)
@@ -299,7 +299,8 @@ function(_module_sanitized_copy library sanitizer)
       if(is_generated)
         list(APPEND generated ${source})
       endif()
-      get_source_file_property(apart ${source} TARGET_DIRECTORY ${library} SKIP_UNITY_BUILD_INCLUSION)
+      get_source_file_property(apart ${source} TARGET_DIRECTORY ${library}
+                               SKIP_UNITY_BUILD_INCLUSION)
       if(apart)
         module_sources_apart(${source})
       endif()
