@@ -7,11 +7,13 @@
 # module_test(name [QT] [SOURCES files...] [DEPS targets...] [SANITIZE address|thread])
 #   A GoogleTest binary (default sources: tests/*.cpp) registered with CTest. QT gives it a
 #   QApplication; otherwise a plain main. Both give each test process its own temporary folder.
+#   Its sources compile in batches like a library's (see module_sources_apart for the exceptions).
 #   With PROJECT_SANITIZERS on, SANITIZE builds the binary with the sanitizer instead, linked
 #   against the sanitized copies of the module libraries, its tests named "asan:" or "tsan:": the
 #   tests of a module that reads hostile input or shares code between threads run once, under the
 #   sanitizer, rather than twice (a plain copy would double the build on a 2-core machine).
 #
+# module_sources_apart(files...)
 # module_fuzzer(name SOURCES files... DEPS targets...)
 # module_benchmark(name SOURCES files... DEPS targets...)
 #   See below.
@@ -58,14 +60,21 @@ function(_module_names_deps target)
   set_property(GLOBAL APPEND PROPERTY MODULE_NAMING_TARGETS ${target})
 endfunction()
 
-# With PROJECT_UNITY_BUILD on, a library and its copies compile their sources in batches, one
-# translation unit per batch: the headers the sources share, Qt's above all, are then read once per
-# batch instead of once per source.
+# With PROJECT_UNITY_BUILD on, a library, its copies and a test binary compile their sources in
+# batches, one translation unit per batch: the headers the sources share, Qt's and GoogleTest's
+# above all, are then read once per batch instead of once per source.
 set(MODULE_UNITY_BATCH 8)
 function(_module_unity target)
   if(PROJECT_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MODULE_UNITY_BATCH})
   endif()
+endfunction()
+
+# module_sources_apart(files...)
+#   Sources of this folder that keep file-local names which other sources of their binary also use:
+#   with PROJECT_UNITY_BUILD on, each compiles as a translation unit of its own, not in a batch.
+function(module_sources_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 function(module_library name)
@@ -102,6 +111,7 @@ function(_module_test_target target kind sources deps prefix)
     target_link_libraries(${target} PRIVATE ${deps} testsupport_main)
   endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TEST_OUTPUT_DIR})
+  _module_unity(${target})
   if(NOT prefix)
     target_compile_options(${target} PRIVATE ${MODULE_TEST_FLAGS})
   endif()
@@ -288,6 +298,11 @@ function(_module_sanitized_copy library sanitizer)
       get_source_file_property(is_generated ${source} TARGET_DIRECTORY ${library} GENERATED)
       if(is_generated)
         list(APPEND generated ${source})
+      endif()
+      get_source_file_property(apart ${source} TARGET_DIRECTORY ${library}
+                               SKIP_UNITY_BUILD_INCLUSION)
+      if(apart)
+        module_sources_apart(${source})
       endif()
       list(APPEND absolute ${source})
     endforeach()

@@ -103,11 +103,15 @@ protected:
 TEST_P(FailureTextTest, TheLoadFailsAndTheStatusPageSaysWhy)
 {
     const std::string url = Navigate();
-    ASSERT_TRUE(ControlContainer::pumpUntil([&] {
-        container.tick();
-        const CHtmlPage* shown = control->navigation().currentPage();
-        return shown && shown->IsStatusPage();
-    }));
+    // A body without end is read up to the size limit, which under AddressSanitizer on a busy
+    // machine takes close to the usual ten seconds: the bound is wider.
+    ASSERT_TRUE(ControlContainer::pumpUntil(
+        [&] {
+            container.tick();
+            const CHtmlPage* shown = control->navigation().currentPage();
+            return shown && shown->IsStatusPage();
+        },
+        std::chrono::seconds(60)));
     EXPECT_EQ(container.getNumber(u"LoadStatus"), PageLoadFailed);
     EXPECT_EQ(container.getText(u"PageURL"), url);
     const CDocumentStore& shown = control->navigation().currentPage()->GetDocument();
