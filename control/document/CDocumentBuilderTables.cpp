@@ -239,6 +239,7 @@ void CDocumentBuilder::CloseAutoCell()
 void CDocumentBuilder::PopElement(CContainerElement& element)
 {
     store.PopOpen();
+    // Only the parsing thread appends, so the array's size is read here without the lock.
     element.lastIndex = static_cast<int>(store.elements.size()) - 1;
     CHtmlElement* top = store.OpenTop();
     element.style = (element.style & ~StyleInLink) | (top->style & StyleInLink);
