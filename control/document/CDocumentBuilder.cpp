@@ -38,11 +38,21 @@ CDocumentBuilder::~CDocumentBuilder()
 
 std::unique_ptr<CHtmlElement> CDocumentBuilder::create(int fontClass, int kind, int breakCode) const
 {
-    auto element = CElementFactory::Create(ElementArgs { fontClass, kind, 0, store.GetTextLength(),
-        store.GetSideTextLength(), static_cast<int>(store.IndentTop()), breakCode });
+    auto element = CElementFactory::Create(ElementArgs { fontClass, kind, 0, textOffset(),
+        sideTextOffset(), static_cast<int>(store.IndentTop()), breakCode });
     if (element)
         element->CopyStyle(store.OpenTop()->style);
     return element;
+}
+
+int CDocumentBuilder::textOffset() const
+{
+    return static_cast<int>(store.mainText.size());
+}
+
+int CDocumentBuilder::sideTextOffset() const
+{
+    return static_cast<int>(store.sideText.size());
 }
 
 int CDocumentBuilder::templateFont() const

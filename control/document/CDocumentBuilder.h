@@ -155,6 +155,9 @@ private:
     // An element of the class that serves the kind, with the current style, text offsets and
     // indent level.
     std::unique_ptr<CHtmlElement> create(int fontClass, int kind, int breakCode) const;
+    // Where the next element's text begins in the main and side text stores.
+    int textOffset() const;
+    int sideTextOffset() const;
     int templateFont() const;
     CHtmlElement* openEntry(int kind, int breakCode);
     CHtmlElement* takeEntry(int kind);

@@ -201,8 +201,8 @@ CTableCellElement* CDocumentBuilder::OpenCell(int kind, int alignment)
     cell->ownIndex = store.AddElement(std::move(element));
     store.PushOpen(cell);
     // The cell's own style context, which closing the cell pops again.
-    CHtmlElement entry(ElementArgs { templateFont(), KindAlignedBlock, 0, store.GetTextLength(),
-        store.GetSideTextLength(), static_cast<int>(store.IndentTop()) });
+    CHtmlElement entry(ElementArgs { templateFont(), KindAlignedBlock, 0, textOffset(),
+        sideTextOffset(), static_cast<int>(store.IndentTop()) });
     entry.CopyStyle(cell->style);
     store.SetTemplate(store.PushBlockCopy(entry));
     store.SetCurrentColour(-1, false);
@@ -239,7 +239,8 @@ void CDocumentBuilder::CloseAutoCell()
 void CDocumentBuilder::PopElement(CContainerElement& element)
 {
     store.PopOpen();
-    element.lastIndex = store.GetCount() - 1;
+    // Only the parsing thread appends, so the array's size is read here without the lock.
+    element.lastIndex = static_cast<int>(store.elements.size()) - 1;
     CHtmlElement* top = store.OpenTop();
     element.style = (element.style & ~StyleInLink) | (top->style & StyleInLink);
     top->style &= ~StyleNoWrap;

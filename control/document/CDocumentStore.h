@@ -236,6 +236,10 @@ public:
     int SubmitIsIndex(std::string& text) const;
 
 private:
+    // The builder runs on the parsing thread, the only writer of the text stores: it reads their
+    // lengths without taking the lock once per element.
+    friend class CDocumentBuilder;
+
     int appendLocked(std::unique_ptr<CHtmlElement> element);
     void appendTextLocked(std::string_view text);
     void appendCollapsedRun(std::string_view text);
