@@ -202,18 +202,22 @@ int ScrollAt(int position, int pageHeight)
     return range * position / (Positions - 1);
 }
 
+// The page painted at each scroll position in turn; the items drawn in all.
+int PaintEveryPosition(OurPage& page, QImage& image)
+{
+    int drawn = 0;
+    for (int p = 0; p < Positions; ++p)
+        drawn += page.Paint(image, ScrollAt(p, page.height));
+    return drawn;
+}
+
 void paintPage(benchmark::State& state)
 {
     OurPage& ours = Ours();
     QImage image(Width, Height, QImage::Format_RGB32);
     int drawn = 0;
-    for (auto _ : state) {
-        drawn = 0;
-        Timed(BestOurs(), [&] {
-            for (int p = 0; p < Positions; ++p)
-                drawn += ours.Paint(image, ScrollAt(p, ours.height));
-        });
-    }
+    for (auto _ : state)
+        Timed(BestOurs(), [&] { drawn = PaintEveryPosition(ours, image); });
     state.counters["page height"] = ours.height;
     state.counters["items drawn"] = drawn;
 }
@@ -224,11 +228,8 @@ void paintPlainText(benchmark::State& state)
     OurPage& ours = PlainText();
     QImage image(Width, Height, QImage::Format_RGB32);
     int drawn = 0;
-    for (auto _ : state) {
-        drawn = 0;
-        for (int p = 0; p < Positions; ++p)
-            drawn += ours.Paint(image, ScrollAt(p, ours.height));
-    }
+    for (auto _ : state)
+        drawn = PaintEveryPosition(ours, image);
     state.counters["page height"] = ours.height;
     state.counters["items drawn"] = drawn;
 }

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,9 +80,8 @@ TEST(ContentBuffer, MovesToTheSpillFileBeyondTheMemoryLimit)
     };
     const std::size_t descriptors = OpenDescriptors();
     for (const Case& c : cases) {
-        std::size_t total = 0;
-        for (std::size_t piece : c.pieces)
-            total += piece;
+        const std::size_t total
+            = std::accumulate(c.pieces.begin(), c.pieces.end(), std::size_t { 0 });
         const std::string bytes = Pattern(total);
         {
             CContentBuffer buffer;
@@ -114,9 +114,8 @@ TEST(ContentBuffer, BytesReceivedInPlaceJoinAsAppendedOnesDo)
         { { 5000, Limit, 3, 70000 }, true },
     };
     for (const Case& c : cases) {
-        std::size_t total = 0;
-        for (std::size_t piece : c.pieces)
-            total += piece;
+        const std::size_t total
+            = std::accumulate(c.pieces.begin(), c.pieces.end(), std::size_t { 0 });
         const std::string bytes = Pattern(total);
         CContentBuffer buffer;
         std::size_t at = 0;
