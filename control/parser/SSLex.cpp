@@ -54,6 +54,26 @@ void countNewlines(const std::uint8_t* begin, const std::uint8_t* end, std::int6
     }
 }
 
+// The position of the last newline between from and to, or fallback when there is none.
+std::int64_t lastNewline(
+    const SSLexInput& in, std::int64_t from, std::int64_t to, std::int64_t fallback)
+{
+    std::span<const std::uint8_t> text = in.bytes(from, to);
+    const auto found = std::find(text.rbegin(), text.rend(), '\n');
+    return found == text.rend() ? fallback : to - 1 - (found - text.rbegin());
+}
+
+// Kept out of complete(), which runs for every lexeme: only two-byte units arriving high byte
+// first need a copy.
+[[gnu::noinline]] SSLexMatch* completeSwapped(
+    const SSLexInput& input, std::int32_t token, std::string_view text)
+{
+    std::string swapped(text);
+    for (std::size_t i = 0; i + 1 < swapped.size(); i += 2)
+        std::swap(swapped[i], swapped[i + 1]);
+    return SSLexMatch::create(token, swapped, input.is8Bit(), input.line(), input.startColumn());
+}
+
 } // namespace
 
 SSLex::SSLex(
@@ -101,15 +121,10 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 {
     auto bytes = input.bytes(input.mark(), end);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!input.swapped()) {
-        return SSLexMatch::create(
-            accept.token, text, input.is8Bit(), input.line(), input.startColumn());
-    }
-    std::string swapped(text);
-    for (std::size_t i = 0; i + 1 < swapped.size(); i += 2)
-        std::swap(swapped[i], swapped[i + 1]);
+    if (input.swapped())
+        return completeSwapped(input, accept.token, text);
     return SSLexMatch::create(
-        accept.token, swapped, input.is8Bit(), input.line(), input.startColumn());
+        accept.token, text, input.is8Bit(), input.line(), input.startColumn());
 }
 
 bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
@@ -132,107 +147,124 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
 }
 
 // The automaton over 8-bit text, read straight from the input's buffer. A column is kept as the
-// position it counts from: the column at position p is p - lineBase.
+// position it counts from: the column at position p is p - lineBase. The loop notes only the cell,
+// end and newline count of the last accepting step; where its line starts and the character before
+// it are found afterwards, and only when needed.
 void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
 {
     SSLexInput& in = *input_;
     // The first character is read (it may be the start-of-input pseudo-character).
     const std::int64_t origin = in.position();
     const std::uint32_t first = in.current();
+    const std::int64_t originBase = origin - in.column();
     const int originPrevious = in.previousColumn();
-    const std::size_t limit = maxScanLength_ ? maxScanLength_ : SIZE_MAX;
     const SSLexRuleSet::Dense dense = list.dense();
+    // A scan reads at most the maximum scan length: none after this position.
+    const std::int64_t limitEnd = origin
+        + (maxScanLength_ ? std::int64_t(std::min<std::size_t>(maxScanLength_ - 1, INT64_MAX / 2))
+                          : INT64_MAX / 2);
 
-    std::int64_t pos = origin;
+    // The unread bytes from at to stop, both in the buffer; a position is address + offset.
+    const std::uint8_t* at = nullptr;
+    const std::uint8_t* stop = nullptr;
+    std::int64_t offset = 0;
+    auto window = [&](std::int64_t pos) {
+        std::span<const std::uint8_t> run = in.bytes(pos, INT64_MAX);
+        at = run.data();
+        offset = pos - std::int64_t(reinterpret_cast<std::intptr_t>(at));
+        stop = at + std::min<std::int64_t>(std::int64_t(run.size()), limitEnd - pos);
+    };
+    auto positionOf = [&](const std::uint8_t* p) {
+        return std::int64_t(reinterpret_cast<std::intptr_t>(p)) + offset;
+    };
+    window(origin);
+
     int newlines = in.newlines();
-    std::int64_t lineBase = origin - in.column();
-    std::int64_t previousBase = lineBase; // before the last newline
-    std::uint32_t last = first;
-    struct {
-        std::int32_t cell = -1;
-        std::int64_t end = 0;
-        int newlines = 0;
-        std::int64_t lineBase = 0;
-        std::int64_t previousBase = 0;
-        std::uint32_t last = 0;
-    } accepted;
-    std::int64_t dropEnd = origin;
-
-    std::span<const std::uint8_t> run = in.bytes(pos, INT64_MAX);
-    const std::uint8_t* at = run.data();
-    const std::uint8_t* runEnd = at + run.size();
+    std::int64_t lineBase = originBase;
+    std::int64_t previousBase = originBase; // before the last newline
+    std::int32_t acceptedCell = -1;
+    std::int64_t acceptedEnd = 0;
+    int acceptedNewlines = 0;
+    // Whether the last character read took no transition, and whether it was a newline.
+    bool failed = false;
+    bool failedNewline = false;
     std::int32_t cell
         = first < 256 ? dense.next(0, std::uint8_t(first)) : list.cell(list.next(0, first));
-    for (std::size_t read = 1; cell >= 0; ++read) {
-        dropEnd = pos;
-        if (cell & 1)
-            accepted = { cell, pos, newlines, lineBase, previousBase, last };
-        if (read >= limit)
-            break;
+    while (cell >= 0) {
+        if (cell & 1) {
+            acceptedCell = cell;
+            acceptedEnd = positionOf(at);
+            acceptedNewlines = newlines;
+        }
         std::uint8_t character = 0;
-        if (at != runEnd) {
+        if (at != stop) {
             character = *at++;
-            ++pos;
         } else {
+            const std::int64_t pos = positionOf(at);
+            if (pos >= limitEnd)
+                break;
             // The buffer is used up: the input refills it (which may move it) and reads on.
             in.rewind(pos, 0, 0);
             if (!in.readChar())
                 break;
             character = std::uint8_t(in.current());
-            pos = in.position();
-            run = in.bytes(pos, INT64_MAX);
-            at = run.data();
-            runEnd = at + run.size();
+            window(in.position());
         }
         if (character == '\n') {
             ++newlines;
             previousBase = lineBase;
-            lineBase = pos - 1;
+            lineBase = positionOf(at) - 1;
         }
-        last = character;
         const std::int32_t next = dense.next(cell, character);
-        if (next == cell && at != runEnd) {
+        if (next == cell && at != stop) {
             // A state that keeps itself (text, names, values) takes the run of characters that
             // keep it in one go: no load waits on the one before. The steps it stands for would
             // only have noted the same state at each position.
             const std::int32_t* row = dense.cells + (cell >> 1);
             const std::uint8_t* start = at;
-            const std::size_t room
-                = std::min<std::size_t>(std::size_t(runEnd - at), limit - 1 - read);
-            const std::uint8_t* stop = at + room;
             while (at != stop && row[dense.classOf[*at]] == cell)
                 ++at;
-            if (at != start) {
-                if (row[dense.classOf['\n']] == cell)
-                    countNewlines(start, at, pos, newlines, lineBase, previousBase);
-                pos += at - start;
-                read += std::size_t(at - start);
-                last = at[-1];
-            }
+            if (at != start && row[dense.classOf['\n']] == cell)
+                countNewlines(start, at, positionOf(start), newlines, lineBase, previousBase);
+        }
+        if (next < 0) {
+            failed = true;
+            failedNewline = character == '\n';
+            break;
         }
         cell = next;
     }
 
+    const std::int64_t pos = positionOf(at);
     in.rewind(pos, newlines, int(pos - lineBase));
     // The end of the dropped text is the read position, or the character before it when that one
     // took no transition.
-    const bool beforeLast = dropEnd != pos;
-    const bool droppedNewline = beforeLast && last == '\n';
-    scan.dropEnd = dropEnd;
-    scan.dropNewlines = newlines - (droppedNewline ? 1 : 0);
-    scan.dropColumn = int(dropEnd - (droppedNewline ? previousBase : lineBase));
-    if (accepted.cell < 0)
+    scan.dropEnd = failed ? pos - 1 : pos;
+    scan.dropNewlines = newlines - (failedNewline ? 1 : 0);
+    scan.dropColumn = int(scan.dropEnd - (failedNewline ? previousBase : lineBase));
+    if (acceptedCell < 0)
         return;
-    scan.accept = list.accept(dense.state(accepted.cell));
-    scan.end = accepted.end;
-    scan.newlines = accepted.newlines;
-    scan.column = int(accepted.end - accepted.lineBase);
-    scan.lastCharacter = accepted.last;
-    if (accepted.end == origin)
+    scan.accept = list.accept(dense.state(acceptedCell));
+    scan.end = acceptedEnd;
+    // The line base at the accepted end: that at the read position unless a newline came after.
+    scan.newlines = acceptedNewlines;
+    const std::int64_t acceptedBase = acceptedNewlines == newlines
+        ? lineBase
+        : lastNewline(in, origin, acceptedEnd, originBase);
+    scan.column = int(acceptedEnd - acceptedBase);
+    // Only a trailing newline given back needs the character before the end and its column.
+    if (!(scan.accept.flags & SSLexAccept::TrailingNewline))
+        return;
+    if (acceptedEnd == origin) {
+        scan.lastCharacter = first;
         scan.previousColumn = originPrevious;
-    else
-        scan.previousColumn = int(
-            accepted.end - 1 - (accepted.last == '\n' ? accepted.previousBase : accepted.lineBase));
+        return;
+    }
+    scan.lastCharacter = in.bytes(acceptedEnd - 1, acceptedEnd)[0];
+    const std::int64_t before = scan.lastCharacter == '\n'
+        ? lastNewline(in, origin, acceptedEnd - 1, originBase)
+        : acceptedBase;
+    scan.previousColumn = int(acceptedEnd - 1 - before);
 }
 
 // The automaton over two-byte units, a character at a time through the input.

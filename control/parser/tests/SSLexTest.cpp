@@ -101,12 +101,22 @@ TEST(SSLex, LinesAndColumns)
     EXPECT_EQ(scanAll(table, "a\n#def x", 0, 0, 2, 1, true), "1'a'@0:1 13'#def'@1:1 1'x'@1:6");
     EXPECT_EQ(scanAll(table, "//c\n\nb", 0, 0, 2048, 2048, true),
         "12'//c'@0:1 6'\\n'@0:4 6'\\n'@1:1 1'b'@2:1");
-    // Newlines inside a run that one state keeps, whole and across refills.
-    for (auto [size, grow] : { std::pair<std::size_t, std::size_t> { 2048, 2048 }, { 2, 1 } }) {
-        EXPECT_EQ(scanAll(table, "<a \"s\nt\nu\"c\nd", 0, 0, size, grow, true),
+    const std::pair<const char*, const char*> cases[] = {
+        // Newlines inside a run that one state keeps.
+        { "<a \"s\nt\nu\"c\nd",
             "7'<'@0:1 8'a'@0:2 10'\"'@0:4 11's\\nt\\nu'@0:5 15'\"'@2:2 1'c'@2:3 6'\\n'@2:4 "
-            "1'd'@3:1")
-            << size;
+            "1'd'@3:1" },
+        // A newline read past the dropped text is read again on its own line.
+        { "a /\nb", "1'a'@0:1 !'/\\n' 6'\\n'@0:4 1'b'@1:1" },
+        // A trailing newline given back after an earlier one in the lexeme.
+        { "{a\nb}\nc", "18'{a\\nb}'@0:1 6'\\n'@1:3 1'c'@2:1" },
+        // A lexeme of only the trailing newline gives all of it back.
+        { "<ab\nc", "7'<'@0:1 8'ab'@0:2 19''@0:4 6'\\n'@0:4 1'c'@1:1" },
+    };
+    // Whole and across refills.
+    for (auto [size, grow] : { std::pair<std::size_t, std::size_t> { 2048, 2048 }, { 2, 1 } }) {
+        for (auto [input, tokens] : cases)
+            EXPECT_EQ(scanAll(table, input, 0, 0, size, grow, true), tokens) << input << size;
     }
 }
 

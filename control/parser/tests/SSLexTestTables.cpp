@@ -47,6 +47,9 @@ Bytes mainLexTable()
     int comment = content.path(0, "//", {});
     content.on(comment, 0, 9, comment).on(comment, 11, 255, comment);
     content.path(comment, "\n", token(12, 0x10 | SSLexAccept::TrailingNewline));
+    int block = content.path(0, "{", {});
+    content.on(block, 0, '}' - 1, block).on(block, '}' + 1, 255, block);
+    content.path(block, "}\n", token(18, 0x10 | SSLexAccept::TrailingNewline));
     content.path(0, "<", token(7, 0x10 | SSLexAccept::Push, 1));
     content.path(0, "!", token(16, 0x10 | SSLexAccept::Push, 4));
     content.path(0, "%", token(17, 0x10 | SSLexAccept::Push, 5));
@@ -60,6 +63,7 @@ Bytes mainLexTable()
     tag.path(0, ">", token(9, 0x10 | SSLexAccept::Pop));
     tag.path(0, "\"", token(10, 0x10 | SSLexAccept::Pop | SSLexAccept::Push, 2));
     tag.path(0, "(", token(14, 0x10 | SSLexAccept::Push, 3));
+    tag.path(0, "\n", token(19, 0x10 | SSLexAccept::Pop | SSLexAccept::TrailingNewline));
 
     LexListBuilder string;
     int chars = string.state(token(11));
