@@ -81,6 +81,9 @@ SSLex::SSLex(
     : input_(input)
     , table_(std::move(table))
     , maxScanLength_(maxScanLength)
+    , scanRoom_(maxScanLength
+              ? std::int64_t(std::min<std::size_t>(maxScanLength - 1, INT64_MAX / 2))
+              : INT64_MAX / 2)
 {
     if (table_)
         push(0);
@@ -88,14 +91,17 @@ SSLex::SSLex(
 
 void SSLex::push(std::uint32_t list)
 {
-    if (!table_ || !table_->list(list))
+    const SSLexRuleSet* rules = table_ ? table_->list(list) : nullptr;
+    if (!rules)
         errors_.raise(ssmsg::invalidListIndex, long(list));
     lists_.push(list);
+    list_ = rules;
 }
 
 void SSLex::pop()
 {
     lists_.pop();
+    list_ = lists_.empty() ? nullptr : table_->list(lists_.top());
 }
 
 void SSLex::switchTo(std::uint32_t list)
@@ -136,13 +142,14 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
     scan.column = scan.previousColumn = in.column();
     if (!in.readChar())
         return false;
+    if (in.is8Bit() && list.dense().cells) {
+        scanBytes(list, scan);
+        return true;
+    }
     scan.dropEnd = in.position();
     scan.dropNewlines = in.newlines();
     scan.dropColumn = in.column();
-    if (in.is8Bit() && list.dense().cells)
-        scanBytes(list, scan);
-    else
-        scanUnits(list, scan);
+    scanUnits(list, scan);
     return true;
 }
 
@@ -160,9 +167,7 @@ void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
     const int originPrevious = in.previousColumn();
     const SSLexRuleSet::Dense dense = list.dense();
     // A scan reads at most the maximum scan length: none after this position.
-    const std::int64_t limitEnd = origin
-        + (maxScanLength_ ? std::int64_t(std::min<std::size_t>(maxScanLength_ - 1, INT64_MAX / 2))
-                          : INT64_MAX / 2);
+    const std::int64_t limitEnd = origin + scanRoom_;
 
     // The unread bytes from at to stop, both in the buffer; a position is address + offset.
     const std::uint8_t* at = nullptr;
@@ -329,7 +334,8 @@ SSRefPtr<SSLexMatch> SSLex::nextToken()
         errors_.raise(ssmsg::lexTableMissing);
     SSLexInput& in = *input_;
     for (;;) {
-        const SSLexRuleSet* list = table_->list(lists_.top());
+        // An empty stack raises.
+        const SSLexRuleSet* list = list_ ? list_ : table_->list(lists_.top());
         Scan scan;
         if (!longestMatch(*list, scan))
             return {};

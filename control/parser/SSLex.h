@@ -78,6 +78,11 @@ private:
     std::shared_ptr<const SSLexDfaTable> table_;
     std::size_t maxScanLength_;
     SSLifo<std::uint32_t> lists_ { 32, 32 };
+    // The automaton of the list on top, null while the stack is empty: looked up once per change,
+    // not once per scan.
+    const SSLexRuleSet* list_ = nullptr;
+    // How many characters a scan may read after its first.
+    std::int64_t scanRoom_;
     std::size_t tokens_ = 0;
     std::size_t idleChanges_ = 0;
     std::size_t idleLimit_ = 0;
