@@ -133,7 +133,8 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
         accept.token, text, input.is8Bit(), input.line(), input.startColumn());
 }
 
-bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
+// Inlined into nextToken() with the byte scan, so that the scan's fields stay in registers.
+[[gnu::always_inline]] inline bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
 {
     SSLexInput& in = *input_;
     scan.accept = list.accept(0);
@@ -157,7 +158,7 @@ bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
 // position it counts from: the column at position p is p - lineBase. The loop notes only the cell,
 // end and newline count of the last accepting step; where its line starts and the character before
 // it are found afterwards, and only when needed.
-void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
+[[gnu::always_inline]] inline void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
 {
     SSLexInput& in = *input_;
     // The first character is read (it may be the start-of-input pseudo-character).
