@@ -75,6 +75,7 @@ private:
     void lookupAction();
     void pushEntry(SSYaccStackEntry* entry);
     void popEntry();
+    void popEntries(std::size_t count);
     bool doShift(std::uint32_t state);
     std::size_t reductionLimit(std::size_t depth) const;
     bool doReduce(std::uint32_t production);
