@@ -82,8 +82,21 @@ void SSYacc::popEntry()
     stack_.pop()->releaseFrom(entryBlocks_);
 }
 
+// The lookahead is looked up in each state its reductions lead to: its column is found once.
+inline void SSYacc::noteLookahead()
+{
+    lookaheadToken_ = lookahead_->token();
+    lookaheadColumn_ = table_->column(lookaheadToken_);
+}
+
+// Every step ends here: inline in each.
+inline void SSYacc::lookupAction()
+{
+    action_ = table_->action(state_, lookaheadToken_, lookaheadColumn_);
+}
+
 // Released top first, as one pop after another would.
-void SSYacc::popEntries(std::size_t count)
+inline void SSYacc::popEntries(std::size_t count)
 {
     SSYaccStackEntry* const* popped = stack_.popMany(count);
     while (count > 0)
@@ -96,9 +109,11 @@ bool SSYacc::takeLookahead()
     if (!queue_.empty()) {
         lookahead_ = std::move(queue_.front());
         queue_.pop_front();
+        noteLookahead();
         return queuedLexeme(lookahead_.get()) == 0;
     }
     lookahead_ = readLexeme();
+    noteLookahead();
     return true;
 }
 
@@ -112,11 +127,6 @@ SSRefPtr<SSLexMatch> SSYacc::readLexeme()
         return next;
     atEnd_ = true;
     return endOfInput_;
-}
-
-void SSYacc::lookupAction()
-{
-    action_ = table_->action(state_, lookahead_->token());
 }
 
 bool SSYacc::readLookahead()
