@@ -37,6 +37,16 @@ public:
             errors_.raise(ssmsg::popEmpty);
         return items_[--count_];
     }
+    // Takes the count items on top off at once and returns the first of them (the deepest); they
+    // stay readable until the next push. Raises "SSLifo0004e" and takes nothing when fewer are
+    // held.
+    const T* popMany(std::size_t count)
+    {
+        if (count > count_)
+            errors_.raise(ssmsg::popEmpty);
+        count_ -= count;
+        return items_ + count_;
+    }
     T top() const
     {
         if (count_ == 0)

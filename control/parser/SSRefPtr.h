@@ -48,6 +48,8 @@ public:
             old->release(true);
     }
     void reset() { assign(nullptr); }
+    // Gives up the reference without releasing it: the caller now holds it.
+    T* detach() { return std::exchange(object_, nullptr); }
 
     T* get() const { return object_; }
     T* operator->() const { return object_; }

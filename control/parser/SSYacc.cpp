@@ -26,7 +26,7 @@ SSYacc::SSYacc(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table)
 SSYacc::~SSYacc()
 {
     while (!stack_.empty())
-        stack_.pop()->release(true);
+        popEntry();
 }
 
 int SSYacc::accepted()
@@ -79,7 +79,28 @@ void SSYacc::pushEntry(SSYaccStackEntry* entry)
 
 void SSYacc::popEntry()
 {
-    stack_.pop()->release(true);
+    stack_.pop()->releaseFrom(entryBlocks_);
+}
+
+// The lookahead is looked up in each state its reductions lead to: its column is found once.
+inline void SSYacc::noteLookahead()
+{
+    lookaheadToken_ = lookahead_->token();
+    lookaheadColumn_ = table_->column(lookaheadToken_);
+}
+
+// Every step ends here: inline in each.
+inline void SSYacc::lookupAction()
+{
+    action_ = table_->action(state_, lookaheadToken_, lookaheadColumn_);
+}
+
+// Released top first, as one pop after another would.
+inline void SSYacc::popEntries(std::size_t count)
+{
+    SSYaccStackEntry* const* popped = stack_.popMany(count);
+    while (count > 0)
+        popped[--count]->releaseFrom(entryBlocks_);
 }
 
 // Makes the next lexeme the lookahead, from the queue first; false when the parse is to stop.
@@ -88,9 +109,11 @@ bool SSYacc::takeLookahead()
     if (!queue_.empty()) {
         lookahead_ = std::move(queue_.front());
         queue_.pop_front();
+        noteLookahead();
         return queuedLexeme(lookahead_.get()) == 0;
     }
     lookahead_ = readLexeme();
+    noteLookahead();
     return true;
 }
 
@@ -104,11 +127,6 @@ SSRefPtr<SSLexMatch> SSYacc::readLexeme()
         return next;
     atEnd_ = true;
     return endOfInput_;
-}
-
-void SSYacc::lookupAction()
-{
-    action_ = table_->action(state_, lookahead_->token());
 }
 
 bool SSYacc::readLookahead()
@@ -150,9 +168,12 @@ bool SSYacc::doShift(std::uint32_t state)
     SSRefPtr<SSYaccStackEntry> entry(shift(lookahead_.get()));
     if (!entry)
         return false;
-    entry->setLexeme(lookahead_.get());
+    // The next lexeme replaces the lookahead: the entry takes its reference over, as the stack
+    // takes the entry's.
+    entry->setLexeme(std::move(lookahead_));
     entry->setState(state);
-    pushEntry(entry.get());
+    stack_.push(entry.get());
+    entry.detach();
     state_ = state;
     ++shiftsSinceError_;
     recovering_ = false;
@@ -178,14 +199,15 @@ bool SSYacc::doReduce(std::uint32_t production)
     SSRefPtr<SSYaccStackEntry> entry(reduce(production, p.length));
     if (!entry)
         return false;
-    for (std::uint32_t i = 0; i < p.length; ++i)
-        popEntry();
+    // Held across the pops: reduce() may hand back one of the entries it reduces.
+    popEntries(p.length);
     state_ = stack_.top()->state();
     auto target = table_->gotoState(state_, p.lhs);
     if (!target)
         errors_.raise(ssmsg::invalidGoto, long(p.lhs));
     entry->setState(*target);
-    pushEntry(entry.get());
+    stack_.push(entry.get());
+    entry.detach();
     state_ = *target;
     lookupAction();
     return true;

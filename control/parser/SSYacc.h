@@ -70,11 +70,13 @@ protected:
 
 private:
     bool takeLookahead();
+    void noteLookahead();
     SSRefPtr<SSLexMatch> readLexeme();
     bool readLookahead();
     void lookupAction();
     void pushEntry(SSYaccStackEntry* entry);
     void popEntry();
+    void popEntries(std::size_t count);
     bool doShift(std::uint32_t state);
     std::size_t reductionLimit(std::size_t depth) const;
     bool doReduce(std::uint32_t production);
@@ -91,6 +93,8 @@ private:
     std::uint32_t reducing_ = 0;
     SSYaccParseTable::Action action_;
     SSRefPtr<SSLexMatch> lookahead_;
+    std::int32_t lookaheadToken_ = 0;
+    std::uint32_t lookaheadColumn_ = 0;
     SSRefPtr<SSLexMatch> endOfInput_;
     // Declared before the stack: the entries' blocks go back to it while the stack empties.
     SSBlockPool entryBlocks_;

@@ -214,18 +214,20 @@ void SSYaccParseTable::buildActionLookup()
     for (std::uint32_t& column : columnOf)
         column = rank[column];
 
-    std::vector<std::uint16_t> compact(columns * rows_.size());
+    const std::uint32_t errorColumn = columns;
+    std::vector<std::uint16_t> compact((columns + 1) * rows_.size(), 0);
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
         for (std::size_t s = 0; s < rows_.size(); ++s) {
             Action action = decode(cells[s * width + symbol]);
             if (action.value > cellValueMask)
                 return;
-            compact[s * columns + columnOf[symbol]]
+            compact[s * (columns + 1) + columnOf[symbol]]
                 = std::uint16_t((std::uint32_t(action.kind) << cellKindShift) | action.value);
         }
     }
     columnOf_ = std::move(columnOf);
-    columns_ = columns;
+    columns_ = columns + 1;
+    errorColumn_ = errorColumn;
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;
 }

@@ -76,12 +76,20 @@ public:
     // The first action entry for the token; an absent token is an error.
     Action action(std::uint32_t state, std::int32_t token) const
     {
-        if (columnOf_.empty())
-            return actionInRow(state, token);
+        return action(state, token, column(token));
+    }
+    // The same in two steps, for a parser that looks one lookahead up in several states: the
+    // token's column of the dense table once, then the cell of each state.
+    std::uint32_t column(std::int32_t token) const
+    {
         std::uint64_t at = std::uint64_t(std::int64_t(token) - lowestSymbol_);
-        if (at >= columnOf_.size())
-            return {};
-        const std::uint16_t cell = actionCells_[std::size_t(state) * columns_ + columnOf_[at]];
+        return at < columnOf_.size() ? columnOf_[at] : errorColumn_;
+    }
+    Action action(std::uint32_t state, std::int32_t token, std::uint32_t column) const
+    {
+        if (actionCells_.empty())
+            return actionInRow(state, token);
+        const std::uint16_t cell = actionCells_[std::size_t(state) * columns_ + column];
         return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
     }
     // Starts bringing the state's row of the dense action table into the cache, ahead of a lookup
@@ -147,6 +155,8 @@ private:
     std::int64_t lowestSymbol_ = 0;
     std::vector<std::uint32_t> columnOf_;
     std::uint32_t columns_ = 0;
+    // The last column, all errors: the column of every symbol no row names.
+    std::uint32_t errorColumn_ = 0;
     std::vector<std::uint16_t> actionCells_; // one row of columns_ cells per state
     std::vector<Production> productionList_;
     // Every row's gotos side by side (rows have few), with targets already masked; each state's

@@ -14,14 +14,6 @@ SSYaccStackEntry* SSYaccStackEntry::create()
     return entry;
 }
 
-SSYaccStackEntry* SSYaccStackEntry::create(SSBlockPool& blocks)
-{
-    auto* entry = new (blocks.take()) SSYaccStackEntry;
-    entry->blocks_ = &blocks;
-    entry->release(false);
-    return entry;
-}
-
 // Entries made from a given pool or the thread's take a pooled block; a subclass's block goes back
 // the way its own allocation came. Pooled entries are never a subclass, so their destructor is
 // called directly.

@@ -98,6 +98,142 @@ TEST(SSYacc, TablesThatWouldLoopAreStopped)
     EXPECT_EQ(parseScript(reducing.bytes(), "n"), "SSYacc0102e: Parse failed, invalid table");
 }
 
+namespace {
+
+// Reduces without looking at the stack: a table's production lengths alone decide what is popped.
+class BlindParser : public ScriptedParser {
+public:
+    using ScriptedParser::ScriptedParser;
+
+protected:
+    SSYaccStackEntry* reduce(std::uint32_t, std::uint32_t) override { return newStackEntry(); }
+};
+
+} // namespace
+
+TEST(SSYacc, ReductionsLongerThanTheStackRaise)
+{
+    struct Case {
+        std::uint32_t length;
+        const char* outcome;
+    };
+    for (const Case& c : {
+             Case { 1, "0" },
+             Case { 2, "SSLifo0002e: No top, stack empty" },
+             Case { 3, "SSLifo0004e: Cannot pop empty stack" },
+         }) {
+        // S -> n, with a right-hand side of the given length; the stack holds two entries.
+        const std::int32_t S = 16385;
+        ParseTableBuilder t;
+        t.production(1, 0);
+        t.production(c.length, S);
+        t.state({ 0, { { ParseTableBuilder::shiftTo(2), tokN } }, { { 1, S } }, {} });
+        t.state({ 0, { { ParseTableBuilder::acceptWord, -1 } }, {}, {} });
+        t.state({ 0, { { ParseTableBuilder::reduceBy(1), -1 } }, {}, {} });
+        try {
+            BlindParser parser(SSYaccParseTable::fromBytes(t.bytes()), "n");
+            EXPECT_EQ(std::to_string(parser.parse()), c.outcome) << c.length;
+        } catch (const SSException& e) {
+            EXPECT_STREQ(e.what(), c.outcome) << c.length;
+        }
+    }
+}
+
+namespace {
+
+// An entry that carries a value, as grammar actions make them; counts the live ones.
+class ValueEntry : public SSYaccStackEntry {
+public:
+    explicit ValueEntry(int& live)
+        : live_(live)
+    {
+        ++live_;
+    }
+    ~ValueEntry() override { --live_; }
+    void deleteThis() override { delete this; }
+
+    // Long enough to live on the heap: a leak or a wrong destructor shows.
+    std::string value = std::string(64, 'v');
+
+private:
+    int& live_;
+};
+
+enum class Made { Fresh, Reused, Subclass };
+
+// Records as ScriptedParser does, but hands back an entry of the chosen kind for each reduction:
+// a fresh one, the deepest of the entries reduced (still on the stack while reduce() runs), or a
+// subclass entry.
+class EntryChoosingParser : public ScriptedParser {
+public:
+    EntryChoosingParser(std::shared_ptr<const SSYaccParseTable> table, std::string_view script,
+        Made made, int& live)
+        : ScriptedParser(std::move(table), script)
+        , made_(made)
+        , live_(live)
+    {
+    }
+
+protected:
+    SSYaccStackEntry* shift(SSLexMatch* lexeme) override
+    {
+        if (made_ == Made::Subclass)
+            return newValue();
+        return ScriptedParser::shift(lexeme);
+    }
+    SSYaccStackEntry* reduce(std::uint32_t production, std::uint32_t length) override
+    {
+        SSYaccStackEntry* fresh = ScriptedParser::reduce(production, length);
+        if (made_ == Made::Fresh || length == 0)
+            return fresh;
+        // The fresh entry goes unused.
+        SSRefPtr<SSYaccStackEntry> unused(fresh);
+        return made_ == Made::Reused ? elementFromTop(length - 1) : newValue();
+    }
+
+private:
+    SSYaccStackEntry* newValue()
+    {
+        auto* entry = new ValueEntry(live_);
+        entry->release(false);
+        return entry;
+    }
+
+    Made made_;
+    int& live_;
+};
+
+} // namespace
+
+TEST(SSYacc, EntriesMayBeReusedOrCarryValues)
+{
+    struct Case {
+        Made made;
+        const char* script;
+        const char* outcome;
+    };
+    for (const Case& c : {
+             Case { Made::Fresh, "n + n", "2[n] 1[_ + n] =0" },
+             // The entry of "n" becomes the expression, with its lexeme.
+             Case { Made::Reused, "n + n + n", "2[n] 1[n + n] 1[n + n] =0" },
+             Case { Made::Subclass, "n + n + n", "2[n] 1[_ + n] 1[_ + n] =0" },
+             Case { Made::Subclass, "n n", "SSYacc0105e: Error token failed, no valid token" },
+         }) {
+        int live = 0;
+        std::string outcome;
+        try {
+            EntryChoosingParser parser(
+                SSYaccParseTable::fromBytes(exprGrammar().bytes()), c.script, c.made, live);
+            const int result = parser.parse();
+            outcome = parser.reductions + " =" + std::to_string(result);
+        } catch (const SSException& e) {
+            outcome = e.what();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.script;
+        EXPECT_EQ(live, 0) << c.script;
+    }
+}
+
 TEST(SSYacc, SwitchLooksFurtherAhead)
 {
     expectParses(switchGrammar().bytes(),
