@@ -20,29 +20,32 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-template <class T> T* asKind(CHtmlElement* element, int kind)
+// The table parts answer for their own class: the cell operations run for every cell, where a
+// dynamic_cast would walk the class hierarchy each time.
+template <class T> T* asKind(CHtmlElement* element, int kind, bool (CHtmlElement::*isClass)() const)
 {
-    return element && element->kind == kind ? dynamic_cast<T*>(element) : nullptr;
+    return element && element->kind == kind && (element->*isClass)() ? static_cast<T*>(element)
+                                                                     : nullptr;
 }
 
 CTableElement* asTable(CHtmlElement* element)
 {
-    return asKind<CTableElement>(element, KindTable);
+    return asKind<CTableElement>(element, KindTable, &CHtmlElement::IsTable);
 }
 
 CTableRowElement* asRow(CHtmlElement* element)
 {
-    return asKind<CTableRowElement>(element, KindTableRow);
+    return asKind<CTableRowElement>(element, KindTableRow, &CHtmlElement::IsTableRow);
 }
 
 CCaptionElement* asCaption(CHtmlElement* element)
 {
-    return asKind<CCaptionElement>(element, KindCaption);
+    return asKind<CCaptionElement>(element, KindCaption, &CHtmlElement::IsCaption);
 }
 
 CTableCellElement* asCell(CHtmlElement* element)
 {
-    return element && element->IsTableCell() ? dynamic_cast<CTableCellElement*>(element) : nullptr;
+    return element && element->IsTableCell() ? static_cast<CTableCellElement*>(element) : nullptr;
 }
 
 int saturated(std::int64_t value)
