@@ -7,6 +7,9 @@
 #include "control/document/IFormField.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -28,6 +31,14 @@ std::unique_ptr<CHtmlElement> makeBaseEntry()
 bool isCollapsible(char c)
 {
     return c == ' ' || c == '\t' || c == '\n';
+}
+
+// The top bit of each byte of block that equals c, and no other bit.
+std::uint64_t bytesEqual(std::uint64_t block, char c)
+{
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = block ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+    return ~(((x & Low7) + Low7) | x | Low7);
 }
 
 const IFormField* asFormField(const CHtmlElement& element)
@@ -280,24 +291,43 @@ void CDocumentStore::AppendCollapsed(std::string_view text)
 
 void CDocumentStore::appendCollapsedRun(std::string_view text)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isCollapsible(text[i]))
-            continue;
-        if (i > start) {
-            mainText.append(text.substr(start, i - start));
-            blankSuppress = false;
+    // Written in place in one pass: an append per word costs more than the words themselves.
+    const std::size_t start = mainText.size();
+    mainText.resize(start + text.size());
+    char* const begin = mainText.data();
+    char* out = begin + start;
+    bool blank = blankSuppress;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        const char* stop = end;
+        if (std::endian::native == std::endian::little && end - in >= 8) {
+            // Most blocks of eight hold neither a tab, a line feed nor a blank after a blank:
+            // they go in as they stand. The others go byte by byte.
+            std::uint64_t block;
+            std::memcpy(&block, in, sizeof block);
+            const std::uint64_t blanks = bytesEqual(block, ' ');
+            const std::uint64_t collapsing = (blanks & ((blanks << 8) | (blank ? 0x80u : 0u)))
+                | bytesEqual(block, '\t') | bytesEqual(block, '\n');
+            if (collapsing == 0) {
+                std::memcpy(out, in, sizeof block);
+                out += sizeof block;
+                in += sizeof block;
+                blank = (blanks >> 63) != 0;
+                continue;
+            }
+            stop = in + sizeof block;
         }
-        if (!blankSuppress) {
-            mainText += ' ';
-            blankSuppress = true;
+        // Branch-free: which of text and blank comes next is unforeseeable.
+        for (; in != stop; ++in) {
+            const bool collapsible = isCollapsible(*in);
+            *out = collapsible ? ' ' : *in;
+            out += !(collapsible && blank);
+            blank = collapsible;
         }
-        start = i + 1;
     }
-    if (start < text.size()) {
-        mainText.append(text.substr(start));
-        blankSuppress = false;
-    }
+    blankSuppress = blank;
+    mainText.resize(static_cast<std::size_t>(out - begin));
 }
 
 int CDocumentStore::GetTextLength() const

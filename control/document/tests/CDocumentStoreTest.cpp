@@ -274,6 +274,18 @@ TEST(CDocumentStore, AppendCollapsedIsWordsAndSpacesOneByOne)
         { Setup::InTable, " in\ta  table" },
         { Setup::NearRunLimit, "bb cc  dd ee" },
         { Setup::NearRunLimit, " ff" },
+        // Long runs go eight bytes at a time: blanks that collapse within a block and across the
+        // edge of one, a blank after the blank before the text, tabs and line feeds anywhere in a
+        // block, and bytes that differ from a blank, tab or line feed only in their top bit.
+        { Setup::Plain, "abc  defghijklmnopq" },
+        { Setup::Plain, "abcdefg  hijklmnop" },
+        { Setup::Plain, "abcdefg hijklmn  opqrstuvw x" },
+        { Setup::Plain, "abcdefgh\tijklmnop\nqrstuvw\t\n\nxyz" },
+        { Setup::Plain, "abcdefghijklmnopqrstuvwxyz0123456789" },
+        { Setup::Plain, "caf\xe9 \xa0\xa0\x89\x8a na\xefve  \xa0 text ends" },
+        { Setup::Plain, "abcdefg\xa0 hijklmnop" },
+        { Setup::AfterBlank, " 1234567 abcdefgh ijklmnop" },
+        { Setup::AfterBlank, "12345678  abcdefgh" },
     };
     auto prepare = [](CDocumentStore& store, Setup setup) {
         store.NewElement(FontNormal, KindText, BreakNone);
