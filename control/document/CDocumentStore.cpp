@@ -17,6 +17,9 @@ namespace marvik {
 
 namespace {
 
+// Block entries of kinds up to this one are indexed by kind; no element class has a larger kind.
+constexpr int MaxIndexedKind = KindRoot;
+
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 // No element's main-text run grows past this by appends; a longer run continues in a new element.
@@ -462,9 +465,19 @@ void CDocumentStore::EnsureBlockBase()
 
 void CDocumentStore::pushBlock(std::unique_ptr<CHtmlElement> entry)
 {
-    blockPositions[entry->kind].push_back(blockStack.size());
+    if (std::vector<std::size_t>* positions = blockPositionsOf(entry->kind))
+        positions->push_back(blockStack.size());
     blockKinds.push_back(entry->kind);
     blockStack.push_back(std::move(entry));
+}
+
+std::vector<std::size_t>* CDocumentStore::blockPositionsOf(int kind)
+{
+    if (kind < 0 || kind > MaxIndexedKind)
+        return nullptr;
+    if (static_cast<std::size_t>(kind) >= blockPositions.size())
+        blockPositions.resize(kind + 1);
+    return &blockPositions[kind];
 }
 
 void CDocumentStore::removeBlockAt(std::size_t index)
@@ -476,17 +489,21 @@ void CDocumentStore::removeBlockAt(std::size_t index)
     // The entry leaves its kind's positions and every entry above it moves down by one: only the
     // top or the one below it is ever removed, so this touches one or two positions.
     auto forget = [&](std::size_t at, bool moveDown) {
-        std::vector<std::size_t>& positions = blockPositions[blockKinds[at]];
-        const auto found = std::find(positions.rbegin(), positions.rend(), at);
+        std::vector<std::size_t>* positions = blockPositionsOf(blockKinds[at]);
+        if (!positions)
+            return;
+        const auto found = std::find(positions->rbegin(), positions->rend(), at);
         if (moveDown)
             --*found;
         else
-            positions.erase(std::next(found).base());
+            positions->erase(std::next(found).base());
     };
     forget(index, false);
     for (std::size_t i = index + 1; i < blockStack.size(); ++i)
         forget(i, true);
     blockKinds.erase(blockKinds.begin() + static_cast<std::ptrdiff_t>(index));
+    // The entry is kept for the next push: entries come and go with every style tag.
+    spareBlocks.push_back(std::move(blockStack[index]));
     blockStack.erase(blockStack.begin() + static_cast<std::ptrdiff_t>(index));
     // A template that went with its entry would leave breaks copying freed memory.
     if (!templateElement)
@@ -502,15 +519,32 @@ void CDocumentStore::ClearBlockStack()
 
 int CDocumentStore::FindBlockKind(int kind) const
 {
-    const auto it = blockPositions.find(kind);
-    if (it == blockPositions.end() || it->second.empty())
-        return 0;
-    return static_cast<int>(it->second.back()); // 0 when only the base entry has the kind
+    if (kind >= 0 && static_cast<std::size_t>(kind) < blockPositions.size()) {
+        const std::vector<std::size_t>& positions = blockPositions[kind];
+        return positions.empty() ? 0 : static_cast<int>(positions.back());
+    }
+    if (kind >= 0 && kind <= MaxIndexedKind)
+        return 0; // no entry of the kind was ever pushed
+    // A kind no element class has: its entries are not indexed.
+    for (std::size_t i = blockKinds.size(); i-- > 1;) {
+        if (blockKinds[i] == kind)
+            return static_cast<int>(i);
+    }
+    return 0; // 0 when only the base entry has the kind
 }
 
 CHtmlElement* CDocumentStore::PushBlockCopy(const CHtmlElement& element)
 {
-    pushBlock(std::make_unique<CHtmlElement>(element));
+    if (spareBlocks.empty()) {
+        pushBlock(std::make_unique<CHtmlElement>(element));
+        return blockStack.back().get();
+    }
+    // Every entry is a plain element: a spare one is made again in place as the copy.
+    std::unique_ptr<CHtmlElement> entry = std::move(spareBlocks.back());
+    spareBlocks.pop_back();
+    std::destroy_at(entry.get());
+    std::construct_at(entry.get(), element);
+    pushBlock(std::move(entry));
     return blockStack.back().get();
 }
 

@@ -252,6 +252,7 @@ private:
         const CFormElement& form, const CInputElement* submitter, int clickX, int clickY) const;
     int nextMainOffset(std::size_t index) const;
     void pushBlock(std::unique_ptr<CHtmlElement> entry);
+    std::vector<std::size_t>* blockPositionsOf(int kind);
     void removeBlockAt(std::size_t index);
     void updateInTable();
 
@@ -272,7 +273,9 @@ private:
     // The kind of each block entry as it was pushed, and the positions of the entries of each
     // kind from the bottom up: FindBlockKind takes no walk down a deep stack of styles.
     std::vector<int> blockKinds;
-    std::unordered_map<int, std::vector<std::size_t>> blockPositions;
+    std::vector<std::vector<std::size_t>> blockPositions; // by kind
+    // Entries popped off the stack, each a plain element, made again by the next push.
+    std::vector<std::unique_ptr<CHtmlElement>> spareBlocks;
     std::vector<CHtmlElement*> listStack;
     std::unique_ptr<CHtmlElement> root;
     std::vector<CHtmlElement*> openStack;
