@@ -75,13 +75,13 @@ bool CDocumentStore::needsImplicitCell(const CHtmlElement& element) const
     return !(field && field->GetTypeCode() == IFormField::TypeHidden);
 }
 
-int CDocumentStore::appendLocked(std::unique_ptr<CHtmlElement> element)
+int CDocumentStore::appendLocked(CHtmlElement* element)
 {
     // Grows by at least the step, and by doubling once larger, so that a long document does not
     // copy the array once per step.
     if (elements.size() == elements.capacity())
         elements.reserve(std::max(elements.size() + ElementGrowStep, elements.size() * 2));
-    elements.push_back(std::move(element));
+    elements.push_back(element);
     return static_cast<int>(elements.size()) - 1;
 }
 
@@ -90,37 +90,51 @@ int CDocumentStore::AddElement(std::unique_ptr<CHtmlElement> element)
     if (!element)
         return -1;
     Guard guard(lock);
-    if (needsImplicitCell(*element))
+    CHtmlElement& added = *handedIn.emplace_back(std::move(element));
+    return addElementLocked(added);
+}
+
+int CDocumentStore::addPooled(CHtmlElement* element)
+{
+    if (!element)
+        return -1;
+    Guard guard(lock);
+    return addElementLocked(*element);
+}
+
+int CDocumentStore::addElementLocked(CHtmlElement& element)
+{
+    if (needsImplicitCell(element))
         builder->OpenImplicitCell();
     // A complete cell start belongs to the cell alone: a table or FRAMESET born inside it must
     // still take its own attributes.
-    element->style = OpenTop()->style & ~StyleClosed;
-    element->colour = GetColour(element->HasStyle(StyleInLink));
-    return appendLocked(std::move(element));
+    element.style = OpenTop()->style & ~StyleClosed;
+    element.colour = GetColour(element.HasStyle(StyleInLink));
+    return appendLocked(&element);
 }
 
 int CDocumentStore::NewElement(int fontClass, int kind, int breakCode)
 {
     Guard guard(lock);
-    auto element = std::make_unique<CHtmlElement>(
+    CHtmlElement& element = *pool.Make<CHtmlElement>(
         ElementArgs { fontClass, kind, 0, static_cast<int>(mainText.size()),
             static_cast<int>(sideText.size()), static_cast<int>(IndentTop()), breakCode });
-    element->CopyStyle(OpenTop()->style);
-    return AddElement(std::move(element));
+    element.CopyStyle(OpenTop()->style);
+    return addElementLocked(element);
 }
 
 int CDocumentStore::appendStyleCopy(const CHtmlElement& source, int kind, int breakCode)
 {
     Guard guard(lock);
-    auto element = std::make_unique<CHtmlElement>(source);
-    element->kind = kind;
-    element->breakCode = breakCode;
-    element->indentLevel = static_cast<int>(IndentTop());
-    element->CopyStyle(OpenTop()->style);
-    element->colour = GetColour(element->HasStyle(StyleInLink));
-    element->mainOffset = static_cast<int>(mainText.size());
-    element->sideOffset = static_cast<int>(sideText.size());
-    return appendLocked(std::move(element));
+    CHtmlElement& element = *pool.Make<CHtmlElement>(source);
+    element.kind = kind;
+    element.breakCode = breakCode;
+    element.indentLevel = static_cast<int>(IndentTop());
+    element.CopyStyle(OpenTop()->style);
+    element.colour = GetColour(element.HasStyle(StyleInLink));
+    element.mainOffset = static_cast<int>(mainText.size());
+    element.sideOffset = static_cast<int>(sideText.size());
+    return appendLocked(&element);
 }
 
 int CDocumentStore::AddBreak(int breakCode)
@@ -139,12 +153,12 @@ CHtmlElement* CDocumentStore::GetAt(int index) const
     Guard guard(lock);
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return nullptr;
-    return elements[index].get();
+    return elements[index];
 }
 
 CHtmlElement* CDocumentStore::GetLast() const
 {
-    return elements.empty() ? nullptr : elements.back().get();
+    return elements.empty() ? nullptr : elements.back();
 }
 
 int CDocumentStore::GetCount() const
@@ -374,7 +388,7 @@ std::string CDocumentStore::GetElementTextPart(int index, int start, int length)
     const bool side = element.UsesSideText();
     const std::string& store = side ? sideText : mainText;
     const bool isLast = static_cast<std::size_t>(index) + 1 == elements.size();
-    const CHtmlElement* next = isLast ? nullptr : elements[index + 1].get();
+    const CHtmlElement* next = isLast ? nullptr : elements[index + 1];
     const int size = static_cast<int>(store.size());
     const int begin = side ? element.sideOffset : element.mainOffset;
     const int end = next ? (side ? next->sideOffset : next->mainOffset) : size;
@@ -760,14 +774,14 @@ void CDocumentStore::InvalidateTableLayout(int index)
     const int searchEnd = index == 0 ? last : std::min(index, last);
     for (int i = 0; i <= searchEnd; ++i) {
         const auto* table = elements[i]->IsTable()
-            ? dynamic_cast<const CTableElement*>(elements[i].get())
+            ? dynamic_cast<const CTableElement*>(elements[i])
             : nullptr;
         if (!table || table->lastIndex < index)
             continue;
         const int end = std::min(table->lastIndex - 1, last);
         for (int j = i; j <= end; ++j) {
             auto* container = elements[j]->IsContainer()
-                ? dynamic_cast<CContainerElement*>(elements[j].get())
+                ? dynamic_cast<CContainerElement*>(elements[j])
                 : nullptr;
             if (!container)
                 continue;
@@ -784,7 +798,7 @@ CTableCellElement* CDocumentStore::FindPrevCell(int index) const
     Guard guard(lock);
     for (int i = std::min(index - 1, lastIndexLocked()); i >= 0; --i) {
         if (elements[i]->IsTableCell())
-            return dynamic_cast<CTableCellElement*>(elements[i].get());
+            return dynamic_cast<CTableCellElement*>(elements[i]);
     }
     return nullptr;
 }
@@ -816,6 +830,8 @@ void CDocumentStore::Reset()
     documentColours.fill(-1);
     baseTarget.clear();
     elements.clear();
+    handedIn.clear();
+    pool.Clear();
     limit = 1000;
     nextControlNumber = 1000;
     ClearBlockStack();
@@ -859,7 +875,7 @@ void CDocumentStore::SetMediaRunning(bool run)
     for (int i = 0; i <= last; ++i) {
         if (!elements[i]->IsMedia())
             continue;
-        auto* media = dynamic_cast<CObjectElement*>(elements[i].get());
+        auto* media = dynamic_cast<CObjectElement*>(elements[i]);
         if (!media)
             continue;
         if (run)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/document/CElementPool.h"
 #include "control/document/CHtmlElement.h"
 
 #include <array>
@@ -240,7 +241,10 @@ private:
     // lengths without taking the lock once per element.
     friend class CDocumentBuilder;
 
-    int appendLocked(std::unique_ptr<CHtmlElement> element);
+    int appendLocked(CHtmlElement* element);
+    int addElementLocked(CHtmlElement& element);
+    // AddElement for an element of the pool; -1 for none.
+    int addPooled(CHtmlElement* element);
     void appendTextLocked(std::string_view text);
     void appendCollapsedRun(std::string_view text);
     int appendStyleCopy(const CHtmlElement& source, int kind, int breakCode);
@@ -256,7 +260,11 @@ private:
     void removeBlockAt(std::size_t index);
     void updateInTable();
 
-    std::vector<std::unique_ptr<CHtmlElement>> elements;
+    // Every element in document order. Those handed in are owned one by one; those the store and
+    // its builder make come from the pool. Both live until Reset.
+    std::vector<CHtmlElement*> elements;
+    std::vector<std::unique_ptr<CHtmlElement>> handedIn;
+    CElementPool pool;
     std::array<int, DocumentColourCount> documentColours;
     std::string baseTarget;
     std::string mainText;
