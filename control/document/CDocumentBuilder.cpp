@@ -36,10 +36,16 @@ CDocumentBuilder::~CDocumentBuilder()
     store.SetBuilder(nullptr);
 }
 
-std::unique_ptr<CHtmlElement> CDocumentBuilder::create(int fontClass, int kind, int breakCode) const
+ElementArgs CDocumentBuilder::elementArgs(int fontClass, int kind, int breakCode) const
 {
-    auto element = CElementFactory::Create(ElementArgs { fontClass, kind, 0, textOffset(),
-        sideTextOffset(), static_cast<int>(store.IndentTop()), breakCode });
+    return ElementArgs { fontClass, kind, 0, textOffset(), sideTextOffset(),
+        static_cast<int>(store.IndentTop()), breakCode };
+}
+
+CHtmlElement* CDocumentBuilder::create(int fontClass, int kind, int breakCode) const
+{
+    CHtmlElement* element
+        = CElementFactory::Create(elementArgs(fontClass, kind, breakCode), 0, store.pool);
     if (element)
         element->CopyStyle(store.OpenTop()->style);
     return element;
@@ -70,9 +76,8 @@ CHtmlElement* CDocumentBuilder::openEntry(int kind, int breakCode)
     CHtmlElement*& entry = store.Pending().byKind[kind];
     if (entry)
         return entry;
-    auto element = create(templateFont(), kind, breakCode);
-    CHtmlElement* made = element.get();
-    store.AddElement(std::move(element));
+    CHtmlElement* made = create(templateFont(), kind, breakCode);
+    store.addPooled(made);
     entry = made;
     return made;
 }
@@ -95,11 +100,11 @@ CHtmlElement* CDocumentBuilder::OpenElementOfKind(
     Guard guard(store.GetLock());
     if (!entries[kind]) {
         store.SetAlignment(AlignUnchanged); // a new paragraph starts with its block's alignment
-        auto element = create(fontClass, kind, paragraph ? BreakParagraph : BreakLine);
+        CHtmlElement* element = create(fontClass, kind, paragraph ? BreakParagraph : BreakLine);
         if (!element)
             return nullptr;
-        entries[kind] = element.get();
-        store.AddElement(std::move(element));
+        entries[kind] = element;
+        store.addPooled(element);
     }
     CHtmlElement* entry = entries[kind];
     if (alignment != AlignUnchanged) {
@@ -182,9 +187,8 @@ CHtmlElement* CDocumentBuilder::OpenAlignedBlock(int alignment)
     // Consecutive DIVs share one block until something else is opened inside it.
     const bool reusable = result->kind == KindAlignedBlock && result->HasStyle(StyleClosed);
     if (!reusable) {
-        auto element = create(templateFont(), KindAlignedBlock, BreakNone);
-        result = element.get();
-        store.AddElement(std::move(element));
+        result = create(templateFont(), KindAlignedBlock, BreakNone);
+        store.addPooled(result);
         CHtmlElement* entry = store.PushBlockCopy(*result);
         entry->style |= StyleClosed;
         store.SetTemplate(entry);
@@ -228,9 +232,8 @@ CHtmlElement* CDocumentBuilder::openSlot(CHtmlElement*& slot, int kind)
 {
     if (slot)
         return slot;
-    auto element = create(templateFont(), kind, BreakNone);
-    slot = element.get();
-    store.AddElement(std::move(element));
+    slot = create(templateFont(), kind, BreakNone);
+    store.addPooled(slot);
     return slot;
 }
 
@@ -241,9 +244,8 @@ CHtmlElement* CDocumentBuilder::openFrozen(CHtmlElement*& slot, int kind)
     if (slot)
         return slot;
     Guard guard(store.GetLock());
-    auto element = create(templateFont(), kind, BreakNone);
-    CHtmlElement* made = element.get();
-    store.Freeze(store.AddElement(std::move(element)));
+    CHtmlElement* made = create(templateFont(), kind, BreakNone);
+    store.Freeze(store.addPooled(made));
     slot = made;
     return made;
 }

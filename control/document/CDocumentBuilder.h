@@ -154,7 +154,9 @@ public:
 private:
     // An element of the class that serves the kind, with the current style, text offsets and
     // indent level.
-    std::unique_ptr<CHtmlElement> create(int fontClass, int kind, int breakCode) const;
+    // The store's pool owns it.
+    CHtmlElement* create(int fontClass, int kind, int breakCode) const;
+    ElementArgs elementArgs(int fontClass, int kind, int breakCode) const;
     // Where the next element's text begins in the main and side text stores.
     int textOffset() const;
     int sideTextOffset() const;

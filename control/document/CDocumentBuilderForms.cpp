@@ -2,6 +2,7 @@
 #include "control/document/CDocumentBuilder.h"
 
 #include "control/document/CDocumentStore.h"
+#include "control/document/CElementFactory.h"
 #include "control/document/CFormElement.h"
 #include "control/document/CInputElement.h"
 #include "control/document/CIsIndexElement.h"
@@ -26,10 +27,10 @@ CFormElement* CDocumentBuilder::OpenForm()
     CHtmlElement*& slot = store.Pending().form;
     if (slot)
         return static_cast<CFormElement*>(slot);
-    auto element = create(templateFont(), KindForm, BreakParagraph);
-    auto* form = static_cast<CFormElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindForm, BreakParagraph);
+    auto* form = static_cast<CFormElement*>(element);
     Guard guard(store.GetLock());
-    form->firstIndex = store.AddElement(std::move(element));
+    form->firstIndex = store.addPooled(element);
     slot = form;
     return form;
 }
@@ -46,9 +47,12 @@ void CDocumentBuilder::CloseForm()
 
 CInputElement* CDocumentBuilder::OpenInput()
 {
+    // The slot owns it until its take; a parse that ends first drops it with the slot.
     std::unique_ptr<CHtmlElement>& slot = store.Pending().input;
-    if (!slot)
-        slot = create(templateFont(), KindInput, BreakNone);
+    if (!slot) {
+        slot = CElementFactory::Create(elementArgs(templateFont(), KindInput, BreakNone));
+        slot->CopyStyle(store.OpenTop()->style);
+    }
     return static_cast<CInputElement*>(slot.get());
 }
 

@@ -37,14 +37,14 @@ CFrameSetElement* CDocumentBuilder::GetFrameSet()
     CFrameSetElement* parent = asFrameSet(top);
     if (parent && !parent->HasStyle(StyleClosed))
         return parent; // its start tag is still being parsed
-    auto element = create(templateFont(), KindFrameSet, BreakNone);
-    auto* frameSet = static_cast<CFrameSetElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindFrameSet, BreakNone);
+    auto* frameSet = static_cast<CFrameSetElement*>(element);
     adopt(*frameSet, parent);
     // The own index is known only once appended: content directly in a table row opens a cell
     // and its break first. Readers see neither it nor its frames until it ends.
     Guard guard(store.GetLock());
     store.PushFrameSet(frameSet);
-    frameSet->ownIndex = store.AddElement(std::move(element));
+    frameSet->ownIndex = store.addPooled(element);
     store.Freeze(frameSet->ownIndex);
     return frameSet;
 }
@@ -82,11 +82,11 @@ CFrameElement* CDocumentBuilder::GetFrame()
     CHtmlElement* top = store.FrameSetTop();
     if (top && top->kind == KindFrame)
         return static_cast<CFrameElement*>(top);
-    auto element = create(templateFont(), KindFrame, BreakNone);
-    auto* frame = static_cast<CFrameElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindFrame, BreakNone);
+    auto* frame = static_cast<CFrameElement*>(element);
     adopt(*frame, asFrameSet(top));
     store.PushFrameSet(frame);
-    store.AddElement(std::move(element));
+    store.addPooled(element);
     return frame;
 }
 

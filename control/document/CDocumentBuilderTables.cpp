@@ -20,29 +20,32 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-template <class T> T* asKind(CHtmlElement* element, int kind)
+// The table parts answer for their own class: the cell operations run for every cell, where a
+// dynamic_cast would walk the class hierarchy each time.
+template <class T> T* asKind(CHtmlElement* element, int kind, bool (CHtmlElement::*isClass)() const)
 {
-    return element && element->kind == kind ? dynamic_cast<T*>(element) : nullptr;
+    return element && element->kind == kind && (element->*isClass)() ? static_cast<T*>(element)
+                                                                     : nullptr;
 }
 
 CTableElement* asTable(CHtmlElement* element)
 {
-    return asKind<CTableElement>(element, KindTable);
+    return asKind<CTableElement>(element, KindTable, &CHtmlElement::IsTable);
 }
 
 CTableRowElement* asRow(CHtmlElement* element)
 {
-    return asKind<CTableRowElement>(element, KindTableRow);
+    return asKind<CTableRowElement>(element, KindTableRow, &CHtmlElement::IsTableRow);
 }
 
 CCaptionElement* asCaption(CHtmlElement* element)
 {
-    return asKind<CCaptionElement>(element, KindCaption);
+    return asKind<CCaptionElement>(element, KindCaption, &CHtmlElement::IsCaption);
 }
 
 CTableCellElement* asCell(CHtmlElement* element)
 {
-    return element && element->IsTableCell() ? dynamic_cast<CTableCellElement*>(element) : nullptr;
+    return element && element->IsTableCell() ? static_cast<CTableCellElement*>(element) : nullptr;
 }
 
 int saturated(std::int64_t value)
@@ -65,15 +68,15 @@ CTableElement* CDocumentBuilder::OpenTable(int alignment)
             table->tableAlignment = alignment;
         return table;
     }
-    auto element = create(templateFont(), KindTable, BreakLine);
-    auto* table = static_cast<CTableElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindTable, BreakLine);
+    auto* table = static_cast<CTableElement*>(element);
     if (alignment != AlignUnchanged)
         table->tableAlignment = alignment;
     table->grid = std::make_unique<CTableGrid>();
     // In a table row the append first opens a cell and its break: the own index is known only
     // once appended.
     Guard guard(store.GetLock());
-    table->ownIndex = store.AddElement(std::move(element));
+    table->ownIndex = store.addPooled(element);
     store.Freeze(table->ownIndex);
     store.PushOpen(table);
     store.PushIndent(0); // lists restart inside the table
@@ -126,10 +129,10 @@ CCaptionElement* CDocumentBuilder::OpenCaption(int alignment)
     CTableElement* table = openTable();
     if (!table)
         return nullptr;
-    auto element = create(templateFont(), KindCaption, BreakLine);
-    auto* caption = static_cast<CCaptionElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindCaption, BreakLine);
+    auto* caption = static_cast<CCaptionElement*>(element);
     caption->tableIndex = table->ownIndex;
-    caption->ownIndex = store.AddElement(std::move(element));
+    caption->ownIndex = store.addPooled(element);
     store.PushOpen(caption);
     store.SetCellAlignment(AlignCentre);
     // Only above and below are positions; any other value, "unchanged" included, leaves it.
@@ -156,11 +159,11 @@ CTableRowElement* CDocumentBuilder::OpenRow(bool implicit)
     CTableElement* table = openTable();
     if (!table)
         return nullptr;
-    auto element = create(templateFont(), KindTableRow, BreakLine);
-    auto* row = static_cast<CTableRowElement*>(element.get());
+    CHtmlElement* element = create(templateFont(), KindTableRow, BreakLine);
+    auto* row = static_cast<CTableRowElement*>(element);
     row->rowNumber = table->rowCounter++;
     row->tableIndex = table->ownIndex;
-    row->ownIndex = store.AddElement(std::move(element));
+    row->ownIndex = store.addPooled(element);
     store.PushOpen(row);
     return row;
 }
@@ -193,12 +196,12 @@ CTableCellElement* CDocumentBuilder::OpenCell(int kind, int alignment)
     CTableRowElement* row = OpenRow(true);
     if (!row)
         return nullptr;
-    auto element = create(FontNormal, kind, BreakLine);
-    auto* cell = static_cast<CTableCellElement*>(element.get());
+    CHtmlElement* element = create(FontNormal, kind, BreakLine);
+    auto* cell = static_cast<CTableCellElement*>(element);
     cell->rowIndex = row->ownIndex;
     cell->tableIndex = row->tableIndex;
     cell->verticalAlignment = row->verticalAlignment;
-    cell->ownIndex = store.AddElement(std::move(element));
+    cell->ownIndex = store.addPooled(element);
     store.PushOpen(cell);
     // The cell's own style context, which closing the cell pops again.
     CHtmlElement entry(ElementArgs { templateFont(), KindAlignedBlock, 0, textOffset(),

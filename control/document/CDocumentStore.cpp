@@ -7,12 +7,18 @@
 #include "control/document/IFormField.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
 namespace marvik {
 
 namespace {
+
+// Block entries of kinds up to this one are indexed by kind; no element class has a larger kind.
+constexpr int MaxIndexedKind = KindRoot;
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
@@ -28,6 +34,14 @@ std::unique_ptr<CHtmlElement> makeBaseEntry()
 bool isCollapsible(char c)
 {
     return c == ' ' || c == '\t' || c == '\n';
+}
+
+// The top bit of each byte of block that equals c, and no other bit.
+std::uint64_t bytesEqual(std::uint64_t block, char c)
+{
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = block ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+    return ~(((x & Low7) + Low7) | x | Low7);
 }
 
 const IFormField* asFormField(const CHtmlElement& element)
@@ -61,13 +75,13 @@ bool CDocumentStore::needsImplicitCell(const CHtmlElement& element) const
     return !(field && field->GetTypeCode() == IFormField::TypeHidden);
 }
 
-int CDocumentStore::appendLocked(std::unique_ptr<CHtmlElement> element)
+int CDocumentStore::appendLocked(CHtmlElement* element)
 {
     // Grows by at least the step, and by doubling once larger, so that a long document does not
     // copy the array once per step.
     if (elements.size() == elements.capacity())
         elements.reserve(std::max(elements.size() + ElementGrowStep, elements.size() * 2));
-    elements.push_back(std::move(element));
+    elements.push_back(element);
     return static_cast<int>(elements.size()) - 1;
 }
 
@@ -76,37 +90,51 @@ int CDocumentStore::AddElement(std::unique_ptr<CHtmlElement> element)
     if (!element)
         return -1;
     Guard guard(lock);
-    if (needsImplicitCell(*element))
+    CHtmlElement& added = *handedIn.emplace_back(std::move(element));
+    return addElementLocked(added);
+}
+
+int CDocumentStore::addPooled(CHtmlElement* element)
+{
+    if (!element)
+        return -1;
+    Guard guard(lock);
+    return addElementLocked(*element);
+}
+
+int CDocumentStore::addElementLocked(CHtmlElement& element)
+{
+    if (needsImplicitCell(element))
         builder->OpenImplicitCell();
     // A complete cell start belongs to the cell alone: a table or FRAMESET born inside it must
     // still take its own attributes.
-    element->style = OpenTop()->style & ~StyleClosed;
-    element->colour = GetColour(element->HasStyle(StyleInLink));
-    return appendLocked(std::move(element));
+    element.style = OpenTop()->style & ~StyleClosed;
+    element.colour = GetColour(element.HasStyle(StyleInLink));
+    return appendLocked(&element);
 }
 
 int CDocumentStore::NewElement(int fontClass, int kind, int breakCode)
 {
     Guard guard(lock);
-    auto element = std::make_unique<CHtmlElement>(
+    CHtmlElement& element = *pool.Make<CHtmlElement>(
         ElementArgs { fontClass, kind, 0, static_cast<int>(mainText.size()),
             static_cast<int>(sideText.size()), static_cast<int>(IndentTop()), breakCode });
-    element->CopyStyle(OpenTop()->style);
-    return AddElement(std::move(element));
+    element.CopyStyle(OpenTop()->style);
+    return addElementLocked(element);
 }
 
 int CDocumentStore::appendStyleCopy(const CHtmlElement& source, int kind, int breakCode)
 {
     Guard guard(lock);
-    auto element = std::make_unique<CHtmlElement>(source);
-    element->kind = kind;
-    element->breakCode = breakCode;
-    element->indentLevel = static_cast<int>(IndentTop());
-    element->CopyStyle(OpenTop()->style);
-    element->colour = GetColour(element->HasStyle(StyleInLink));
-    element->mainOffset = static_cast<int>(mainText.size());
-    element->sideOffset = static_cast<int>(sideText.size());
-    return appendLocked(std::move(element));
+    CHtmlElement& element = *pool.Make<CHtmlElement>(source);
+    element.kind = kind;
+    element.breakCode = breakCode;
+    element.indentLevel = static_cast<int>(IndentTop());
+    element.CopyStyle(OpenTop()->style);
+    element.colour = GetColour(element.HasStyle(StyleInLink));
+    element.mainOffset = static_cast<int>(mainText.size());
+    element.sideOffset = static_cast<int>(sideText.size());
+    return appendLocked(&element);
 }
 
 int CDocumentStore::AddBreak(int breakCode)
@@ -125,12 +153,12 @@ CHtmlElement* CDocumentStore::GetAt(int index) const
     Guard guard(lock);
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return nullptr;
-    return elements[index].get();
+    return elements[index];
 }
 
 CHtmlElement* CDocumentStore::GetLast() const
 {
-    return elements.empty() ? nullptr : elements.back().get();
+    return elements.empty() ? nullptr : elements.back();
 }
 
 int CDocumentStore::GetCount() const
@@ -280,24 +308,43 @@ void CDocumentStore::AppendCollapsed(std::string_view text)
 
 void CDocumentStore::appendCollapsedRun(std::string_view text)
 {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!isCollapsible(text[i]))
-            continue;
-        if (i > start) {
-            mainText.append(text.substr(start, i - start));
-            blankSuppress = false;
+    // Written in place in one pass: an append per word costs more than the words themselves.
+    const std::size_t start = mainText.size();
+    mainText.resize(start + text.size());
+    char* const begin = mainText.data();
+    char* out = begin + start;
+    bool blank = blankSuppress;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (in != end) {
+        const char* stop = end;
+        if (std::endian::native == std::endian::little && end - in >= 8) {
+            // Most blocks of eight hold neither a tab, a line feed nor a blank after a blank:
+            // they go in as they stand. The others go byte by byte.
+            std::uint64_t block;
+            std::memcpy(&block, in, sizeof block);
+            const std::uint64_t blanks = bytesEqual(block, ' ');
+            const std::uint64_t collapsing = (blanks & ((blanks << 8) | (blank ? 0x80u : 0u)))
+                | bytesEqual(block, '\t') | bytesEqual(block, '\n');
+            if (collapsing == 0) {
+                std::memcpy(out, in, sizeof block);
+                out += sizeof block;
+                in += sizeof block;
+                blank = (blanks >> 63) != 0;
+                continue;
+            }
+            stop = in + sizeof block;
         }
-        if (!blankSuppress) {
-            mainText += ' ';
-            blankSuppress = true;
+        // Branch-free: which of text and blank comes next is unforeseeable.
+        for (; in != stop; ++in) {
+            const bool collapsible = isCollapsible(*in);
+            *out = collapsible ? ' ' : *in;
+            out += !(collapsible && blank);
+            blank = collapsible;
         }
-        start = i + 1;
     }
-    if (start < text.size()) {
-        mainText.append(text.substr(start));
-        blankSuppress = false;
-    }
+    blankSuppress = blank;
+    mainText.resize(static_cast<std::size_t>(out - begin));
 }
 
 int CDocumentStore::GetTextLength() const
@@ -341,7 +388,7 @@ std::string CDocumentStore::GetElementTextPart(int index, int start, int length)
     const bool side = element.UsesSideText();
     const std::string& store = side ? sideText : mainText;
     const bool isLast = static_cast<std::size_t>(index) + 1 == elements.size();
-    const CHtmlElement* next = isLast ? nullptr : elements[index + 1].get();
+    const CHtmlElement* next = isLast ? nullptr : elements[index + 1];
     const int size = static_cast<int>(store.size());
     const int begin = side ? element.sideOffset : element.mainOffset;
     const int end = next ? (side ? next->sideOffset : next->mainOffset) : size;
@@ -432,9 +479,19 @@ void CDocumentStore::EnsureBlockBase()
 
 void CDocumentStore::pushBlock(std::unique_ptr<CHtmlElement> entry)
 {
-    blockPositions[entry->kind].push_back(blockStack.size());
+    if (std::vector<std::size_t>* positions = blockPositionsOf(entry->kind))
+        positions->push_back(blockStack.size());
     blockKinds.push_back(entry->kind);
     blockStack.push_back(std::move(entry));
+}
+
+std::vector<std::size_t>* CDocumentStore::blockPositionsOf(int kind)
+{
+    if (kind < 0 || kind > MaxIndexedKind)
+        return nullptr;
+    if (static_cast<std::size_t>(kind) >= blockPositions.size())
+        blockPositions.resize(kind + 1);
+    return &blockPositions[kind];
 }
 
 void CDocumentStore::removeBlockAt(std::size_t index)
@@ -446,17 +503,21 @@ void CDocumentStore::removeBlockAt(std::size_t index)
     // The entry leaves its kind's positions and every entry above it moves down by one: only the
     // top or the one below it is ever removed, so this touches one or two positions.
     auto forget = [&](std::size_t at, bool moveDown) {
-        std::vector<std::size_t>& positions = blockPositions[blockKinds[at]];
-        const auto found = std::find(positions.rbegin(), positions.rend(), at);
+        std::vector<std::size_t>* positions = blockPositionsOf(blockKinds[at]);
+        if (!positions)
+            return;
+        const auto found = std::find(positions->rbegin(), positions->rend(), at);
         if (moveDown)
             --*found;
         else
-            positions.erase(std::next(found).base());
+            positions->erase(std::next(found).base());
     };
     forget(index, false);
     for (std::size_t i = index + 1; i < blockStack.size(); ++i)
         forget(i, true);
     blockKinds.erase(blockKinds.begin() + static_cast<std::ptrdiff_t>(index));
+    // The entry is kept for the next push: entries come and go with every style tag.
+    spareBlocks.push_back(std::move(blockStack[index]));
     blockStack.erase(blockStack.begin() + static_cast<std::ptrdiff_t>(index));
     // A template that went with its entry would leave breaks copying freed memory.
     if (!templateElement)
@@ -472,15 +533,32 @@ void CDocumentStore::ClearBlockStack()
 
 int CDocumentStore::FindBlockKind(int kind) const
 {
-    const auto it = blockPositions.find(kind);
-    if (it == blockPositions.end() || it->second.empty())
-        return 0;
-    return static_cast<int>(it->second.back()); // 0 when only the base entry has the kind
+    if (kind >= 0 && static_cast<std::size_t>(kind) < blockPositions.size()) {
+        const std::vector<std::size_t>& positions = blockPositions[kind];
+        return positions.empty() ? 0 : static_cast<int>(positions.back());
+    }
+    if (kind >= 0 && kind <= MaxIndexedKind)
+        return 0; // no entry of the kind was ever pushed
+    // A kind no element class has: its entries are not indexed.
+    for (std::size_t i = blockKinds.size(); i-- > 1;) {
+        if (blockKinds[i] == kind)
+            return static_cast<int>(i);
+    }
+    return 0; // 0 when only the base entry has the kind
 }
 
 CHtmlElement* CDocumentStore::PushBlockCopy(const CHtmlElement& element)
 {
-    pushBlock(std::make_unique<CHtmlElement>(element));
+    if (spareBlocks.empty()) {
+        pushBlock(std::make_unique<CHtmlElement>(element));
+        return blockStack.back().get();
+    }
+    // Every entry is a plain element: a spare one is made again in place as the copy.
+    std::unique_ptr<CHtmlElement> entry = std::move(spareBlocks.back());
+    spareBlocks.pop_back();
+    std::destroy_at(entry.get());
+    std::construct_at(entry.get(), element);
+    pushBlock(std::move(entry));
     return blockStack.back().get();
 }
 
@@ -696,14 +774,14 @@ void CDocumentStore::InvalidateTableLayout(int index)
     const int searchEnd = index == 0 ? last : std::min(index, last);
     for (int i = 0; i <= searchEnd; ++i) {
         const auto* table = elements[i]->IsTable()
-            ? dynamic_cast<const CTableElement*>(elements[i].get())
+            ? dynamic_cast<const CTableElement*>(elements[i])
             : nullptr;
         if (!table || table->lastIndex < index)
             continue;
         const int end = std::min(table->lastIndex - 1, last);
         for (int j = i; j <= end; ++j) {
             auto* container = elements[j]->IsContainer()
-                ? dynamic_cast<CContainerElement*>(elements[j].get())
+                ? dynamic_cast<CContainerElement*>(elements[j])
                 : nullptr;
             if (!container)
                 continue;
@@ -720,7 +798,7 @@ CTableCellElement* CDocumentStore::FindPrevCell(int index) const
     Guard guard(lock);
     for (int i = std::min(index - 1, lastIndexLocked()); i >= 0; --i) {
         if (elements[i]->IsTableCell())
-            return dynamic_cast<CTableCellElement*>(elements[i].get());
+            return dynamic_cast<CTableCellElement*>(elements[i]);
     }
     return nullptr;
 }
@@ -752,6 +830,8 @@ void CDocumentStore::Reset()
     documentColours.fill(-1);
     baseTarget.clear();
     elements.clear();
+    handedIn.clear();
+    pool.Clear();
     limit = 1000;
     nextControlNumber = 1000;
     ClearBlockStack();
@@ -795,7 +875,7 @@ void CDocumentStore::SetMediaRunning(bool run)
     for (int i = 0; i <= last; ++i) {
         if (!elements[i]->IsMedia())
             continue;
-        auto* media = dynamic_cast<CObjectElement*>(elements[i].get());
+        auto* media = dynamic_cast<CObjectElement*>(elements[i]);
         if (!media)
             continue;
         if (run)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/document/CElementPool.h"
 #include "control/document/CHtmlElement.h"
 
 #include <array>
@@ -240,7 +241,10 @@ private:
     // lengths without taking the lock once per element.
     friend class CDocumentBuilder;
 
-    int appendLocked(std::unique_ptr<CHtmlElement> element);
+    int appendLocked(CHtmlElement* element);
+    int addElementLocked(CHtmlElement& element);
+    // AddElement for an element of the pool; -1 for none.
+    int addPooled(CHtmlElement* element);
     void appendTextLocked(std::string_view text);
     void appendCollapsedRun(std::string_view text);
     int appendStyleCopy(const CHtmlElement& source, int kind, int breakCode);
@@ -252,10 +256,15 @@ private:
         const CFormElement& form, const CInputElement* submitter, int clickX, int clickY) const;
     int nextMainOffset(std::size_t index) const;
     void pushBlock(std::unique_ptr<CHtmlElement> entry);
+    std::vector<std::size_t>* blockPositionsOf(int kind);
     void removeBlockAt(std::size_t index);
     void updateInTable();
 
-    std::vector<std::unique_ptr<CHtmlElement>> elements;
+    // Every element in document order. Those handed in are owned one by one; those the store and
+    // its builder make come from the pool. Both live until Reset.
+    std::vector<CHtmlElement*> elements;
+    std::vector<std::unique_ptr<CHtmlElement>> handedIn;
+    CElementPool pool;
     std::array<int, DocumentColourCount> documentColours;
     std::string baseTarget;
     std::string mainText;
@@ -272,7 +281,9 @@ private:
     // The kind of each block entry as it was pushed, and the positions of the entries of each
     // kind from the bottom up: FindBlockKind takes no walk down a deep stack of styles.
     std::vector<int> blockKinds;
-    std::unordered_map<int, std::vector<std::size_t>> blockPositions;
+    std::vector<std::vector<std::size_t>> blockPositions; // by kind
+    // Entries popped off the stack, each a plain element, made again by the next push.
+    std::vector<std::unique_ptr<CHtmlElement>> spareBlocks;
     std::vector<CHtmlElement*> listStack;
     std::unique_ptr<CHtmlElement> root;
     std::vector<CHtmlElement*> openStack;

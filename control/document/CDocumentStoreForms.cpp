@@ -36,7 +36,7 @@ std::vector<CFormElement*> CDocumentStore::formsLocked() const
     std::vector<CFormElement*> forms;
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
-        CFormElement* form = asForm(elements[i].get());
+        CFormElement* form = asForm(elements[i]);
         if (form && form != pending.form)
             forms.push_back(form);
     }
@@ -48,7 +48,7 @@ std::vector<CFormField*> CDocumentStore::fieldsOfLocked(const CFormElement& form
     std::vector<CFormField*> fields;
     const int last = std::min(static_cast<int>(form.lastIndex), lastIndexLocked());
     for (int i = std::max(static_cast<int>(form.firstIndex), 0); i <= last; ++i) {
-        if (CFormField* field = asField(elements[i].get()))
+        if (CFormField* field = asField(elements[i]))
             fields.push_back(field);
     }
     return fields;
@@ -59,7 +59,7 @@ CFormElement* CDocumentStore::FindFormOfElement(int index) const
     Guard guard(lock);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
-        CFormElement* form = asForm(elements[i].get());
+        CFormElement* form = asForm(elements[i]);
         if (form && form->ContainsIndex(index))
             return form == pending.form ? nullptr : form;
     }
@@ -102,7 +102,7 @@ int CDocumentStore::FindFormFieldByWindow(int controlId) const
     Guard guard(lock);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
-        const CFormField* field = asField(elements[i].get());
+        const CFormField* field = asField(elements[i]);
         if (field && field->GetControlId() == controlId)
             return i;
     }
@@ -180,7 +180,7 @@ int CDocumentStore::SubmitIsIndex(std::string& text) const
     text.clear();
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
-        const CFormField* field = asField(elements[i].get());
+        const CFormField* field = asField(elements[i]);
         if (!field || field->kind != KindIsIndex)
             continue;
         if (const IFormFieldWindow* window = field->GetWindow())

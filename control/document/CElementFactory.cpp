@@ -3,6 +3,7 @@
 #include "control/document/CAnchorElement.h"
 #include "control/document/CBlockElement.h"
 #include "control/document/CCaptionElement.h"
+#include "control/document/CElementPool.h"
 #include "control/document/CFontElement.h"
 #include "control/document/CFormElement.h"
 #include "control/document/CFrameElement.h"
@@ -25,7 +26,11 @@
 
 namespace marvik {
 
-std::unique_ptr<CHtmlElement> CElementFactory::Create(const ElementArgs& args, int ownIndex)
+namespace {
+
+// The class that serves each kind, made by make.template operator()<Class>(constructor arguments).
+template <class Result, class Make>
+Result makeForKind(const ElementArgs& args, int ownIndex, Make&& make)
 {
     switch (args.kind) {
     case KindText:
@@ -33,60 +38,74 @@ std::unique_ptr<CHtmlElement> CElementFactory::Create(const ElementArgs& args, i
     case KindDefinitionTerm:
     case KindDefinitionData:
     case KindClearBreak:
-        return std::make_unique<CTextElement>(args);
+        return make.template operator()<CTextElement>(args);
     case KindPageBreak:
     case KindCentredBlock:
     case KindBase:
     case KindOptionLabel:
     case KindRoot:
-        return std::make_unique<CHtmlElement>(args);
+        return make.template operator()<CHtmlElement>(args);
     case KindUnorderedList:
-        return std::make_unique<CListElement>(args);
+        return make.template operator()<CListElement>(args);
     case KindOrderedList:
-        return std::make_unique<COrderedListElement>(args);
+        return make.template operator()<COrderedListElement>(args);
     case KindAlignedBlock:
-        return std::make_unique<CBlockElement>(args);
+        return make.template operator()<CBlockElement>(args);
     case KindFont:
-        return std::make_unique<CFontElement>(args);
+        return make.template operator()<CFontElement>(args);
     case KindRule:
-        return std::make_unique<CRuleElement>(args);
+        return make.template operator()<CRuleElement>(args);
     case KindTable:
-        return std::make_unique<CTableElement>(args, ownIndex);
+        return make.template operator()<CTableElement>(args, ownIndex);
     case KindCaption:
-        return std::make_unique<CCaptionElement>(args, ownIndex);
+        return make.template operator()<CCaptionElement>(args, ownIndex);
     case KindHeaderCell:
     case KindTableCell:
-        return std::make_unique<CTableCellElement>(args, ownIndex);
+        return make.template operator()<CTableCellElement>(args, ownIndex);
     case KindTableRow:
-        return std::make_unique<CTableRowElement>(args, ownIndex);
+        return make.template operator()<CTableRowElement>(args, ownIndex);
     case KindFrame:
-        return std::make_unique<CFrameElement>(args);
+        return make.template operator()<CFrameElement>(args);
     case KindFrameSet:
-        return std::make_unique<CFrameSetElement>(args, ownIndex);
+        return make.template operator()<CFrameSetElement>(args, ownIndex);
     case KindAnchor:
-        return std::make_unique<CAnchorElement>(args);
+        return make.template operator()<CAnchorElement>(args);
     case KindImage:
     case KindBackgroundImage:
-        return std::make_unique<CImageElement>(args);
+        return make.template operator()<CImageElement>(args);
     case KindMap:
-        return std::make_unique<CMapElement>(args);
+        return make.template operator()<CMapElement>(args);
     case KindSound:
-        return std::make_unique<CSoundElement>(args);
+        return make.template operator()<CSoundElement>(args);
     case KindMeta:
-        return std::make_unique<CMetaElement>(args);
+        return make.template operator()<CMetaElement>(args);
     case KindIsIndex:
-        return std::make_unique<CIsIndexElement>(args);
+        return make.template operator()<CIsIndexElement>(args);
     case KindForm:
-        return std::make_unique<CFormElement>(args);
+        return make.template operator()<CFormElement>(args);
     case KindInput:
-        return std::make_unique<CInputElement>(args);
+        return make.template operator()<CInputElement>(args);
     case KindSelect:
-        return std::make_unique<CSelectElement>(args);
+        return make.template operator()<CSelectElement>(args);
     case KindTextArea:
-        return std::make_unique<CTextAreaElement>(args);
+        return make.template operator()<CTextAreaElement>(args);
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+std::unique_ptr<CHtmlElement> CElementFactory::Create(const ElementArgs& args, int ownIndex)
+{
+    return makeForKind<std::unique_ptr<CHtmlElement>>(args, ownIndex,
+        []<class T>(auto&&... arguments) { return std::make_unique<T>(arguments...); });
+}
+
+CHtmlElement* CElementFactory::Create(const ElementArgs& args, int ownIndex, CElementPool& pool)
+{
+    return makeForKind<CHtmlElement*>(args, ownIndex,
+        [&pool]<class T>(auto&&... arguments) { return pool.Make<T>(arguments...); });
 }
 
 } // namespace marvik

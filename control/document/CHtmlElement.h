@@ -45,6 +45,7 @@ public:
     virtual bool IsImageInput() const { return false; }
     virtual bool IsContainer() const { return false; }
     virtual bool IsTable() const { return false; }
+    virtual bool IsTableRow() const { return false; }
     virtual bool IsTableCell() const { return false; }
     virtual bool IsCaption() const { return false; }
     virtual bool IsCentred() const;

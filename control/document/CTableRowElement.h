@@ -11,6 +11,8 @@ class CTableRowElement : public CContainerElement {
 public:
     using CContainerElement::CContainerElement;
 
+    bool IsTableRow() const override { return true; }
+
     std::int32_t rowNumber = 0;
     std::int32_t cellCount = 0;
 };

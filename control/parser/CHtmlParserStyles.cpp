@@ -131,7 +131,9 @@ bool CHtmlParser::actOnStyle(int production)
 
 CHtmlElement* CHtmlParser::openStyle(int fontClass, int kind, int breakCode)
 {
-    CHtmlElement* element = document->GetAt(document->NewElement(fontClass, kind, breakCode));
+    // The new element is the last one: an implicit cell it may open comes before it.
+    document->NewElement(fontClass, kind, breakCode);
+    CHtmlElement* element = document->GetLast();
     document->PushBlockCopy(*element);
     return element;
 }

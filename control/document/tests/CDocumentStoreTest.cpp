@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <functional>
+#include <tuple>
 
 using namespace marvik;
 using namespace marvik::testing;
@@ -274,6 +275,18 @@ TEST(CDocumentStore, AppendCollapsedIsWordsAndSpacesOneByOne)
         { Setup::InTable, " in\ta  table" },
         { Setup::NearRunLimit, "bb cc  dd ee" },
         { Setup::NearRunLimit, " ff" },
+        // Long runs go eight bytes at a time: blanks that collapse within a block and across the
+        // edge of one, a blank after the blank before the text, tabs and line feeds anywhere in a
+        // block, and bytes that differ from a blank, tab or line feed only in their top bit.
+        { Setup::Plain, "abc  defghijklmnopq" },
+        { Setup::Plain, "abcdefg  hijklmnop" },
+        { Setup::Plain, "abcdefg hijklmn  opqrstuvw x" },
+        { Setup::Plain, "abcdefgh\tijklmnop\nqrstuvw\t\n\nxyz" },
+        { Setup::Plain, "abcdefghijklmnopqrstuvwxyz0123456789" },
+        { Setup::Plain, "caf\xe9 \xa0\xa0\x89\x8a na\xefve  \xa0 text ends" },
+        { Setup::Plain, "abcdefg\xa0 hijklmnop" },
+        { Setup::AfterBlank, " 1234567 abcdefgh ijklmnop" },
+        { Setup::AfterBlank, "12345678  abcdefgh" },
     };
     auto prepare = [](CDocumentStore& store, Setup setup) {
         store.NewElement(FontNormal, KindText, BreakNone);
@@ -552,6 +565,9 @@ TEST(CDocumentStore, BlockStackPopsKeepTheBase)
         { {}, PopKind, KindText, {} },
         { { { 12, 4 } }, Pop, 0, {} },
         { {}, Pop, 0, {} },
+        // Kinds no element class has are found as well.
+        { { { 12, 99 }, { 20, 0 } }, PopKind, 99, { { 20, 0 } } },
+        { { { 12, -3 }, { 13, -3 }, { 20, 0 } }, PopFont, 20, { { 12, -3 }, { 13, -3 } } },
     };
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const Case& c = cases[n];
@@ -579,6 +595,17 @@ TEST(CDocumentStore, BlockStackPopsKeepTheBase)
         EXPECT_EQ(store.BlockAt(0)->fontClass, FontNormal) << "case " << n;
         // The template never outlives its entry.
         EXPECT_EQ(store.GetTemplate(), store.BlockTop()) << "case " << n;
+        // A push after the pops, which may reuse a popped entry, is a whole copy of its source.
+        CHtmlElement source(ElementArgs { 31, KindFont, StyleNoWrap | AlignCentre, 5, 6, 2, 1 });
+        source.colour = 0x123456;
+        source.listMarker = 4;
+        const CHtmlElement& pushed = *store.PushBlockCopy(source);
+        EXPECT_EQ(std::tuple(pushed.fontClass, pushed.kind, pushed.style, pushed.mainOffset,
+                      pushed.sideOffset, pushed.indentLevel, pushed.colour, pushed.listMarker,
+                      pushed.breakCode),
+            std::tuple(31, int { KindFont }, source.style, 5, 6, 2, 0x123456, 0, int { BreakNone }))
+            << "case " << n;
+        EXPECT_EQ(store.FindBlockKind(KindFont), store.BlockDepth() - 1) << "case " << n;
     }
 }
 
