@@ -70,6 +70,13 @@ protected:
     }
     void TearDown() override
     {
+        // The image input's picture loads on a worker thread: it must be done before the seam
+        // it posts through goes.
+        owner.objects.CancelAll();
+        EXPECT_TRUE(eventually([this] {
+            owner.objects.PollJobs();
+            return owner.objects.CountRunning() == 0;
+        }));
         seam.Take();
         owner.ReleaseAll();
         seam.Take();
