@@ -214,7 +214,6 @@ void SSYaccParseTable::buildActionLookup()
     for (std::uint32_t& column : columnOf)
         column = rank[column];
 
-    const std::uint32_t errorColumn = columns;
     std::vector<std::uint16_t> compact((columns + 1) * rows_.size(), 0);
     for (std::uint64_t symbol = 0; symbol < width; ++symbol) {
         for (std::size_t s = 0; s < rows_.size(); ++s) {
@@ -227,7 +226,7 @@ void SSYaccParseTable::buildActionLookup()
     }
     columnOf_ = std::move(columnOf);
     columns_ = columns + 1;
-    errorColumn_ = errorColumn;
+    errorColumn_ = columns;
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;
 }
