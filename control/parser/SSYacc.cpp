@@ -19,8 +19,10 @@ SSYacc::SSYacc(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table)
 {
     endOfInput_ = SSRefPtr<SSLexMatch>(SSLexMatch::create(-1, "eof", true, -1, -1));
     pushEntry(newStackEntry());
-    if (table_)
-        reductionLimit_ = reductionLimit(stack_.count());
+    if (table_) {
+        reductionsPerLevel_ = (std::size_t(table_->productionCount()) + 1) * 2;
+        reductionsLeft_ = reductionLimit(stack_.count());
+    }
 }
 
 SSYacc::~SSYacc()
@@ -104,7 +106,7 @@ inline void SSYacc::popEntries(std::size_t count)
 }
 
 // Makes the next lexeme the lookahead, from the queue first; false when the parse is to stop.
-bool SSYacc::takeLookahead()
+inline bool SSYacc::takeLookahead()
 {
     if (!queue_.empty()) {
         lookahead_ = std::move(queue_.front());
@@ -118,7 +120,7 @@ bool SSYacc::takeLookahead()
 }
 
 // The next lexeme past the queue; the end-of-input lexeme once the lexer has no more.
-SSRefPtr<SSLexMatch> SSYacc::readLexeme()
+inline SSRefPtr<SSLexMatch> SSYacc::readLexeme()
 {
     if (atEnd_)
         errors_.raise(ssmsg::readPastEof);
@@ -129,7 +131,7 @@ SSRefPtr<SSLexMatch> SSYacc::readLexeme()
     return endOfInput_;
 }
 
-bool SSYacc::readLookahead()
+inline bool SSYacc::readLookahead()
 {
     if (!takeLookahead())
         return false;
@@ -177,23 +179,23 @@ bool SSYacc::doShift(std::uint32_t state)
     state_ = state;
     ++shiftsSinceError_;
     recovering_ = false;
-    reductionsSinceShift_ = 0;
-    reductionLimit_ = reductionLimit(stack_.count());
+    reductionsLeft_ = reductionLimit(stack_.count());
     table_->prefetchRow(state);
     return readLookahead();
 }
 
 // A table from a non-cyclic grammar reduces at most a bounded number of times per stack level
 // between two shifts; more is a table that would reduce forever.
-std::size_t SSYacc::reductionLimit(std::size_t depth) const
+inline std::size_t SSYacc::reductionLimit(std::size_t depth) const
 {
-    return (depth + 1) * (std::size_t(table_->productionCount()) + 1) * 2 + 64;
+    return (depth + 1) * reductionsPerLevel_ + 64;
 }
 
 bool SSYacc::doReduce(std::uint32_t production)
 {
-    if (++reductionsSinceShift_ > reductionLimit_)
+    if (reductionsLeft_ == 0)
         errors_.raise(ssmsg::parseInvalidTable);
+    --reductionsLeft_;
     SSYaccParseTable::Production p = table_->production(production);
     reducing_ = production;
     SSRefPtr<SSYaccStackEntry> entry(reduce(production, p.length));

@@ -101,8 +101,9 @@ private:
     SSLifo<SSYaccStackEntry*> stack_ { 64, 64 };
     std::deque<SSRefPtr<SSLexMatch>> queue_;
     std::size_t shiftsSinceError_ = 0;
-    std::size_t reductionsSinceShift_ = 0;
-    std::size_t reductionLimit_ = 0;
+    // Reductions still allowed before the next shift; the allowance grows with the stack.
+    std::size_t reductionsLeft_ = 0;
+    std::size_t reductionsPerLevel_ = 0;
 };
 
 } // namespace marvik
