@@ -106,17 +106,22 @@ inline void SSYacc::popEntries(std::size_t count)
 }
 
 // Makes the next lexeme the lookahead, from the queue first; false when the parse is to stop.
+// The queue is seldom used: only the read from the lexer is inline in each step.
 inline bool SSYacc::takeLookahead()
 {
-    if (!queue_.empty()) {
-        lookahead_ = std::move(queue_.front());
-        queue_.pop_front();
-        noteLookahead();
-        return queuedLexeme(lookahead_.get()) == 0;
-    }
+    if (!queue_.empty())
+        return takeQueued();
     lookahead_ = readLexeme();
     noteLookahead();
     return true;
+}
+
+bool SSYacc::takeQueued()
+{
+    lookahead_ = std::move(queue_.front());
+    queue_.pop_front();
+    noteLookahead();
+    return queuedLexeme(lookahead_.get()) == 0;
 }
 
 // The next lexeme past the queue; the end-of-input lexeme once the lexer has no more.

@@ -70,6 +70,7 @@ protected:
 
 private:
     bool takeLookahead();
+    bool takeQueued();
     void noteLookahead();
     SSRefPtr<SSLexMatch> readLexeme();
     bool readLookahead();
