@@ -23,6 +23,21 @@ struct SSLex::Scan {
     std::int64_t dropEnd = 0;
     int dropNewlines = 0;
     int dropColumn = 0;
+    // Where a byte scan stopped reading, which the input learns only when it must (-1: it knows).
+    std::int64_t readEnd = -1;
+    int readNewlines = 0;
+    int readColumn = 0;
+};
+
+// The first character of a byte scan and what the scan starts from: the position after it, where
+// its line begins, the column before it, the newlines up to it, and the buffered bytes after it.
+struct SSLex::FirstByte {
+    std::uint32_t character;
+    std::int64_t origin;
+    std::int64_t lineBase;
+    int previousColumn;
+    int newlines;
+    std::span<const std::uint8_t> rest;
 };
 
 namespace {
@@ -38,20 +53,6 @@ bool startsWithNewline(const SSLexInput& in, std::int64_t end)
     if (in.is8Bit())
         return first[0] == '\n';
     return in.swapped() ? first[0] == 0 && first[1] == '\n' : first[0] == '\n' && first[1] == 0;
-}
-
-// Counts the newlines of a run of bytes that starts at position from, as a scan reading them one
-// by one would.
-void countNewlines(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t from,
-    int& newlines, std::int64_t& lineBase, std::int64_t& previousBase)
-{
-    for (const std::uint8_t* at = begin; at != end; ++at) {
-        if (*at != '\n')
-            continue;
-        ++newlines;
-        previousBase = lineBase;
-        lineBase = from + (at - begin);
-    }
 }
 
 // The position of the last newline between from and to, or fallback when there is none.
@@ -141,10 +142,29 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     scan.end = in.position();
     scan.newlines = in.newlines();
     scan.column = scan.previousColumn = in.column();
+    const bool dense = list.dense().cells;
+    if (dense) {
+        // The common case: the next character is a byte already in the buffer, taken without the
+        // input's bookkeeping, which the scan sets once at its end.
+        std::span<const std::uint8_t> run = in.unreadBytes();
+        if (!run.empty()) {
+            const std::uint8_t first = run[0];
+            in.noteRead(first);
+            const std::int64_t start = in.position();
+            const std::int64_t base = start - in.column();
+            scanBytes(list, scan,
+                { first, start + 1, first == '\n' ? start : base, in.column(),
+                    in.newlines() + (first == '\n' ? 1 : 0), run.subspan(1) });
+            return true;
+        }
+    }
     if (!in.readChar())
         return false;
-    if (in.is8Bit() && list.dense().cells) {
-        scanBytes(list, scan);
+    if (in.is8Bit() && dense) {
+        const std::int64_t origin = in.position();
+        scanBytes(list, scan,
+            { in.current(), origin, origin - in.column(), in.previousColumn(), in.newlines(),
+                in.bytes(origin, INT64_MAX) });
         return true;
     }
     scan.dropEnd = in.position();
@@ -158,14 +178,15 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 // position it counts from: the column at position p is p - lineBase. The loop notes only the cell,
 // end and newline count of the last accepting step; where its line starts and the character before
 // it are found afterwards, and only when needed.
-[[gnu::always_inline]] inline void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
+[[gnu::always_inline]] inline void SSLex::scanBytes(
+    const SSLexRuleSet& list, Scan& scan, const FirstByte& taken)
 {
     SSLexInput& in = *input_;
-    // The first character is read (it may be the start-of-input pseudo-character).
-    const std::int64_t origin = in.position();
-    const std::uint32_t first = in.current();
-    const std::int64_t originBase = origin - in.column();
-    const int originPrevious = in.previousColumn();
+    // The first character is taken (it may be the start-of-input pseudo-character).
+    const std::int64_t origin = taken.origin;
+    const std::uint32_t first = taken.character;
+    const std::int64_t originBase = taken.lineBase;
+    const int originPrevious = taken.previousColumn;
     const SSLexRuleSet::Dense dense = list.dense();
     // A scan reads at most the maximum scan length: none after this position.
     const std::int64_t limitEnd = origin + scanRoom_;
@@ -174,8 +195,7 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     const std::uint8_t* at = nullptr;
     const std::uint8_t* stop = nullptr;
     std::int64_t offset = 0;
-    auto window = [&](std::int64_t pos) {
-        std::span<const std::uint8_t> run = in.bytes(pos, INT64_MAX);
+    auto window = [&](std::int64_t pos, std::span<const std::uint8_t> run) {
         at = run.data();
         offset = pos - std::int64_t(reinterpret_cast<std::intptr_t>(at));
         stop = at + std::min<std::int64_t>(std::int64_t(run.size()), limitEnd - pos);
@@ -183,9 +203,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     auto positionOf = [&](const std::uint8_t* p) {
         return std::int64_t(reinterpret_cast<std::intptr_t>(p)) + offset;
     };
-    window(origin);
+    window(origin, taken.rest);
 
-    int newlines = in.newlines();
+    int newlines = taken.newlines;
     std::int64_t lineBase = originBase;
     std::int64_t previousBase = originBase; // before the last newline
     std::int32_t acceptedCell = -1;
@@ -214,7 +234,7 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             if (!in.readChar())
                 break;
             character = std::uint8_t(in.current());
-            window(in.position());
+            window(in.position(), in.bytes(in.position(), INT64_MAX));
         }
         if (character == '\n') {
             ++newlines;
@@ -227,11 +247,22 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             // keep it in one go: no load waits on the one before. The steps it stands for would
             // only have noted the same state at each position.
             const std::int32_t* row = dense.cells + (cell >> 1);
-            const std::uint8_t* start = at;
-            while (at != stop && row[dense.classOf[*at]] == cell)
-                ++at;
-            if (at != start && row[dense.classOf['\n']] == cell)
-                countNewlines(start, at, positionOf(start), newlines, lineBase, previousBase);
+            if (row[dense.classOf['\n']] != cell) {
+                while (at != stop && row[dense.classOf[*at]] == cell)
+                    ++at;
+            } else {
+                // Newlines keep the state too: count them on the way.
+                for (; at != stop; ++at) {
+                    const std::uint8_t c = *at;
+                    if (row[dense.classOf[c]] != cell)
+                        break;
+                    if (c == '\n') {
+                        ++newlines;
+                        previousBase = lineBase;
+                        lineBase = positionOf(at);
+                    }
+                }
+            }
         }
         if (next < 0) {
             failed = true;
@@ -242,7 +273,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     }
 
     const std::int64_t pos = positionOf(at);
-    in.rewind(pos, newlines, int(pos - lineBase));
+    scan.readEnd = pos;
+    scan.readNewlines = newlines;
+    scan.readColumn = int(pos - lineBase);
     // The end of the dropped text is the read position, or the character before it when that one
     // took no transition.
     scan.dropEnd = failed ? pos - 1 : pos;
@@ -324,6 +357,8 @@ bool SSLex::idleChangeAllowed()
 
 void SSLex::dropInvalid(const Scan& scan)
 {
+    if (scan.readEnd >= 0)
+        input_->rewind(scan.readEnd, scan.readNewlines, scan.readColumn);
     reportInvalidToken(*input_);
     input_->consume(scan.dropEnd, scan.dropNewlines, scan.dropColumn);
     idleChanges_ = 0;
@@ -363,11 +398,13 @@ SSRefPtr<SSLexMatch> SSLex::nextToken()
         }
         applyListChange(accept);
         int newlines = scan.newlines;
-        if ((accept.flags & SSLexAccept::LeadingNewline) && startsWithNewline(in, scan.end)) {
-            in.advanceMark(in.mark() + in.unitSize(), 1, 1);
+        const bool leadingNewline
+            = (accept.flags & SSLexAccept::LeadingNewline) && startsWithNewline(in, scan.end);
+        if (leadingNewline)
             newlines -= 1;
-        }
         in.rewind(scan.end, newlines, scan.column);
+        if (leadingNewline)
+            in.advanceMark(in.mark() + in.unitSize(), 1, 1);
         SSLexMatch* match = complete(in, accept, scan.end);
         in.consume(scan.end, newlines, scan.column);
         if (match) {

@@ -61,8 +61,9 @@ protected:
 
 private:
     struct Scan;
+    struct FirstByte;
     bool longestMatch(const SSLexRuleSet& list, Scan& scan);
-    void scanBytes(const SSLexRuleSet& list, Scan& scan);
+    void scanBytes(const SSLexRuleSet& list, Scan& scan, const FirstByte& taken);
     void scanUnits(const SSLexRuleSet& list, Scan& scan);
     // Most lexemes leave the list alone: only those that change it leave the scan loop.
     void applyListChange(const SSLexAccept& accept)
