@@ -13,20 +13,37 @@
 namespace marvik {
 
 // One scan: the last accepting match and how far the characters that took transitions reach.
+// Every scan sets the fields without a default.
 struct SSLex::Scan {
     SSLexAccept accept;
-    std::int64_t end = 0;
-    int newlines = 0;
-    int column = 0;
-    int previousColumn = 0;
+    std::int64_t end;
+    int newlines;
+    int column;
+    int previousColumn;
     std::uint32_t lastCharacter = 0;
-    std::int64_t dropEnd = 0;
-    int dropNewlines = 0;
-    int dropColumn = 0;
-    // Where a byte scan stopped reading, which the input learns only when it must (-1: it knows).
+    std::int64_t dropEnd;
+    int dropNewlines;
+    int dropColumn;
+    // Where a byte scan stopped reading, which the input learns only when it must (-1: it knows
+    // and the drop fields are set): the newlines up to there, where the line there starts and
+    // where the one before it did, and whether the last character read took no transition and was
+    // a newline. The text to drop follows from these only for an invalid token.
     std::int64_t readEnd = -1;
-    int readNewlines = 0;
-    int readColumn = 0;
+    int readNewlines;
+    std::int64_t readLineBase;
+    std::int64_t previousLineBase;
+    bool failed;
+    bool failedNewline;
+
+    // No accepting state was reached: state 0's record applies, to the empty text at position.
+    void unmatched(
+        const SSLexRuleSet& list, std::int64_t position, int newlinesThere, int columnThere)
+    {
+        accept = list.accept(0);
+        end = position;
+        newlines = newlinesThere;
+        column = previousColumn = columnThere;
+    }
 };
 
 // The first character of a byte scan and what the scan starts from: the position after it, where
@@ -138,10 +155,6 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 [[gnu::always_inline]] inline bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
 {
     SSLexInput& in = *input_;
-    scan.accept = list.accept(0);
-    scan.end = in.position();
-    scan.newlines = in.newlines();
-    scan.column = scan.previousColumn = in.column();
     const bool dense = list.dense().cells;
     if (dense) {
         // The common case: the next character is a byte already in the buffer, taken without the
@@ -151,13 +164,17 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             const std::uint8_t first = run[0];
             in.noteRead(first);
             const std::int64_t start = in.position();
-            const std::int64_t base = start - in.column();
-            scanBytes(list, scan,
-                { first, start + 1, first == '\n' ? start : base, in.column(),
-                    in.newlines() + (first == '\n' ? 1 : 0), run.subspan(1) });
+            const int newlines = in.newlines();
+            const int column = in.column();
+            const std::int64_t base = start - column;
+            if (!scanBytes(list, scan,
+                    { first, start + 1, first == '\n' ? start : base, column,
+                        newlines + (first == '\n' ? 1 : 0), run.subspan(1) }))
+                scan.unmatched(list, start, newlines, column);
             return true;
         }
     }
+    scan.unmatched(list, in.position(), in.newlines(), in.column());
     if (!in.readChar())
         return false;
     if (in.is8Bit() && dense) {
@@ -177,8 +194,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 // The automaton over 8-bit text, read straight from the input's buffer. A column is kept as the
 // position it counts from: the column at position p is p - lineBase. The loop notes only the cell,
 // end and newline count of the last accepting step; where its line starts and the character before
-// it are found afterwards, and only when needed.
-[[gnu::always_inline]] inline void SSLex::scanBytes(
+// it are found afterwards, and only when needed. False when no state accepted: the scan's match is
+// left to the caller.
+[[gnu::always_inline]] inline bool SSLex::scanBytes(
     const SSLexRuleSet& list, Scan& scan, const FirstByte& taken)
 {
     SSLexInput& in = *input_;
@@ -275,14 +293,12 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     const std::int64_t pos = positionOf(at);
     scan.readEnd = pos;
     scan.readNewlines = newlines;
-    scan.readColumn = int(pos - lineBase);
-    // The end of the dropped text is the read position, or the character before it when that one
-    // took no transition.
-    scan.dropEnd = failed ? pos - 1 : pos;
-    scan.dropNewlines = newlines - (failedNewline ? 1 : 0);
-    scan.dropColumn = int(scan.dropEnd - (failedNewline ? previousBase : lineBase));
+    scan.readLineBase = lineBase;
+    scan.previousLineBase = previousBase;
+    scan.failed = failed;
+    scan.failedNewline = failedNewline;
     if (acceptedCell < 0)
-        return;
+        return false;
     scan.accept = list.accept(dense.state(acceptedCell));
     scan.end = acceptedEnd;
     // The line base at the accepted end: that at the read position unless a newline came after.
@@ -293,17 +309,18 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     scan.column = int(acceptedEnd - acceptedBase);
     // Only a trailing newline given back needs the character before the end and its column.
     if (!(scan.accept.flags & SSLexAccept::TrailingNewline))
-        return;
+        return true;
     if (acceptedEnd == origin) {
         scan.lastCharacter = first;
         scan.previousColumn = originPrevious;
-        return;
+        return true;
     }
     scan.lastCharacter = in.bytes(acceptedEnd - 1, acceptedEnd)[0];
     const std::int64_t before = scan.lastCharacter == '\n'
         ? lastNewline(in, origin, acceptedEnd - 1, originBase)
         : acceptedBase;
     scan.previousColumn = int(acceptedEnd - 1 - before);
+    return true;
 }
 
 // The automaton over two-byte units, a character at a time through the input.
@@ -355,10 +372,17 @@ bool SSLex::idleChangeAllowed()
     return ++idleChanges_ <= idleLimit_;
 }
 
-void SSLex::dropInvalid(const Scan& scan)
+void SSLex::dropInvalid(Scan& scan)
 {
-    if (scan.readEnd >= 0)
-        input_->rewind(scan.readEnd, scan.readNewlines, scan.readColumn);
+    if (scan.readEnd >= 0) {
+        input_->rewind(scan.readEnd, scan.readNewlines, int(scan.readEnd - scan.readLineBase));
+        // The end of the dropped text is the read position, or the character before it when that
+        // one took no transition.
+        scan.dropEnd = scan.failed ? scan.readEnd - 1 : scan.readEnd;
+        scan.dropNewlines = scan.readNewlines - (scan.failedNewline ? 1 : 0);
+        scan.dropColumn
+            = int(scan.dropEnd - (scan.failedNewline ? scan.previousLineBase : scan.readLineBase));
+    }
     reportInvalidToken(*input_);
     input_->consume(scan.dropEnd, scan.dropNewlines, scan.dropColumn);
     idleChanges_ = 0;
