@@ -234,7 +234,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     bool failedNewline = false;
     std::int32_t cell
         = first < 256 ? dense.next(0, std::uint8_t(first)) : list.cell(list.next(0, first));
-    while (cell >= 0) {
+    // Left only through a character without a transition or the end of the text: the cell taken
+    // is never negative, and with the test made once the compiler keeps it out of every step.
+    for (const bool moved = cell >= 0; moved;) {
         if (cell & 1) {
             acceptedCell = cell;
             acceptedEnd = positionOf(at);
@@ -260,6 +262,11 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             lineBase = positionOf(at) - 1;
         }
         const std::int32_t next = dense.next(cell, character);
+        if (next < 0) {
+            failed = true;
+            failedNewline = character == '\n';
+            break;
+        }
         if (next == cell && at != stop) {
             // A state that keeps itself (text, names, values) takes the run of characters that
             // keep it in one go: no load waits on the one before. The steps it stands for would
@@ -281,11 +288,6 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
                     }
                 }
             }
-        }
-        if (next < 0) {
-            failed = true;
-            failedNewline = character == '\n';
-            break;
         }
         cell = next;
     }
