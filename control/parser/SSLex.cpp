@@ -13,16 +13,48 @@
 namespace marvik {
 
 // One scan: the last accepting match and how far the characters that took transitions reach.
+// Every scan sets the fields without a default.
 struct SSLex::Scan {
     SSLexAccept accept;
-    std::int64_t end = 0;
-    int newlines = 0;
-    int column = 0;
-    int previousColumn = 0;
+    std::int64_t end;
+    int newlines;
+    int column;
+    int previousColumn;
     std::uint32_t lastCharacter = 0;
-    std::int64_t dropEnd = 0;
-    int dropNewlines = 0;
-    int dropColumn = 0;
+    std::int64_t dropEnd;
+    int dropNewlines;
+    int dropColumn;
+    // Where a byte scan stopped reading, which the input learns only when it must (-1: it knows
+    // and the drop fields are set): the newlines up to there, where the line there starts and
+    // where the one before it did, and whether the last character read took no transition and was
+    // a newline. The text to drop follows from these only for an invalid token.
+    std::int64_t readEnd = -1;
+    int readNewlines;
+    std::int64_t readLineBase;
+    std::int64_t previousLineBase;
+    bool failed;
+    bool failedNewline;
+
+    // No accepting state was reached: state 0's record applies, to the empty text at position.
+    void unmatched(
+        const SSLexRuleSet& list, std::int64_t position, int newlinesThere, int columnThere)
+    {
+        accept = list.accept(0);
+        end = position;
+        newlines = newlinesThere;
+        column = previousColumn = columnThere;
+    }
+};
+
+// The first character of a byte scan and what the scan starts from: the position after it, where
+// its line begins, the column before it, the newlines up to it, and the buffered bytes after it.
+struct SSLex::FirstByte {
+    std::uint32_t character;
+    std::int64_t origin;
+    std::int64_t lineBase;
+    int previousColumn;
+    int newlines;
+    std::span<const std::uint8_t> rest;
 };
 
 namespace {
@@ -38,20 +70,6 @@ bool startsWithNewline(const SSLexInput& in, std::int64_t end)
     if (in.is8Bit())
         return first[0] == '\n';
     return in.swapped() ? first[0] == 0 && first[1] == '\n' : first[0] == '\n' && first[1] == 0;
-}
-
-// Counts the newlines of a run of bytes that starts at position from, as a scan reading them one
-// by one would.
-void countNewlines(const std::uint8_t* begin, const std::uint8_t* end, std::int64_t from,
-    int& newlines, std::int64_t& lineBase, std::int64_t& previousBase)
-{
-    for (const std::uint8_t* at = begin; at != end; ++at) {
-        if (*at != '\n')
-            continue;
-        ++newlines;
-        previousBase = lineBase;
-        lineBase = from + (at - begin);
-    }
 }
 
 // The position of the last newline between from and to, or fallback when there is none.
@@ -137,14 +155,33 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 [[gnu::always_inline]] inline bool SSLex::longestMatch(const SSLexRuleSet& list, Scan& scan)
 {
     SSLexInput& in = *input_;
-    scan.accept = list.accept(0);
-    scan.end = in.position();
-    scan.newlines = in.newlines();
-    scan.column = scan.previousColumn = in.column();
+    const bool dense = list.dense().cells;
+    if (dense) {
+        // The common case: the next character is a byte already in the buffer, taken without the
+        // input's bookkeeping, which the scan sets once at its end.
+        std::span<const std::uint8_t> run = in.unreadBytes();
+        if (!run.empty()) {
+            const std::uint8_t first = run[0];
+            in.noteRead(first);
+            const std::int64_t start = in.position();
+            const int newlines = in.newlines();
+            const int column = in.column();
+            const std::int64_t base = start - column;
+            if (!scanBytes(list, scan,
+                    { first, start + 1, first == '\n' ? start : base, column,
+                        newlines + (first == '\n' ? 1 : 0), run.subspan(1) }))
+                scan.unmatched(list, start, newlines, column);
+            return true;
+        }
+    }
+    scan.unmatched(list, in.position(), in.newlines(), in.column());
     if (!in.readChar())
         return false;
-    if (in.is8Bit() && list.dense().cells) {
-        scanBytes(list, scan);
+    if (in.is8Bit() && dense) {
+        const std::int64_t origin = in.position();
+        scanBytes(list, scan,
+            { in.current(), origin, origin - in.column(), in.previousColumn(), in.newlines(),
+                in.bytes(origin, INT64_MAX) });
         return true;
     }
     scan.dropEnd = in.position();
@@ -157,15 +194,17 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
 // The automaton over 8-bit text, read straight from the input's buffer. A column is kept as the
 // position it counts from: the column at position p is p - lineBase. The loop notes only the cell,
 // end and newline count of the last accepting step; where its line starts and the character before
-// it are found afterwards, and only when needed.
-[[gnu::always_inline]] inline void SSLex::scanBytes(const SSLexRuleSet& list, Scan& scan)
+// it are found afterwards, and only when needed. False when no state accepted: the scan's match is
+// left to the caller.
+[[gnu::always_inline]] inline bool SSLex::scanBytes(
+    const SSLexRuleSet& list, Scan& scan, const FirstByte& taken)
 {
     SSLexInput& in = *input_;
-    // The first character is read (it may be the start-of-input pseudo-character).
-    const std::int64_t origin = in.position();
-    const std::uint32_t first = in.current();
-    const std::int64_t originBase = origin - in.column();
-    const int originPrevious = in.previousColumn();
+    // The first character is taken (it may be the start-of-input pseudo-character).
+    const std::int64_t origin = taken.origin;
+    const std::uint32_t first = taken.character;
+    const std::int64_t originBase = taken.lineBase;
+    const int originPrevious = taken.previousColumn;
     const SSLexRuleSet::Dense dense = list.dense();
     // A scan reads at most the maximum scan length: none after this position.
     const std::int64_t limitEnd = origin + scanRoom_;
@@ -174,8 +213,7 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     const std::uint8_t* at = nullptr;
     const std::uint8_t* stop = nullptr;
     std::int64_t offset = 0;
-    auto window = [&](std::int64_t pos) {
-        std::span<const std::uint8_t> run = in.bytes(pos, INT64_MAX);
+    auto window = [&](std::int64_t pos, std::span<const std::uint8_t> run) {
         at = run.data();
         offset = pos - std::int64_t(reinterpret_cast<std::intptr_t>(at));
         stop = at + std::min<std::int64_t>(std::int64_t(run.size()), limitEnd - pos);
@@ -183,9 +221,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     auto positionOf = [&](const std::uint8_t* p) {
         return std::int64_t(reinterpret_cast<std::intptr_t>(p)) + offset;
     };
-    window(origin);
+    window(origin, taken.rest);
 
-    int newlines = in.newlines();
+    int newlines = taken.newlines;
     std::int64_t lineBase = originBase;
     std::int64_t previousBase = originBase; // before the last newline
     std::int32_t acceptedCell = -1;
@@ -196,7 +234,9 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     bool failedNewline = false;
     std::int32_t cell
         = first < 256 ? dense.next(0, std::uint8_t(first)) : list.cell(list.next(0, first));
-    while (cell >= 0) {
+    // Left only through a character without a transition or the end of the text: the cell taken
+    // is never negative, and with the test made once the compiler keeps it out of every step.
+    for (const bool moved = cell >= 0; moved;) {
         if (cell & 1) {
             acceptedCell = cell;
             acceptedEnd = positionOf(at);
@@ -214,7 +254,7 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             if (!in.readChar())
                 break;
             character = std::uint8_t(in.current());
-            window(in.position());
+            window(in.position(), in.bytes(in.position(), INT64_MAX));
         }
         if (character == '\n') {
             ++newlines;
@@ -222,34 +262,45 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
             lineBase = positionOf(at) - 1;
         }
         const std::int32_t next = dense.next(cell, character);
-        if (next == cell && at != stop) {
-            // A state that keeps itself (text, names, values) takes the run of characters that
-            // keep it in one go: no load waits on the one before. The steps it stands for would
-            // only have noted the same state at each position.
-            const std::int32_t* row = dense.cells + (cell >> 1);
-            const std::uint8_t* start = at;
-            while (at != stop && row[dense.classOf[*at]] == cell)
-                ++at;
-            if (at != start && row[dense.classOf['\n']] == cell)
-                countNewlines(start, at, positionOf(start), newlines, lineBase, previousBase);
-        }
         if (next < 0) {
             failed = true;
             failedNewline = character == '\n';
             break;
         }
+        if (next == cell && at != stop) {
+            // A state that keeps itself (text, names, values) takes the run of characters that
+            // keep it in one go: no load waits on the one before. The steps it stands for would
+            // only have noted the same state at each position.
+            const std::int32_t* row = dense.cells + (cell >> 1);
+            if (row[dense.classOf['\n']] != cell) {
+                while (at != stop && row[dense.classOf[*at]] == cell)
+                    ++at;
+            } else {
+                // Newlines keep the state too: count them on the way.
+                for (; at != stop; ++at) {
+                    const std::uint8_t c = *at;
+                    if (row[dense.classOf[c]] != cell)
+                        break;
+                    if (c == '\n') {
+                        ++newlines;
+                        previousBase = lineBase;
+                        lineBase = positionOf(at);
+                    }
+                }
+            }
+        }
         cell = next;
     }
 
     const std::int64_t pos = positionOf(at);
-    in.rewind(pos, newlines, int(pos - lineBase));
-    // The end of the dropped text is the read position, or the character before it when that one
-    // took no transition.
-    scan.dropEnd = failed ? pos - 1 : pos;
-    scan.dropNewlines = newlines - (failedNewline ? 1 : 0);
-    scan.dropColumn = int(scan.dropEnd - (failedNewline ? previousBase : lineBase));
+    scan.readEnd = pos;
+    scan.readNewlines = newlines;
+    scan.readLineBase = lineBase;
+    scan.previousLineBase = previousBase;
+    scan.failed = failed;
+    scan.failedNewline = failedNewline;
     if (acceptedCell < 0)
-        return;
+        return false;
     scan.accept = list.accept(dense.state(acceptedCell));
     scan.end = acceptedEnd;
     // The line base at the accepted end: that at the read position unless a newline came after.
@@ -260,17 +311,18 @@ SSLexMatch* SSLex::complete(SSLexInput& input, const SSLexAccept& accept, std::i
     scan.column = int(acceptedEnd - acceptedBase);
     // Only a trailing newline given back needs the character before the end and its column.
     if (!(scan.accept.flags & SSLexAccept::TrailingNewline))
-        return;
+        return true;
     if (acceptedEnd == origin) {
         scan.lastCharacter = first;
         scan.previousColumn = originPrevious;
-        return;
+        return true;
     }
     scan.lastCharacter = in.bytes(acceptedEnd - 1, acceptedEnd)[0];
     const std::int64_t before = scan.lastCharacter == '\n'
         ? lastNewline(in, origin, acceptedEnd - 1, originBase)
         : acceptedBase;
     scan.previousColumn = int(acceptedEnd - 1 - before);
+    return true;
 }
 
 // The automaton over two-byte units, a character at a time through the input.
@@ -322,8 +374,17 @@ bool SSLex::idleChangeAllowed()
     return ++idleChanges_ <= idleLimit_;
 }
 
-void SSLex::dropInvalid(const Scan& scan)
+void SSLex::dropInvalid(Scan& scan)
 {
+    if (scan.readEnd >= 0) {
+        input_->rewind(scan.readEnd, scan.readNewlines, int(scan.readEnd - scan.readLineBase));
+        // The end of the dropped text is the read position, or the character before it when that
+        // one took no transition.
+        scan.dropEnd = scan.failed ? scan.readEnd - 1 : scan.readEnd;
+        scan.dropNewlines = scan.readNewlines - (scan.failedNewline ? 1 : 0);
+        scan.dropColumn
+            = int(scan.dropEnd - (scan.failedNewline ? scan.previousLineBase : scan.readLineBase));
+    }
     reportInvalidToken(*input_);
     input_->consume(scan.dropEnd, scan.dropNewlines, scan.dropColumn);
     idleChanges_ = 0;
@@ -363,11 +424,13 @@ SSRefPtr<SSLexMatch> SSLex::nextToken()
         }
         applyListChange(accept);
         int newlines = scan.newlines;
-        if ((accept.flags & SSLexAccept::LeadingNewline) && startsWithNewline(in, scan.end)) {
-            in.advanceMark(in.mark() + in.unitSize(), 1, 1);
+        const bool leadingNewline
+            = (accept.flags & SSLexAccept::LeadingNewline) && startsWithNewline(in, scan.end);
+        if (leadingNewline)
             newlines -= 1;
-        }
         in.rewind(scan.end, newlines, scan.column);
+        if (leadingNewline)
+            in.advanceMark(in.mark() + in.unitSize(), 1, 1);
         SSLexMatch* match = complete(in, accept, scan.end);
         in.consume(scan.end, newlines, scan.column);
         if (match) {

@@ -61,8 +61,9 @@ protected:
 
 private:
     struct Scan;
+    struct FirstByte;
     bool longestMatch(const SSLexRuleSet& list, Scan& scan);
-    void scanBytes(const SSLexRuleSet& list, Scan& scan);
+    bool scanBytes(const SSLexRuleSet& list, Scan& scan, const FirstByte& taken);
     void scanUnits(const SSLexRuleSet& list, Scan& scan);
     // Most lexemes leave the list alone: only those that change it leave the scan loop.
     void applyListChange(const SSLexAccept& accept)
@@ -72,7 +73,7 @@ private:
     }
     void changeList(const SSLexAccept& accept);
     bool idleChangeAllowed();
-    void dropInvalid(const Scan& scan);
+    void dropInvalid(Scan& scan);
 
     SSLexInput* input_;
     std::shared_ptr<const SSLexDfaTable> table_;

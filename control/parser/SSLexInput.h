@@ -46,6 +46,21 @@ public:
         return true;
     }
     std::uint32_t current() const { return current_; }
+    // The buffered bytes from the read position on when readChar() would take the next one
+    // straight from the buffer, else none. A scanner that takes it so calls noteRead() and sets the
+    // position and counts itself (rewind(), consume()).
+    std::span<const std::uint8_t> unreadBytes() const
+    {
+        if (mode_ == 1 || position_ < 0 || position_ >= base_ + std::int64_t(end_))
+            return {};
+        return { buffer_ + (position_ - base_),
+            std::size_t(base_ + std::int64_t(end_) - position_) };
+    }
+    void noteRead(std::uint8_t character)
+    {
+        current_ = character;
+        ++charactersRead_;
+    }
 
     int mode() const { return mode_; }
     bool is8Bit() const { return mode_ != 1; }

@@ -55,12 +55,13 @@ private:
         long line, long column)
     {
         auto* match = new (block) SSLexMatch(token, text.size(), eightBit, line, column);
+        // Before the copy, which might overwrite the count as far as the compiler knows.
+        match->release(false);
         auto* at = reinterpret_cast<char*>(match + 1);
         if (!text.empty())
             std::memcpy(at, text.data(), text.size());
         at[text.size()] = '\0';
         at[text.size() + 1] = '\0';
-        match->release(false);
         return match;
     }
 

@@ -57,10 +57,15 @@ public:
         // times this, shifted down by 32, is its state (no division for every lexeme).
         std::uint64_t rowDivisor;
 
-        // The next state's cell, negative when there is no transition.
+        // The next state's cell, negative when there is no transition; cell is not negative. The
+        // column is found apart from the cell, so that a step waits on the last only for a shift
+        // and the load.
         std::int32_t next(std::int32_t cell, std::uint8_t character) const
         {
-            return cells[(cell >> 1) + classOf[character]];
+            const std::int32_t* column = cells + classOf[character];
+            // Keeps the compiler from folding the column back into the index after the shift.
+            asm("" : "+r"(column));
+            return column[std::uint32_t(cell) >> 1];
         }
         std::uint32_t state(std::int32_t cell) const
         {
