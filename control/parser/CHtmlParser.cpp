@@ -122,9 +122,18 @@ CHtmlParser::CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> t
     , document(document)
     , builder(builder)
     , loader(loader)
-    , idle(HtmlProductionCount, false)
+    , routes(HtmlProductionCount, RouteAct)
     , documentHold(document->GetLock(), std::defer_lock)
 {
+    for (int production = 0; production < HtmlProductionCount; ++production) {
+        std::uint8_t& route = routes[production];
+        if (production <= ProdTagItem)
+            route |= RouteNothing;
+        if (isLoaderProduction(production))
+            route |= RouteLoader;
+        if (isFrameProduction(production))
+            route |= RouteFrame;
+    }
     Reset();
 }
 
