@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +42,7 @@ public:
     // Nothing is owned; all must outlive the parser. The builder is the one bound to document.
     CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table, IHtmlLoader* loader,
         IFontCache* fontCache, CDocumentStore* document, CDocumentBuilder* builder);
+    ~CHtmlParser() override;
 
     // Base font size 3, no ISINDEX seen, not inside a title, no OPTION attributes pending.
     void Reset();
@@ -181,7 +181,7 @@ private:
     std::vector<std::uint8_t> routes;
     // The store's lock while a run of building actions holds it, and how many actions it has
     // held it for: a long run lets readers in now and then even when no read comes.
-    std::unique_lock<std::recursive_mutex> documentHold;
+    bool holdingDocument = false;
     int heldActions = 0;
 };
 

@@ -64,7 +64,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 
 namespace marvik {
 
@@ -147,8 +146,10 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
             callLoader(reduced);
         return framesetEnded ? nullptr : newStackEntry();
     }
-    if (!documentHold.owns_lock())
-        documentHold.lock();
+    if (!holdingDocument) {
+        document->HoldForWrites();
+        holdingDocument = true;
+    }
     if (!act(reduced))
         routes[reduced] |= RouteNothing;
     if (++heldActions == MaxHeldActions)
