@@ -30,8 +30,9 @@ class IDocumentBuilder;
 //
 // The parsing thread appends while the window thread lays out and reads. Every operation on the
 // element array and the text stores takes the store's re-entrant lock; the lock is re-entrant so
-// that an append may call the builder, which appends again. The stacks, the template, the pending
-// slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
+// that an append may call the builder, which appends again; while the parsing thread holds it for
+// a run of writes (HoldForWrites), that thread's operations do not take it again. The stacks, the
+// template, the pending slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
 // reads (document colours, base target, background and sound indexes, frameset and object flags)
 // are written and read under the lock.
 //
