@@ -32,9 +32,9 @@ class IDocumentBuilder;
 // element array and the text stores takes the store's re-entrant lock; the lock is re-entrant so
 // that an append may call the builder, which appends again; while the parsing thread holds it for
 // a run of writes (HoldForWrites), that thread's operations do not take it again. The stacks, the
-// template, the pending slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
-// reads (document colours, base target, background and sound indexes, frameset and object flags)
-// are written and read under the lock.
+// template, the pending slots and the parse flags belong to the parsing thread and take no lock.
+// Fields the window thread reads (document colours, base target, background and sound indexes,
+// frameset and object flags) are written and read under the lock.
 //
 // While a table is built the store is frozen: GetLastIndex() is the last element readers may see.
 // GetAt and GetCount ignore the freeze, so every walk of the window thread over the elements
