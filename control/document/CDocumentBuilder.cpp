@@ -21,7 +21,7 @@ namespace marvik {
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = CDocumentStore::Guard;
 
 } // namespace
 
@@ -97,7 +97,7 @@ CHtmlElement* CDocumentBuilder::OpenElementOfKind(
     if (kind < 0 || kind >= static_cast<int>(entries.size()))
         return nullptr;
     // The alignment bits of an appended element are set in the append's hold.
-    Guard guard(store.GetLock());
+    Guard guard(store);
     if (!entries[kind]) {
         store.SetAlignment(AlignUnchanged); // a new paragraph starts with its block's alignment
         CHtmlElement* element = create(fontClass, kind, paragraph ? BreakParagraph : BreakLine);
@@ -126,7 +126,7 @@ CHtmlElement* CDocumentBuilder::NewElementOfKind(int fontClass, int kind, bool p
 
 CRuleElement* CDocumentBuilder::OpenRule()
 {
-    Guard guard(store.GetLock());
+    Guard guard(store);
     if (CHtmlElement* pending = store.Pending().byKind[KindRule])
         return static_cast<CRuleElement*>(pending);
     CHtmlElement* rule = openEntry(KindRule, BreakLine);
@@ -243,7 +243,7 @@ CHtmlElement* CDocumentBuilder::openFrozen(CHtmlElement*& slot, int kind)
 {
     if (slot)
         return slot;
-    Guard guard(store.GetLock());
+    Guard guard(store);
     CHtmlElement* made = create(templateFont(), kind, BreakNone);
     store.Freeze(store.addPooled(made));
     slot = made;
@@ -285,7 +285,7 @@ CImageElement* CDocumentBuilder::OpenImage()
     CHtmlElement*& slot = store.Pending().image;
     if (slot)
         return static_cast<CImageElement*>(slot);
-    Guard guard(store.GetLock());
+    Guard guard(store);
     openFrozen(slot, KindImage);
     store.SetHasObjects(true);
     return static_cast<CImageElement*>(slot);
@@ -301,7 +301,7 @@ CSoundElement* CDocumentBuilder::OpenSound()
     CHtmlElement*& slot = store.Pending().sound;
     if (slot)
         return static_cast<CSoundElement*>(slot);
-    Guard guard(store.GetLock());
+    Guard guard(store);
     openSlot(slot, KindSound);
     store.SetSoundIndex(store.GetCount() - 1);
     store.SetHasObjects(true);

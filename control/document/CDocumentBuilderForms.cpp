@@ -16,7 +16,7 @@ namespace marvik {
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = CDocumentStore::Guard;
 
 } // namespace
 
@@ -29,7 +29,7 @@ CFormElement* CDocumentBuilder::OpenForm()
         return static_cast<CFormElement*>(slot);
     CHtmlElement* element = create(templateFont(), KindForm, BreakParagraph);
     auto* form = static_cast<CFormElement*>(element);
-    Guard guard(store.GetLock());
+    Guard guard(store);
     form->firstIndex = store.addPooled(element);
     slot = form;
     return form;
@@ -37,7 +37,7 @@ CFormElement* CDocumentBuilder::OpenForm()
 
 void CDocumentBuilder::CloseForm()
 {
-    Guard guard(store.GetLock());
+    Guard guard(store);
     CHtmlElement*& slot = store.Pending().form;
     if (!slot)
         return;

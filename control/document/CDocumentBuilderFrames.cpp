@@ -10,7 +10,7 @@ namespace marvik {
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = CDocumentStore::Guard;
 
 // Only this builder pushes on the frame stack, FRAMESETs and FRAMEs of their own classes.
 CFrameSetElement* asFrameSet(CHtmlElement* element)
@@ -42,7 +42,7 @@ CFrameSetElement* CDocumentBuilder::GetFrameSet()
     adopt(*frameSet, parent);
     // The own index is known only once appended: content directly in a table row opens a cell
     // and its break first. Readers see neither it nor its frames until it ends.
-    Guard guard(store.GetLock());
+    Guard guard(store);
     store.PushFrameSet(frameSet);
     frameSet->ownIndex = store.addPooled(element);
     store.Freeze(frameSet->ownIndex);
@@ -55,7 +55,7 @@ CFrameSetElement* CDocumentBuilder::StartFrameSet()
     // The parent is the FRAMESET below it on the stack; its own index may be 0 like "no parent".
     const int depth = store.FrameSetDepth();
     CFrameSetElement* parent = depth > 1 ? asFrameSet(store.FrameSetAt(depth - 2)) : nullptr;
-    Guard guard(store.GetLock());
+    Guard guard(store);
     if (parent)
         ++parent->childCount;
     frameSet->style |= StyleClosed;
@@ -67,7 +67,7 @@ int CDocumentBuilder::EndFrameSet()
     CFrameSetElement* frameSet = asFrameSet(store.FrameSetTop());
     if (!frameSet)
         return 0;
-    Guard guard(store.GetLock());
+    Guard guard(store);
     frameSet->lastIndex = store.GetCount() - 1;
     store.PopFrameSet();
     store.Unfreeze();
@@ -95,7 +95,7 @@ void CDocumentBuilder::EndFrame()
     GetFrame();
     store.PopFrameSet();
     if (CFrameSetElement* frameSet = asFrameSet(store.FrameSetTop())) {
-        Guard guard(store.GetLock());
+        Guard guard(store);
         ++frameSet->childCount;
     }
 }

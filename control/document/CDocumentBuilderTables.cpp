@@ -18,7 +18,7 @@ namespace marvik {
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = CDocumentStore::Guard;
 
 // The table parts answer for their own class: the cell operations run for every cell, where a
 // dynamic_cast would walk the class hierarchy each time.
@@ -75,7 +75,7 @@ CTableElement* CDocumentBuilder::OpenTable(int alignment)
     table->grid = std::make_unique<CTableGrid>();
     // In a table row the append first opens a cell and its break: the own index is known only
     // once appended.
-    Guard guard(store.GetLock());
+    Guard guard(store);
     table->ownIndex = store.addPooled(element);
     store.Freeze(table->ownIndex);
     store.PushOpen(table);
@@ -89,7 +89,7 @@ void CDocumentBuilder::EndTable()
     CTableElement* table = asTable(store.OpenTop());
     if (!table)
         return;
-    Guard guard(store.GetLock());
+    Guard guard(store);
     PopElement(*table);
     store.PopIndent();
     // Without ALIGN a table floats at the side its paragraph is aligned to, and what follows

@@ -20,8 +20,6 @@ namespace {
 // Block entries of kinds up to this one are indexed by kind; no element class has a larger kind.
 constexpr int MaxIndexedKind = KindRoot;
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 // No element's main-text run grows past this by appends; a longer run continues in a new element.
 constexpr std::size_t MaxRunLength = 0x4000;
 constexpr std::size_t ElementGrowStep = 512;
@@ -62,6 +60,18 @@ CDocumentStore::~CDocumentStore()
     Reset();
 }
 
+void CDocumentStore::HoldForWrites()
+{
+    lock.lock();
+    writer.store(threadTag(), std::memory_order_relaxed);
+}
+
+void CDocumentStore::EndHoldForWrites()
+{
+    writer.store(nullptr, std::memory_order_relaxed);
+    lock.unlock();
+}
+
 // Element array ---------------------------------------------------------------------------------
 
 bool CDocumentStore::needsImplicitCell(const CHtmlElement& element) const
@@ -89,7 +99,7 @@ int CDocumentStore::AddElement(std::unique_ptr<CHtmlElement> element)
 {
     if (!element)
         return -1;
-    Guard guard(lock);
+    Guard guard(*this);
     CHtmlElement& added = *handedIn.emplace_back(std::move(element));
     return addElementLocked(added);
 }
@@ -98,7 +108,7 @@ int CDocumentStore::addPooled(CHtmlElement* element)
 {
     if (!element)
         return -1;
-    Guard guard(lock);
+    Guard guard(*this);
     return addElementLocked(*element);
 }
 
@@ -115,7 +125,7 @@ int CDocumentStore::addElementLocked(CHtmlElement& element)
 
 int CDocumentStore::NewElement(int fontClass, int kind, int breakCode)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     CHtmlElement& element = *pool.Make<CHtmlElement>(
         ElementArgs { fontClass, kind, 0, static_cast<int>(mainText.size()),
             static_cast<int>(sideText.size()), static_cast<int>(IndentTop()), breakCode });
@@ -125,7 +135,7 @@ int CDocumentStore::NewElement(int fontClass, int kind, int breakCode)
 
 int CDocumentStore::appendStyleCopy(const CHtmlElement& source, int kind, int breakCode)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     CHtmlElement& element = *pool.Make<CHtmlElement>(source);
     element.kind = kind;
     element.breakCode = breakCode;
@@ -150,7 +160,7 @@ int CDocumentStore::AddCopy(const CHtmlElement& element, int breakCode)
 
 CHtmlElement* CDocumentStore::GetAt(int index) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return nullptr;
     return elements[index];
@@ -163,7 +173,7 @@ CHtmlElement* CDocumentStore::GetLast() const
 
 int CDocumentStore::GetCount() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return static_cast<int>(elements.size());
 }
 
@@ -174,13 +184,13 @@ int CDocumentStore::lastIndexLocked() const
 
 int CDocumentStore::GetLastIndex() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return lastIndexLocked();
 }
 
 void CDocumentStore::Freeze(int index)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     // The readers walk up to the frozen index without checking it against the array.
     if (freezeCount++ == 0)
         frozenLastIndex = std::clamp(index, 0, static_cast<int>(elements.size())) - 1;
@@ -188,7 +198,7 @@ void CDocumentStore::Freeze(int index)
 
 int CDocumentStore::Unfreeze()
 {
-    Guard guard(lock);
+    Guard guard(*this);
     if (freezeCount > 0)
         --freezeCount;
     return freezeCount;
@@ -196,13 +206,13 @@ int CDocumentStore::Unfreeze()
 
 int CDocumentStore::GetFreezeCount() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return freezeCount;
 }
 
 int CDocumentStore::FindElementByKind(int kind, int start) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const int last = lastIndexLocked();
     for (int i = std::max(start, 0); i <= last; ++i) {
         if (elements[i]->kind == kind)
@@ -248,7 +258,7 @@ void CDocumentStore::AppendText(std::string_view text, int length)
 {
     if (length > 0 && static_cast<std::size_t>(length) < text.size())
         text = text.substr(0, length);
-    Guard guard(lock);
+    Guard guard(*this);
     appendTextLocked(text);
 }
 
@@ -280,7 +290,7 @@ void CDocumentStore::AppendSpace()
 
 void CDocumentStore::AppendCollapsed(std::string_view text)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const CHtmlElement* last = GetLast();
     const std::size_t runStart = last ? static_cast<std::size_t>(last->mainOffset) : 0;
     // Outside a table's cell structure, into the main text and within the run's length, nothing
@@ -349,13 +359,13 @@ void CDocumentStore::appendCollapsedRun(std::string_view text)
 
 int CDocumentStore::GetTextLength() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return static_cast<int>(mainText.size());
 }
 
 int CDocumentStore::GetSideTextLength() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return static_cast<int>(sideText.size());
 }
 
@@ -368,7 +378,7 @@ int CDocumentStore::nextMainOffset(std::size_t index) const
 
 int CDocumentStore::GetTextEnd(int index) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return -1;
     return nextMainOffset(index) - 1;
@@ -381,7 +391,7 @@ std::string CDocumentStore::GetElementText(int index) const
 
 std::string CDocumentStore::GetElementTextPart(int index, int start, int length) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     if (index < 0 || index >= static_cast<int>(elements.size()) || start < 0 || length <= 0)
         return {};
     const CHtmlElement& element = *elements[index];
@@ -401,7 +411,7 @@ std::string CDocumentStore::GetElementTextPart(int index, int start, int length)
 
 std::string CDocumentStore::GetTextRange(int start, int length) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     if (start < 0 || length <= 0 || start >= static_cast<int>(mainText.size()))
         return {};
     return mainText.substr(start, length);
@@ -409,7 +419,7 @@ std::string CDocumentStore::GetTextRange(int start, int length) const
 
 std::string CDocumentStore::GetTextRangeWithBreaks(int start, int length) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     std::string text = GetTextRange(start, length);
     const int end = start + static_cast<int>(text.size());
     const int last = lastIndexLocked();
@@ -428,7 +438,7 @@ std::string CDocumentStore::GetTextRangeWithBreaks(int start, int length) const
 
 std::string CDocumentStore::GetTextForCopy(int start, int length) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     std::string out;
     if (start < 0 || length <= 0)
         return out;
@@ -681,85 +691,85 @@ void CDocumentStore::DecreaseIndent()
 
 int CDocumentStore::GetDocumentColour(DocumentColour which) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return documentColours[which];
 }
 
 void CDocumentStore::SetDocumentColour(DocumentColour which, int colour)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     documentColours[which] = colour;
 }
 
 std::string CDocumentStore::GetBaseTarget() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return baseTarget;
 }
 
 void CDocumentStore::SetBaseTarget(std::string_view target)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     baseTarget = target;
 }
 
 int CDocumentStore::GetBackgroundElementIndex() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return backgroundElementIndex;
 }
 
 void CDocumentStore::SetBackgroundElementIndex(int index)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     backgroundElementIndex = index;
 }
 
 bool CDocumentStore::IsFramesetDocument() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return framesetDocument;
 }
 
 void CDocumentStore::SetFramesetDocument(bool on)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     framesetDocument = on;
 }
 
 bool CDocumentStore::HasObjects() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return hasObjects;
 }
 
 void CDocumentStore::SetHasObjects(bool on)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     hasObjects = on;
 }
 
 int CDocumentStore::GetSoundIndex() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return soundIndex;
 }
 
 void CDocumentStore::SetSoundIndex(int index)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     soundIndex = index;
 }
 
 void CDocumentStore::SetMapName(const std::string& name, CMapElement* map)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     mapsByName[name] = map;
 }
 
 CMapElement* CDocumentStore::FindMap(const std::string& name) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     auto it = mapsByName.find(name);
     return it == mapsByName.end() ? nullptr : it->second;
 }
@@ -768,7 +778,7 @@ CMapElement* CDocumentStore::FindMap(const std::string& name) const
 
 void CDocumentStore::InvalidateTableLayout(int index)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     // A table still being built has no layout yet, and its fields are the parsing thread's.
     const int last = lastIndexLocked();
     const int searchEnd = index == 0 ? last : std::min(index, last);
@@ -795,7 +805,7 @@ void CDocumentStore::InvalidateTableLayout(int index)
 
 CTableCellElement* CDocumentStore::FindPrevCell(int index) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     for (int i = std::min(index - 1, lastIndexLocked()); i >= 0; --i) {
         if (elements[i]->IsTableCell())
             return dynamic_cast<CTableCellElement*>(elements[i]);
@@ -807,7 +817,7 @@ CTableCellElement* CDocumentStore::FindPrevCell(int index) const
 
 void CDocumentStore::Reset()
 {
-    Guard guard(lock);
+    Guard guard(*this);
     pending = PendingElements {};
     textSuppressed = skipToEnd = skipToFramesEnd = blankSuppress = false;
     // The root carries the style at the top level; a style left open by the last parse must not
@@ -843,7 +853,7 @@ void CDocumentStore::Reset()
 
 int CDocumentStore::TakeControlNumber()
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return nextControlNumber++;
 }
 
@@ -854,7 +864,7 @@ CHtmlElement* CDocumentStore::FlushPending()
 
 QWidget* CDocumentStore::GetFormFieldWindow(int index) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const CHtmlElement* element = GetAt(index);
     const IFormField* field = element ? asFormField(*element) : nullptr;
     return field ? field->GetFieldWindow() : nullptr;
@@ -862,7 +872,7 @@ QWidget* CDocumentStore::GetFormFieldWindow(int index) const
 
 void CDocumentStore::NotifyScroll(bool hidden)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i)
         elements[i]->OnVisibilityChange(hidden);
@@ -870,7 +880,7 @@ void CDocumentStore::NotifyScroll(bool hidden)
 
 void CDocumentStore::SetMediaRunning(bool run)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
         if (!elements[i]->IsMedia())

@@ -4,6 +4,7 @@
 #include "control/document/CHtmlElement.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,10 +30,11 @@ class IDocumentBuilder;
 //
 // The parsing thread appends while the window thread lays out and reads. Every operation on the
 // element array and the text stores takes the store's re-entrant lock; the lock is re-entrant so
-// that an append may call the builder, which appends again. The stacks, the template, the pending
-// slots and the parse flags belong to the parsing thread and take no lock. Fields the window thread
-// reads (document colours, base target, background and sound indexes, frameset and object flags)
-// are written and read under the lock.
+// that an append may call the builder, which appends again; while the parsing thread holds it for
+// a run of writes (HoldForWrites), that thread's operations do not take it again. The stacks, the
+// template, the pending slots and the parse flags belong to the parsing thread and take no lock.
+// Fields the window thread reads (document colours, base target, background and sound indexes,
+// frameset and object flags) are written and read under the lock.
 //
 // While a table is built the store is frozen: GetLastIndex() is the last element readers may see.
 // GetAt and GetCount ignore the freeze, so every walk of the window thread over the elements
@@ -70,9 +72,36 @@ public:
     CDocumentStore(const CDocumentStore&) = delete;
     CDocumentStore& operator=(const CDocumentStore&) = delete;
 
+    // The store's lock for one operation. The thread that holds the lock for a run of writes
+    // (HoldForWrites) does not take it again: the parsing thread's every append would otherwise
+    // lock and unlock the mutex once more.
+    class Guard {
+    public:
+        explicit Guard(const CDocumentStore& store)
+            : mutex(
+                store.writer.load(std::memory_order_relaxed) == threadTag() ? nullptr : &store.lock)
+        {
+            if (mutex)
+                mutex->lock();
+        }
+        ~Guard()
+        {
+            if (mutex)
+                mutex->unlock();
+        }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        std::recursive_mutex* mutex;
+    };
+
     // The builder that opens implicit cells and flushes pending fields; not owned.
     void SetBuilder(IDocumentBuilder* builder) { this->builder = builder; }
     std::recursive_mutex& GetLock() const { return lock; }
+    // Takes the lock for a run of writes of this thread, until EndHoldForWrites; not nested.
+    void HoldForWrites();
+    void EndHoldForWrites();
 
     // Element array. The append operations return the new element's index.
     virtual int NewElement(int fontClass, int kind, int breakCode);
@@ -237,6 +266,9 @@ public:
     int SubmitIsIndex(std::string& text) const;
 
 private:
+    // This thread's own address: unique among the threads alive.
+    static const void* threadTag() { return __builtin_thread_pointer(); }
+
     // The builder runs on the parsing thread, the only writer of the text stores: it reads their
     // lengths without taking the lock once per element.
     friend class CDocumentBuilder;
@@ -301,6 +333,9 @@ private:
     std::unordered_map<std::string, CMapElement*> mapsByName;
     IDocumentBuilder* builder = nullptr;
     mutable std::recursive_mutex lock;
+    // The thread holding the lock for a run of writes, or null. Only that thread writes its own
+    // tag here, so a thread that reads its own tag holds the lock.
+    std::atomic<const void*> writer { nullptr };
 };
 
 } // namespace marvik

@@ -15,8 +15,6 @@ namespace marvik {
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
-
 // Kinds alone do not say the class: NewElement makes a plain element of any kind.
 CFormElement* asForm(CHtmlElement* element)
 {
@@ -56,7 +54,7 @@ std::vector<CFormField*> CDocumentStore::fieldsOfLocked(const CFormElement& form
 
 CFormElement* CDocumentStore::FindFormOfElement(int index) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
         CFormElement* form = asForm(elements[i]);
@@ -68,13 +66,13 @@ CFormElement* CDocumentStore::FindFormOfElement(int index) const
 
 int CDocumentStore::CountForms() const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     return static_cast<int>(formsLocked().size());
 }
 
 CFormElement* CDocumentStore::GetForm(int n) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const std::vector<CFormElement*> forms = formsLocked();
     if (n < 0 || n >= static_cast<int>(forms.size()))
         return nullptr;
@@ -84,7 +82,7 @@ CFormElement* CDocumentStore::GetForm(int n) const
 CInputElement* CDocumentStore::FindSubmitButton(
     const CFormElement& form, std::optional<std::string_view> name) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     for (CFormField* field : fieldsOfLocked(form)) {
         if (field->typeCode != IFormField::TypeSubmit)
             continue;
@@ -99,7 +97,7 @@ int CDocumentStore::FindFormFieldByWindow(int controlId) const
     // Fields without a window answer 0; no command comes from them.
     if (controlId == 0)
         return 0;
-    Guard guard(lock);
+    Guard guard(*this);
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {
         const CFormField* field = asField(elements[i]);
@@ -111,7 +109,7 @@ int CDocumentStore::FindFormFieldByWindow(int controlId) const
 
 void CDocumentStore::CheckRadio(const CFormElement& form, int index)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const CFormField* clicked = asField(GetAt(index));
     if (!clicked)
         return;
@@ -125,7 +123,7 @@ void CDocumentStore::CheckRadio(const CFormElement& form, int index)
 
 void CDocumentStore::ResetForm(const CFormElement& form)
 {
-    Guard guard(lock);
+    Guard guard(*this);
     for (CFormField* field : fieldsOfLocked(form))
         field->Reset();
 }
@@ -151,7 +149,7 @@ std::string CDocumentStore::buildQuery(
 int CDocumentStore::SubmitForm(CUrl& url, const CFormElement& form, const CInputElement* submitter,
     int clickX, int clickY) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const std::string query = buildQuery(form, submitter, clickX, clickY);
     const int method
         = form.method == CFormElement::MethodPost ? CUrl::MethodPost : CUrl::MethodGetNoCache;
@@ -161,7 +159,7 @@ int CDocumentStore::SubmitForm(CUrl& url, const CFormElement& form, const CInput
 
 std::string CDocumentStore::GetFormQuery(int n, std::string_view submitName) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     const CFormElement* form = GetForm(n);
     if (!form)
         return {};
@@ -176,7 +174,7 @@ std::string CDocumentStore::GetFormQuery(int n, std::string_view submitName) con
 
 int CDocumentStore::SubmitIsIndex(std::string& text) const
 {
-    Guard guard(lock);
+    Guard guard(*this);
     text.clear();
     const int last = lastIndexLocked();
     for (int i = 0; i <= last; ++i) {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 #include <span>
 #include <utility>
 
@@ -122,10 +121,23 @@ CHtmlParser::CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> t
     , document(document)
     , builder(builder)
     , loader(loader)
-    , idle(HtmlProductionCount, false)
-    , documentHold(document->GetLock(), std::defer_lock)
+    , routes(HtmlProductionCount, RouteAct)
 {
+    for (int production = 0; production < HtmlProductionCount; ++production) {
+        std::uint8_t& route = routes[production];
+        if (production <= ProdTagItem)
+            route |= RouteNothing;
+        if (isLoaderProduction(production))
+            route |= RouteLoader;
+        if (isFrameProduction(production))
+            route |= RouteFrame;
+    }
     Reset();
+}
+
+CHtmlParser::~CHtmlParser()
+{
+    ReleaseDocument();
 }
 
 int CHtmlParser::Parse()
@@ -139,8 +151,9 @@ int CHtmlParser::Parse()
 
 void CHtmlParser::ReleaseDocument()
 {
-    if (documentHold.owns_lock())
-        documentHold.unlock();
+    if (holdingDocument)
+        document->EndHoldForWrites();
+    holdingDocument = false;
     heldActions = 0;
 }
 
@@ -314,7 +327,7 @@ int CHtmlParser::AddSideText(int kind)
     // The new element takes the open element's style word when it is added; the hidden-text bit
     // must be on before anyone can see it, and before its text is appended, which it sends to the
     // side store.
-    std::lock_guard<std::recursive_mutex> guard(document->GetLock());
+    const CDocumentStore::Guard guard(*document);
     const int index = document->NewElement(document->GetTemplate()->fontClass, kind, BreakNone);
     document->GetAt(index)->style |= StyleHiddenText;
     document->AppendText(text);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +42,7 @@ public:
     // Nothing is owned; all must outlive the parser. The builder is the one bound to document.
     CHtmlParser(SSLex* lexer, std::shared_ptr<const SSYaccParseTable> table, IHtmlLoader* loader,
         IFontCache* fontCache, CDocumentStore* document, CDocumentBuilder* builder);
+    ~CHtmlParser() override;
 
     // Base font size 3, no ISINDEX seen, not inside a title, no OPTION attributes pending.
     void Reset();
@@ -110,8 +110,9 @@ private:
     std::string_view lexemeText() const;
 
     // Dispatch and the actions on blocks and lists (CHtmlParserActions.cpp).
-    bool skipped(int production);
-    bool callsLoader(int production);
+    void endSkip(int production);
+    static bool isLoaderProduction(int production);
+    void callLoader(int production);
     // False when the production builds nothing.
     bool act(int production);
     void openCentredBlock();
@@ -143,7 +144,8 @@ private:
     void startPendingFont();
 
     // Links, images, sounds, maps, META, BODY, BASE and frames (CHtmlParserObjects.cpp).
-    bool framesHidden(int production);
+    static bool isFrameProduction(int production);
+    bool framesHidden();
     void setDocumentColour(int production);
     bool actOnObject(int production);
     CMapElement* pendingMap() const;
@@ -166,11 +168,20 @@ private:
     std::optional<std::string> optionValue;
     // The outermost FRAMESET has ended: the parse stops there.
     bool framesetEnded = false;
-    // By production: reduced once and built nothing, as it never will.
-    std::vector<bool> idle;
+    // How reduce treats a production before any action: flags by production. Nothing is the
+    // item-list bookkeeping, and a production that was reduced once and built nothing, as it never
+    // will; a loader production acts outside the store's lock; a frame production builds nothing
+    // while frames are hidden.
+    enum Route : std::uint8_t {
+        RouteAct = 0,
+        RouteNothing = 1,
+        RouteLoader = 2,
+        RouteFrame = 4,
+    };
+    std::vector<std::uint8_t> routes;
     // The store's lock while a run of building actions holds it, and how many actions it has
     // held it for: a long run lets readers in now and then even when no read comes.
-    std::unique_lock<std::recursive_mutex> documentHold;
+    bool holdingDocument = false;
     int heldActions = 0;
 };
 

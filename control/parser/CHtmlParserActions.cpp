@@ -48,7 +48,7 @@
 //   NOBR 200, /NOBR 201          the current style's no-wrap bit, AddBreak(0)
 //   PAGEBREAK 287                AddBreak(0), made a page break
 //   HEAD 139, /HEAD 140          the text-suppressed flag
-//   STYLE 308, NOFRAMES 202      the skip flags (see skipped)
+//   STYLE 308, NOFRAMES 202      the skip flags (see endSkip)
 #include "control/document/CDocumentBuilder.h"
 #include "control/document/CDocumentStore.h"
 #include "control/document/COrderedListElement.h"
@@ -64,7 +64,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 
 namespace marvik {
 
@@ -132,20 +131,27 @@ int numberingStyle(int production)
 SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 {
     const int reduced = static_cast<int>(production);
-    // Both tests are out of line; most reductions need neither.
-    const bool skipping = document->IsSkipToEnd() || document->IsSkipToFramesEnd();
-    if ((skipping && skipped(reduced)) || (reduced > ProdTagItem && framesHidden(reduced)))
+    if (document->IsSkipToEnd() || document->IsSkipToFramesEnd()) {
+        endSkip(reduced);
+        return newStackEntry();
+    }
+    // One look at the production's route: most reductions are item-list bookkeeping or build
+    // nothing, and need no call.
+    const std::uint8_t route = routes[reduced];
+    if ((route & RouteFrame) != 0 && framesHidden())
         return newStackEntry();
     document->SetTemplate(document->BlockTop());
-    // The item-list bookkeeping builds nothing: it takes no lock, and it is every other reduction.
-    // Nor do the many productions that build nothing (attribute lists, values not given), once one
-    // has shown it.
-    if (reduced <= ProdTagItem || idle[reduced] || callsLoader(reduced))
+    if ((route & (RouteNothing | RouteLoader)) != 0) {
+        if ((route & RouteLoader) != 0)
+            callLoader(reduced);
         return framesetEnded ? nullptr : newStackEntry();
-    if (!documentHold.owns_lock())
-        documentHold.lock();
+    }
+    if (!holdingDocument) {
+        document->HoldForWrites();
+        holdingDocument = true;
+    }
     if (!act(reduced))
-        idle[reduced] = true;
+        routes[reduced] |= RouteNothing;
     if (++heldActions == MaxHeldActions)
         ReleaseDocument();
     // No entry stops the parse: nothing after the outermost FRAMESET is read.
@@ -154,51 +160,55 @@ SSYaccStackEntry* CHtmlParser::reduce(std::uint32_t production, std::uint32_t)
 
 // STYLE and SCRIPT content is skipped up to their end tag, whatever tags it holds; so is NOFRAMES
 // content unless the page is shown without frames.
-bool CHtmlParser::skipped(int production)
+void CHtmlParser::endSkip(int production)
 {
     if (document->IsSkipToEnd()) {
         if (production == ProdEndStyle)
             document->SetSkipToEnd(false);
-        return true;
+        return;
     }
-    if (document->IsSkipToFramesEnd()) {
-        if (production == ProdEndNoframes)
-            document->SetSkipToFramesEnd(false);
-        return true;
-    }
-    return false;
+    if (production == ProdEndNoframes)
+        document->SetSkipToFramesEnd(false);
 }
 
-// The actions that call the loader, outside the store's lock; true when production was one.
-bool CHtmlParser::callsLoader(int production)
+bool CHtmlParser::isLoaderProduction(int production)
 {
     switch (production) {
     case ProdEndTitle:
-        inTitle = false;
-        ReleaseDocument();
-        loader->SetTitle(title);
-        return true;
     case ProdNoframes:
-        ReleaseDocument();
-        document->SetSkipToFramesEnd(!loader->GetNoFrames());
-        return true;
     case ProdBaseHrefText:
-        // The loader resolves links against the BASE element from now on.
-        ReleaseDocument();
-        if (AddSideText(KindBase) >= 0)
-            loader->ApplyBaseUrl(AttrText(true));
-        return true;
     case ProdBodyBgcolorText:
     case ProdBodyTextText:
     case ProdBodyLinkText:
     case ProdBodyAlinkText:
     case ProdBodyVlinkText:
-        ReleaseDocument();
-        setDocumentColour(production);
-        loader->DocumentColoursChanged();
         return true;
     default:
         return false;
+    }
+}
+
+// The actions that call the loader, outside the store's lock.
+void CHtmlParser::callLoader(int production)
+{
+    ReleaseDocument();
+    switch (production) {
+    case ProdEndTitle:
+        inTitle = false;
+        loader->SetTitle(title);
+        break;
+    case ProdNoframes:
+        document->SetSkipToFramesEnd(!loader->GetNoFrames());
+        break;
+    case ProdBaseHrefText:
+        // The loader resolves links against the BASE element from now on.
+        if (AddSideText(KindBase) >= 0)
+            loader->ApplyBaseUrl(AttrText(true));
+        break;
+    default:
+        setDocumentColour(production);
+        loader->DocumentColoursChanged();
+        break;
     }
 }
 

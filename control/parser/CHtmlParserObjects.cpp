@@ -49,12 +49,6 @@ namespace marvik {
 
 namespace {
 
-bool isFrameProduction(int production)
-{
-    return (production >= ProdFrame && production <= ProdFramesetFrameborder)
-        || (production >= ProdFrameSrcText && production <= ProdFramesetFrameborderNone);
-}
-
 CDocumentStore::DocumentColour documentColour(int production)
 {
     switch (production) {
@@ -73,12 +67,16 @@ CDocumentStore::DocumentColour documentColour(int production)
 
 } // namespace
 
+bool CHtmlParser::isFrameProduction(int production)
+{
+    return (production >= ProdFrame && production <= ProdFramesetFrameborder)
+        || (production >= ProdFrameSrcText && production <= ProdFramesetFrameborderNone);
+}
+
 // With the no-frames setting on, FRAMESET and FRAME build nothing. Asks the loader, so outside
 // the store's lock.
-bool CHtmlParser::framesHidden(int production)
+bool CHtmlParser::framesHidden()
 {
-    if (!isFrameProduction(production))
-        return false;
     ReleaseDocument();
     return loader->GetNoFrames();
 }

@@ -34,6 +34,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace marvik;
 using namespace marvik::testing;
@@ -281,4 +282,39 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
     EXPECT_EQ(DumpDocument(parsed.store, [&](int f) { return parsed.fonts.Describe(f); }),
         DumpDocument(alone.store, [&](int f) { return alone.fonts.Describe(f); }));
     EXPECT_GT(alone.store.GetCount(), Groups * 20);
+}
+
+// Between the parse's holds of the store a reader's operations take the lock themselves, and
+// never go in while the parse holds it: the parse's operations that skip the lock they already
+// hold skip it for the parsing thread alone.
+TEST(HtmlParserThreads, TheReadersOwnOperationsWaitForTheParsesHold)
+{
+    const std::string html = page();
+    ParsedPage parsed;
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        htmlParseInto(parsed, html);
+        done = true;
+    });
+
+    std::vector<std::string> seen;
+    long long checksum = 0;
+    for (bool finished = false; !finished;) {
+        finished = done;
+        // The worker's turn for the lock: a reader that takes it back at once would starve it.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        const int length = parsed.store.GetTextLength();
+        seen.push_back(parsed.store.GetTextRange(0, length));
+        const int last = parsed.store.GetLastIndex();
+        checksum += parsed.store.GetCount() + parsed.store.GetTextEnd(last)
+            + textSize(parsed.store.GetElementText(last));
+    }
+    worker.join();
+
+    EXPECT_EQ(parsed.result, 0) << parsed.error;
+    EXPECT_NE(checksum, 0);
+    // Text is only ever appended: each text read along is the start of the whole.
+    const std::string whole = parsed.store.GetTextRange(0, parsed.store.GetTextLength());
+    for (const std::string& text : seen)
+        EXPECT_TRUE(whole.starts_with(text)) << text.size() << " of " << whole.size();
 }
