@@ -168,6 +168,25 @@ private:
     bool open = false;
 };
 
+// Parses html on a worker while this thread reads again and again, once more after the parse
+// ended.
+template <typename Read>
+void readWhileParsing(ParsedPage& parsed, const std::string& html, Read read)
+{
+    std::atomic<bool> done { false };
+    std::thread worker([&] {
+        htmlParseInto(parsed, html);
+        done = true;
+    });
+    for (bool finished = false; !finished;) {
+        finished = done;
+        // The worker's turn for the lock: a reader that takes it back at once would starve it.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        read();
+    }
+    worker.join();
+}
+
 } // namespace
 
 // The parse holds the store's lock across runs of building actions; it never holds it while it
@@ -241,19 +260,10 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
 {
     const std::string html = page();
     ParsedPage parsed;
-    std::atomic<bool> done { false };
-    std::thread worker([&] {
-        htmlParseInto(parsed, html);
-        done = true;
-    });
-
     int failures = 0;
     int lastSeen = -1;
     long long checksum = 0;
-    for (bool finished = false; !finished;) {
-        finished = done;
-        // The worker's turn for the lock: a reader that takes it back at once would starve it.
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    readWhileParsing(parsed, html, [&] {
         std::lock_guard<std::recursive_mutex> guard(parsed.store.GetLock());
         const int last = parsed.store.GetLastIndex();
         if (last < lastSeen)
@@ -270,8 +280,7 @@ TEST(HtmlParserThreads, TheDocumentIsReadWhileItIsParsed)
         lastSeen = last;
         checksum += parsed.store.GetDocumentColour(CDocumentStore::ColourBackground)
             + textSize(parsed.store.GetBaseTarget());
-    }
-    worker.join();
+    });
 
     EXPECT_EQ(failures, 0);
     EXPECT_NE(checksum, 0);
@@ -291,25 +300,15 @@ TEST(HtmlParserThreads, TheReadersOwnOperationsWaitForTheParsesHold)
 {
     const std::string html = page();
     ParsedPage parsed;
-    std::atomic<bool> done { false };
-    std::thread worker([&] {
-        htmlParseInto(parsed, html);
-        done = true;
-    });
-
     std::vector<std::string> seen;
     long long checksum = 0;
-    for (bool finished = false; !finished;) {
-        finished = done;
-        // The worker's turn for the lock: a reader that takes it back at once would starve it.
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    readWhileParsing(parsed, html, [&] {
         const int length = parsed.store.GetTextLength();
         seen.push_back(parsed.store.GetTextRange(0, length));
         const int last = parsed.store.GetLastIndex();
         checksum += parsed.store.GetCount() + parsed.store.GetTextEnd(last)
             + textSize(parsed.store.GetElementText(last));
-    }
-    worker.join();
+    });
 
     EXPECT_EQ(parsed.result, 0) << parsed.error;
     EXPECT_NE(checksum, 0);
