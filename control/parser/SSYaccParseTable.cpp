@@ -154,24 +154,39 @@ void SSYaccParseTable::buildGotoLookup()
         columnOf.try_emplace(e.symbol, std::uint32_t(columnOf.size()));
     // A left-hand side no row names shares the last column, which holds no goto.
     const std::uint32_t none = std::uint32_t(columnOf.size());
+    const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
+    constexpr std::uint64_t cellLimit = 1u << 20;
+    const bool dense = cellStates_ < 0xFFFF && cells <= cellLimit;
+    if (dense) {
+        gotoCells_.assign(cells, 0);
+        for (std::uint32_t s = 0; s < cellStates_; ++s) {
+            const GotoSpan span = gotoSpans_[s];
+            // Walked backwards so that the first goto for a symbol is the one kept.
+            for (std::uint32_t i = span.count; i-- > 0;) {
+                const Entry& e = gotoEntries_[span.first + i];
+                gotoCells_[std::size_t(columnOf[e.symbol]) * cellStates_ + s]
+                    = std::uint16_t(e.word + 1);
+            }
+        }
+    }
+    // Each column's most frequent goto, the one a reduction expects.
+    std::vector<std::uint16_t> usual(none + 1, noCell);
+    for (std::uint32_t c = 0; dense && c < none; ++c) {
+        std::map<std::uint16_t, std::uint32_t> counts;
+        std::uint32_t most = 0;
+        for (std::uint32_t s = 0; s < cellStates_; ++s) {
+            const std::uint16_t cell = gotoCells_[std::size_t(c) * cellStates_ + s];
+            if (cell != 0 && ++counts[cell] > most) {
+                most = counts[cell];
+                usual[c] = cell;
+            }
+        }
+    }
     reductions_.reserve(productionList_.size());
     for (const Production& p : productionList_) {
         auto it = columnOf.find(p.lhs);
-        reductions_.push_back({ p.length, p.lhs, it == columnOf.end() ? none : it->second });
-    }
-    constexpr std::uint64_t cellLimit = 1u << 20;
-    const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
-    if (cellStates_ >= 0xFFFF || cells > cellLimit)
-        return;
-    gotoCells_.assign(cells, 0);
-    for (std::uint32_t s = 0; s < cellStates_; ++s) {
-        const GotoSpan span = gotoSpans_[s];
-        // Walked backwards so that the first goto for a symbol is the one kept.
-        for (std::uint32_t i = span.count; i-- > 0;) {
-            const Entry& e = gotoEntries_[span.first + i];
-            gotoCells_[std::size_t(columnOf[e.symbol]) * cellStates_ + s]
-                = std::uint16_t(e.word + 1);
-        }
+        const std::uint32_t column = it == columnOf.end() ? none : it->second;
+        reductions_.push_back({ p.length, p.lhs, column, usual[column] });
     }
 }
 
@@ -256,6 +271,18 @@ void SSYaccParseTable::buildActionLookup()
     }
     columnOf_ = std::move(columnOf);
     errorColumn_ = columns;
+    soleActions_.assign(rows_.size(), noCell);
+    for (std::size_t s = 0; s < rows_.size(); ++s) {
+        std::map<std::uint16_t, std::uint32_t> counts;
+        std::uint32_t most = 0;
+        for (std::uint32_t c = 0; c <= columns; ++c) {
+            const std::uint16_t cell = compact[c * rows_.size() + s];
+            if (cell != 0 && ++counts[cell] > most) {
+                most = counts[cell];
+                soleActions_[s] = cell;
+            }
+        }
+    }
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;
 }
