@@ -13,6 +13,25 @@ namespace marvik {
 namespace {
 
 constexpr std::uint32_t headerSize = 20;
+// The most cells a dense action or goto table may have.
+constexpr std::uint64_t cellLimit = 1u << 20;
+
+// The non-zero cell found most often among count cells stride apart; none when all are zero.
+std::uint16_t mostFrequent(
+    const std::uint16_t* cells, std::size_t count, std::size_t stride, std::uint16_t none)
+{
+    std::map<std::uint16_t, std::uint32_t> counts;
+    std::uint32_t most = 0;
+    std::uint16_t found = none;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t cell = cells[i * stride];
+        if (cell != 0 && ++counts[cell] > most) {
+            most = counts[cell];
+            found = cell;
+        }
+    }
+    return found;
+}
 
 [[noreturn]] void readingFailed(std::string_view name)
 {
@@ -128,11 +147,11 @@ bool SSYaccParseTable::entriesValid() const
 
 void SSYaccParseTable::buildLookups()
 {
-    productionList_.reserve(productions_);
+    reductions_.reserve(productions_);
     for (std::uint32_t i = 0; i < productions_; ++i) {
         std::uint64_t at = productionOffset_ + std::uint64_t(i) * 8;
-        productionList_.push_back(
-            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) });
+        reductions_.push_back(
+            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)), 0, noCell });
     }
     gotoSpans_.reserve(rows_.size());
     for (const Row& row : rows_) {
@@ -155,7 +174,6 @@ void SSYaccParseTable::buildGotoLookup()
     // A left-hand side no row names shares the last column, which holds no goto.
     const std::uint32_t none = std::uint32_t(columnOf.size());
     const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
-    constexpr std::uint64_t cellLimit = 1u << 20;
     const bool dense = cellStates_ < 0xFFFF && cells <= cellLimit;
     if (dense) {
         gotoCells_.assign(cells, 0);
@@ -171,22 +189,13 @@ void SSYaccParseTable::buildGotoLookup()
     }
     // Each column's most frequent goto, the one a reduction expects.
     std::vector<std::uint16_t> usual(none + 1, noCell);
-    for (std::uint32_t c = 0; dense && c < none; ++c) {
-        std::map<std::uint16_t, std::uint32_t> counts;
-        std::uint32_t most = 0;
-        for (std::uint32_t s = 0; s < cellStates_; ++s) {
-            const std::uint16_t cell = gotoCells_[std::size_t(c) * cellStates_ + s];
-            if (cell != 0 && ++counts[cell] > most) {
-                most = counts[cell];
-                usual[c] = cell;
-            }
-        }
-    }
-    reductions_.reserve(productionList_.size());
-    for (const Production& p : productionList_) {
-        auto it = columnOf.find(p.lhs);
-        const std::uint32_t column = it == columnOf.end() ? none : it->second;
-        reductions_.push_back({ p.length, p.lhs, column, usual[column] });
+    for (std::uint32_t c = 0; dense && c < none; ++c)
+        usual[c] = mostFrequent(
+            gotoCells_.data() + std::size_t(c) * cellStates_, cellStates_, 1, noCell);
+    for (Reduction& r : reductions_) {
+        auto it = columnOf.find(r.lhs);
+        r.gotoColumn = it == columnOf.end() ? none : it->second;
+        r.usualGoto = usual[r.gotoColumn];
     }
 }
 
@@ -207,7 +216,6 @@ void SSYaccParseTable::buildActionLookup()
         return;
     // A damaged or unusual table may name symbols far apart, which would make the dense table
     // much larger than the rows; the walk serves it instead.
-    constexpr std::uint64_t cellLimit = 1u << 20;
     std::uint64_t width = std::uint64_t(highest - lowest) + 1;
     if (width > 256 + 4 * entries || width * rows_.size() > cellLimit)
         return;
@@ -271,18 +279,9 @@ void SSYaccParseTable::buildActionLookup()
     }
     columnOf_ = std::move(columnOf);
     errorColumn_ = columns;
-    soleActions_.assign(rows_.size(), noCell);
-    for (std::size_t s = 0; s < rows_.size(); ++s) {
-        std::map<std::uint16_t, std::uint32_t> counts;
-        std::uint32_t most = 0;
-        for (std::uint32_t c = 0; c <= columns; ++c) {
-            const std::uint16_t cell = compact[c * rows_.size() + s];
-            if (cell != 0 && ++counts[cell] > most) {
-                most = counts[cell];
-                soleActions_[s] = cell;
-            }
-        }
-    }
+    usualActions_.resize(rows_.size());
+    for (std::size_t s = 0; s < rows_.size(); ++s)
+        usualActions_[s] = mostFrequent(compact.data() + s, columns + 1, rows_.size(), noCell);
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;
 }

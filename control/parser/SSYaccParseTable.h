@@ -21,7 +21,8 @@ namespace marvik {
 // The action lookup runs for every lexeme and reduction, so loading also derives a dense action
 // table over the symbols the rows name: symbols that every row treats alike share a column, and
 // each cell holds the row's first entry for the symbol. Tables whose symbols are spread too wide
-// for that keep walking the rows in place.
+// for that keep walking the rows in place. A reduction's goto is likewise one cell of a dense goto
+// table with a column per left-hand side.
 class SSYaccParseTable {
 public:
     static constexpr std::uint32_t magic = 0x53535943; // "CYSS"
@@ -74,10 +75,10 @@ public:
 
     Production production(std::uint32_t index) const
     {
-        if (index >= productionList_.size())
-            invalidProduction();
-        return productionList_[index];
+        const Reduction r = reduction(index);
+        return { r.length, r.lhs };
     }
+    // The production with what the parser needs to follow its goto.
     Reduction reduction(std::uint32_t index) const
     {
         if (index >= reductions_.size())
@@ -104,7 +105,7 @@ public:
         if (actionCells_.empty())
             return actionInRow(state, token);
         const std::uint16_t cell = confirmed(
-            soleActions_[state], actionCells_[std::size_t(column) * cellStates_ + state]);
+            usualActions_[state], actionCells_[std::size_t(column) * cellStates_ + state]);
         return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
     }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
@@ -195,10 +196,9 @@ private:
     // Column after column, one cell per state: a run of reductions keeps its lookahead, so the
     // cells it reads lie within one column's strip.
     std::vector<std::uint16_t> actionCells_;
-    // Per state, the one cell its row holds apart from errors (most rows have one), or noCell.
+    // Per state, the non-error cell its row holds most often (most rows hold just one), or noCell.
     static constexpr std::uint16_t noCell = 0xFFFF;
-    std::vector<std::uint16_t> soleActions_;
-    std::vector<Production> productionList_;
+    std::vector<std::uint16_t> usualActions_;
     // Every row's gotos side by side (rows have few), with targets already masked; each state's
     // span of them apart from the rows, so that a reduction's goto reads few cache lines.
     struct GotoSpan {
