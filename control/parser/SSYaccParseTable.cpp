@@ -16,23 +16,6 @@ constexpr std::uint32_t headerSize = 20;
 // The most cells a dense action or goto table may have.
 constexpr std::uint64_t cellLimit = 1u << 20;
 
-// The non-zero cell found most often among count cells stride apart; none when all are zero.
-std::uint16_t mostFrequent(
-    const std::uint16_t* cells, std::size_t count, std::size_t stride, std::uint16_t none)
-{
-    std::map<std::uint16_t, std::uint32_t> counts;
-    std::uint32_t most = 0;
-    std::uint16_t found = none;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint16_t cell = cells[i * stride];
-        if (cell != 0 && ++counts[cell] > most) {
-            most = counts[cell];
-            found = cell;
-        }
-    }
-    return found;
-}
-
 [[noreturn]] void readingFailed(std::string_view name)
 {
     SSErrorSlot errors;
@@ -151,7 +134,7 @@ void SSYaccParseTable::buildLookups()
     for (std::uint32_t i = 0; i < productions_; ++i) {
         std::uint64_t at = productionOffset_ + std::uint64_t(i) * 8;
         reductions_.push_back(
-            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)), 0, noCell });
+            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)), 0 });
     }
     gotoSpans_.reserve(rows_.size());
     for (const Row& row : rows_) {
@@ -173,29 +156,22 @@ void SSYaccParseTable::buildGotoLookup()
         columnOf.try_emplace(e.symbol, std::uint32_t(columnOf.size()));
     // A left-hand side no row names shares the last column, which holds no goto.
     const std::uint32_t none = std::uint32_t(columnOf.size());
-    const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
-    const bool dense = cellStates_ < 0xFFFF && cells <= cellLimit;
-    if (dense) {
-        gotoCells_.assign(cells, 0);
-        for (std::uint32_t s = 0; s < cellStates_; ++s) {
-            const GotoSpan span = gotoSpans_[s];
-            // Walked backwards so that the first goto for a symbol is the one kept.
-            for (std::uint32_t i = span.count; i-- > 0;) {
-                const Entry& e = gotoEntries_[span.first + i];
-                gotoCells_[std::size_t(columnOf[e.symbol]) * cellStates_ + s]
-                    = std::uint16_t(e.word + 1);
-            }
-        }
-    }
-    // Each column's most frequent goto, the one a reduction expects.
-    std::vector<std::uint16_t> usual(none + 1, noCell);
-    for (std::uint32_t c = 0; dense && c < none; ++c)
-        usual[c] = mostFrequent(
-            gotoCells_.data() + std::size_t(c) * cellStates_, cellStates_, 1, noCell);
     for (Reduction& r : reductions_) {
         auto it = columnOf.find(r.lhs);
         r.gotoColumn = it == columnOf.end() ? none : it->second;
-        r.usualGoto = usual[r.gotoColumn];
+    }
+    const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
+    if (cellStates_ >= 0xFFFF || cells > cellLimit)
+        return;
+    gotoCells_.assign(cells, 0);
+    for (std::uint32_t s = 0; s < cellStates_; ++s) {
+        const GotoSpan span = gotoSpans_[s];
+        // Walked backwards so that the first goto for a symbol is the one kept.
+        for (std::uint32_t i = span.count; i-- > 0;) {
+            const Entry& e = gotoEntries_[span.first + i];
+            gotoCells_[std::size_t(columnOf[e.symbol]) * cellStates_ + s]
+                = std::uint16_t(e.word + 1);
+        }
     }
 }
 
@@ -279,9 +255,6 @@ void SSYaccParseTable::buildActionLookup()
     }
     columnOf_ = std::move(columnOf);
     errorColumn_ = columns;
-    usualActions_.resize(rows_.size());
-    for (std::size_t s = 0; s < rows_.size(); ++s)
-        usualActions_[s] = mostFrequent(compact.data() + s, columns + 1, rows_.size(), noCell);
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;
 }

@@ -54,8 +54,6 @@ public:
         std::uint32_t length;
         std::int32_t lhs;
         std::uint32_t gotoColumn;
-        // The goto cell most states hold for the left-hand side.
-        std::uint16_t usualGoto;
     };
 
     // The resource of the given type and name ("#335"), used in place. Raises
@@ -104,8 +102,7 @@ public:
     {
         if (actionCells_.empty())
             return actionInRow(state, token);
-        const std::uint16_t cell = confirmed(
-            usualActions_[state], actionCells_[std::size_t(column) * cellStates_ + state]);
+        const std::uint16_t cell = actionCells_[std::size_t(column) * cellStates_ + state];
         return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
     }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
@@ -124,8 +121,8 @@ public:
     {
         if (gotoCells_.empty())
             return gotoState(state, reduced.lhs);
-        const std::uint16_t cell = confirmed(
-            reduced.usualGoto, gotoCells_[std::size_t(reduced.gotoColumn) * cellStates_ + state]);
+        const std::uint16_t cell
+            = gotoCells_[std::size_t(reduced.gotoColumn) * cellStates_ + state];
         if (cell == 0)
             return std::nullopt;
         return cell - 1u;
@@ -155,19 +152,6 @@ private:
     [[noreturn]] static void invalidProduction();
     void buildActionLookup();
     void buildGotoLookup();
-    // The expected cell when the looked-up cell holds it, else the looked-up one. Tested as a
-    // branch the processor predicts, not selected: what follows goes on with the expected value
-    // (from a small table in cache) while the lookup's load is still on its way.
-    static std::uint16_t confirmed(std::uint16_t expected, std::uint16_t cell)
-    {
-        bool same = expected == cell;
-        asm("" : "+r"(same)); // the compiler must not take the cell for the expected value
-        if (!same) [[unlikely]] {
-            asm volatile("");
-            return cell;
-        }
-        return expected;
-    }
     // Loading found every row's entries inside the block; index stays below the row's count.
     Entry entry(const Row& row, std::uint32_t index) const
     {
@@ -196,9 +180,6 @@ private:
     // Column after column, one cell per state: a run of reductions keeps its lookahead, so the
     // cells it reads lie within one column's strip.
     std::vector<std::uint16_t> actionCells_;
-    // Per state, the non-error cell its row holds most often (most rows hold just one), or noCell.
-    static constexpr std::uint16_t noCell = 0xFFFF;
-    std::vector<std::uint16_t> usualActions_;
     // Every row's gotos side by side (rows have few), with targets already masked; each state's
     // span of them apart from the rows, so that a reduction's goto reads few cache lines.
     struct GotoSpan {
