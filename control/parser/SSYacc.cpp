@@ -185,7 +185,6 @@ bool SSYacc::doShift(std::uint32_t state)
     ++shiftsSinceError_;
     recovering_ = false;
     reductionsLeft_ = reductionLimit(stack_.count());
-    table_->prefetchRow(state);
     return readLookahead();
 }
 
@@ -196,28 +195,33 @@ inline std::size_t SSYacc::reductionLimit(std::size_t depth) const
     return (depth + 1) * reductionsPerLevel_ + 64;
 }
 
+// A run of reductions under one lookahead stays in this loop.
 bool SSYacc::doReduce(std::uint32_t production)
 {
-    if (reductionsLeft_ == 0)
-        errors_.raise(ssmsg::parseInvalidTable);
-    --reductionsLeft_;
-    SSYaccParseTable::Production p = table_->production(production);
-    reducing_ = production;
-    SSRefPtr<SSYaccStackEntry> entry(reduce(production, p.length));
-    if (!entry)
-        return false;
-    // Held across the pops: reduce() may hand back one of the entries it reduces.
-    popEntries(p.length);
-    state_ = stack_.top()->state();
-    auto target = table_->gotoState(state_, p.lhs);
-    if (!target)
-        errors_.raise(ssmsg::invalidGoto, long(p.lhs));
-    entry->setState(*target);
-    stack_.push(entry.get());
-    entry.detach();
-    state_ = *target;
-    lookupAction();
-    return true;
+    for (;;) {
+        if (reductionsLeft_ == 0)
+            errors_.raise(ssmsg::parseInvalidTable);
+        --reductionsLeft_;
+        const SSYaccParseTable::Reduction r = table_->reduction(production);
+        reducing_ = production;
+        SSRefPtr<SSYaccStackEntry> entry(reduce(production, r.length));
+        if (!entry)
+            return false;
+        // Held across the pops: reduce() may hand back one of the entries it reduces.
+        popEntries(r.length);
+        state_ = stack_.top()->state();
+        auto target = table_->gotoState(state_, r);
+        if (!target)
+            errors_.raise(ssmsg::invalidGoto, long(r.lhs));
+        entry->setState(*target);
+        stack_.push(entry.get());
+        entry.detach();
+        state_ = *target;
+        lookupAction();
+        if (action_.kind != SSYaccParseTable::Kind::Reduce)
+            return true;
+        production = action_.value;
+    }
 }
 
 bool SSYacc::doSwitch(std::uint32_t index)

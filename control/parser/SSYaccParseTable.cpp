@@ -13,6 +13,8 @@ namespace marvik {
 namespace {
 
 constexpr std::uint32_t headerSize = 20;
+// The most cells a dense action or goto table may have.
+constexpr std::uint64_t cellLimit = 1u << 20;
 
 [[noreturn]] void readingFailed(std::string_view name)
 {
@@ -128,11 +130,11 @@ bool SSYaccParseTable::entriesValid() const
 
 void SSYaccParseTable::buildLookups()
 {
-    productionList_.reserve(productions_);
+    reductions_.reserve(productions_);
     for (std::uint32_t i = 0; i < productions_; ++i) {
         std::uint64_t at = productionOffset_ + std::uint64_t(i) * 8;
-        productionList_.push_back(
-            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)) });
+        reductions_.push_back(
+            { bytes_.provenWord(at), std::int32_t(bytes_.provenWord(at + 4)), 0 });
     }
     gotoSpans_.reserve(rows_.size());
     for (const Row& row : rows_) {
@@ -142,7 +144,35 @@ void SSYaccParseTable::buildLookups()
             gotoEntries_.push_back({ e.word & valueMask, e.symbol });
         }
     }
+    cellStates_ = std::uint32_t(rows_.size());
     buildActionLookup();
+    buildGotoLookup();
+}
+
+void SSYaccParseTable::buildGotoLookup()
+{
+    std::map<std::int32_t, std::uint32_t> columnOf;
+    for (const Entry& e : gotoEntries_)
+        columnOf.try_emplace(e.symbol, std::uint32_t(columnOf.size()));
+    // A left-hand side no row names shares the last column, which holds no goto.
+    const std::uint32_t none = std::uint32_t(columnOf.size());
+    for (Reduction& r : reductions_) {
+        auto it = columnOf.find(r.lhs);
+        r.gotoColumn = it == columnOf.end() ? none : it->second;
+    }
+    const std::uint64_t cells = std::uint64_t(none + 1) * cellStates_;
+    if (cellStates_ >= 0xFFFF || cells > cellLimit)
+        return;
+    gotoCells_.assign(cells, 0);
+    for (std::uint32_t s = 0; s < cellStates_; ++s) {
+        const GotoSpan span = gotoSpans_[s];
+        // Walked backwards so that the first goto for a symbol is the one kept.
+        for (std::uint32_t i = span.count; i-- > 0;) {
+            const Entry& e = gotoEntries_[span.first + i];
+            gotoCells_[std::size_t(columnOf[e.symbol]) * cellStates_ + s]
+                = std::uint16_t(e.word + 1);
+        }
+    }
 }
 
 void SSYaccParseTable::buildActionLookup()
@@ -162,7 +192,6 @@ void SSYaccParseTable::buildActionLookup()
         return;
     // A damaged or unusual table may name symbols far apart, which would make the dense table
     // much larger than the rows; the walk serves it instead.
-    constexpr std::uint64_t cellLimit = 1u << 20;
     std::uint64_t width = std::uint64_t(highest - lowest) + 1;
     if (width > 256 + 4 * entries || width * rows_.size() > cellLimit)
         return;
@@ -190,7 +219,7 @@ void SSYaccParseTable::buildActionLookup()
         columnOf[symbol] = it->second;
     }
     // Rows list the frequent symbols first: numbering the columns in the order the rows name them
-    // keeps the cells a parse mostly reads near the start of each row, in few cache lines.
+    // puts the strips a parse mostly reads side by side.
     std::uint32_t columns = std::uint32_t(distinct.size());
     std::vector<std::uint32_t> rank(columns, UINT32_MAX);
     std::uint32_t ranked = 0;
@@ -220,12 +249,11 @@ void SSYaccParseTable::buildActionLookup()
             Action action = decode(cells[s * width + symbol]);
             if (action.value > cellValueMask)
                 return;
-            compact[s * (columns + 1) + columnOf[symbol]]
+            compact[std::size_t(columnOf[symbol]) * rows_.size() + s]
                 = std::uint16_t((std::uint32_t(action.kind) << cellKindShift) | action.value);
         }
     }
     columnOf_ = std::move(columnOf);
-    columns_ = columns + 1;
     errorColumn_ = columns;
     actionCells_ = std::move(compact);
     lowestSymbol_ = lowest;

@@ -21,7 +21,8 @@ namespace marvik {
 // The action lookup runs for every lexeme and reduction, so loading also derives a dense action
 // table over the symbols the rows name: symbols that every row treats alike share a column, and
 // each cell holds the row's first entry for the symbol. Tables whose symbols are spread too wide
-// for that keep walking the rows in place.
+// for that keep walking the rows in place. A reduction's goto is likewise one cell of a dense goto
+// table with a column per left-hand side.
 class SSYaccParseTable {
 public:
     static constexpr std::uint32_t magic = 0x53535943; // "CYSS"
@@ -48,6 +49,12 @@ public:
         std::uint32_t length;
         std::int32_t lhs;
     };
+    // A production as the parser reduces it: its left-hand side's column of the dense gotos too.
+    struct Reduction {
+        std::uint32_t length;
+        std::int32_t lhs;
+        std::uint32_t gotoColumn;
+    };
 
     // The resource of the given type and name ("#335"), used in place. Raises
     // "SSYacc0114e: Resource not found", "SSYacc0111e: Error reading table" or
@@ -66,9 +73,15 @@ public:
 
     Production production(std::uint32_t index) const
     {
-        if (index >= productionList_.size())
+        const Reduction r = reduction(index);
+        return { r.length, r.lhs };
+    }
+    // The production with what the parser needs to follow its goto.
+    Reduction reduction(std::uint32_t index) const
+    {
+        if (index >= reductions_.size())
             invalidProduction();
-        return productionList_[index];
+        return reductions_[index];
     }
     std::uint32_t rowFlags(std::uint32_t state) const { return rows_[state].flags; }
     std::uint32_t actionCount(std::uint32_t state) const { return rows_[state].actions; }
@@ -89,15 +102,8 @@ public:
     {
         if (actionCells_.empty())
             return actionInRow(state, token);
-        const std::uint16_t cell = actionCells_[std::size_t(state) * columns_ + column];
+        const std::uint16_t cell = actionCells_[std::size_t(column) * cellStates_ + state];
         return { Kind(cell >> cellKindShift), std::uint32_t(cell & cellValueMask) };
-    }
-    // Starts bringing the state's row of the dense action table into the cache, ahead of a lookup
-    // that waits for the lexer first.
-    void prefetchRow(std::uint32_t state) const
-    {
-        if (!actionCells_.empty())
-            __builtin_prefetch(actionCells_.data() + std::size_t(state) * columns_);
     }
     bool hasActionSymbol(std::uint32_t state, std::int32_t token) const;
     std::optional<std::uint32_t> gotoState(std::uint32_t state, std::int32_t symbol) const
@@ -109,6 +115,17 @@ public:
                 return gotos[i].word;
         }
         return std::nullopt;
+    }
+    // The same for the left-hand side of a reduction: one cell of the dense gotos where built.
+    std::optional<std::uint32_t> gotoState(std::uint32_t state, const Reduction& reduced) const
+    {
+        if (gotoCells_.empty())
+            return gotoState(state, reduced.lhs);
+        const std::uint16_t cell
+            = gotoCells_[std::size_t(reduced.gotoColumn) * cellStates_ + state];
+        if (cell == 0)
+            return std::nullopt;
+        return cell - 1u;
     }
     // The state named by the row's extra error entry, if it has one.
     std::optional<std::uint32_t> errorState(std::uint32_t state) const;
@@ -134,6 +151,7 @@ private:
     Action actionInRow(std::uint32_t state, std::int32_t token) const;
     [[noreturn]] static void invalidProduction();
     void buildActionLookup();
+    void buildGotoLookup();
     // Loading found every row's entries inside the block; index stays below the row's count.
     Entry entry(const Row& row, std::uint32_t index) const
     {
@@ -154,11 +172,14 @@ private:
     static constexpr std::uint32_t cellValueMask = (1u << cellKindShift) - 1;
     std::int64_t lowestSymbol_ = 0;
     std::vector<std::uint32_t> columnOf_;
-    std::uint32_t columns_ = 0;
+    // The state count of the dense action and goto tables, which hold one cell per state in each
+    // column.
+    std::uint32_t cellStates_ = 0;
     // The last column, all errors: the column of every symbol no row names.
     std::uint32_t errorColumn_ = 0;
-    std::vector<std::uint16_t> actionCells_; // one row of columns_ cells per state
-    std::vector<Production> productionList_;
+    // Column after column, one cell per state: a run of reductions keeps its lookahead, so the
+    // cells it reads lie within one column's strip.
+    std::vector<std::uint16_t> actionCells_;
     // Every row's gotos side by side (rows have few), with targets already masked; each state's
     // span of them apart from the rows, so that a reduction's goto reads few cache lines.
     struct GotoSpan {
@@ -167,6 +188,10 @@ private:
     };
     std::vector<Entry> gotoEntries_;
     std::vector<GotoSpan> gotoSpans_;
+    std::vector<Reduction> reductions_;
+    // The dense gotos: one column per left-hand side that any row names, the target + 1 in each
+    // state's cell, 0 for none; empty when the targets do not fit or the table would be too large.
+    std::vector<std::uint16_t> gotoCells_;
 };
 
 } // namespace marvik

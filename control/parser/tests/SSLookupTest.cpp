@@ -93,6 +93,11 @@ TEST(SSLookup, ParseActionsAndGotosAnswerLikeTheirRows)
         const std::uint32_t reduced = round % 5 == 2 ? 9000 : 0;
         for (std::uint32_t p = 0; p < reduced; ++p)
             builder.production(1, 16385);
+        // One production per goto symbol and one whose left-hand side no row names, for the
+        // lookup of a reduction's goto.
+        const std::uint32_t firstReduction = reduced + 1;
+        for (std::int32_t lhs = 16384; lhs < 16389; ++lhs)
+            builder.production(2, lhs);
         int states = 1 + int(random() % 10);
         // Every few rounds one symbol lies far off, which the dense table does not cover.
         std::int32_t far = round % 4 == 3 ? 1 << 30 : 20;
@@ -128,6 +133,9 @@ TEST(SSLookup, ParseActionsAndGotosAnswerLikeTheirRows)
                     ? std::nullopt
                     : std::optional<std::uint32_t>(first->first);
                 EXPECT_EQ(table->gotoState(s, symbol), expected) << round << " " << s;
+                const auto reduction = table->reduction(firstReduction + (symbol - 16384));
+                EXPECT_EQ(reduction.lhs, symbol);
+                EXPECT_EQ(table->gotoState(s, reduction), expected) << round << " " << s;
             }
         }
     }
