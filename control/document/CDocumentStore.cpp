@@ -318,26 +318,28 @@ void CDocumentStore::AppendCollapsed(std::string_view text)
 
 void CDocumentStore::appendCollapsedRun(std::string_view text)
 {
-    // Written in place in one pass: an append per word costs more than the words themselves.
+    // The run goes in as it stands and is collapsed in place, in one pass: most runs have no
+    // blank to drop, and an append per word costs more than the words themselves. Collapsing only
+    // shortens, so what is written never overtakes what is still to be read.
     const std::size_t start = mainText.size();
-    mainText.resize(start + text.size());
+    mainText.append(text);
     char* const begin = mainText.data();
     char* out = begin + start;
+    const char* in = out;
+    const char* const end = begin + mainText.size();
     bool blank = blankSuppress;
-    const char* in = text.data();
-    const char* const end = in + text.size();
     while (in != end) {
         const char* stop = end;
         if (std::endian::native == std::endian::little && end - in >= 8) {
             // Most blocks of eight hold neither a tab, a line feed nor a blank after a blank:
-            // they go in as they stand. The others go byte by byte.
+            // they stay as they stand. The others go byte by byte.
             std::uint64_t block;
             std::memcpy(&block, in, sizeof block);
             const std::uint64_t blanks = bytesEqual(block, ' ');
             const std::uint64_t collapsing = (blanks & ((blanks << 8) | (blank ? 0x80u : 0u)))
                 | bytesEqual(block, '\t') | bytesEqual(block, '\n');
             if (collapsing == 0) {
-                std::memcpy(out, in, sizeof block);
+                std::memcpy(out, &block, sizeof block);
                 out += sizeof block;
                 in += sizeof block;
                 blank = (blanks >> 63) != 0;
@@ -347,14 +349,16 @@ void CDocumentStore::appendCollapsedRun(std::string_view text)
         }
         // Branch-free: which of text and blank comes next is unforeseeable.
         for (; in != stop; ++in) {
-            const bool collapsible = isCollapsible(*in);
-            *out = collapsible ? ' ' : *in;
+            const char c = *in;
+            const bool collapsible = isCollapsible(c);
+            *out = collapsible ? ' ' : c;
             out += !(collapsible && blank);
             blank = collapsible;
         }
     }
     blankSuppress = blank;
-    mainText.resize(static_cast<std::size_t>(out - begin));
+    if (out != end)
+        mainText.resize(static_cast<std::size_t>(out - begin));
 }
 
 int CDocumentStore::GetTextLength() const

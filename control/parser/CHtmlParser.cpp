@@ -146,6 +146,7 @@ int CHtmlParser::Parse()
         CHtmlParser& parser;
         ~Release() { parser.ReleaseDocument(); }
     } release { *this };
+    blanksFontClass = -1;
     return parse();
 }
 
@@ -165,6 +166,7 @@ void CHtmlParser::Reset()
     optionSelected = false;
     optionValue.reset();
     framesetEnded = false;
+    blanksFontClass = -1;
 }
 
 // Keywords --------------------------------------------------------------------------------------

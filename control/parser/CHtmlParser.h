@@ -125,7 +125,7 @@ private:
     void setClearBreak();
 
     // Text (CHtmlParserText.cpp).
-    bool keepsWhitespace() const;
+    bool keepsWhitespace();
     void addText(std::string_view text);
     void addLineEnds(std::string_view run);
     void addNamedReference(std::string_view reference);
@@ -183,6 +183,11 @@ private:
     // held it for: a long run lets readers in now and then even when no read comes.
     bool holdingDocument = false;
     int heldActions = 0;
+    // The font class of the last text and whether its base font keeps blanks: text mostly comes
+    // in one class for long stretches. A font of the cache keeps its base while pages use the
+    // cache; the answer is still asked again for each parse.
+    int blanksFontClass = -1;
+    bool blanksKept = false;
 };
 
 } // namespace marvik

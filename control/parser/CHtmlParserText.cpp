@@ -9,13 +9,18 @@ namespace marvik {
 
 // Hidden text (an option label, a text area's content) keeps its blanks, as does text in the
 // preformatted and directory fonts and the fonts derived from them.
-bool CHtmlParser::keepsWhitespace() const
+bool CHtmlParser::keepsWhitespace()
 {
     const CHtmlElement* last = document->GetLast();
     if (last && last->UsesSideText())
         return true;
-    const int base = fontCache->GetBaseIndex(document->GetTemplate()->fontClass);
-    return base == FontPreformatted || base == FontDir;
+    const int fontClass = document->GetTemplate()->fontClass;
+    if (fontClass != blanksFontClass) {
+        const int base = fontCache->GetBaseIndex(fontClass);
+        blanksFontClass = fontClass;
+        blanksKept = base == FontPreformatted || base == FontDir;
+    }
+    return blanksKept;
 }
 
 void CHtmlParser::addText(std::string_view text)
