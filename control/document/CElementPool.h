@@ -23,15 +23,21 @@ public:
     template <class T, class... Args> T* Make(Args&&... args)
     {
         static_assert(alignof(T) <= Alignment && sizeof(T) <= BlockSize);
-        // Room to record it is made first: a throwing constructor then leaves nothing to destroy.
-        if (madeElements.size() == madeElements.capacity())
-            madeElements.reserve(std::max<std::size_t>(256, madeElements.size() * 2));
-        T* made = new (allocate(sizeof(T))) T(std::forward<Args>(args)...);
-        madeElements.push_back(made);
-        return made;
+        if constexpr (!NeedsDestruction<T>) {
+            return new (allocate(sizeof(T))) T(std::forward<Args>(args)...);
+        } else {
+            // Room to record it is made first: a throwing constructor then leaves nothing to
+            // destroy.
+            if (madeElements.size() == madeElements.capacity())
+                madeElements.reserve(std::max<std::size_t>(256, madeElements.size() * 2));
+            T* made = new (allocate(sizeof(T))) T(std::forward<Args>(args)...);
+            madeElements.push_back(made);
+            return made;
+        }
     }
 
-    // Destroys every element in the order made; the first block is kept for the next ones.
+    // Destroys every element that needs it, in the order made; the first block is kept for the
+    // next ones.
     void Clear();
 
 private:
@@ -42,7 +48,7 @@ private:
 
     std::vector<std::unique_ptr<std::byte[]>> blocks;
     std::size_t blockUsed = 0; // of the last block
-    std::vector<CHtmlElement*> madeElements;
+    std::vector<CHtmlElement*> madeElements; // those that need destruction
 };
 
 } // namespace marvik

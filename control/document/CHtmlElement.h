@@ -72,4 +72,10 @@ public:
     int breakCode;
 };
 
+// Whether the element pool runs an element's destructor when it lets go of it. A class whose
+// members all go without destruction says so below its definition, so a document's many plain
+// elements cost nothing to drop; a class derived from one needs its own line.
+template <class T> inline constexpr bool NeedsDestruction = true;
+template <> inline constexpr bool NeedsDestruction<CHtmlElement> = false;
+
 } // namespace marvik
