@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <sanitizer/asan_interface.h>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,18 @@ private:
     static constexpr std::size_t Alignment = alignof(std::max_align_t);
     static constexpr std::size_t BlockSize = 16384;
 
-    void* allocate(std::size_t size);
+    // The bump within the last block inline; a new block out of line.
+    void* allocate(std::size_t size)
+    {
+        size = (size + Alignment - 1) & ~(Alignment - 1);
+        if (blocks.empty() || BlockSize - blockUsed < size)
+            return allocateInNewBlock(size);
+        void* place = blocks.back().get() + blockUsed;
+        blockUsed += size;
+        ASAN_UNPOISON_MEMORY_REGION(place, size);
+        return place;
+    }
+    void* allocateInNewBlock(std::size_t size);
 
     std::vector<std::unique_ptr<std::byte[]>> blocks;
     std::size_t blockUsed = 0; // of the last block
