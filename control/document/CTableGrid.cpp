@@ -20,6 +20,12 @@ CTableGrid::CTableGrid()
     cells.reserve(32);
 }
 
+void CTableGrid::Clear()
+{
+    rows.clear();
+    cells.clear();
+}
+
 std::int64_t CTableGrid::firstFree(const Row& covered, std::int64_t from)
 {
     if (from < covered.prefixEnd)

@@ -19,6 +19,8 @@ public:
     std::int64_t Place(CTableCellElement& cell, std::int64_t row, std::int64_t column,
         std::int64_t columnSpan, std::int64_t rowSpan);
     const std::vector<CTableCellElement*>& Cells() const { return cells; }
+    // Empties the grid for another table; the room it has stays.
+    void Clear();
 
 private:
     struct Interval {
