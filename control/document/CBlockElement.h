@@ -10,4 +10,6 @@ public:
     using CHtmlElement::CHtmlElement;
 };
 
+template <> inline constexpr bool NeedsDestruction<CBlockElement> = false; // plain members only
+
 } // namespace marvik

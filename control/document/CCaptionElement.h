@@ -13,4 +13,6 @@ public:
     bool IsCaption() const override { return true; }
 };
 
+template <> inline constexpr bool NeedsDestruction<CCaptionElement> = false; // plain members only
+
 } // namespace marvik

@@ -13,6 +13,7 @@
 #include "control/document/COrderedListElement.h"
 #include "control/document/CRuleElement.h"
 #include "control/document/CSoundElement.h"
+#include "control/document/CTableGrid.h"
 #include "control/document/CTextElement.h"
 
 #include <utility>
@@ -199,7 +200,11 @@ CHtmlElement* CDocumentBuilder::OpenAlignedBlock(int alignment)
 
 void CDocumentBuilder::PopBlock()
 {
-    const int at = store.FindBlockKind(KindAlignedBlock);
+    popBlockAt(store.FindBlockKind(KindAlignedBlock));
+}
+
+void CDocumentBuilder::popBlockAt(int at)
+{
     if (at == 0)
         return;
     while (store.BlockDepth() - 1 > at)
@@ -214,9 +219,15 @@ void CDocumentBuilder::PopBlock()
 
 void CDocumentBuilder::PopAutoBlock()
 {
-    const int at = store.FindBlockKind(KindAlignedBlock);
-    if (at != 0 && store.BlockAt(at)->HasStyle(StyleClosed))
-        PopBlock();
+    popAutoBlockAt(store.FindBlockKind(KindAlignedBlock));
+}
+
+int CDocumentBuilder::popAutoBlockAt(int at)
+{
+    if (at == 0 || !store.BlockAt(at)->HasStyle(StyleClosed))
+        return at;
+    popBlockAt(at);
+    return store.FindBlockKind(KindAlignedBlock);
 }
 
 void CDocumentBuilder::SetBlockAlignment(int alignment)

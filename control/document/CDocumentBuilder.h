@@ -27,6 +27,7 @@ class CSelectElement;
 class CSoundElement;
 class CTableCellElement;
 class CTableElement;
+class CTableGrid;
 class CTableRowElement;
 class CTextAreaElement;
 class CTextElement;
@@ -164,13 +165,21 @@ private:
     CHtmlElement* openEntry(int kind, int breakCode);
     CHtmlElement* takeEntry(int kind);
     CHtmlElement* openList(int kind);
+    // PopBlock and PopAutoBlock for the topmost aligned block at, as FindBlockKind gave it; the
+    // latter returns the topmost one left.
+    void popBlockAt(int at);
+    int popAutoBlockAt(int at);
     CHtmlElement* openSlot(CHtmlElement*& slot, int kind);
     CHtmlElement* openFrozen(CHtmlElement*& slot, int kind);
     CHtmlElement* takeFrozen(CHtmlElement*& slot);
     CTableElement* openTable() const;
+    // The element at index; null outside the array.
+    CHtmlElement* elementAt(int index) const;
     void closeOpenTables();
 
     CDocumentStore& store;
+    // The grid of the last table that ended, kept for the next one.
+    std::unique_ptr<CTableGrid> spareGrid;
 };
 
 } // namespace marvik

@@ -102,6 +102,14 @@ void CDocumentBuilder::AddOption(CSelectElement& select, bool newOption)
     select.optionLabelIndex = 0;
     if (!newOption)
         return;
+    if (select.optionValues.empty()) {
+        // Lists mostly hold a few options: room for them at once, not a new array per option.
+        constexpr std::size_t FewOptions = 8;
+        select.optionValues.reserve(FewOptions);
+        select.optionLabels.reserve(FewOptions);
+        select.selectedFlags.reserve(FewOptions);
+        select.hasValueFlags.reserve(FewOptions);
+    }
     select.optionValues.emplace_back();
     select.selectedFlags.push_back(0);
     select.hasValueFlags.push_back(0);

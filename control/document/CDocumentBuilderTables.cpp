@@ -60,6 +60,14 @@ CTableElement* CDocumentBuilder::openTable() const
     return asTable(store.FindOpen(KindTable));
 }
 
+CHtmlElement* CDocumentBuilder::elementAt(int index) const
+{
+    // Only the parsing thread appends, so it reads the array without the lock.
+    const std::vector<CHtmlElement*>& elements = store.elements;
+    return index >= 0 && static_cast<std::size_t>(index) < elements.size() ? elements[index]
+                                                                           : nullptr;
+}
+
 CTableElement* CDocumentBuilder::OpenTable(int alignment)
 {
     // A TABLE directly inside a TABLE is the same table.
@@ -72,7 +80,7 @@ CTableElement* CDocumentBuilder::OpenTable(int alignment)
     auto* table = static_cast<CTableElement*>(element);
     if (alignment != AlignUnchanged)
         table->tableAlignment = alignment;
-    table->grid = std::make_unique<CTableGrid>();
+    table->grid = spareGrid ? std::move(spareGrid) : std::make_unique<CTableGrid>();
     // In a table row the append first opens a cell and its break: the own index is known only
     // once appended.
     Guard guard(store);
@@ -118,7 +126,10 @@ void CDocumentBuilder::EndTable()
     }
     table->columnCount = saturated(lastColumn + 1LL);
     table->rowCount = saturated(lastRow + 1LL);
-    table->grid.reset();
+    if (table->grid) {
+        table->grid->Clear();
+        spareGrid = std::move(table->grid);
+    }
     store.Unfreeze();
 }
 
@@ -171,7 +182,9 @@ CTableRowElement* CDocumentBuilder::OpenRow(bool implicit)
 CTableRowElement* CDocumentBuilder::StartRow()
 {
     CTableRowElement* row = OpenRow(false);
-    if (CTableElement* table = openTable())
+    if (!row)
+        return nullptr;
+    if (CTableElement* table = asTable(elementAt(row->tableIndex)))
         table->rowStart = CTableElement::RowStartExplicit;
     return row;
 }
@@ -220,7 +233,7 @@ CTableCellElement* CDocumentBuilder::OpenAutoCell(int kind)
     if (!cell)
         return nullptr;
     cell->style |= StyleClosed;
-    if (CTableElement* table = openTable())
+    if (CTableElement* table = asTable(elementAt(cell->tableIndex)))
         table->rowStart = CTableElement::RowStartImplicit;
     if (cell->widthPixels > 0)
         cell->style &= ~StyleNoWrap;
@@ -233,9 +246,10 @@ void CDocumentBuilder::CloseAutoCell()
     CTableCellElement* cell = asCell(store.OpenTop());
     if (!cell || !cell->HasStyle(StyleClosed))
         return;
-    PopAutoBlock(); // an aligned block still open inside the cell
+    // An aligned block still open inside the cell goes first, then the cell's own entry.
+    const int ownEntry = popAutoBlockAt(store.FindBlockKind(KindAlignedBlock));
     PopElement(*cell);
-    PopBlock(); // the cell's own entry
+    popBlockAt(ownEntry);
     PlaceCell(*cell);
 }
 
@@ -259,10 +273,10 @@ void CDocumentBuilder::PlaceCell(CTableCellElement& cell)
     const int limit = store.GetLimit();
     const std::int64_t columnSpan = std::clamp(cell.cellRect.right, 1, limit);
     const std::int64_t rowSpan = std::clamp(cell.cellRect.bottom, 1, limit);
-    const CTableRowElement* row = asRow(store.GetAt(cell.rowIndex));
+    const CTableRowElement* row = asRow(elementAt(cell.rowIndex));
     std::int64_t top = std::max(cell.cellRect.top, 0) + (row ? row->rowNumber : 0);
     std::int64_t left = std::max(cell.cellRect.left, 0);
-    if (CTableElement* table = asTable(store.GetAt(cell.tableIndex))) {
+    if (CTableElement* table = asTable(elementAt(cell.tableIndex))) {
         if (!table->grid)
             table->grid = std::make_unique<CTableGrid>();
         left = table->grid->Place(cell, top, left, columnSpan, rowSpan);

@@ -1,7 +1,5 @@
 #include "control/document/CElementPool.h"
 
-#include <sanitizer/asan_interface.h>
-
 namespace marvik {
 
 CElementPool::~CElementPool()
@@ -9,15 +7,11 @@ CElementPool::~CElementPool()
     Clear();
 }
 
-void* CElementPool::allocate(std::size_t size)
+void* CElementPool::allocateInNewBlock(std::size_t size)
 {
-    size = (size + Alignment - 1) & ~(Alignment - 1);
-    if (blocks.empty() || BlockSize - blockUsed < size) {
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockSize));
-        blockUsed = 0;
-    }
-    void* place = blocks.back().get() + blockUsed;
-    blockUsed += size;
+    blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(BlockSize));
+    blockUsed = size;
+    void* place = blocks.back().get();
     ASAN_UNPOISON_MEMORY_REGION(place, size);
     return place;
 }

@@ -25,10 +25,30 @@ struct ElementArgs {
 // only where its run begins (it ends where the next element's begins).
 class CHtmlElement {
 public:
-    explicit CHtmlElement(const ElementArgs& args);
+    // Inline: a page makes one element per tag and run of text, and copies as many.
+    explicit CHtmlElement(const ElementArgs& args)
+        : fontClass(args.fontClass)
+        , kind(args.kind)
+        , style(args.style)
+        , indentLevel(args.indentLevel)
+        , mainOffset(args.mainOffset)
+        , sideOffset(args.sideOffset)
+        , breakCode(args.breakCode)
+    {
+    }
     // Block-stack entries and breaks are copies of a style context: look, place and colour, but
     // never the original's list marker or break.
-    CHtmlElement(const CHtmlElement& other);
+    CHtmlElement(const CHtmlElement& other)
+        : fontClass(other.fontClass)
+        , kind(other.kind)
+        , style(other.style)
+        , indentLevel(other.indentLevel)
+        , mainOffset(other.mainOffset)
+        , sideOffset(other.sideOffset)
+        , colour(other.colour)
+        , breakCode(BreakNone)
+    {
+    }
     CHtmlElement& operator=(const CHtmlElement&) = delete;
     virtual ~CHtmlElement();
 
@@ -71,5 +91,11 @@ public:
     int colour = -1; // -1: the page's text colour, or the link colour inside a link
     int breakCode;
 };
+
+// Whether the element pool runs an element's destructor when it lets go of it. A class whose
+// members all go without destruction says so below its definition, so a document's many plain
+// elements cost nothing to drop; a class derived from one needs its own line.
+template <class T> inline constexpr bool NeedsDestruction = true;
+template <> inline constexpr bool NeedsDestruction<CHtmlElement> = false;
 
 } // namespace marvik

@@ -23,4 +23,7 @@ public:
     std::int32_t numberingStyle = NumberDecimal;
 };
 
+template <>
+inline constexpr bool NeedsDestruction<COrderedListElement> = false; // plain members only
+
 } // namespace marvik

@@ -16,4 +16,6 @@ public:
     std::int32_t widthPercent = 0;
 };
 
+template <> inline constexpr bool NeedsDestruction<CRuleElement> = false; // plain members only
+
 } // namespace marvik

@@ -20,4 +20,6 @@ public:
     platform::base::Rect cellRect { 0, 0, 1, 1 }; // column, row, column end, row end
 };
 
+template <> inline constexpr bool NeedsDestruction<CTableCellElement> = false; // plain members only
+
 } // namespace marvik

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace marvik {
@@ -13,20 +12,33 @@ class CTableCellElement;
 // 64-bit here, so sums of spans cannot overflow.
 class CTableGrid {
 public:
+    CTableGrid();
+
     // Places a cell whose top-left point is (column, row) or, when a placed cell covers that point,
     // the first point to its right that none covers; marks the rows it spans. Returns its column.
     std::int64_t Place(CTableCellElement& cell, std::int64_t row, std::int64_t column,
         std::int64_t columnSpan, std::int64_t rowSpan);
     const std::vector<CTableCellElement*>& Cells() const { return cells; }
+    // Empties the grid for another table; the room it has stays.
+    void Clear();
 
 private:
-    // Start to end (exclusive) of disjoint intervals that never touch: touching ones are merged.
-    using Intervals = std::map<std::int64_t, std::int64_t>;
+    struct Interval {
+        std::int64_t begin;
+        std::int64_t end; // exclusive
+    };
+    // Cells mostly fill a row from its first column on: that run is kept apart as the covered
+    // prefix, so placing them touches no list. The intervals beyond it are disjoint, sorted, never
+    // touch each other and all begin after the prefix's end: touching ones are merged.
+    struct Row {
+        std::int64_t prefixEnd = 0;
+        std::vector<Interval> beyond;
+    };
 
-    static std::int64_t firstFree(const Intervals& covered, std::int64_t from);
-    static void mark(Intervals& covered, std::int64_t begin, std::int64_t end);
+    static std::int64_t firstFree(const Row& covered, std::int64_t from);
+    static void mark(Row& covered, std::int64_t begin, std::int64_t end);
 
-    std::vector<Intervals> rows;
+    std::vector<Row> rows;
     std::vector<CTableCellElement*> cells;
 };
 

@@ -17,4 +17,6 @@ public:
     std::int32_t cellCount = 0;
 };
 
+template <> inline constexpr bool NeedsDestruction<CTableRowElement> = false; // plain members only
+
 } // namespace marvik

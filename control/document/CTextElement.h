@@ -11,4 +11,6 @@ public:
     using CHtmlElement::CHtmlElement;
 };
 
+template <> inline constexpr bool NeedsDestruction<CTextElement> = false; // plain members only
+
 } // namespace marvik

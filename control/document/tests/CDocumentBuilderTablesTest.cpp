@@ -422,3 +422,42 @@ TEST(CDocumentBuilderTables, LayoutIsClearedForTheOutermostTableHoldingAnElement
     for (const auto& [index, found] : previousCells)
         EXPECT_EQ(s.FindPrevCell(index), found) << index;
 }
+
+// Tables built one after another, and one nested in another's cell, on one builder: each counts
+// its own columns and rows and places its cells from the first column, whatever came before.
+TEST(CDocumentBuilderTables, EachTableCountsItsOwnCells)
+{
+    Page page;
+    CDocumentBuilder& b = page.builder;
+    CTableElement* wide = b.OpenTable(AlignUnchanged);
+    b.StartRow();
+    cell(b, 1, 3);
+    cell(b);
+    cell(b);
+    CTableElement* nested = b.OpenTable(AlignUnchanged);
+    cell(b);
+    b.EndTable();
+    b.StartRow();
+    cell(b);
+    b.EndTable();
+    CTableElement* narrow = b.OpenTable(AlignUnchanged);
+    CTableCellElement* first = cell(b);
+    b.EndTable();
+
+    struct Counts {
+        const char* table;
+        const CTableElement* element;
+        int columns;
+        int rows;
+    };
+    const Counts cases[] = {
+        { "the wide table", wide, 3, 2 },
+        { "the table nested in its last cell", nested, 1, 1 },
+        { "the table after it", narrow, 1, 1 },
+    };
+    for (const Counts& c : cases) {
+        EXPECT_EQ(c.element->columnCount, c.columns) << c.table;
+        EXPECT_EQ(c.element->rowCount, c.rows) << c.table;
+    }
+    EXPECT_EQ(first->cellRect, (Rect { 0, 0, 1, 1 }));
+}
