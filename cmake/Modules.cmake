@@ -268,6 +268,10 @@ function(_module_copy_property copy library property sanitizer)
     endforeach()
     _module_sanitized_names(value ${sanitizer} ${value})
   endif()
+  if(property STREQUAL "COMPILE_OPTIONS")
+    # Copies are linked into tests only, never with link-time optimisation.
+    list(FILTER value EXCLUDE REGEX "^-f(fat-)?lto")
+  endif()
   set_property(TARGET ${copy} PROPERTY ${property} ${value})
 endfunction()
 
