@@ -128,7 +128,9 @@ TEST_F(ClassObjectTest, TheModuleCanUnloadOnlyOnceNoControlOrServerLockLives)
 
 TEST_F(ClassObjectTest, TheModuleDefinesOnlyItsFourEntryPoints)
 {
-    const std::string command = "nm -D --defined-only '" + modulePath() + "'";
+    // Only external names can be bound by another module. A link-time-optimised link may leave
+    // local entries in the dynamic table for standard-library code it compiled in: they bind nothing.
+    const std::string command = "nm -D --defined-only --extern-only '" + modulePath() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::vector<std::string> names;
