@@ -129,7 +129,7 @@ TEST_F(ClassObjectTest, TheModuleCanUnloadOnlyOnceNoControlOrServerLockLives)
 TEST_F(ClassObjectTest, TheModuleDefinesOnlyItsFourEntryPoints)
 {
     // Only external names can be bound by another module. A link-time-optimised link may leave
-    // local entries in the dynamic table for standard-library code it compiled in: they bind nothing.
+    // local entries for standard-library code in the dynamic table: they bind nothing.
     const std::string command = "nm -D --defined-only --extern-only '" + modulePath() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
