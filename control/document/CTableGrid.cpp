@@ -5,14 +5,6 @@
 
 namespace marvik {
 
-namespace {
-
-// For upper_bound: the first interval that begins after the column.
-constexpr auto beginsAfter
-    = [](std::int64_t column, const auto& interval) { return column < interval.begin; };
-
-} // namespace
-
 CTableGrid::CTableGrid()
 {
     // Room for a common small table at once, where growing step by step would allocate each time.
@@ -30,42 +22,40 @@ std::int64_t CTableGrid::firstFree(const Row& covered, std::int64_t from)
 {
     if (from < covered.prefixEnd)
         return covered.prefixEnd;
-    const auto next
-        = std::upper_bound(covered.beyond.begin(), covered.beyond.end(), from, beginsAfter);
+    const auto next = covered.beyond.upper_bound(from);
     if (next == covered.beyond.begin())
         return from;
     const auto holding = std::prev(next);
     // Touching intervals are merged, so the end of the one holding the point is free.
-    return holding->end > from ? holding->end : from;
+    return holding->second > from ? holding->second : from;
 }
 
 void CTableGrid::mark(Row& covered, std::int64_t begin, std::int64_t end)
 {
-    std::vector<Interval>& beyond = covered.beyond;
+    auto& beyond = covered.beyond;
     if (begin <= covered.prefixEnd) {
         end = std::max(end, covered.prefixEnd);
         auto absorbed = beyond.begin();
-        for (; absorbed != beyond.end() && absorbed->begin <= end; ++absorbed)
-            end = std::max(end, absorbed->end);
+        for (; absorbed != beyond.end() && absorbed->first <= end; ++absorbed)
+            end = std::max(end, absorbed->second);
         beyond.erase(beyond.begin(), absorbed);
         covered.prefixEnd = end;
         return;
     }
-    auto first = std::upper_bound(beyond.begin(), beyond.end(), begin, beginsAfter);
-    if (first != beyond.begin() && std::prev(first)->end >= begin) {
-        --first;
-        begin = first->begin;
-        end = std::max(end, first->end);
+    auto it = beyond.upper_bound(begin);
+    if (it != beyond.begin()) {
+        const auto before = std::prev(it);
+        if (before->second >= begin) {
+            begin = before->first;
+            end = std::max(end, before->second);
+            it = beyond.erase(before);
+        }
     }
-    auto last = first;
-    for (; last != beyond.end() && last->begin <= end; ++last)
-        end = std::max(end, last->end);
-    if (first == last) {
-        beyond.insert(first, Interval { begin, end });
-        return;
+    while (it != beyond.end() && it->first <= end) {
+        end = std::max(end, it->second);
+        it = beyond.erase(it);
     }
-    *first = Interval { begin, end };
-    beyond.erase(std::next(first), last);
+    beyond.emplace_hint(it, begin, end);
 }
 
 std::int64_t CTableGrid::Place(CTableCellElement& cell, std::int64_t row, std::int64_t column,

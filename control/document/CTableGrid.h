@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace marvik {
@@ -23,16 +24,14 @@ public:
     void Clear();
 
 private:
-    struct Interval {
-        std::int64_t begin;
-        std::int64_t end; // exclusive
-    };
     // Cells mostly fill a row from its first column on: that run is kept apart as the covered
-    // prefix, so placing them touches no list. The intervals beyond it are disjoint, sorted, never
-    // touch each other and all begin after the prefix's end: touching ones are merged.
+    // prefix, so placing them touches no map. The intervals beyond it, start to end (exclusive),
+    // are disjoint, never touch each other and all begin after the prefix's end: touching ones are
+    // merged. A map keeps a row of many scattered intervals (rows spanned from above) to
+    // logarithmic steps.
     struct Row {
         std::int64_t prefixEnd = 0;
-        std::vector<Interval> beyond;
+        std::map<std::int64_t, std::int64_t> beyond;
     };
 
     static std::int64_t firstFree(const Row& covered, std::int64_t from);
