@@ -47,8 +47,14 @@ protected:
     // The page switch of the control's timer, as far as navigation needs it: the loads polled, a
     // pending page shown once it has content or its load is over, and the top page shown again
     // (itself, or the status page built anew) when the status page stands in for it and its load
-    // status moved on.
+    // status moved on. As on the timer, the title follows: a page may be shown before its parse
+    // reaches the title.
     void SwitchPages()
+    {
+        switchPage();
+        nav->RefreshTitle();
+    }
+    void switchPage()
     {
         manager.PollLoads();
         CHtmlPage* pending = nav->pendingPage();
