@@ -166,7 +166,6 @@ void CHtmlParser::Reset()
     optionSelected = false;
     optionValue.reset();
     framesetEnded = false;
-    blanksFontClass = -1;
 }
 
 // Keywords --------------------------------------------------------------------------------------
